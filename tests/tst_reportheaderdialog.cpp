@@ -154,7 +154,7 @@ void TestReportHeaderDialog::Test_Cancel_Keeps_Typed_Text_For_Next_Opening()
 void TestReportHeaderDialog::Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged()
 {
     const QString line_1 = QStringLiteral(" Plant 7  report ");
-    const QString line_2 = QStringLiteral("Inspection — 2024");
+    const QString line_2 = QStringLiteral("Survey — 2024");
 
     QWidget window;
     auto* dialog = new TReportHeaderDialog(&window);
