@@ -1,0 +1,106 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "plotboardtest.h"
+#include "xmlfile.h"
+
+namespace {
+
+QTemporaryDir* home_folder = nullptr;
+TPlotboard* window = nullptr;
+
+// Millions of inputs pass through the readers; only messages that end the
+// run are worth printing, and Qt aborts after a fatal one by itself.
+void Print_Fatal_Only(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg || type == QtCriticalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+// The application and the window live until the process ends; libFuzzer
+// leaves by exit(), so they are never destroyed and are not leaks either, as
+// these pointers keep them reachable.
+void TPlotboardTest::Initialize()
+{
+    home_folder = new QTemporaryDir();
+    if (!home_folder->isValid()) {
+        std::fprintf(stderr, "cannot make a temporary home folder\n");
+        std::abort();
+    }
+    qputenv("HOME", home_folder->path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(Print_Fatal_Only);
+
+    static int argc = 1;
+    static char name[] = "plotboard_fuzz";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    window = new TPlotboard();
+    window->show();
+}
+
+QString TPlotboardTest::Work_Folder()
+{
+    return home_folder->path();
+}
+
+void TPlotboardTest::Write_File(const QString& file_name, const QByteArray& content)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file_name));
+        std::abort();
+    }
+}
+
+TPlotboard& TPlotboardTest::Window()
+{
+    return *window;
+}
+
+// Every input starts from the same empty document, so that a finding
+// replays from its input alone.
+void TPlotboardTest::Start_Empty_Document()
+{
+    TPlotboard& w = Window();
+    w.d_data.Clear();
+    w.d_page_widget->Clear_Pages();
+    w.d_modified = false;
+    w.d_error_text.clear();
+}
+
+bool TPlotboardTest::Read_Document(const QString& file_name)
+{
+    Start_Empty_Document();
+    return Window().Read_Document(file_name);
+}
+
+void TPlotboardTest::Read_Items_Into_Empty_Page(const QByteArray& xml)
+{
+    Start_Empty_Document();
+    TPlotboard& w = Window();
+    w.d_data.Set_Active_Page(w.d_data.Add_Page());
+    try {
+        w.Read_Items_Xml(xml);
+    } catch (TXmlFileException) {
+        // The reader's way of refusing an input; what it added before stays.
+    }
+}
+
+bool TPlotboardTest::Import_Legacy(const QString& base_name)
+{
+    Start_Empty_Document();
+    return Window().Import_Legacy(base_name);
+}
