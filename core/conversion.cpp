@@ -1,8 +1,8 @@
-#include "conversion.h"
-
 #include <algorithm>
 
 #include <QtEndian>
+
+#include "conversion.h"
 
 namespace
 {

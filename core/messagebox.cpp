@@ -1,8 +1,8 @@
-#include "messagebox.h"
-
 #include <QDialog>
 #include <QResizeEvent>
 #include <QShowEvent>
+
+#include "messagebox.h"
 
 TMessageBox::TMessageBox(QWidget* parent) : QMessageBox(parent), d_fixed_width(500)
 {

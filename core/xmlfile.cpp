@@ -1,5 +1,3 @@
-#include "xmlfile.h"
-
 #include <algorithm>
 #include <iterator>
 
@@ -8,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include "xmlfile.h"
 
 namespace
 {
