@@ -1,0 +1,531 @@
+// Faults from outside the program: a save killed at any moment, and files
+// that look like images but are damaged, empty, not images at all, or claim
+// a size far beyond their data. Each fault runs in a child process (this
+// executable, started with a mode argument), so that a crash or an exhausted
+// memory shows as a failed child, not as a lost test run.
+#include <random>
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+#include <QtTest>
+
+#include "data.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PLOTBOARD_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLOTBOARD_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace {
+
+const QString save_forever_mode = QStringLiteral("--save-forever");
+const QString import_mode = QStringLiteral("--import");
+const QString open_mode = QStringLiteral("--open");
+
+// A child that loads hostile data may use this much address space; what
+// needs more fails to allocate instead of taking the machine's memory.
+constexpr rlim_t child_address_space = rlim_t(4) << 30;
+
+// Noise does not compress, so each page's PNG is about as large as its
+// pixels and a document of a few pages takes a while to encode and write.
+QImage Noise_Image(int width, int height, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = 0xff000000u | (generator() & 0xffffffu);
+    }
+    return image;
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray File_Content(const QString& file_name)
+{
+    QFile file(file_name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write_File(const QString& file_name, const QByteArray& content)
+{
+    QFile file(file_name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+void Print_Line(const QByteArray& line)
+{
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    out.write(line + '\n');
+}
+
+// --- hostile image files ---------------------------------------------------
+
+quint32 Crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray Big_Endian_32(quint32 value)
+{
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+QByteArray Png_Chunk(const QByteArray& type, const QByteArray& data)
+{
+    return Big_Endian_32(static_cast<quint32>(data.size())) + type + data + Big_Endian_32(Crc32(type + data));
+}
+
+// A well-formed PNG header for 8-bit RGBA pixels, followed by a few bytes
+// of compressed zeros where width * height * 4 bytes would be needed.
+QByteArray Png_Claiming(quint32 width, quint32 height)
+{
+    const QByteArray header = Big_Endian_32(width) + Big_Endian_32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    const QByteArray zlib_stream = qCompress(QByteArray(64, '\0')).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Png_Chunk("IHDR", header) + Png_Chunk("IDAT", zlib_stream)
+           + Png_Chunk("IEND", QByteArray());
+}
+
+QByteArray Small_Jpeg()
+{
+    return Encoded(Noise_Image(64, 48, 3), "JPG");
+}
+
+// The scan data cut to a third: libjpeg completes the missing rows itself.
+QByteArray Truncated_Jpeg()
+{
+    const QByteArray jpeg = Small_Jpeg();
+    const int scan = jpeg.indexOf("\xff\xda");
+    return jpeg.left(scan + (jpeg.size() - scan) / 3);
+}
+
+// The frame header patched to the given size and the data cut a few bytes
+// into the scan: a file of a few hundred bytes that decodes to
+// width * height pixels, every one of them written by the decoder.
+QByteArray Jpeg_Claiming(quint16 width, quint16 height)
+{
+    QByteArray jpeg = Small_Jpeg();
+    const int frame = jpeg.indexOf("\xff\xc0");
+    char size[4];
+    qToBigEndian(height, size);
+    qToBigEndian(width, size + 2);
+    jpeg.replace(frame + 5, 4, size, 4);
+    const int scan = jpeg.indexOf("\xff\xda");
+    const int scan_header_size = qFromBigEndian<quint16>(jpeg.constData() + scan + 2);
+    return jpeg.left(scan + 2 + scan_header_size + 10);
+}
+
+QByteArray Svg_Claiming(int width, int height)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(width) + "\" height=\""
+           + QByteArray::number(height) + "\"><rect width=\"4\" height=\"4\"/></svg>";
+}
+
+// A document of one page, named "Hostile", whose background block holds the
+// given bytes and whose items XML is empty.
+QByteArray Document_With_Background(const QByteArray& background)
+{
+    QByteArray document;
+    auto append_int32 = [&document](qint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        document.append(bytes, 4);
+    };
+    auto append_block = [&](const QByteArray& block) {
+        append_int32(block.size());
+        document.append(block);
+    };
+    append_int32(90210);
+    append_int32(32);
+    append_block("#f79741");
+    append_block(QByteArray());
+    append_block(QByteArray());
+    append_int32(1);
+    append_block("Hostile");
+    append_block(background);
+    append_block("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Plotboard_Data File_Version=\"1\"/>\n");
+    return document;
+}
+
+void Limit_Address_Space()
+{
+#ifndef PLOTBOARD_ADDRESS_SANITIZER
+    // The address sanitizer reserves terabytes of address space for itself;
+    // there the child is bounded by its allocator options instead.
+    const rlimit limit{child_address_space, child_address_space};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
+QProcessEnvironment Child_Environment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString bounded_allocations =
+        QStringLiteral("allocator_may_return_null=1:max_allocation_size_mb=%1").arg(child_address_space >> 20);
+    const QString asan_options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan_options.isEmpty() ? bounded_allocations : asan_options + ':' + bounded_allocations);
+    return environment;
+}
+
+} // namespace
+
+// Reaches the window's private document and import operations.
+class TPlotboardTest
+{
+public:
+    static void Build_Document(TPlotboard& window, const QList<QImage>& backgrounds);
+    static bool Write_Document(TPlotboard& window, const QString& file_name);
+    static void Import_Image(TPlotboard& window, const QString& file_name);
+    static bool Read_Document(TPlotboard& window, const QString& file_name);
+    static QStringList Background_Sizes(TPlotboard& window);
+};
+
+// One page per background, each with a few items, in a new document.
+void TPlotboardTest::Build_Document(TPlotboard& window, const QList<QImage>& backgrounds)
+{
+    window.d_data.Clear();
+    window.d_page_widget->Clear_Pages();
+    for (const QImage& background : backgrounds) {
+        const int page_id = window.d_data.Add_Page(background);
+        window.d_page_widget->Add_Page_Entry(page_id);
+        window.d_data.Set_Active_Page(page_id);
+        for (int item_id = 1; item_id <= 20; ++item_id) {
+            TDataItem item;
+            item.id = item_id;
+            item.value = item_id;
+            item.text = QStringLiteral("Item %1 of page %2").arg(item_id).arg(page_id);
+            item.border_type = Border_Ellipse;
+            item.position = QPointF(item_id * 10.25, page_id * 5.5);
+            window.d_data.Add_Item(item);
+        }
+    }
+}
+
+bool TPlotboardTest::Write_Document(TPlotboard& window, const QString& file_name)
+{
+    return window.Write_Document(file_name);
+}
+
+void TPlotboardTest::Import_Image(TPlotboard& window, const QString& file_name)
+{
+    window.Import_Image(file_name);
+}
+
+bool TPlotboardTest::Read_Document(TPlotboard& window, const QString& file_name)
+{
+    return window.Read_Document(file_name);
+}
+
+// "WxH" for each page in the page panel's order, "none" for a page without
+// background.
+QStringList TPlotboardTest::Background_Sizes(TPlotboard& window)
+{
+    QStringList sizes;
+    for (const int page_id : window.d_page_widget->Get_Page_Ids()) {
+        window.d_data.Set_Active_Page(page_id);
+        const QImage image = window.d_data.Get_Image();
+        sizes << (image.isNull() ? QStringLiteral("none")
+                                 : QStringLiteral("%1x%2").arg(image.width()).arg(image.height()));
+    }
+    return sizes;
+}
+
+namespace {
+
+// --- the child processes ----------------------------------------------------
+
+QList<QImage> Version_Backgrounds(int version)
+{
+    QList<QImage> backgrounds;
+    for (int page = 0; page < 2 + version; ++page)
+        backgrounds << Noise_Image(800, 600, static_cast<unsigned>(10 * version + page));
+    return backgrounds;
+}
+
+// Writes the old and the new version once to the two reference files, says
+// "ready", then saves the two versions in turn into the target until killed.
+int Save_Forever(TPlotboard& window, const QString& target, const QString& old_reference,
+                 const QString& new_reference)
+{
+    const QList<QImage> old_backgrounds = Version_Backgrounds(1);
+    const QList<QImage> new_backgrounds = Version_Backgrounds(2);
+    TPlotboardTest::Build_Document(window, old_backgrounds);
+    if (!TPlotboardTest::Write_Document(window, old_reference))
+        return 3;
+    TPlotboardTest::Build_Document(window, new_backgrounds);
+    if (!TPlotboardTest::Write_Document(window, new_reference))
+        return 3;
+    Print_Line("ready");
+    for (;;) {
+        TPlotboardTest::Build_Document(window, new_backgrounds);
+        TPlotboardTest::Write_Document(window, target);
+        Print_Line("saved");
+        TPlotboardTest::Build_Document(window, old_backgrounds);
+        TPlotboardTest::Write_Document(window, target);
+        Print_Line("saved");
+    }
+}
+
+int Run_Child(int argc, char* argv[])
+{
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    if (mode != save_forever_mode)
+        Limit_Address_Space();
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    TPlotboard window;
+    const QStringList arguments = QApplication::arguments();
+
+    if (mode == save_forever_mode && arguments.size() == 5)
+        return Save_Forever(window, arguments.at(2), arguments.at(3), arguments.at(4));
+    if (mode == import_mode && arguments.size() == 3)
+        TPlotboardTest::Import_Image(window, arguments.at(2));
+    else if (mode == open_mode && arguments.size() == 3)
+        TPlotboardTest::Read_Document(window, arguments.at(2));
+    else
+        return 2;
+    Print_Line(TPlotboardTest::Background_Sizes(window).join(QLatin1Char(' ')).toLatin1());
+    return 0;
+}
+
+bool Is_Child(int argc, char* argv[])
+{
+    if (argc < 2)
+        return false;
+    const QByteArray mode = argv[1];
+    return mode == save_forever_mode.toLatin1() || mode == import_mode.toLatin1() || mode == open_mode.toLatin1();
+}
+
+} // namespace
+
+// --- the tests --------------------------------------------------------------
+
+class TFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Test_Killed_Save_Leaves_Old_Or_New_Complete_File();
+    void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data();
+    void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes();
+
+private:
+    void Start_Child(QProcess& child, const QStringList& arguments);
+};
+
+void TFaultsTest::Start_Child(QProcess& child, const QStringList& arguments)
+{
+    child.setProcessEnvironment(Child_Environment());
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+}
+
+namespace {
+
+bool Wait_For_Line(QProcess& child, const QByteArray& line)
+{
+    while (child.state() == QProcess::Running) {
+        while (child.canReadLine()) {
+            if (child.readLine().trimmed() == line)
+                return true;
+        }
+        child.waitForReadyRead(1000);
+    }
+    return false;
+}
+
+// A save is under way when a file other than the complete target holds
+// data, or when the target holds neither complete version.
+bool Save_Under_Way(const QDir& folder, const QString& target, const QList<qint64>& complete_sizes)
+{
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
+        if (file.fileName() == target ? !complete_sizes.contains(file.size()) : file.size() > 0)
+            return true;
+    }
+    return false;
+}
+
+// Kills after a chosen delay, or, with no delay, as soon as a save has got
+// as far as writing; the last word is the kill either way.
+void Kill_During_Save(QProcess& child, int delay_ms, const QDir& folder, const QString& target,
+                      const QList<qint64>& complete_sizes)
+{
+    if (delay_ms > 0) {
+        QThread::msleep(static_cast<unsigned long>(delay_ms));
+    } else {
+        int saves_seen = 0;
+        while (saves_seen < 4 && !Save_Under_Way(folder, target, complete_sizes)) {
+            while (child.canReadLine())
+                saves_seen += child.readLine().trimmed() == "saved" ? 1 : 0;
+            child.waitForReadyRead(0);
+        }
+    }
+    child.kill();
+    child.waitForFinished(-1);
+}
+
+} // namespace
+
+// The child saves two versions of a document of several megabytes in turn;
+// it is killed at random moments and, in every other round, just when the
+// bytes are being written. The file must always be one complete version.
+void TFaultsTest::Test_Killed_Save_Leaves_Old_Or_New_Complete_File()
+{
+    QTemporaryDir references;
+    QTemporaryDir work;
+    QVERIFY(references.isValid() && work.isValid());
+    const QString target_name = QStringLiteral("report.plotsheet");
+    const QString target = work.filePath(target_name);
+    const QString old_reference = references.filePath(QStringLiteral("old.plotsheet"));
+    const QString new_reference = references.filePath(QStringLiteral("new.plotsheet"));
+
+    QRandomGenerator random(9);
+    int cycle_ms = 0;
+    const int rounds = 16;
+    for (int round = 0; round < rounds; ++round) {
+        QDir folder(work.path());
+        for (const QString& name : folder.entryList(QDir::Files))
+            folder.remove(name);
+        if (round > 0)
+            QVERIFY(QFile::copy(old_reference, target));
+
+        QProcess child;
+        Start_Child(child, {save_forever_mode, target, old_reference, new_reference});
+        QVERIFY2(Wait_For_Line(child, "ready"), "the child could not write the two versions");
+        const QByteArray old_version = File_Content(old_reference);
+        const QByteArray new_version = File_Content(new_reference);
+        QVERIFY(!old_version.isEmpty() && !new_version.isEmpty() && old_version != new_version);
+
+        if (round == 0) {
+            // The first round measures how long one save takes.
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(Wait_For_Line(child, "saved"));
+            cycle_ms = static_cast<int>(timer.elapsed());
+            child.kill();
+            child.waitForFinished(-1);
+        } else {
+            const int delay_ms = round % 2 == 1 ? random.bounded(1, 2 * cycle_ms + 2) : 0;
+            Kill_During_Save(child, delay_ms, folder, target_name, {old_version.size(), new_version.size()});
+        }
+
+        const QByteArray on_disk = File_Content(target);
+        QVERIFY2(on_disk == old_version || on_disk == new_version,
+                 qPrintable(QStringLiteral("round %1: %2 bytes on disk, versions of %3 and %4 bytes")
+                                .arg(round)
+                                .arg(on_disk.size())
+                                .arg(old_version.size())
+                                .arg(new_version.size())));
+    }
+}
+
+void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("backgrounds");
+
+    // Imported images: nothing is added for a file that is not read.
+    QTest::newRow("png claiming 100000 x 100000") << import_mode << "png" << Png_Claiming(100000, 100000) << "";
+    QTest::newRow("png claiming 20000 x 20000") << import_mode << "png" << Png_Claiming(20000, 20000) << "";
+    QTest::newRow("truncated jpeg") << import_mode << "jpg" << Truncated_Jpeg() << "64x48";
+    QTest::newRow("truncated jpeg claiming 4000 x 3000") << import_mode << "jpg" << Jpeg_Claiming(4000, 3000)
+                                                          << "4000x3000";
+    QTest::newRow("truncated jpeg claiming 20000 x 20000") << import_mode << "jpg" << Jpeg_Claiming(20000, 20000)
+                                                            << "";
+    QTest::newRow("truncated jpeg claiming 65000 x 65000") << import_mode << "jpg" << Jpeg_Claiming(65000, 65000)
+                                                            << "";
+    QTest::newRow("zero bytes") << import_mode << "png" << QByteArray() << "";
+    QTest::newRow("text named png") << import_mode << "png" << QByteArray("not an image\n") << "";
+    QTest::newRow("svg named png claiming 20000 x 20000") << import_mode << "png" << Svg_Claiming(20000, 20000)
+                                                           << "";
+
+    // The same bytes as a document's background: the page stays, without
+    // background when the image is not read.
+    QTest::newRow("document, png claiming 100000 x 100000")
+        << open_mode << "plotsheet" << Document_With_Background(Png_Claiming(100000, 100000)) << "none";
+    QTest::newRow("document, truncated jpeg")
+        << open_mode << "plotsheet" << Document_With_Background(Truncated_Jpeg()) << "64x48";
+    QTest::newRow("document, truncated jpeg claiming 20000 x 20000")
+        << open_mode << "plotsheet" << Document_With_Background(Jpeg_Claiming(20000, 20000)) << "none";
+    QTest::newRow("document, svg claiming 20000 x 20000")
+        << open_mode << "plotsheet" << Document_With_Background(Svg_Claiming(20000, 20000)) << "none";
+}
+
+void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, backgrounds);
+
+    QTemporaryDir folder;
+    const QString file_name = folder.filePath(QStringLiteral("hostile.") + suffix);
+    QVERIFY(Write_File(file_name, content));
+
+    QProcess child;
+    Start_Child(child, {mode, file_name});
+    QVERIFY(child.waitForFinished(-1));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(child.readAllStandardOutput().trimmed()), backgrounds);
+}
+
+int main(int argc, char* argv[])
+{
+    if (Is_Child(argc, argv))
+        return Run_Child(argc, argv);
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    TFaultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_faults.moc"
