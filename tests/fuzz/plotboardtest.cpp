@@ -28,6 +28,12 @@ void Print_Fatal_Only(QtMsgType type, const QMessageLogContext&, const QString& 
 
 } // namespace
 
+// The libraries' own one-time allocations are no finding of these targets.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" PLOTBOARD_LSAN_SUPPRESSIONS;
+}
+
 // The application and the window live until the process ends; libFuzzer
 // leaves by exit(), so they are never destroyed and are not leaks either, as
 // these pointers keep them reachable.
