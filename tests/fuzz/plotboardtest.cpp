@@ -31,7 +31,7 @@ void Print_Fatal_Only(QtMsgType type, const QMessageLogContext&, const QString& 
 // The libraries' own one-time allocations are no finding of these targets.
 extern "C" const char* __lsan_default_options()
 {
-    return "suppressions=" PLOTBOARD_LSAN_SUPPRESSIONS;
+    return "print_suppressions=0:suppressions=" PLOTBOARD_LSAN_SUPPRESSIONS;
 }
 
 // The application and the window live until the process ends; libFuzzer
