@@ -64,6 +64,22 @@ QByteArray Png_Bytes(const QImage& image)
     return bytes;
 }
 
+// Qt 5.15 reports a short write, such as one cut off by a full disk or a
+// file size limit, as success without a reason; writing the rest again gives
+// the system's reason. The file is unbuffered, because the commit of Qt
+// 5.15's QSaveFile does not check the flush of a write buffer.
+bool Write_All(QSaveFile& file, const QByteArray& content)
+{
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 result = file.write(content.constData() + written, content.size() - written);
+        if (result <= 0)
+            return false;
+        written += result;
+    }
+    return true;
+}
+
 QString Folder_Of(const QString& file_name)
 {
     return file_name.left(file_name.lastIndexOf(QLatin1Char('/')));
@@ -98,7 +114,7 @@ bool TPlotboard::Write_Document(const QString& file_name)
     // The file keeps its old content until the new content is complete and
     // committed: a failure at any point leaves the old document on disk.
     QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         d_error_text = QStringLiteral("Cannot open file for writing");
         return false;
     }
@@ -131,7 +147,7 @@ bool TPlotboard::Write_Document(const QString& file_name)
     }
     d_data.Set_Active_Page(active_page_id);
 
-    if (file.write(content) != content.size() || !file.commit()) {
+    if (!Write_All(file, content) || !file.commit()) {
         d_error_text = QStringLiteral("Cannot write file: ") + file.errorString();
         return false;
     }

@@ -13,7 +13,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -82,8 +85,14 @@ public:
             if (!file_dialog)
                 return false;
             Record(file_dialog, seen);
-            file_dialog->selectFile(file_name);
-            file_dialog->accept();
+            // The name goes straight into the name field: selectFile would
+            // make a path in a missing folder relative to the dialog's.
+            QLineEdit* name_edit = file_dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name_edit)
+                return false;
+            name_edit->setText(file_name);
+            // QFileDialog::accept is protected; as a slot it is reached by name.
+            QMetaObject::invokeMethod(file_dialog, "accept", Qt::DirectConnection);
             return true;
         });
     }

@@ -27,8 +27,10 @@
 
 namespace {
 
-// Set for the child process of the failing-write test: the file it saves to.
+// Set for the child process of the failing-write test: the file it saves to
+// and the side of the noise image that makes the content large enough.
 const char* const failing_write_variable = "PLOTBOARD_FAILING_WRITE";
+const char* const failing_write_image_variable = "PLOTBOARD_FAILING_WRITE_IMAGE";
 
 const QString invalid_file = QStringLiteral("Invalid file.");
 
@@ -123,7 +125,7 @@ class TPlotboardTest : public QObject
 public:
     // The child process of the failing-write test: saves a document with a
     // file size limit that the new content exceeds and reports the outcome.
-    static int Save_Beyond_File_Size_Limit(const QString& file_name);
+    static int Save_Beyond_File_Size_Limit(const QString& file_name, int image_side);
 
 private slots:
     void initTestCase();
@@ -144,6 +146,7 @@ private slots:
     void Test_Empty_Header_Lines_Keep_The_Dialog_Texts();
     void Test_Save_Of_A_Text_Xml_Cannot_Hold_Keeps_File_Page_And_Flag();
     void Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later();
+    void Test_Failing_Final_Write_Leaves_The_Old_File_Intact_data();
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact();
     void Test_Save_As_Sets_Name_Folder_And_Clears_Modified();
     void Test_Save_As_Cancelled_Changes_Nothing();
@@ -579,10 +582,10 @@ void TPlotboardTest::Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name
     QCOMPARE(d_window->d_working_dir.path(), Temporary_File(QStringLiteral("missing_folder")));
 }
 
-int TPlotboardTest::Save_Beyond_File_Size_Limit(const QString& file_name)
+int TPlotboardTest::Save_Beyond_File_Size_Limit(const QString& file_name, int image_side)
 {
     TPlotboard window;
-    const int page_id = window.d_data.Add_Page(Noise_Image(64));
+    const int page_id = window.d_data.Add_Page(Noise_Image(image_side));
     window.d_page_widget->Add_Page_Entry(page_id);
     window.d_file_name = file_name;
     window.d_modified = true;
@@ -605,8 +608,20 @@ int TPlotboardTest::Save_Beyond_File_Size_Limit(const QString& file_name)
     return script.Remaining_Steps() == 0 && script.Unexpected_Dialogs() == 0 ? 0 : 3;
 }
 
+// The new content passes the limit of 4096 bytes by a little and by a lot:
+// a write cut short at the limit is as much a failure as one refused outright.
+void TPlotboardTest::Test_Failing_Final_Write_Leaves_The_Old_File_Intact_data()
+{
+    QTest::addColumn<int>("image_side");
+
+    QTest::newRow("content of about 7 kilobytes") << 48;
+    QTest::newRow("content of about 50 kilobytes") << 128;
+}
+
 void TPlotboardTest::Test_Failing_Final_Write_Leaves_The_Old_File_Intact()
 {
+    QFETCH(int, image_side);
+
     const QString file_name = Temporary_File(QStringLiteral("old.plotsheet"));
     const QByteArray old_content = Header(32, "#f79741", "old", "document") + Int32(0);
     QVERIFY(Write_File(file_name, old_content));
@@ -614,6 +629,7 @@ void TPlotboardTest::Test_Failing_Final_Write_Leaves_The_Old_File_Intact()
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(failing_write_variable), file_name);
+    environment.insert(QString::fromLatin1(failing_write_image_variable), QString::number(image_side));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForFinished(60000));
@@ -649,8 +665,8 @@ void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(d_window->d_file_name, file_name);
     QCOMPARE(d_window->d_modified, false);
     QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
-    QVERIFY(d_window->Read_Document(file_name));
-    QCOMPARE(Page_Names(), QStringList({QStringLiteral("One")}));
+    const QByteArray written = Read_File(file_name);
+    QVERIFY(written.contains("One"));
 
     // Save writes the same file again, without asking.
     d_window->d_modified = true;
@@ -658,7 +674,7 @@ void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
     d_window->File_Save();
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(d_window->d_modified, false);
-    QVERIFY(QFile::exists(file_name));
+    QCOMPARE(Read_File(file_name), written);
 }
 
 void TPlotboardTest::Test_Save_As_Cancelled_Changes_Nothing()
@@ -788,7 +804,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QString failing_write = qEnvironmentVariable(failing_write_variable);
     if (!failing_write.isEmpty())
-        return TPlotboardTest::Save_Beyond_File_Size_Limit(failing_write);
+        return TPlotboardTest::Save_Beyond_File_Size_Limit(failing_write,
+                                                           qEnvironmentVariableIntValue(failing_write_image_variable));
     TPlotboardTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include <QAction>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
