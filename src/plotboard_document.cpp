@@ -164,40 +164,14 @@ bool TPlotboard::Read_Document(const QString& file_name)
     const QByteArray data = file.readAll();
     file.close();
 
-    // Until the model is cleared the window keeps its document; applying the
+    // Until the model is cleared the window keeps its document. Applying the
     // label size marks it modified, which a failure here takes back.
     const bool was_modified = d_modified;
-    const auto fail_keeping_document = [this, was_modified]() {
+    TFieldReader reader(data);
+    if (data.size() < 2 * int32_size || !Read_Document_Settings(reader)) {
         d_modified = was_modified;
         d_error_text = invalid_file;
         return false;
-    };
-
-    TFieldReader reader(data);
-    int magic = 0;
-    int label_size = 0;
-    if (data.size() < 2 * int32_size || !reader.Read_Int32(&magic) || magic != document_magic
-        || !reader.Read_Int32(&label_size))
-        return fail_keeping_document();
-    d_settings_widget->Set_Label_Size(label_size);
-
-    QString color_name;
-    if (!reader.Read_Latin1(&color_name))
-        return fail_keeping_document();
-    QColor color;
-    color.setNamedColor(color_name);
-    d_settings_widget->Set_Color(color);
-    d_display_widget->Set_Label_Color(color);
-
-    QString header_1;
-    QString header_2;
-    if (!reader.Read_Latin1(&header_1) || !reader.Read_Latin1(&header_2))
-        return fail_keeping_document();
-    if (!header_1.isEmpty() || !header_2.isEmpty()) {
-        if (!d_report_header_dialog)
-            d_report_header_dialog = new TReportHeaderDialog(this);
-        d_report_header_dialog->Set_Header_1_Text(header_1);
-        d_report_header_dialog->Set_Header_2_Text(header_2);
     }
 
     // From here the window shows what is read from the file. The name of the
@@ -207,16 +181,49 @@ bool TPlotboard::Read_Document(const QString& file_name)
     d_page_widget->Clear_Pages();
     d_file_name.clear();
     d_modified = false;
+    return Read_Page_Records(reader);
+}
 
+// Each setting is applied as soon as it is read, so that what was read before
+// a field that does not fit stays applied.
+bool TPlotboard::Read_Document_Settings(TFieldReader& reader)
+{
+    int magic = 0;
+    int label_size = 0;
+    if (!reader.Read_Int32(&magic) || magic != document_magic || !reader.Read_Int32(&label_size))
+        return false;
+    d_settings_widget->Set_Label_Size(label_size);
+
+    QString color_name;
+    if (!reader.Read_Latin1(&color_name))
+        return false;
+    QColor color;
+    color.setNamedColor(color_name);
+    d_settings_widget->Set_Color(color);
+    d_display_widget->Set_Label_Color(color);
+
+    QString header_1;
+    QString header_2;
+    if (!reader.Read_Latin1(&header_1) || !reader.Read_Latin1(&header_2))
+        return false;
+    // Two empty lines leave the texts an existing dialog has.
+    if (!header_1.isEmpty() || !header_2.isEmpty()) {
+        if (!d_report_header_dialog)
+            d_report_header_dialog = new TReportHeaderDialog(this);
+        d_report_header_dialog->Set_Header_1_Text(header_1);
+        d_report_header_dialog->Set_Header_2_Text(header_2);
+    }
+    return true;
+}
+
+// The pages go into the cleared model and page panel in record order. A
+// failure leaves the pages read so far, with no entry selected.
+bool TPlotboard::Read_Page_Records(TFieldReader& reader)
+{
     int page_count = 0;
     if (!reader.Read_Int32(&page_count)) {
         d_error_text = invalid_file;
         return false;
-    }
-    if (page_count < 1) {
-        d_page_widget->Select_Page(-1);
-        d_label_widget->Set_Next_Value(1);
-        return true;
     }
 
     int max_value = 0;
@@ -251,6 +258,8 @@ bool TPlotboard::Read_Document(const QString& file_name)
         last_page_id = page_id;
     }
 
+    // With no page read no entry is selected; selecting the last page shows
+    // it, as a click on its entry would.
     d_page_widget->Select_Page(last_page_id);
     d_label_widget->Set_Next_Value(Next_Item_Value(max_value));
     return true;
