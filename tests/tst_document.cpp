@@ -140,6 +140,9 @@ private slots:
     void Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit();
     void Test_Failure_Before_Clearing_Keeps_The_Modified_Flag_And_Applied_Settings();
     void Test_Cut_Off_Second_Record_Leaves_The_First_Page();
+    void Test_Page_Count_Below_One_Is_A_Document_Without_Pages_data();
+    void Test_Page_Count_Below_One_Is_A_Document_Without_Pages();
+    void Test_Bytes_After_The_Last_Record_Are_Ignored();
     void Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed_Box();
     void Test_Background_That_Is_No_Image_Gives_A_Page_Without_Background();
     void Test_Page_Name_Is_Cut_At_A_Zero_Byte();
@@ -465,6 +468,42 @@ void TPlotboardTest::Test_Cut_Off_Second_Record_Leaves_The_First_Page()
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("First")}));
     QVERIFY(d_window->d_data.Set_Active_Page(1));
     QCOMPARE(d_window->d_data.Get_Item_Count(), 2);
+}
+
+void TPlotboardTest::Test_Page_Count_Below_One_Is_A_Document_Without_Pages_data()
+{
+    QTest::addColumn<int>("page_count");
+
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-2^31") << -2147483647 - 1;
+}
+
+void TPlotboardTest::Test_Page_Count_Below_One_Is_A_Document_Without_Pages()
+{
+    QFETCH(int, page_count);
+
+    Build_Kept_Document();
+    const QString file_name = Temporary_File(QStringLiteral("nopages.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(page_count) + Block("ignored")));
+    d_window->d_label_widget->Set_Next_Value(17);
+
+    QVERIFY(d_window->Read_Document(file_name));
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
+    QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
+    QCOMPARE(d_window->d_label_widget->d_next_value, 1);
+}
+
+void TPlotboardTest::Test_Bytes_After_The_Last_Record_Are_Ignored()
+{
+    const QByteArray record = Block("P") + Block(QByteArray()) + Block(Items_Xml(Item_Xml(1, 2147483647)));
+    const QString file_name = Temporary_File(QStringLiteral("trailing.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record + Int32(-1) + "rest"));
+
+    QVERIFY(d_window->Read_Document(file_name));
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("P")}));
+    // The largest value there is: the numbering stays there, not overflowing.
+    QCOMPARE(d_window->d_label_widget->d_next_value, 2147483647);
 }
 
 void TPlotboardTest::Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed_Box()
