@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -63,8 +64,11 @@ inline TModalDialogs::THandler Choose_File(const QString& path)
             qobject_cast<QDialog*>(widget)->reject();
             return;
         }
-        dialog->selectFile(path);
-        dialog->accept();
+        // Typed as the user would: selectFile alone may be undone while the
+        // dialog still loads the folder's contents.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        // QFileDialog makes its override of accept() protected.
+        static_cast<QDialog*>(dialog)->accept();
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>

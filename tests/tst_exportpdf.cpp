@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,6 +61,7 @@ struct TPdfImage
 {
     int page = 0;
     QSize size;
+    QString encoding;
     int x_ppi = 0;
 };
 
@@ -108,6 +110,7 @@ QList<TPdfImage> Pdf_Images(const QString& file)
         TPdfImage image;
         image.page = columns.at(0).toInt();
         image.size = QSize(columns.at(3).toInt(), columns.at(4).toInt());
+        image.encoding = columns.at(8);
         image.x_ppi = columns.at(12).toInt();
         images << image;
     }
@@ -238,8 +241,11 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order()
     QVERIFY(images.at(1).size.width() > 2 * images.at(1).size.height());
     QCOMPARE(images.at(2).page, 3);
     QVERIFY(qAbs(images.at(2).size.width() - images.at(2).size.height()) <= 2);
-    for (const TPdfImage& image : images)
+    // Stored without loss, so that the markers' edges stay clean.
+    for (const TPdfImage& image : images) {
         QVERIFY2(qAbs(image.x_ppi - TPdfLayout::Dots_Per_Inch(resolution)) <= 2, qPrintable(QString::number(image.x_ppi)));
+        QCOMPARE(image.encoding, QStringLiteral("image"));
+    }
 }
 
 void TPlotboardTest::Test_Invalid_Request_Writes_Nothing_data()
@@ -285,6 +291,7 @@ void TPlotboardTest::Test_Unwritable_File_Ends_Silently_With_No_File()
     d_window->d_page_widget->Select_Page(1);
     QCOMPARE(Marker_Count(), 1);
 
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!d_window->Export_Pdf(d_folder->filePath(file_name), d_window->d_page_widget->Get_Page_Ids(), TPdfOptions()));
 
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
