@@ -17,6 +17,7 @@
 #include <QTransform>
 
 #include "data.h"
+#include "markeritem.h"
 
 namespace
 {
@@ -147,7 +148,7 @@ void TDisplayWidget::Set_Background(const QPixmap& pixmap)
 void TDisplayWidget::Clear_Display()
 {
     d_grabbed_item = nullptr;
-    for (QGraphicsPixmapItem* item : d_items)
+    for (TMarkerItem* item : d_items)
     {
         d_scene->removeItem(item);
         delete item;
@@ -175,7 +176,8 @@ QGraphicsItem* TDisplayWidget::Create_Item(int id, int value, const QString& tex
     const QPointF centre = corner + QPointF(d_label_size.width() / 2, d_label_size.height() / 2);
     const QPixmap picture = text.isEmpty() ? Create_Item_Pixmap(value, border_type, false)
                                            : Create_Item_Pixmap(text, border_type, false);
-    QGraphicsPixmapItem* item = d_scene->addPixmap(picture);
+    TMarkerItem* item = new TMarkerItem(id, picture);
+    d_scene->addItem(item);
     item->setTransformationMode(Qt::SmoothTransformation);
     item->setPos(corner);
     item->setZValue(1);
@@ -196,7 +198,7 @@ bool TDisplayWidget::Contains_Item(int id) const
 
 void TDisplayWidget::Delete_Item(int id)
 {
-    QGraphicsPixmapItem* item = Find_Item(id);
+    TMarkerItem* item = Find_Item(id);
     if (item == nullptr)
         return;
     // A marker may be removed while the mouse still holds it; the release
@@ -210,13 +212,13 @@ void TDisplayWidget::Delete_Item(int id)
 
 QPointF TDisplayWidget::Get_Item_Position(int id) const
 {
-    const QGraphicsPixmapItem* item = Find_Item(id);
+    const TMarkerItem* item = Find_Item(id);
     return item == nullptr ? QPointF(0, 0) : item->data(Key_Position).toPointF();
 }
 
 void TDisplayWidget::Set_Item_Position(int id, const QPointF& centre)
 {
-    QGraphicsPixmapItem* item = Find_Item(id);
+    TMarkerItem* item = Find_Item(id);
     if (item == nullptr)
         return;
     item->setPos(Corner_Of(centre));
@@ -226,7 +228,7 @@ void TDisplayWidget::Set_Item_Position(int id, const QPointF& centre)
 
 void TDisplayWidget::Set_Item_Value(int id, int value)
 {
-    QGraphicsPixmapItem* item = Find_Item(id);
+    TMarkerItem* item = Find_Item(id);
     if (item == nullptr)
         return;
     item->setData(Key_Value, value);
@@ -235,7 +237,7 @@ void TDisplayWidget::Set_Item_Value(int id, int value)
 
 void TDisplayWidget::Set_Item_Text(int id, const QString& text)
 {
-    QGraphicsPixmapItem* item = Find_Item(id);
+    TMarkerItem* item = Find_Item(id);
     if (item == nullptr)
         return;
     item->setData(Key_Text, text);
@@ -244,7 +246,7 @@ void TDisplayWidget::Set_Item_Text(int id, const QString& text)
 
 void TDisplayWidget::Set_Item_Border(int id, int border_type)
 {
-    QGraphicsPixmapItem* item = Find_Item(id);
+    TMarkerItem* item = Find_Item(id);
     if (item == nullptr)
         return;
     item->setData(Key_Border, border_type);
@@ -255,9 +257,9 @@ void TDisplayWidget::Select_Items(const std::vector<int>& ids, bool allow_centri
 {
     bool any_selected = false;
     QPointF last_selected_centre;
-    for (QGraphicsPixmapItem* item : d_items)
+    for (TMarkerItem* item : d_items)
     {
-        const bool selected_now = std::find(ids.begin(), ids.end(), item->data(Key_Id).toInt()) != ids.end();
+        const bool selected_now = std::find(ids.begin(), ids.end(), item->Get_Id()) != ids.end();
         const bool selected_before = item->data(Key_Selected).toInt() != 0;
         if (selected_now != selected_before)
         {
@@ -279,7 +281,7 @@ void TDisplayWidget::Set_Label_Size(const QSize& label_size, int font_size)
     d_font_size = font_size;
     d_label_size = label_size + QSize(5, 5);
     d_blank_pixmap = Create_Blank_Pixmap();
-    for (QGraphicsPixmapItem* item : d_items)
+    for (TMarkerItem* item : d_items)
     {
         Redraw_Item(item);
         item->setPos(Corner_Of(item->data(Key_Position).toPointF()));
@@ -396,7 +398,7 @@ QPixmap TDisplayWidget::Create_Blank_Pixmap() const
 
 // Takes everything the picture depends on from the marker and the view; the
 // marker keeps its position.
-void TDisplayWidget::Redraw_Item(QGraphicsPixmapItem* item)
+void TDisplayWidget::Redraw_Item(TMarkerItem* item)
 {
     const QString text = item->data(Key_Text).toString();
     const int border_type = item->data(Key_Border).toInt();
@@ -407,15 +409,17 @@ void TDisplayWidget::Redraw_Item(QGraphicsPixmapItem* item)
 
 void TDisplayWidget::Redraw_All_Items()
 {
-    for (QGraphicsPixmapItem* item : d_items)
+    for (TMarkerItem* item : d_items)
         Redraw_Item(item);
 }
 
-QGraphicsPixmapItem* TDisplayWidget::Find_Item(int id) const
+// Reads the id the marker keeps rather than its Key_Id slot: the slots live
+// in a store shared by the whole scene, too slow for a scan per marker when
+// a page of thousands of markers is loaded.
+TMarkerItem* TDisplayWidget::Find_Item(int id) const
 {
-    const auto found = std::find_if(d_items.begin(), d_items.end(), [id](const QGraphicsPixmapItem* item) {
-        return item->data(Key_Id).toInt() == id;
-    });
+    const auto found = std::find_if(d_items.begin(), d_items.end(),
+                                    [id](const TMarkerItem* item) { return item->Get_Id() == id; });
     return found == d_items.end() ? nullptr : *found;
 }
 

@@ -21,6 +21,7 @@ class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QMouseEvent;
 class QWidget;
+class TMarkerItem;
 
 class TDisplayWidget : public QGraphicsView
 {
@@ -75,9 +76,9 @@ private:
     QPixmap Create_Item_Pixmap(const QString& text, int border_type, bool selected) const;
     QPixmap Create_Item_Pixmap(int value, int border_type, bool selected) const;
     QPixmap Create_Blank_Pixmap() const;
-    void Redraw_Item(QGraphicsPixmapItem* item);
+    void Redraw_Item(TMarkerItem* item);
     void Redraw_All_Items();
-    QGraphicsPixmapItem* Find_Item(int id) const;
+    TMarkerItem* Find_Item(int id) const;
     QPointF Corner_Of(const QPointF& centre) const;
     QPointF New_Item_Corner() const;
     QPointF Scene_Point(const QMouseEvent* event) const;
@@ -90,7 +91,7 @@ private:
     QSize d_label_size;
     int d_font_size;
     QPixmap d_blank_pixmap;
-    std::vector<QGraphicsPixmapItem*> d_items;
+    std::vector<TMarkerItem*> d_items;
     bool d_item_moved;
     Qt::MouseButtons d_mouse_buttons;
     QPointF d_last_mouse_position;
