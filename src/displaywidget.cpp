@@ -298,9 +298,12 @@ void TDisplayWidget::Set_Label_Color(const QColor& color)
 QPixmap TDisplayWidget::Render_Page()
 {
     Fit_Scene_Rect();
-    const QRectF page = d_scene->sceneRect();
+    // The items' own rectangle, which is the scene rectangle just set, except
+    // for a page without picture and markers: Qt 5 takes an empty scene
+    // rectangle as "none set" and answers the largest extent the scene ever
+    // had, while such a page has nothing to show.
+    const QRectF page = d_scene->itemsBoundingRect();
     QPixmap picture(int(page.width()), int(page.height()));
-    // A page without picture and markers has nothing to paint on.
     if (picture.isNull())
         return picture;
     picture.fill(Qt::white);
