@@ -298,14 +298,12 @@ void TDisplayWidget::Set_Label_Color(const QColor& color)
 QPixmap TDisplayWidget::Render_Page()
 {
     Fit_Scene_Rect();
-    // The items' own rectangle, which is the scene rectangle just set, except
-    // for a page without picture and markers: Qt 5 takes an empty scene
-    // rectangle as "none set" and answers the largest extent the scene ever
-    // had, while such a page has nothing to show.
-    const QRectF page = d_scene->itemsBoundingRect();
+    // For a page without picture and markers the fitted rectangle is empty,
+    // which Qt 5 takes as "none set": the scene then answers the largest
+    // extent it ever had, and the page renders as a white picture of that
+    // size rather than as a null picture that could not be saved.
+    const QRectF page = d_scene->sceneRect();
     QPixmap picture(int(page.width()), int(page.height()));
-    if (picture.isNull())
-        return picture;
     picture.fill(Qt::white);
     QPainter painter(&picture);
     d_scene->render(&painter, QRectF(0, 0, page.width(), page.height()), page, Qt::KeepAspectRatio);

@@ -38,6 +38,15 @@ qint64 Picture_Key(const QGraphicsItem* marker)
     return qgraphicsitem_cast<const QGraphicsPixmapItem*>(marker)->pixmap().cacheKey();
 }
 
+bool Is_All_White(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                return false;
+    return true;
+}
+
 bool Is_Near(const QPointF& first, const QPointF& second)
 {
     return (first - second).manhattanLength() <= 2;
@@ -278,7 +287,9 @@ void TestDisplayWidget::Test_Clear_Display_Leaves_An_Empty_Page()
     QVERIFY(!d_view->Contains_Item(1));
     QVERIFY(!d_view->Contains_Item(2));
     QCOMPARE(d_view->scene()->items().size(), 1);
-    QVERIFY(d_view->Render_Page().isNull());
+    const QImage empty_page = d_view->Render_Page().toImage();
+    QVERIFY(!empty_page.isNull());
+    QVERIFY(Is_All_White(empty_page));
     QVERIFY(d_view->Create_Item(1, 1, QString(), Border_None) != nullptr);
 }
 
