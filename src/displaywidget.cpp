@@ -147,6 +147,7 @@ void TDisplayWidget::Set_Background(const QPixmap& pixmap)
 
 void TDisplayWidget::Clear_Display()
 {
+    // The markers may go while the mouse still holds one of them.
     d_grabbed_item = nullptr;
     for (TMarkerItem* item : d_items)
     {
