@@ -92,6 +92,7 @@ void TLabelWidget::Set_Border_Type(int border_type)
 void TLabelWidget::Set_Next_Value(int value)
 {
     d_next_value = value;
+    const QSignalBlocker blocker(d_value_edit);
     d_value_edit->setText(QString::number(value));
 }
 
