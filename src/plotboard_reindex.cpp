@@ -1,0 +1,4 @@
+#include "plotboard.h"
+
+// Placeholder until renumbering is written.
+void TPlotboard::Edit_Reindex() {}
