@@ -158,8 +158,9 @@ void TestLabelWidget::Test_Panel_Starts_With_Its_Controls()
     for (int index = 0; index < 5; ++index) {
         QCOMPARE(d_border_combo->itemText(index), texts[index]);
         QCOMPARE(d_border_combo->itemData(index).toInt(), types[index]);
-        const QIcon icon(":/gui/outline_" + icons[index] + ".png");
-        QCOMPARE(Icon_Image(d_border_combo->itemIcon(index)), Icon_Image(icon));
+        const QImage icon = Icon_Image(QIcon(":/gui/outline_" + icons[index] + ".png"));
+        QVERIFY(!icon.isNull());
+        QCOMPARE(Icon_Image(d_border_combo->itemIcon(index)), icon);
     }
     QCOMPARE(d_border_combo->currentIndex(), 1);
     QCOMPARE(d_panel->Get_Border_Type(), int(Border_Ellipse));
