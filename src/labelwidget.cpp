@@ -1,5 +1,3 @@
-#include "labelwidget.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +9,8 @@
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "labelwidget.h"
 
 namespace {
 

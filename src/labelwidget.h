@@ -1,7 +1,8 @@
 // The item panel: lists the items of the active page and edits the selected
 // item's value, text and outline. It never touches the document; every user
 // change is reported as a signal carrying the item's id.
-#pragma once
+#ifndef LABELWIDGET_H
+#define LABELWIDGET_H
 
 #include <vector>
 
@@ -69,3 +70,5 @@ public:
     QString d_item_display_format;
     int d_next_value;
 };
+
+#endif // LABELWIDGET_H

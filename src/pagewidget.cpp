@@ -1,5 +1,3 @@
-#include "pagewidget.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -7,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QToolButton>
+
+#include "pagewidget.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The page panel: lists the document's pages by id and keeps what the
 // document model does not hold, the page names (the entries' texts) and the
 // page order (the entries' order, which the user changes by dragging).
-#pragma once
+#ifndef PAGEWIDGET_H
+#define PAGEWIDGET_H
 
 #include <QList>
 #include <QString>
@@ -48,3 +49,5 @@ private:
     QToolButton* d_remove_page_button;
     QLineEdit* d_page_name_edit;
 };
+
+#endif // PAGEWIDGET_H

@@ -1,5 +1,3 @@
-#include "settingswidget.h"
-
 #include <algorithm>
 
 #include <QCheckBox>
@@ -16,6 +14,8 @@
 #include <QSlider>
 #include <QSpacerItem>
 #include <QToolButton>
+
+#include "settingswidget.h"
 
 namespace {
 

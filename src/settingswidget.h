@@ -2,7 +2,8 @@
 // format, colour, size, tracking of the selected item) and of the PDF report
 // (page orientation, resolution code). It keeps each value in its control and
 // reports the user's changes of the marker settings by signals.
-#pragma once
+#ifndef SETTINGSWIDGET_H
+#define SETTINGSWIDGET_H
 
 #include <QColor>
 #include <QString>
@@ -68,3 +69,5 @@ private:
     QColor d_color;
     bool d_first_resize;
 };
+
+#endif // SETTINGSWIDGET_H
