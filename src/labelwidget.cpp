@@ -62,6 +62,14 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
     Connect_Controls();
 }
 
+TLabelWidget::~TLabelWidget()
+{
+    // Qt 5 deletes the child widgets only in ~QWidget, when this class is
+    // already gone; a focused editor still reports the end of editing then.
+    for (QObject* child : children())
+        child->disconnect(this);
+}
+
 QString TLabelWidget::Make_Entry_Text(const QString& format, int value, const QString& text)
 {
     // A format without a value marker would show nothing of the item, so

@@ -23,6 +23,7 @@ class TLabelWidget : public QWidget
 
 public:
     explicit TLabelWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~TLabelWidget() override;
 
     // The text of an entry for value and text in the given entry format.
     static QString Make_Entry_Text(const QString& format, int value, const QString& text);

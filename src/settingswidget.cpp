@@ -70,6 +70,14 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
     Connect_Controls();
 }
 
+TSettingsWidget::~TSettingsWidget()
+{
+    // Qt 5 deletes the child widgets only in ~QWidget, when this class is
+    // already gone; a focused editor still reports the end of editing then.
+    for (QObject* child : children())
+        child->disconnect(this);
+}
+
 QString TSettingsWidget::Clean_Item_Display_Format(const QString& format)
 {
     QString cleaned = format.simplified();

@@ -22,6 +22,7 @@ class TSettingsWidget : public QWidget
 
 public:
     explicit TSettingsWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~TSettingsWidget() override;
 
     // The entry format as the item list may take it: white space cleaned, an
     // empty format replaced by the default one, and every "%" turned into "_"

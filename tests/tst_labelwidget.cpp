@@ -81,6 +81,7 @@ private slots:
     void Test_Clear_Items_Keeps_Next_Value();
     void Test_Buttons_Report_Add_And_Remove();
     void Test_Set_Next_Value_Shows_Value_Without_Reporting();
+    void Test_Destroying_The_Panel_Reports_No_Edit();
 
 private:
     void Click_Entry(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -605,6 +606,24 @@ void TestLabelWidget::Test_Set_Next_Value_Shows_Value_Without_Reporting()
     QCOMPARE(d_panel->d_next_value, 11);
     QCOMPARE(d_value_edit->text(), QString("11"));
     QCOMPARE(value_spy.count(), 0);
+}
+
+void TestLabelWidget::Test_Destroying_The_Panel_Reports_No_Edit()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    Click_Entry(0);
+    d_panel->activateWindow();
+    d_text_edit->setFocus();
+    QTRY_VERIFY(d_text_edit->hasFocus());
+    int reports = 0;
+    QObject receiver;
+    connect(d_panel.get(), &TLabelWidget::Change_Item_Text, &receiver, [&reports] { ++reports; });
+    connect(d_panel.get(), &TLabelWidget::Selection_Changed, &receiver, [&reports] { ++reports; });
+
+    // The focused editor loses its focus while the panel is taken apart.
+    d_panel.reset();
+
+    QCOMPARE(reports, 0);
 }
 
 QTEST_MAIN(TestLabelWidget)

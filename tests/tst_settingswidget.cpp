@@ -88,6 +88,7 @@ private slots:
     void Test_First_Resize_Sizes_The_Swatch_From_The_Button_data();
     void Test_First_Resize_Sizes_The_Swatch_From_The_Button();
     void Test_Later_Resizes_Leave_The_Swatch_Alone();
+    void Test_Destroying_The_Panel_Reports_No_Format();
 
 private:
     void Replace_Format(const QString& text);
@@ -472,6 +473,22 @@ void TestSettingsWidget::Test_Later_Resizes_Leave_The_Swatch_Alone()
     QCOMPARE(d_color_button->iconSize(), swatch_size);
     d_panel->Set_Color(QColor(0, 0, 255));
     QCOMPARE(d_color_button->icon().availableSizes(), QList<QSize>({swatch_size}));
+}
+
+void TestSettingsWidget::Test_Destroying_The_Panel_Reports_No_Format()
+{
+    d_panel->activateWindow();
+    d_format_edit->setFocus();
+    QTRY_VERIFY(d_format_edit->hasFocus());
+    int reports = 0;
+    QObject receiver;
+    connect(d_panel.get(), &TSettingsWidget::Item_Display_Format_Changed, &receiver,
+            [&reports] { ++reports; });
+
+    // The focused format edit loses its focus while the panel is taken apart.
+    d_panel.reset();
+
+    QCOMPARE(reports, 0);
 }
 
 QTEST_MAIN(TestSettingsWidget)
