@@ -128,8 +128,14 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
         const bool page_found = d_data.Set_Active_Page(page_id);
         Q_ASSERT_X(page_found, "TPlotboard::Export_Images", "every listed page is in the document");
         Load_Active_Page_Into_View();
+        const QPixmap picture = d_display_widget->Render_Page();
+        // A page with neither background nor markers may have no picture at
+        // all; it is passed over rather than ending the export of the pages
+        // after it.
+        if (picture.isNull())
+            continue;
         const QString name = File_Name_Part(d_page_widget->Get_Page_Name(page_id), page_id);
-        all_written = d_display_widget->Render_Page().save(Image_File_Path(folder, name, stamp, index + 1), "png");
+        all_written = picture.save(Image_File_Path(folder, name, stamp, index + 1), "png");
     }
 
     if (d_data.Set_Active_Page(active_page_id))
