@@ -1,0 +1,235 @@
+#include "data.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QtGlobal>
+
+int next_page_id = 1;
+
+TData::TData()
+    : d_active_page_index(-1)
+{
+    next_page_id = 1;
+}
+
+void TData::Clear()
+{
+    d_page_items.clear();
+    d_active_page_index = -1;
+    next_page_id = 1;
+}
+
+int TData::Add_Page()
+{
+    return Add_Page(QImage());
+}
+
+int TData::Add_Page(const QImage& image)
+{
+    TPageItem page;
+    page.id = next_page_id++;
+    page.image = image;
+    d_page_items.push_back(page);
+    return page.id;
+}
+
+void TData::Remove_Page(int page_id)
+{
+    const auto found = std::find_if(d_page_items.begin(), d_page_items.end(),
+                                    [page_id](const TPageItem& page) { return page.id == page_id; });
+    if (found == d_page_items.end())
+        return;
+
+    qWarning("removing page");
+    const int removed_index = static_cast<int>(found - d_page_items.begin());
+    d_page_items.erase(found);
+    // The active page keeps being active unless it is the one removed.
+    if (d_active_page_index == removed_index)
+        d_active_page_index = -1;
+    else if (d_active_page_index > removed_index)
+        --d_active_page_index;
+}
+
+bool TData::Set_Active_Page(int page_id)
+{
+    for (int index = 0; index < Get_Page_Count(); ++index) {
+        if (d_page_items[index].id == page_id) {
+            d_active_page_index = index;
+            return true;
+        }
+    }
+    // A failed call leaves no page active, even if one was active before.
+    d_active_page_index = -1;
+    return false;
+}
+
+int TData::Get_Active_Page_Id() const
+{
+    return Is_Active_Index_Valid() ? d_page_items[d_active_page_index].id : -1;
+}
+
+int TData::Get_Page_Count() const
+{
+    return static_cast<int>(d_page_items.size());
+}
+
+bool TData::Has_Image() const
+{
+    return Is_Active_Index_Valid() && !d_page_items[d_active_page_index].image.isNull();
+}
+
+bool TData::Has_Items() const
+{
+    return Is_Active_Index_Valid() && !d_page_items[d_active_page_index].data_items.empty();
+}
+
+int TData::Get_Item_Count() const
+{
+    const TPageItem* page = Active_Page();
+    return page ? static_cast<int>(page->data_items.size()) : 0;
+}
+
+int TData::Get_Max_Item_Value() const
+{
+    // The scan starts from 0, so negative values never make the maximum.
+    int max_value = 0;
+    if (const TPageItem* page = Active_Page()) {
+        for (const TDataItem& item : page->data_items)
+            max_value = std::max(max_value, item.value);
+    }
+    return max_value;
+}
+
+bool TData::Has_Item(int item_id) const
+{
+    return Find_Item(item_id) != nullptr;
+}
+
+TDataItem TData::Get_Item(int index) const
+{
+    const TPageItem* page = Active_Page();
+    if (!page)
+        return TDataItem();
+    const int count = static_cast<int>(page->data_items.size());
+    Q_ASSERT(!(index < 0));
+    Q_ASSERT(index < count);
+    return (index >= 0 && index < count) ? page->data_items[index] : TDataItem();
+}
+
+QImage TData::Get_Image() const
+{
+    const TPageItem* page = Active_Page();
+    return page ? page->image : QImage();
+}
+
+void TData::Set_Image(const QImage& image)
+{
+    if (TPageItem* page = Active_Page())
+        page->image = image;
+}
+
+bool TData::Add_Item(const TDataItem& item)
+{
+    TPageItem* page = Active_Page();
+    if (!page || Find_Item(item.id))
+        return false;
+    page->data_items.push_back(item);
+    return true;
+}
+
+bool TData::Remove_Item(int item_id)
+{
+    TPageItem* page = Active_Page();
+    if (!page)
+        return false;
+    const auto found = std::find_if(page->data_items.begin(), page->data_items.end(),
+                                    [item_id](const TDataItem& item) { return item.id == item_id; });
+    if (found == page->data_items.end())
+        return false;
+    page->data_items.erase(found);
+    return true;
+}
+
+void TData::Clear_Item_Selection()
+{
+    if (TPageItem* page = Active_Page()) {
+        for (TDataItem& item : page->data_items)
+            item.selected = false;
+    }
+}
+
+bool TData::Set_Item_Value(int item_id, int value)
+{
+    TDataItem* item = Find_Item(item_id);
+    if (item)
+        item->value = value;
+    return item != nullptr;
+}
+
+bool TData::Set_Item_Text(int item_id, const QString& text)
+{
+    TDataItem* item = Find_Item(item_id);
+    if (item)
+        item->text = text;
+    return item != nullptr;
+}
+
+bool TData::Set_Item_Border(int item_id, int border_type)
+{
+    TDataItem* item = Find_Item(item_id);
+    if (item)
+        item->border_type = border_type;
+    return item != nullptr;
+}
+
+bool TData::Set_Item_Position(int item_id, const QPointF& position)
+{
+    TDataItem* item = Find_Item(item_id);
+    if (item)
+        item->position = position;
+    return item != nullptr;
+}
+
+bool TData::Set_Item_Selected(int item_id, bool selected)
+{
+    TDataItem* item = Find_Item(item_id);
+    if (item)
+        item->selected = selected;
+    return item != nullptr;
+}
+
+bool TData::Is_Active_Index_Valid() const
+{
+    return d_active_page_index >= 0 && d_active_page_index < Get_Page_Count();
+}
+
+// Every item operation needs an active page; the window makes one active
+// first. Should a caller forget, the assertion names the broken condition,
+// and a build without assertions gets a null page and changes nothing.
+const TPageItem* TData::Active_Page() const
+{
+    Q_ASSERT(!(d_active_page_index < 0));
+    Q_ASSERT(d_active_page_index < Get_Page_Count());
+    return Is_Active_Index_Valid() ? &d_page_items[d_active_page_index] : nullptr;
+}
+
+TPageItem* TData::Active_Page()
+{
+    return const_cast<TPageItem*>(std::as_const(*this).Active_Page());
+}
+
+const TDataItem* TData::Find_Item(int item_id) const
+{
+    const TPageItem* page = Active_Page();
+    if (!page)
+        return nullptr;
+    const auto found = std::find_if(page->data_items.begin(), page->data_items.end(),
+                                    [item_id](const TDataItem& item) { return item.id == item_id; });
+    return found == page->data_items.end() ? nullptr : &*found;
+}
+
+TDataItem* TData::Find_Item(int item_id)
+{
+    return const_cast<TDataItem*>(std::as_const(*this).Find_Item(item_id));
+}

@@ -1,0 +1,87 @@
+// The document in memory: its pages in the order they were added, each with
+// its background image and its items, and the active page that the item
+// operations act on. No user interface, no signals, no files.
+#ifndef DATA_H
+#define DATA_H
+
+#include <vector>
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+// The outline drawn around an item's marker; an item holds exactly one.
+enum TBorderType
+{
+    Border_None = 0,
+    Border_Square = 1,
+    Border_Ellipse = 2,
+    Border_Triangle = 4,
+    Border_Diamond = 8
+};
+
+// One item placed on a page.
+struct TDataItem
+{
+    int id = 0;
+    int value = 0;
+    QString text;
+    int border_type = Border_None;
+    QPointF position;
+    bool selected = false;
+};
+
+// One page: its identifier, background and items in order of addition.
+struct TPageItem
+{
+    int id = 0;
+    QImage image;
+    std::vector<TDataItem> data_items;
+};
+
+// Source of every page identifier; restarted at 1 by each new TData and by Clear.
+extern int next_page_id;
+
+class TData
+{
+public:
+    TData();
+
+    void Clear();
+    int Add_Page();
+    int Add_Page(const QImage& image);
+    void Remove_Page(int page_id);
+    bool Set_Active_Page(int page_id);
+    int Get_Active_Page_Id() const;
+    int Get_Page_Count() const;
+    bool Has_Image() const;
+    bool Has_Items() const;
+
+    // The operations below need an active page.
+    int Get_Item_Count() const;
+    int Get_Max_Item_Value() const;
+    bool Has_Item(int item_id) const;
+    TDataItem Get_Item(int index) const;
+    QImage Get_Image() const;
+    void Set_Image(const QImage& image);
+    bool Add_Item(const TDataItem& item);
+    bool Remove_Item(int item_id);
+    void Clear_Item_Selection();
+    bool Set_Item_Value(int item_id, int value);
+    bool Set_Item_Text(int item_id, const QString& text);
+    bool Set_Item_Border(int item_id, int border_type);
+    bool Set_Item_Position(int item_id, const QPointF& position);
+    bool Set_Item_Selected(int item_id, bool selected);
+
+private:
+    bool Is_Active_Index_Valid() const;
+    const TPageItem* Active_Page() const;
+    TPageItem* Active_Page();
+    const TDataItem* Find_Item(int item_id) const;
+    TDataItem* Find_Item(int item_id);
+
+    std::vector<TPageItem> d_page_items;
+    int d_active_page_index;
+};
+
+#endif // DATA_H

@@ -1,0 +1,134 @@
+#include "reindexdialog.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSizePolicy>
+#include <QSpacerItem>
+#include <QString>
+#include <QVariant>
+
+namespace {
+
+QFrame* Make_Line(QFrame::Shape shape, QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QLabel* Make_Section_Label(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// Neither button may become the default button: Enter while typing the first
+// value must not start the renumbering.
+QPushButton* Make_Button(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QSpacerItem* Make_Horizontal_Spacer()
+{
+    return new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+QHBoxLayout* Make_Button_Row(QPushButton* cancel_button, QPushButton* apply_button)
+{
+    auto* row = new QHBoxLayout;
+    row->addItem(Make_Horizontal_Spacer());
+    row->addWidget(cancel_button);
+    row->addWidget(apply_button);
+    return row;
+}
+
+// The item data of each entry is the code the main window acts on.
+void Fill_Increment_Combo(QComboBox* combo)
+{
+    combo->addItem(QStringLiteral("Next 1X"), int(TReindexDialog::Increment_Next_1));
+    combo->addItem(QStringLiteral("Next 10X"), int(TReindexDialog::Increment_Next_10));
+    combo->addItem(QStringLiteral("Next 100X"), int(TReindexDialog::Increment_Next_100));
+    combo->addItem(QStringLiteral("Next 1000X"), int(TReindexDialog::Increment_Next_1000));
+    combo->setCurrentIndex(combo->findData(int(TReindexDialog::Increment_Next_100)));
+}
+
+} // namespace
+
+// The widgets are made in the order they appear, which is also the focus
+// chain: the first-value field has the focus when the dialog opens. The radio
+// buttons are siblings without a button group, so Qt's auto-exclusivity keeps
+// exactly one of them checked.
+TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    resize(520, 250);
+
+    d_first_value_edit = new QLineEdit(QStringLiteral("100"), this);
+    d_first_value_edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    d_increment_combo = new QComboBox(this);
+    Fill_Increment_Combo(d_increment_combo);
+    d_all_pages_radio = new QRadioButton(QStringLiteral("All Pages, All Label Items"), this);
+    d_all_pages_radio->setChecked(true);
+    d_current_page_radio = new QRadioButton(QStringLiteral("Current Page, All Label Items"), this);
+    d_selected_items_radio = new QRadioButton(QStringLiteral("Current Page, Selected Label Items"), this);
+    auto* cancel_button = Make_Button(QStringLiteral("Cancel"), this);
+    d_apply_button = Make_Button(QStringLiteral("Apply"), this);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Make_Line(QFrame::HLine, this), 0, 0, 1, 5);
+    layout->addWidget(Make_Section_Label(QStringLiteral("Parameters:"), this), 1, 0, 2, 1);
+    layout->addWidget(Make_Line(QFrame::VLine, this), 1, 1, 2, 1);
+    layout->addWidget(new QLabel(QStringLiteral("First Item Value:"), this), 1, 2);
+    layout->addWidget(d_first_value_edit, 1, 3);
+    layout->addItem(Make_Horizontal_Spacer(), 1, 4, 2, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Increment Over Page:"), this), 2, 2);
+    layout->addWidget(d_increment_combo, 2, 3);
+    layout->addWidget(Make_Line(QFrame::HLine, this), 3, 0, 1, 5);
+    layout->addWidget(Make_Section_Label(QStringLiteral("Options:"), this), 4, 0, 3, 1);
+    layout->addWidget(Make_Line(QFrame::VLine, this), 4, 1, 3, 1);
+    layout->addWidget(d_all_pages_radio, 4, 2, 1, 3);
+    layout->addWidget(d_current_page_radio, 5, 2, 1, 3);
+    layout->addWidget(d_selected_items_radio, 6, 2, 1, 3);
+    layout->addWidget(Make_Line(QFrame::HLine, this), 7, 0, 1, 5);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 0, 1, 5);
+    layout->addLayout(Make_Button_Row(cancel_button, d_apply_button), 9, 0, 1, 5);
+
+    setWindowTitle(QStringLiteral("Reindex Items"));
+
+    connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(d_apply_button, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TReindexDialog::~TReindexDialog() = default;
+
+int TReindexDialog::Get_Scope() const
+{
+    if (d_current_page_radio->isChecked())
+        return Scope_Current_Page;
+    if (d_selected_items_radio->isChecked())
+        return Scope_Selected_Items;
+    return Scope_All_Pages;
+}
+
+int TReindexDialog::Get_Increment() const
+{
+    return d_increment_combo->currentData().toInt();
+}
+
+int TReindexDialog::Get_First_Value() const
+{
+    bool converted = false;
+    const int value = d_first_value_edit->text().toInt(&converted, 10);
+    return converted ? value : 1;
+}

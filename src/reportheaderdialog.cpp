@@ -1,0 +1,90 @@
+#include "reportheaderdialog.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSizePolicy>
+#include <QSpacerItem>
+
+namespace {
+
+QFrame* Make_Separator(QWidget* parent)
+{
+    auto* separator = new QFrame(parent);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    return separator;
+}
+
+QPushButton* Make_Button(const QString& text, bool auto_default, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(auto_default);
+    return button;
+}
+
+// The buttons sit at the right edge, "Cancel" left of "Accept".
+QHBoxLayout* Make_Button_Row(QPushButton* cancel_button, QPushButton* accept_button)
+{
+    auto* row = new QHBoxLayout;
+    row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    row->addWidget(cancel_button);
+    row->addWidget(accept_button);
+    return row;
+}
+
+} // namespace
+
+// The line edits are made first so that they lead the focus chain: the first
+// header field has the focus when the dialog opens. "Accept" is the only
+// auto-default button, so QDialog makes it the default button when shown and
+// Enter in either field accepts the typed lines.
+TReportHeaderDialog::TReportHeaderDialog(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags),
+      d_header_1_edit(new QLineEdit(this)),
+      d_header_2_edit(new QLineEdit(this))
+{
+    resize(510, 163);
+
+    auto* cancel_button = Make_Button(QStringLiteral("Cancel"), false, this);
+    auto* accept_button = Make_Button(QStringLiteral("Accept"), true, this);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Header 1 Text:"), this), 0, 0);
+    layout->addWidget(d_header_1_edit, 0, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Header 2 Text:"), this), 1, 0);
+    layout->addWidget(d_header_2_edit, 1, 1);
+    layout->addWidget(Make_Separator(this), 2, 0, 1, 2);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0, 1, 2);
+    layout->addLayout(Make_Button_Row(cancel_button, accept_button), 4, 0, 1, 2);
+
+    setWindowTitle(QStringLiteral("Report Header"));
+
+    connect(accept_button, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TReportHeaderDialog::~TReportHeaderDialog() = default;
+
+QString TReportHeaderDialog::Get_Header_1_Text() const
+{
+    return d_header_1_edit->text();
+}
+
+QString TReportHeaderDialog::Get_Header_2_Text() const
+{
+    return d_header_2_edit->text();
+}
+
+void TReportHeaderDialog::Set_Header_1_Text(const QString& text)
+{
+    d_header_1_edit->setText(text);
+}
+
+void TReportHeaderDialog::Set_Header_2_Text(const QString& text)
+{
+    d_header_2_edit->setText(text);
+}

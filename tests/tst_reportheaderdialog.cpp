@@ -1,0 +1,178 @@
+#include <functional>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLayoutItem>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "reportheaderdialog.h"
+
+namespace {
+
+// A result no button gives: the answer left the dialog open.
+const int Left_Open = -1;
+
+// Runs the dialog modally; once it is the active modal window, answer acts on
+// it as the user would. A dialog the answer leaves open is closed with
+// Left_Open so that a fault fails the test instead of hanging it.
+int Exec_Answered(QDialog& dialog, const std::function<void(QDialog&)>& answer)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, &answer]() {
+        if (QApplication::activeModalWidget() == &dialog)
+            answer(dialog);
+        if (dialog.isVisible())
+            dialog.done(Left_Open);
+    });
+    return dialog.exec();
+}
+
+QLineEdit* Header_Edit(QDialog& dialog, int row)
+{
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    QLayoutItem* cell = grid ? grid->itemAtPosition(row, 1) : nullptr;
+    return cell ? qobject_cast<QLineEdit*>(cell->widget()) : nullptr;
+}
+
+QPushButton* Button(QDialog& dialog, const QString& text)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestReportHeaderDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void Test_Dialog_Opens_With_Both_Fields_Empty();
+    void Test_Enter_In_Header_Field_Accepts_Typed_Text_data();
+    void Test_Enter_In_Header_Field_Accepts_Typed_Text();
+    void Test_Escape_Rejects();
+    void Test_Cancel_Keeps_Typed_Text_For_Next_Opening();
+    void Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged();
+
+private:
+    QTemporaryDir d_home;
+};
+
+void TestReportHeaderDialog::initTestCase()
+{
+    QVERIFY(d_home.isValid());
+    qputenv("HOME", d_home.path().toLocal8Bit());
+}
+
+void TestReportHeaderDialog::Test_Dialog_Opens_With_Both_Fields_Empty()
+{
+    TReportHeaderDialog dialog(nullptr);
+    QString shown_1 = QStringLiteral("unread");
+    QString shown_2 = QStringLiteral("unread");
+    const int result = Exec_Answered(dialog, [&](QDialog& modal) {
+        shown_1 = Header_Edit(modal, 0)->text();
+        shown_2 = Header_Edit(modal, 1)->text();
+        QTest::mouseClick(Button(modal, QStringLiteral("Accept")), Qt::LeftButton);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Report Header"));
+    QCOMPARE(shown_1, QString());
+    QCOMPARE(shown_2, QString());
+    QCOMPARE(dialog.Get_Header_1_Text(), QString());
+    QCOMPARE(dialog.Get_Header_2_Text(), QString());
+}
+
+void TestReportHeaderDialog::Test_Enter_In_Header_Field_Accepts_Typed_Text_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("first line, Return") << 0 << Qt::Key_Return;
+    QTest::newRow("second line, Return") << 1 << Qt::Key_Return;
+    QTest::newRow("first line, keypad Enter") << 0 << Qt::Key_Enter;
+}
+
+// The typed text is taken as it is, blanks included.
+void TestReportHeaderDialog::Test_Enter_In_Header_Field_Accepts_Typed_Text()
+{
+    QFETCH(int, row);
+    QFETCH(Qt::Key, key);
+    const QString typed = QStringLiteral("  Site  survey, north wing ");
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+
+    TReportHeaderDialog dialog(nullptr);
+    const int result = Exec_Answered(dialog, [&](QDialog& modal) {
+        QLineEdit* edit = Header_Edit(modal, row);
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, key, modifiers);
+    });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(dialog.Get_Header_1_Text(), row == 0 ? typed : QString());
+    QCOMPARE(dialog.Get_Header_2_Text(), row == 1 ? typed : QString());
+}
+
+void TestReportHeaderDialog::Test_Escape_Rejects()
+{
+    TReportHeaderDialog dialog(nullptr);
+    const int result = Exec_Answered(dialog, [](QDialog& modal) {
+        QTest::keyClick(Header_Edit(modal, 0), Qt::Key_Escape);
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+}
+
+void TestReportHeaderDialog::Test_Cancel_Keeps_Typed_Text_For_Next_Opening()
+{
+    TReportHeaderDialog dialog(nullptr);
+    const int cancelled = Exec_Answered(dialog, [](QDialog& modal) {
+        QTest::keyClicks(Header_Edit(modal, 0), QStringLiteral("Draft"));
+        QTest::keyClicks(Header_Edit(modal, 1), QStringLiteral("Rev. 2"));
+        QTest::mouseClick(Button(modal, QStringLiteral("Cancel")), Qt::LeftButton);
+    });
+    QCOMPARE(cancelled, int(QDialog::Rejected));
+    QCOMPARE(dialog.Get_Header_1_Text(), QStringLiteral("Draft"));
+    QCOMPARE(dialog.Get_Header_2_Text(), QStringLiteral("Rev. 2"));
+
+    QString shown_1;
+    QString shown_2;
+    const int accepted = Exec_Answered(dialog, [&](QDialog& modal) {
+        shown_1 = Header_Edit(modal, 0)->text();
+        shown_2 = Header_Edit(modal, 1)->text();
+        QTest::keyClick(Header_Edit(modal, 1), Qt::Key_Return);
+    });
+    QCOMPARE(accepted, int(QDialog::Accepted));
+    QCOMPARE(shown_1, QStringLiteral("Draft"));
+    QCOMPARE(shown_2, QStringLiteral("Rev. 2"));
+}
+
+void TestReportHeaderDialog::Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged()
+{
+    const QString line_1 = QStringLiteral(" Plant 7  report ");
+    const QString line_2 = QStringLiteral("Survey — 2024");
+
+    QWidget window;
+    auto* dialog = new TReportHeaderDialog(&window);
+    dialog->Set_Header_1_Text(line_1);
+    dialog->Set_Header_2_Text(line_2);
+    QCOMPARE(dialog->Get_Header_1_Text(), line_1);
+    QCOMPARE(dialog->Get_Header_2_Text(), line_2);
+
+    QString shown_1;
+    QString shown_2;
+    Exec_Answered(*dialog, [&](QDialog& modal) {
+        shown_1 = Header_Edit(modal, 0)->text();
+        shown_2 = Header_Edit(modal, 1)->text();
+        QTest::keyClick(Header_Edit(modal, 0), Qt::Key_Escape);
+    });
+    QCOMPARE(shown_1, line_1);
+    QCOMPARE(shown_2, line_2);
+}
+
+QTEST_MAIN(TestReportHeaderDialog)
+#include "tst_reportheaderdialog.moc"
