@@ -468,8 +468,9 @@ void TPlotboard::Load_Active_Page_Into_View()
     Q_ASSERT_X(d_data.Get_Active_Page_Id() >= 0, "TPlotboard::Load_Active_Page_Into_View",
                "!(d_data.Get_Active_Page_Id() < 0)");
     d_display_widget->Clear_Display();
-    QImage image = d_data.Get_Image();
-    d_display_widget->Set_Background(QPixmap::fromImageInPlace(image));
+    // Qt 5 keeps fromImageInPlace protected; the rvalue overload of fromImage
+    // converts the model's copy in place all the same.
+    d_display_widget->Set_Background(QPixmap::fromImage(d_data.Get_Image()));
     for (int index = 0; index < d_data.Get_Item_Count(); ++index) {
         const TDataItem item = d_data.Get_Item(index);
         d_display_widget->Create_Item(item.id, item.value, item.text, item.border_type);

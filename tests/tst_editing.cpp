@@ -373,16 +373,19 @@ void TPlotboardTest::Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     Add_Shown_Page(*window, Page_Image(3000, 3000));
     TDisplayWidget* view = window->d_display_widget;
-    view->horizontalScrollBar()->setValue(0);
-    view->verticalScrollBar()->setValue(0);
-    const int other_id = Add_Item_At(*window, QPointF(40, 40));
-    const int clicked_id = Add_Item_At(*window, QPointF(90, 60));
+    // Scrolled into the page, with the clicked marker near the visible
+    // top-left corner, where centring on it would scroll the view.
+    view->horizontalScrollBar()->setValue(1000);
+    view->verticalScrollBar()->setValue(1000);
+    const QPointF clicked_point = view->mapToScene(QPoint(60, 50));
+    const int other_id = Add_Item_At(*window, view->mapToScene(QPoint(120, 120)));
+    const int clicked_id = Add_Item_At(*window, clicked_point);
     window->d_label_widget->Select_Item(other_id);
     window->d_modified = false;
     const int horizontal = view->horizontalScrollBar()->value();
     const int vertical = view->verticalScrollBar()->value();
 
-    const QPoint point = view->mapFromScene(QPointF(90, 60));
+    const QPoint point = view->mapFromScene(clicked_point);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
 
@@ -394,7 +397,7 @@ void TPlotboardTest::Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring()
         QCOMPARE(item.selected, item.id == clicked_id);
     }
     QCOMPARE(window->d_selection_from_display, false);
-    QCOMPARE(window->d_data.Get_Item(1).position, QPointF(90, 60));
+    QCOMPARE(window->d_data.Get_Item(1).position, clicked_point);
 }
 
 void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag_data()

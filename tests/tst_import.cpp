@@ -52,7 +52,8 @@ void Choose_In_Next_File_Dialog(const QStringList& files, TFileDialogSeen* seen)
         for (const QString& file : files)
             quoted << QLatin1Char('"') + file + QLatin1Char('"');
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
-        dialog->accept();
+        // QFileDialog::accept is protected; the slot is reached as the Open button reaches it.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
         if (dialog->isVisible())
             dialog->reject();
     });

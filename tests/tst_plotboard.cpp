@@ -95,7 +95,7 @@ private slots:
     void Test_Zoom_Slider_Scales_View_And_Readout();
     void Test_Only_Marker_Size_Change_Marks_Document_Modified();
     void Test_About_Box_Shows_Version();
-    void Test_Settings_Are_Written_In_Order_And_Read_Back();
+    void Test_Settings_Are_Written_And_Read_Back();
     void Test_Quit_Closes_Window();
 };
 
@@ -476,9 +476,8 @@ void TPlotboardTest::Test_About_Box_Shows_Version()
     QCOMPARE(box.default_button, QMessageBox::Ok);
 }
 
-void TPlotboardTest::Test_Settings_Are_Written_In_Order_And_Read_Back()
+void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
 {
-    QStringList written;
     {
         auto window = Make_Window();
         window->show();
@@ -497,18 +496,22 @@ void TPlotboardTest::Test_Settings_Are_Written_In_Order_And_Read_Back()
         window->Store_Settings();
     }
 
-    QFile file(Settings_Path());
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.contains('='))
-            written << QString::fromUtf8(line.left(line.indexOf('=')));
-    QCOMPARE(written, QStringList({"Mainwindow_Position", "Mainwindow_Size", "Working_Path", "Track_Selected_Label",
-                                   "Label_Size", "Item_Display_Format", "Label_Color", "PDF_Orientation",
-                                   "PDF_Resolution", "Border_Type", "Label_Visible", "Settings_Visible",
-                                   "Page_Visible", "Label_Floating", "Settings_Floating", "Page_Floating",
-                                   "Label_Position", "Settings_Position", "Page_Position"}));
+    // QSettings keeps an INI file's keys sorted, whatever the order of writing.
     QSettings settings(Settings_Path(), QSettings::IniFormat);
+    QStringList keys = settings.allKeys();
+    keys.sort();
+    QStringList expected({"Mainwindow_Position", "Mainwindow_Size", "Working_Path", "Track_Selected_Label",
+                          "Label_Size", "Item_Display_Format", "Label_Color", "PDF_Orientation", "PDF_Resolution",
+                          "Border_Type", "Label_Visible", "Settings_Visible", "Page_Visible", "Label_Floating",
+                          "Settings_Floating", "Page_Floating", "Label_Position", "Settings_Position",
+                          "Page_Position"});
+    expected.sort();
+    QCOMPARE(keys, expected);
     QCOMPARE(settings.value(QStringLiteral("Label_Color")).toString(), QStringLiteral("#010203"));
+    QCOMPARE(settings.value(QStringLiteral("Label_Size")).toInt(), 40);
+    QCOMPARE(settings.value(QStringLiteral("Border_Type")).toInt(), int(Border_Triangle));
+    QCOMPARE(settings.value(QStringLiteral("Page_Visible")).toBool(), false);
+    QCOMPARE(settings.value(QStringLiteral("Settings_Floating")).toBool(), true);
 
     auto window = Make_Window();
     window->show();

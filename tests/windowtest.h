@@ -6,6 +6,7 @@
 // user would answer them.
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QMessageBox>
