@@ -330,7 +330,7 @@ void TPlotboard::Apply_Stored_Settings()
     // as the settings panel cleans a format the user enters.
     const QString format = settings.value(QStringLiteral("Item_Display_Format"), default_item_display_format).toString();
     d_settings_widget->Set_Item_Display_Format(format);
-    d_label_widget->d_item_display_format = TSettingsWidget::Clean_Display_Format(format);
+    d_label_widget->d_item_display_format = TSettingsWidget::Clean_Item_Display_Format(format);
 
     const QColor color = Read_Color(settings, QStringLiteral("Label_Color"));
     d_settings_widget->Set_Color(color);
