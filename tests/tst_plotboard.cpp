@@ -122,12 +122,14 @@ void TPlotboardTest::init()
 void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Panels()
 {
     auto window = Make_Window();
+    QVERIFY(QFileInfo(Settings_Folder()).isDir());
+    // Checked before the window is shown: on a screen narrower than the
+    // window's layout minimum, showing it widens it again.
+    QCOMPARE(QRect(window->pos(), window->size()), QRect(30, 30, 800, 600).intersected(Available_Screen_Area()));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QVERIFY(QFileInfo(Settings_Folder()).isDir());
     QCOMPARE(window->windowTitle(), QStringLiteral("Plotboard"));
-    QCOMPARE(QRect(window->pos(), window->size()), QRect(30, 30, 800, 600).intersected(Available_Screen_Area()));
     QCOMPARE(window->d_working_dir.absolutePath(), QDir::home().absolutePath());
 
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock}) {
