@@ -121,8 +121,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     Create_Menus_And_Tool_Bar();
     Create_Status_Bar();
     setWindowTitle(QStringLiteral("Plotboard"));
-    QString working_path = d_settings->value(QStringLiteral("Working_Path"), QDir::home().absolutePath()).toString();
-    d_working_dir.setPath(working_path.isEmpty() ? QDir::home().absolutePath() : working_path);
+    Restore_Working_Dir();
     d_modified = false;
 
     Create_Docks();
@@ -146,6 +145,15 @@ void TPlotboard::Open_Settings_File()
     // are then simply not stored, rather than written beside the user's files.
     const QString file_name = home.absoluteFilePath(QStringLiteral(".plotboard/Settings.ini"));
     d_settings = new QSettings(file_name, QSettings::IniFormat, this);
+}
+
+// An empty stored path would make the file dialogs start in whatever folder
+// the program was started from; the home folder is taken instead.
+void TPlotboard::Restore_Working_Dir()
+{
+    const QString home = QDir::home().absolutePath();
+    const QString path = d_settings->value(QStringLiteral("Working_Path"), home).toString();
+    d_working_dir.setPath(path.isEmpty() ? home : path);
 }
 
 void TPlotboard::Restore_Window_Geometry()

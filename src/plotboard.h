@@ -85,6 +85,7 @@ private:
     void Store_Settings();
     void Open_Settings_File();
     void Restore_Window_Geometry();
+    void Restore_Working_Dir();
     QDockWidget* Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel, QMenu* view_menu);
     void Restore_Dock_Position(QDockWidget* dock, const QString& key);
 
