@@ -85,6 +85,8 @@ private slots:
     void Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range_data();
     void Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range();
     void Test_Stored_Display_Settings_Reach_Panels_And_View();
+    void Test_Stored_Working_Path_Becomes_Working_Folder_data();
+    void Test_Stored_Working_Path_Becomes_Working_Folder();
     void Test_Stored_Format_Reaches_Item_List_Cleaned_data();
     void Test_Stored_Format_Reaches_Item_List_Cleaned();
     void Test_Menus_And_Tool_Bar_Read_As_Listed();
@@ -274,7 +276,6 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
         settings.setValue(QStringLiteral("PDF_Orientation"), 1);
         settings.setValue(QStringLiteral("PDF_Resolution"), 4);
         settings.setValue(QStringLiteral("Border_Type"), int(Border_Diamond));
-        settings.setValue(QStringLiteral("Working_Path"), QDir::tempPath());
     }
     auto window = Make_Window();
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
@@ -283,7 +284,6 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 1);
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 4);
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Diamond));
-    QCOMPARE(window->d_working_dir.absolutePath(), QDir(QDir::tempPath()).absolutePath());
 
     // The marker is drawn in the stored colour: its outline or digits hold it.
     auto* marker = static_cast<QGraphicsPixmapItem*>(
@@ -295,6 +295,26 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
         for (int x = 0; x < picture.width() && !found; ++x)
             found = picture.pixelColor(x, y) == QColor(QStringLiteral("#102030"));
     QVERIFY(found);
+}
+
+void TPlotboardTest::Test_Stored_Working_Path_Becomes_Working_Folder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("working_folder");
+    QTest::newRow("a folder") << QDir::tempPath() << QDir(QDir::tempPath()).absolutePath();
+    QTest::newRow("empty") << QString() << QDir::home().absolutePath();
+}
+
+void TPlotboardTest::Test_Stored_Working_Path_Becomes_Working_Folder()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, working_folder);
+    {
+        QSettings settings(Settings_Path(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Working_Path"), stored);
+    }
+    auto window = Make_Window();
+    QCOMPARE(window->d_working_dir.absolutePath(), working_folder);
 }
 
 void TPlotboardTest::Test_Stored_Format_Reaches_Item_List_Cleaned_data()
