@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
