@@ -298,9 +298,8 @@ void TPlotboard::File_Save()
 void TPlotboard::File_Open()
 {
     if (d_modified
-        && Run_Box(d_message_box, QStringLiteral("Data Not Saved"),
-                   QStringLiteral("Current data will be lost.  Do you want to continue?"), QString(),
-                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        && Ask_Yes_No(QStringLiteral("Data Not Saved"),
+                      QStringLiteral("Current data will be lost.  Do you want to continue?"))
                == QMessageBox::No)
         return;
 

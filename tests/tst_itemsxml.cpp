@@ -309,8 +309,8 @@ void TPlotboardTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_
 
 void TPlotboardTest::Test_Reader_Reads_An_Id_That_Is_No_Number_As_Zero()
 {
-    d_window->Read_Items_Xml(Items_Document(
-        "<Item><Id>abc</Id><Value>4x</Value><Text>t</Text><Border_Type>9</Border_Type><Position>1,2</Position></Item>"));
+    d_window->Read_Items_Xml(Items_Document("<Item><Id>abc</Id><Value>4x</Value><Text>t</Text>"
+                                            "<Border_Type>9</Border_Type><Position>1,2</Position></Item>"));
     QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
     const TDataItem item = d_window->d_data.Get_Item(0);
     QCOMPARE(item.id, 0);
