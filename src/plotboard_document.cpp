@@ -16,6 +16,7 @@
 #include "displaywidget.h"
 #include "documentfields.h"
 #include "fieldreader.h"
+#include "imageloading.h"
 #include "labelwidget.h"
 #include "messagebox.h"
 #include "pagewidget.h"
@@ -237,9 +238,9 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
             return false;
         }
 
-        // Bytes that are no image, an empty block among them, give a page
-        // without background.
-        const int page_id = d_data.Add_Page(QImage::fromData(background));
+        // Bytes that are no image, an empty block among them, and an image
+        // beyond the size bound give a page without background.
+        const int page_id = d_data.Add_Page(Load_Image_Data(background));
         if (page_id < 0) {
             d_error_text = invalid_file;
             return false;

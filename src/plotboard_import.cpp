@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "displaywidget.h"
+#include "imageloading.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -40,8 +41,8 @@ void TPlotboard::File_Import()
 // becomes a new last page, and what is on screen stays as it is.
 void TPlotboard::Import_Image(const QString& file_name)
 {
-    QImage image;
-    if (!image.load(file_name))
+    const QImage image = Load_Image_File(file_name);
+    if (image.isNull())
         return;
 
     if (d_data.Get_Active_Page_Id() < 0 || d_data.Has_Items()) {

@@ -10,6 +10,7 @@
 #include "data.h"
 #include "displaywidget.h"
 #include "documentfields.h"
+#include "imageloading.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -117,8 +118,8 @@ int Largest_Value(const std::vector<TDataItem>& items)
 
 bool TPlotboard::Import_Legacy(const QString& base_name)
 {
-    QImage image;
-    if (!image.load(QStringLiteral("%1.pbi").arg(base_name), "PNG")) {
+    const QImage image = Load_Image_File(QStringLiteral("%1.pbi").arg(base_name), "PNG");
+    if (image.isNull()) {
         d_error_text = QStringLiteral("Background image not found");
         return false;
     }

@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include "data.h"
+#include "pngdata.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 
@@ -45,6 +46,7 @@ namespace {
 const QString save_forever_mode = QStringLiteral("--save-forever");
 const QString import_mode = QStringLiteral("--import");
 const QString open_mode = QStringLiteral("--open");
+const QString legacy_mode = QStringLiteral("--legacy");
 
 // A child that loads hostile data may use this much address space; what
 // needs more fails to allocate instead of taking the machine's memory.
@@ -93,39 +95,6 @@ void Print_Line(const QByteArray& line)
 }
 
 // --- hostile image files ---------------------------------------------------
-
-quint32 Crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : bytes) {
-        crc ^= static_cast<quint8>(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray Big_Endian_32(quint32 value)
-{
-    char bytes[4];
-    qToBigEndian(value, bytes);
-    return QByteArray(bytes, 4);
-}
-
-QByteArray Png_Chunk(const QByteArray& type, const QByteArray& data)
-{
-    return Big_Endian_32(static_cast<quint32>(data.size())) + type + data + Big_Endian_32(Crc32(type + data));
-}
-
-// A well-formed PNG header for 8-bit RGBA pixels, followed by a few bytes
-// of compressed zeros where width * height * 4 bytes would be needed.
-QByteArray Png_Claiming(quint32 width, quint32 height)
-{
-    const QByteArray header = Big_Endian_32(width) + Big_Endian_32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
-    const QByteArray zlib_stream = qCompress(QByteArray(64, '\0')).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Png_Chunk("IHDR", header) + Png_Chunk("IDAT", zlib_stream)
-           + Png_Chunk("IEND", QByteArray());
-}
 
 QByteArray Small_Jpeg()
 {
@@ -188,6 +157,12 @@ QByteArray Document_With_Background(const QByteArray& background)
     return document;
 }
 
+// A valid version 1 data file with one item, to sit beside a hostile image.
+const QByteArray legacy_data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<Plotboard_Data File_Version=\"1\"><Item_Size><Width>40</Width></Item_Size>"
+                               "<Colors><Foreground>#20a040</Foreground></Colors><Item><ID>4</ID>"
+                               "<Border_Type>1</Border_Type><Position>10,20</Position></Item></Plotboard_Data>\n";
+
 void Limit_Address_Space()
 {
 #ifndef PLOTBOARD_ADDRESS_SANITIZER
@@ -220,6 +195,7 @@ public:
     static bool Write_Document(TPlotboard& window, const QString& file_name);
     static void Import_Image(TPlotboard& window, const QString& file_name);
     static bool Read_Document(TPlotboard& window, const QString& file_name);
+    static bool Import_Legacy(TPlotboard& window, const QString& base_name);
     static QStringList Background_Sizes(TPlotboard& window);
 };
 
@@ -257,6 +233,11 @@ void TPlotboardTest::Import_Image(TPlotboard& window, const QString& file_name)
 bool TPlotboardTest::Read_Document(TPlotboard& window, const QString& file_name)
 {
     return window.Read_Document(file_name);
+}
+
+bool TPlotboardTest::Import_Legacy(TPlotboard& window, const QString& base_name)
+{
+    return window.Import_Legacy(base_name);
 }
 
 // "WxH" for each page in the page panel's order, "none" for a page without
@@ -326,6 +307,8 @@ int Run_Child(int argc, char* argv[])
         TPlotboardTest::Import_Image(window, arguments.at(2));
     else if (mode == open_mode && arguments.size() == 3)
         TPlotboardTest::Read_Document(window, arguments.at(2));
+    else if (mode == legacy_mode && arguments.size() == 3)
+        TPlotboardTest::Import_Legacy(window, arguments.at(2));
     else
         return 2;
     Print_Line(TPlotboardTest::Background_Sizes(window).join(QLatin1Char(' ')).toLatin1());
@@ -337,7 +320,8 @@ bool Is_Child(int argc, char* argv[])
     if (argc < 2)
         return false;
     const QByteArray mode = argv[1];
-    return mode == save_forever_mode.toLatin1() || mode == import_mode.toLatin1() || mode == open_mode.toLatin1();
+    return mode == save_forever_mode.toLatin1() || mode == import_mode.toLatin1() || mode == open_mode.toLatin1()
+           || mode == legacy_mode.toLatin1();
 }
 
 } // namespace
@@ -485,6 +469,8 @@ void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data()
     QTest::newRow("text named png") << import_mode << "png" << QByteArray("not an image\n") << "";
     QTest::newRow("svg named png claiming 20000 x 20000") << import_mode << "png" << Svg_Claiming(20000, 20000)
                                                            << "";
+    QTest::newRow("complete 1-bit png of 20000 x 20000") << import_mode << "png" << Complete_Mono_Png(20000, 20000)
+                                                          << "";
 
     // The same bytes as a document's background: the page stays, without
     // background when the image is not read.
@@ -496,6 +482,14 @@ void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data()
         << open_mode << "plotsheet" << Document_With_Background(Jpeg_Claiming(20000, 20000)) << "none";
     QTest::newRow("document, svg claiming 20000 x 20000")
         << open_mode << "plotsheet" << Document_With_Background(Svg_Claiming(20000, 20000)) << "none";
+
+    // A legacy document's background beside a valid data file: the import
+    // fails as for a missing image, so no page is made.
+    QTest::newRow("legacy, png claiming 100000 x 100000") << legacy_mode << "pbi" << Png_Claiming(100000, 100000)
+                                                           << "";
+    QTest::newRow("legacy, complete 1-bit png of 20000 x 20000")
+        << legacy_mode << "pbi" << Complete_Mono_Png(20000, 20000) << "";
+    QTest::newRow("legacy, small png") << legacy_mode << "pbi" << Encoded(Noise_Image(30, 20, 5), "PNG") << "30x20";
 }
 
 void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes()
@@ -506,11 +500,13 @@ void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes()
     QFETCH(QString, backgrounds);
 
     QTemporaryDir folder;
-    const QString file_name = folder.filePath(QStringLiteral("hostile.") + suffix);
-    QVERIFY(Write_File(file_name, content));
+    const QString base_name = folder.filePath(QStringLiteral("hostile"));
+    QVERIFY(Write_File(base_name + '.' + suffix, content));
+    if (mode == legacy_mode)
+        QVERIFY(Write_File(base_name + QStringLiteral(".pbd"), legacy_data));
 
     QProcess child;
-    Start_Child(child, {mode, file_name});
+    Start_Child(child, {mode, mode == legacy_mode ? base_name : base_name + '.' + suffix});
     QVERIFY(child.waitForFinished(-1));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

@@ -1,0 +1,27 @@
+// Loading the images that become page backgrounds, from image files and from
+// the background blocks of a document, with a bound on their size: an image
+// is read only when the size its header declares is at most max_image_pixels.
+// A file of a few hundred bytes can declare 65000 x 65000 pixels, which the
+// decoders allocate and fill (a cut-off JPEG is completed in grey), so
+// without the bound such a file would take gigabytes of memory.
+#ifndef PLOTBOARD_IMAGELOADING_H
+#define PLOTBOARD_IMAGELOADING_H
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QtGlobal>
+
+// 64 Mi pixels: 256 MiB with 32 bits a pixel, more than any camera or scanner
+// page the program is used with.
+constexpr qint64 max_image_pixels = qint64(1) << 26;
+
+// A null image when the file is no readable image or declares more pixels
+// than the bound. Without a format, Qt tells it from the content and the
+// suffix, as QImage::load does.
+QImage Load_Image_File(const QString& file_name, const char* format = nullptr);
+
+// The same for image bytes in memory, the format told from the content.
+QImage Load_Image_Data(const QByteArray& data);
+
+#endif
