@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QIODevice>
 #include <QStringList>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 
 #include "documentfields.h"
@@ -20,17 +21,48 @@ double Coordinate_From_Text(const QString& text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
+// The text as the DOM parser decodes it: in the encoding that the XML
+// declaration names, and otherwise as UTF-8, or UTF-16 after a byte order mark.
+QString Decoded_Text(const QByteArray& xml, const QString& declared_encoding)
+{
+    QTextCodec* codec = QTextCodec::codecForName(declared_encoding.toLatin1());
+    if (codec == nullptr)
+        codec = QTextCodec::codecForUtfText(xml, QTextCodec::codecForName("UTF-8"));
+    return codec->toUnicode(xml);
+}
+
+// Qt 5.15's DOM parser reads prologs that QXmlStreamReader refuses, among
+// them an XML declaration of version 1.1 or naming an encoding the stream
+// reader does not know (which the DOM parser then reads as UTF-8), and
+// expands the entities they declare. When the stream reader stops in the
+// prolog, an XML declaration it could not read, or a document type
+// declaration it did not get to, counts as declaring entities.
+bool May_Hide_Entities(const QByteArray& xml, bool declaration_read, const QString& declared_encoding)
+{
+    QString text = Decoded_Text(xml, declared_encoding);
+    if (text.startsWith(QChar(QChar::ByteOrderMark)))
+        text.remove(0, 1);
+    return (!declaration_read && text.startsWith(QLatin1String("<?xml")))
+           || text.contains(QLatin1String("<!DOCTYPE"));
+}
+
 // A document type declaration can only stand before the root element, so the
 // scan ends at the first start tag.
-bool Prolog_Declares_Entities(QXmlStreamReader& reader)
+bool Prolog_Declares_Entities(const QByteArray& xml)
 {
+    QXmlStreamReader reader(xml);
+    bool declaration_read = false;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            declaration_read = true;
+            break;
         case QXmlStreamReader::DTD:
             return !reader.entityDeclarations().isEmpty();
         case QXmlStreamReader::StartElement:
-        case QXmlStreamReader::Invalid:
             return false;
+        case QXmlStreamReader::Invalid:
+            return May_Hide_Entities(xml, declaration_read, reader.documentEncoding().toString());
         default:
             break;
         }
@@ -56,14 +88,12 @@ bool Position_From_Text(const QString& text, QPointF* position)
 
 bool Declares_Xml_Entities(const QByteArray& xml)
 {
-    QXmlStreamReader reader(xml);
-    return Prolog_Declares_Entities(reader);
+    return Prolog_Declares_Entities(xml);
 }
 
 bool Declares_Xml_Entities(QIODevice* device)
 {
-    QXmlStreamReader reader(device);
-    return Prolog_Declares_Entities(reader);
+    return Prolog_Declares_Entities(device->readAll());
 }
 
 int Next_Item_Value(int largest_value)

@@ -20,8 +20,10 @@ QString Position_To_Text(const QPointF& position);
 bool Position_From_Text(const QString& text, QPointF* position);
 
 // True when the XML's document type declaration declares any entity. Only
-// the prolog is looked at; XML that is not well formed there counts as
-// declaring none, so that the parser reports it.
+// the prolog is looked at. A prolog that cannot be read through counts as
+// declaring entities when the data begins with an XML declaration or holds a
+// document type declaration; other XML that is not well formed there counts
+// as declaring none, so that the parser reports it.
 bool Declares_Xml_Entities(const QByteArray& xml);
 bool Declares_Xml_Entities(QIODevice* device);
 

@@ -258,6 +258,15 @@ void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml_data()
     QTest::newRow("empty Item") << Items_Document("<Item/>") << missing.arg("Id") << 0;
     QTest::newRow("billion laughs") << Billion_Laughs_Document() << entities << 0;
     QTest::newRow("quadratic expansion") << Quadratic_Expansion_Document() << entities << 0;
+    QTest::newRow("quadratic expansion behind version 1.1")
+        << Quadratic_Expansion_Document().replace("version=\"1.0\"", "version=\"1.1\"") << entities << 0;
+    QTest::newRow("quadratic expansion behind an unknown encoding")
+        << Quadratic_Expansion_Document().replace("encoding=\"utf-8\"", "encoding=\"no-such-encoding\"")
+        << entities << 0;
+    QTest::newRow("quadratic expansion behind a byte order mark and version 1.1")
+        << "\xef\xbb\xbf" + Quadratic_Expansion_Document().replace("version=\"1.0\"", "version=\"1.1\"")
+        << entities << 0;
+    QTest::newRow("declaration only") << declaration << parse_error << 0;
     QTest::newRow("parameter entity") << declaration + "<!DOCTYPE Plotboard_Data [<!ENTITY % p \"x\">]>"
                                              "<Plotboard_Data File_Version=\"1\"/>"
                                       << entities << 0;

@@ -294,6 +294,11 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document_data()
     QTest::newRow("entity declarations")
         << Legacy_Data("1", "40", QByteArray()).replace("?>", "?><!DOCTYPE Plotboard_Data [<!ENTITY a \"aaaa\">]>")
         << true << QStringLiteral("XML entity declarations not allowed") << 64;
+    QTest::newRow("entity declarations behind version 1.1")
+        << Legacy_Data("1", "40", QByteArray())
+               .replace("version=\"1.0\"", "version=\"1.1\"")
+               .replace("?>", "?><!DOCTYPE Plotboard_Data [<!ENTITY a \"aaaa\">]>")
+        << true << QStringLiteral("XML entity declarations not allowed") << 64;
 }
 
 void TPlotboardTest::Test_Failed_Import_Changes_No_Document()
