@@ -11,10 +11,10 @@
 #include <QtTest>
 
 #include "labelwidget.h"
-#include "modalscript.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "settingswidget.h"
+#include "windowtest.h"
 
 class TPlotboardTest : public QObject
 {

@@ -19,11 +19,11 @@
 #include <QtTest>
 
 #include "labelwidget.h"
-#include "modalscript.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
+#include "windowtest.h"
 
 namespace {
 

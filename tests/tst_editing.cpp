@@ -299,8 +299,9 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
     Item_List(*window)->item(2)->setSelected(true);
     window->d_modified = false;
 
-    TAnsweredBox box;
-    Answer_Next_Box(QMessageBox::StandardButton(answer), &box);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::StandardButton(answer), &box);
     emit window->d_label_widget->Remove_Item();
 
     QVERIFY(box.shown);
@@ -329,8 +330,9 @@ void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
     Add_Item_At(*window, QPointF(50, 50));
     window->d_modified = false;
 
-    TAnsweredBox box;
-    Answer_Next_Box(QMessageBox::Yes, &box);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::Yes, &box);
     emit window->d_label_widget->Remove_Item();
     QCoreApplication::processEvents();
 
@@ -487,8 +489,9 @@ void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions()
     window->Set_Document_Actions_Enabled(true);
     window->d_modified = false;
 
-    TAnsweredBox box;
-    Answer_Next_Box(QMessageBox::StandardButton(answer), &box);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::StandardButton(answer), &box);
     const QList<int> removed = remove_all ? QList<int>({first_page, second_page}) : QList<int>({second_page});
     emit window->d_page_widget->Remove_Pages(removed);
 
@@ -528,8 +531,9 @@ void TPlotboardTest::Test_New_On_Modified_Document_Asks()
     window->d_file_name = QStringLiteral("/tmp/report.plotsheet");
     QVERIFY(window->d_modified);
 
-    TAnsweredBox box;
-    Answer_Next_Box(QMessageBox::StandardButton(answer), &box);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::StandardButton(answer), &box);
     window->d_action_new->trigger();
 
     QVERIFY(box.shown);

@@ -7,10 +7,8 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -20,44 +18,6 @@
 #include "windowtest.h"
 
 namespace {
-
-// What the file dialog showed when it was answered.
-struct TFileDialogSeen
-{
-    bool shown = false;
-    QString caption;
-    QString folder;
-    QStringList filters;
-    QFileDialog::FileMode mode = QFileDialog::AnyFile;
-};
-
-// Answers the next file dialog as the user would: types the files, quoted,
-// into its file name field and accepts, or cancels when there are none.
-void Choose_In_Next_File_Dialog(const QStringList& files, TFileDialogSeen* seen)
-{
-    QTimer::singleShot(0, [files, seen]() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        seen->shown = true;
-        seen->caption = dialog->windowTitle();
-        seen->folder = dialog->directory().absolutePath();
-        seen->filters = dialog->nameFilters();
-        seen->mode = dialog->fileMode();
-        if (files.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        QStringList quoted;
-        for (const QString& file : files)
-            quoted << QLatin1Char('"') + file + QLatin1Char('"');
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
-        // QFileDialog::accept is protected; the slot is reached as the Open button reaches it.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
 
 QString Save_Image(const QString& path, const QSize& size)
 {
@@ -153,16 +113,17 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
     auto window = Make_Window();
     const QImage placeholder = Background_Of(window->d_display_widget);
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({first, second, third}, &seen);
+    script.Choose_Files({first, second, third}, &seen);
     window->d_action_import->trigger();
 
     QVERIFY(seen.shown);
     QCOMPARE(seen.caption, QStringLiteral("Import one or more supported image files"));
-    QCOMPARE(seen.folder, QDir::home().absolutePath());
-    QCOMPARE(seen.filters,
+    QCOMPARE(seen.directory, QDir::home().absolutePath());
+    QCOMPARE(seen.name_filters,
              QStringList({"Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.pbm *.pgm *.ppm *.xbm *.xpm)"}));
-    QCOMPARE(seen.mode, QFileDialog::ExistingFiles);
+    QCOMPARE(seen.file_mode, QFileDialog::ExistingFiles);
 
     QCOMPARE(window->d_data.Get_Page_Count(), 3);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
@@ -181,9 +142,9 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
 
     // The next import starts in the folder of the first file.
     TFileDialogSeen next;
-    Choose_In_Next_File_Dialog({}, &next);
+    script.Cancel_File_Dialog(&next);
     window->d_action_import->trigger();
-    QCOMPARE(next.folder, QDir(d_folder->path()).absolutePath());
+    QCOMPARE(next.directory, QDir(d_folder->path()).absolutePath());
 }
 
 void TPlotboardTest::Test_Empty_Active_Page_Takes_Image_As_Background()
@@ -194,8 +155,9 @@ void TPlotboardTest::Test_Empty_Active_Page_Takes_Image_As_Background()
     window->d_page_widget->Select_Page(1);
     QVERIFY(!window->d_label_widget->isEnabled());
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({file}, &seen);
+    script.Choose_Files({file}, &seen);
     window->d_action_import->trigger();
 
     QVERIFY(seen.shown);
@@ -221,8 +183,9 @@ void TPlotboardTest::Test_Empty_Active_Page_Ends_With_Last_Image()
     emit window->d_page_widget->Add_Page();
     window->d_page_widget->Select_Page(1);
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({first, second, third}, &seen);
+    script.Choose_Files({first, second, third}, &seen);
     window->d_action_import->trigger();
 
     QCOMPARE(window->d_data.Get_Page_Count(), 1);
@@ -241,8 +204,9 @@ void TPlotboardTest::Test_Page_With_Items_Keeps_Its_Place_On_Screen()
     emit window->d_label_widget->Add_Item();
     QCOMPARE(window->d_data.Get_Item_Count(), 1);
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({first, second}, &seen);
+    script.Choose_Files({first, second}, &seen);
     window->d_action_import->trigger();
 
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
@@ -266,8 +230,9 @@ void TPlotboardTest::Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Fold
     const QString good = Save_Image(d_folder->filePath(QStringLiteral("good/photo.png")), QSize(30, 20));
     auto window = Make_Window();
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({broken, good}, &seen);
+    script.Choose_Files({broken, good}, &seen);
     window->d_action_import->trigger();
 
     QCOMPARE(window->d_data.Get_Page_Count(), 1);
@@ -298,8 +263,9 @@ void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State()
     window->d_modified = modified;
     const QString folder = window->d_working_dir.absolutePath();
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({}, &seen);
+    script.Cancel_File_Dialog(&seen);
     window->d_action_import->trigger();
 
     QVERIFY(seen.shown);

@@ -9,10 +9,10 @@
 #include <QtTest>
 
 #include "labelwidget.h"
-#include "modalscript.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "settingswidget.h"
+#include "windowtest.h"
 
 namespace {
 
