@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "displaywidget.h"
-#include "modaldialogs.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "windowtest.h"
@@ -285,10 +284,12 @@ void TPlotboardTest::Test_Export_Command_Asks_For_The_Folder_And_Keeps_It()
     d_window->d_page_widget->Add_Page_Entry(page_id);
     d_window->d_action_export_images->setEnabled(true);
 
-    TModalDialogs dialogs({Choose_File(d_folder->path())});
+    TModalScript script;
+    script.Choose_File(d_folder->path());
     d_window->d_action_export_images->trigger();
 
-    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Written_Files().size(), 1);
     QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
 }
@@ -301,10 +302,12 @@ void TPlotboardTest::Test_Cancelled_Folder_Dialog_Exports_Nothing()
     d_window->d_working_dir.setPath(d_folder->path());
     const QString working_dir = d_window->d_working_dir.absolutePath();
 
-    TModalDialogs dialogs({Reject_Dialog()});
+    TModalScript script;
+    script.Cancel_File_Dialog();
     d_window->d_action_export_images->trigger();
 
-    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Written_Files(), QStringList());
     QCOMPARE(d_window->d_working_dir.absolutePath(), working_dir);
 }

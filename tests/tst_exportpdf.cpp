@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "displaywidget.h"
-#include "modaldialogs.h"
 #include "pagewidget.h"
 #include "pdflayout.h"
 #include "plotboard.h"
@@ -339,16 +338,17 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
     d_window->d_action_export_pdf->setEnabled(true);
     d_window->d_modified = false;
 
-    TModalDialogs dialogs({[&](QWidget* widget) {
-                               auto* dialog = qobject_cast<TReportHeaderDialog*>(widget);
-                               dialog->Set_Header_1_Text(header_1);
-                               dialog->Set_Header_2_Text(header_2);
-                               dialog->accept();
-                           },
-                           Choose_File(Pdf_Path())});
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([&](TReportHeaderDialog* dialog) {
+        dialog->Set_Header_1_Text(header_1);
+        dialog->Set_Header_2_Text(header_2);
+        dialog->accept();
+    });
+    script.Choose_File(Pdf_Path());
     d_window->d_action_export_pdf->trigger();
 
-    QCOMPARE(dialogs.Shown(), 2);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Pdf_Info(Pdf_Path(), QStringLiteral("Pages")), QStringLiteral("2"));
     const QStringList texts = Pdf_Page_Texts(Pdf_Path());
     QCOMPARE(texts.size(), 2);
@@ -369,14 +369,15 @@ void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
     d_window->d_working_dir.setPath(d_folder->path());
     d_window->d_modified = false;
 
-    TModalDialogs dialogs({[](QWidget* widget) {
-        auto* dialog = qobject_cast<TReportHeaderDialog*>(widget);
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
         dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
         dialog->reject();
-    }});
+    });
     d_window->d_action_export_pdf->trigger();
 
-    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(!d_window->d_modified);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
 }
@@ -388,15 +389,16 @@ void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
     d_window->d_working_dir.setPath(d_folder->path());
     d_window->d_modified = false;
 
-    TModalDialogs dialogs({[](QWidget* widget) {
-                               auto* dialog = qobject_cast<TReportHeaderDialog*>(widget);
-                               dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
-                               dialog->accept();
-                           },
-                           Reject_Dialog()});
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
+        dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
+        dialog->accept();
+    });
+    script.Cancel_File_Dialog();
     d_window->d_action_export_pdf->trigger();
 
-    QCOMPARE(dialogs.Shown(), 2);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(!d_window->d_modified);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Site survey"));
