@@ -1,6 +1,3 @@
-#include <functional>
-
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLayoutItem>
@@ -8,34 +5,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "reindexdialog.h"
+#include "windowtest.h"
 
 namespace {
-
-// A result no button gives: the answer left the dialog open.
-const int Left_Open = -1;
 
 // Rows of the grid that hold the three scope choices, in the order of their codes.
 const int All_Pages_Row = 4;
 const int Current_Page_Row = 5;
 const int Selected_Items_Row = 6;
-
-// Runs the dialog modally; once it is the active modal window, answer acts on
-// it as the user would. A dialog the answer leaves open is closed with
-// Left_Open so that a fault fails the test instead of hanging it.
-int Exec_Answered(QDialog& dialog, const std::function<void(QDialog&)>& answer)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, &answer]() {
-        if (QApplication::activeModalWidget() == &dialog)
-            answer(dialog);
-        if (dialog.isVisible())
-            dialog.done(Left_Open);
-    });
-    return dialog.exec();
-}
 
 template <typename T>
 T* Cell(QDialog& dialog, int row, int column)
@@ -60,18 +40,9 @@ QRadioButton* Scope_Radio(QDialog& dialog, int row)
     return Cell<QRadioButton>(dialog, row, 2);
 }
 
-QPushButton* Button(QDialog& dialog, const QString& text)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 void Click(QDialog& dialog, const QString& button_text)
 {
-    QTest::mouseClick(Button(dialog, button_text), Qt::LeftButton);
+    QTest::mouseClick(Button_With_Text(dialog, button_text), Qt::LeftButton);
 }
 
 void Type_First_Value(QDialog& dialog, const QString& text)

@@ -1,4 +1,3 @@
-#include <functional>
 #include <memory>
 
 #include <QCheckBox>
@@ -12,11 +11,11 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include "settingswidget.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -92,7 +91,6 @@ private slots:
 
 private:
     void Replace_Format(const QString& text);
-    void Answer_Colour_Dialog(std::function<void(QColorDialog*)> answer);
     QColor Swatch_Color() const;
 
     QTemporaryDir d_home;
@@ -103,7 +101,6 @@ private:
     QCheckBox* d_track_check = nullptr;
     QComboBox* d_orientation_combo = nullptr;
     QComboBox* d_resolution_combo = nullptr;
-    QColor d_dialog_start_color;
 };
 
 void TestSettingsWidget::initTestCase()
@@ -141,23 +138,6 @@ void TestSettingsWidget::Replace_Format(const QString& text)
     QTest::keyClick(d_format_edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(d_format_edit, Qt::Key_Delete);
     QTest::keyClicks(d_format_edit, text);
-}
-
-// Answers the modal colour dialog once it is open; the answer runs inside it.
-void TestSettingsWidget::Answer_Colour_Dialog(std::function<void(QColorDialog*)> answer)
-{
-    auto* timer = new QTimer(this);
-    timer->setInterval(10);
-    connect(timer, &QTimer::timeout, this, [this, timer, answer] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        d_dialog_start_color = dialog->currentColor();
-        answer(dialog);
-    });
-    timer->start();
 }
 
 QColor TestSettingsWidget::Swatch_Color() const
@@ -392,14 +372,17 @@ void TestSettingsWidget::Test_Accepted_Colour_Dialog_Reports_The_Colour()
 {
     QFETCH(QColor, chosen);
     QSignalSpy color_spy(d_panel.get(), &TSettingsWidget::Color_Changed);
-    Answer_Colour_Dialog([chosen](QColorDialog* dialog) {
+    TModalScript script;
+    QColor start_color;
+    script.Answer_Dialog<QColorDialog>([chosen, &start_color](QColorDialog* dialog) {
+        start_color = dialog->currentColor();
         dialog->setCurrentColor(chosen);
         Click_Dialog_Button(dialog, QDialogButtonBox::Ok);
     });
 
     QTest::mouseClick(d_color_button, Qt::LeftButton);
 
-    QCOMPARE(d_dialog_start_color, QColor(250, 8, 50));
+    QCOMPARE(start_color, QColor(250, 8, 50));
     QCOMPARE(color_spy.count(), 1);
     QCOMPARE(color_spy.at(0).at(0).value<QColor>(), chosen);
     QCOMPARE(d_panel->Get_Color(), chosen);
@@ -409,14 +392,17 @@ void TestSettingsWidget::Test_Accepted_Colour_Dialog_Reports_The_Colour()
 void TestSettingsWidget::Test_Cancelled_Colour_Dialog_Changes_Nothing()
 {
     QSignalSpy color_spy(d_panel.get(), &TSettingsWidget::Color_Changed);
-    Answer_Colour_Dialog([](QColorDialog* dialog) {
+    TModalScript script;
+    QColor start_color;
+    script.Answer_Dialog<QColorDialog>([&start_color](QColorDialog* dialog) {
+        start_color = dialog->currentColor();
         dialog->setCurrentColor(QColor(10, 120, 200));
         Click_Dialog_Button(dialog, QDialogButtonBox::Cancel);
     });
 
     QTest::mouseClick(d_color_button, Qt::LeftButton);
 
-    QCOMPARE(d_dialog_start_color, QColor(250, 8, 50));
+    QCOMPARE(start_color, QColor(250, 8, 50));
     QCOMPARE(color_spy.count(), 0);
     QCOMPARE(d_panel->Get_Color(), QColor(250, 8, 50));
     QCOMPARE(Swatch_Color(), QColor(250, 8, 50));

@@ -225,4 +225,27 @@ private:
     QTimer d_timer;
 };
 
+// Runs the dialog modally; once it is the active modal window, answer acts on
+// it as the user would. The result of exec, or Left_Open when answer left the
+// dialog open or another dialog came up instead.
+inline int Exec_Answered(QDialog& dialog, const std::function<void(QDialog&)>& answer)
+{
+    TModalScript script;
+    script.Answer_Dialog<QDialog>([&dialog, &answer](QDialog* modal) {
+        if (modal == &dialog)
+            answer(dialog);
+    });
+    return dialog.exec();
+}
+
+// The push button with the text among the widget's children, or null.
+inline QPushButton* Button_With_Text(QWidget& parent, const QString& text)
+{
+    for (QPushButton* button : parent.findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
 #endif
