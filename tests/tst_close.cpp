@@ -21,7 +21,6 @@ class TPlotboardTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -37,16 +36,9 @@ private:
     QString Settings_File_Name() const;
     void Add_Page();
 
-    QTemporaryDir d_home;
     std::unique_ptr<QTemporaryDir> d_folder;
     std::unique_ptr<TPlotboard> d_window;
 };
-
-void TPlotboardTest::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", QFile::encodeName(d_home.path()));
-}
 
 void TPlotboardTest::init()
 {
@@ -65,7 +57,7 @@ void TPlotboardTest::cleanup()
 
 QString TPlotboardTest::Settings_File_Name() const
 {
-    return d_home.filePath(QStringLiteral(".plotboard/Settings.ini"));
+    return QDir::home().filePath(QStringLiteral(".plotboard/Settings.ini"));
 }
 
 void TPlotboardTest::Add_Page()
@@ -228,6 +220,9 @@ void TPlotboardTest::Test_Close_Answered_Yes_With_A_Failed_Write_Keeps_The_Windo
     QVERIFY(d_window->isVisible());
     QCOMPARE(d_window->d_modified, true);
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TPlotboardTest)
 #include "tst_close.moc"

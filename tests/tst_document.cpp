@@ -128,7 +128,6 @@ public:
     static int Save_Beyond_File_Size_Limit(const QString& file_name, int image_side);
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -168,16 +167,9 @@ private:
     QStringList Page_Names() const;
     QString Temporary_File(const QString& name) const;
 
-    QTemporaryDir d_home;
     std::unique_ptr<QTemporaryDir> d_folder;
     std::unique_ptr<TPlotboard> d_window;
 };
-
-void TPlotboardTest::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", QFile::encodeName(d_home.path()));
-}
 
 void TPlotboardTest::init()
 {
@@ -840,6 +832,7 @@ void TPlotboardTest::Test_Failed_Open_After_Clearing_Leaves_No_File_Name()
 
 int main(int argc, char** argv)
 {
+    const TTestHome home;
     QApplication application(argc, argv);
     const QString failing_write = qEnvironmentVariable(failing_write_variable);
     if (!failing_write.isEmpty())

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QLocale>
 #include <QPointF>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "plotboard.h"
+#include "windowtest.h"
 #include "xmlfile.h"
 
 namespace {
@@ -70,7 +70,6 @@ class TPlotboardTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -93,15 +92,8 @@ private:
     void Make_Active_Page();
     QList<TDataItem> Active_Page_Items() const;
 
-    QTemporaryDir d_home;
     std::unique_ptr<TPlotboard> d_window;
 };
-
-void TPlotboardTest::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", QFile::encodeName(d_home.path()));
-}
 
 void TPlotboardTest::init()
 {
@@ -360,6 +352,9 @@ void TPlotboardTest::Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept()
     QCOMPARE(d_window->d_data.Get_Item(0).text, QString());
     QCOMPARE(d_window->d_data.Get_Item(1).text, QStringLiteral("twolines"));
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TPlotboardTest)
 #include "tst_itemsxml.moc"

@@ -44,7 +44,6 @@ class TPlotboardTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -67,16 +66,9 @@ private:
     void Verify_Kept_Document();
     QList<TDataItem> Page_Items(int page_id);
 
-    QTemporaryDir d_home;
     std::unique_ptr<QTemporaryDir> d_folder;
     std::unique_ptr<TPlotboard> d_window;
 };
-
-void TPlotboardTest::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", QFile::encodeName(d_home.path()));
-}
 
 void TPlotboardTest::init()
 {
@@ -364,6 +356,9 @@ void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Nam
     Verify_Kept_Document();
     QCOMPARE(d_window->d_modified, true);
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TPlotboardTest)
 #include "tst_legacy.moc"

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "reindexdialog.h"
@@ -74,7 +73,6 @@ class TestReindexDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void Test_Dialog_Opens_With_First_Value_100_Next_100X_All_Pages();
     void Test_Buttons_End_The_Dialog_data();
     void Test_Buttons_End_The_Dialog();
@@ -89,14 +87,7 @@ private slots:
     void Test_Cancel_Keeps_Choice_For_Next_Opening();
 
 private:
-    QTemporaryDir d_home;
 };
-
-void TestReindexDialog::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", d_home.path().toLocal8Bit());
-}
 
 void TestReindexDialog::Test_Dialog_Opens_With_First_Value_100_Next_100X_All_Pages()
 {
@@ -286,6 +277,9 @@ void TestReindexDialog::Test_Cancel_Keeps_Choice_For_Next_Opening()
     QCOMPARE(dialog->Get_Increment(), int(TReindexDialog::Increment_Next_10));
     QCOMPARE(dialog->Get_Scope(), int(TReindexDialog::Scope_Selected_Items));
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TestReindexDialog)
 #include "tst_reindexdialog.moc"

@@ -2,7 +2,6 @@
 #include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "reportheaderdialog.h"
@@ -24,7 +23,6 @@ class TestReportHeaderDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void Test_Dialog_Opens_With_Both_Fields_Empty();
     void Test_Enter_In_Header_Field_Accepts_Typed_Text_data();
     void Test_Enter_In_Header_Field_Accepts_Typed_Text();
@@ -33,14 +31,7 @@ private slots:
     void Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged();
 
 private:
-    QTemporaryDir d_home;
 };
-
-void TestReportHeaderDialog::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", d_home.path().toLocal8Bit());
-}
 
 void TestReportHeaderDialog::Test_Dialog_Opens_With_Both_Fields_Empty()
 {
@@ -144,6 +135,9 @@ void TestReportHeaderDialog::Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged()
     QCOMPARE(shown_1, line_1);
     QCOMPARE(shown_2, line_2);
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TestReportHeaderDialog)
 #include "tst_reportheaderdialog.moc"

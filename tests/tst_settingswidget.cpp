@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -61,7 +60,6 @@ class TestSettingsWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -93,7 +91,6 @@ private:
     void Replace_Format(const QString& text);
     QColor Swatch_Color() const;
 
-    QTemporaryDir d_home;
     std::unique_ptr<TSettingsWidget> d_panel;
     QLineEdit* d_format_edit = nullptr;
     QToolButton* d_color_button = nullptr;
@@ -102,14 +99,6 @@ private:
     QComboBox* d_orientation_combo = nullptr;
     QComboBox* d_resolution_combo = nullptr;
 };
-
-void TestSettingsWidget::initTestCase()
-{
-    // The colour dialog keeps its custom colours in the user's settings.
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", d_home.path().toLocal8Bit());
-    qunsetenv("XDG_CONFIG_HOME");
-}
 
 void TestSettingsWidget::init()
 {
@@ -476,6 +465,9 @@ void TestSettingsWidget::Test_Destroying_The_Panel_Reports_No_Format()
 
     QCOMPARE(reports, 0);
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TestSettingsWidget)
 #include "tst_settingswidget.moc"
