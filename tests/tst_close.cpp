@@ -14,9 +14,10 @@
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "settingswidget.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -35,24 +36,18 @@ private slots:
 private:
     QString Settings_File_Name() const;
     void Add_Page();
-
-    std::unique_ptr<QTemporaryDir> d_folder;
-    std::unique_ptr<TPlotboard> d_window;
 };
 
 void TPlotboardTest::init()
 {
-    d_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(d_folder->isValid());
-    d_window = std::make_unique<TPlotboard>();
+    QVERIFY(Make_Window_And_Folder());
     d_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(d_window.get()));
 }
 
 void TPlotboardTest::cleanup()
 {
-    d_window.reset();
-    d_folder.reset();
+    Drop_Window_And_Folder();
 }
 
 QString TPlotboardTest::Settings_File_Name() const

@@ -23,6 +23,7 @@
 #include "plotboard.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 namespace {
@@ -105,20 +106,9 @@ bool Write_File(const QString& file_name, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-TDataItem Make_Item(int id, int value, const QString& text, int border_type, const QPointF& position)
-{
-    TDataItem item;
-    item.id = id;
-    item.value = value;
-    item.text = text;
-    item.border_type = border_type;
-    item.position = position;
-    return item;
-}
-
 } // namespace
 
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -166,22 +156,16 @@ private:
     void Verify_Kept_Document();
     QStringList Page_Names() const;
     QString Temporary_File(const QString& name) const;
-
-    std::unique_ptr<QTemporaryDir> d_folder;
-    std::unique_ptr<TPlotboard> d_window;
 };
 
 void TPlotboardTest::init()
 {
-    d_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(d_folder->isValid());
-    d_window = std::make_unique<TPlotboard>();
+    QVERIFY(Make_Window_And_Folder());
 }
 
 void TPlotboardTest::cleanup()
 {
-    d_window.reset();
-    d_folder.reset();
+    Drop_Window_And_Folder();
 }
 
 QString TPlotboardTest::Temporary_File(const QString& name) const
@@ -199,10 +183,7 @@ int TPlotboardTest::Add_Page(const QImage& image, const QString& name)
 
 void TPlotboardTest::Add_Item(int page_id, const TDataItem& item)
 {
-    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
-    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
-    QVERIFY(d_window->d_data.Add_Item(item));
-    d_window->d_data.Set_Active_Page(active_page_id);
+    Add_Item_To_Page(d_window->d_data, page_id, item);
 }
 
 QStringList TPlotboardTest::Page_Names() const

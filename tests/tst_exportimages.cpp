@@ -12,11 +12,12 @@
 #include "displaywidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 // The page image export: one PNG per page, named from the page name, one
 // time stamp and the running number, in the page list's order.
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -41,9 +42,6 @@ private:
     void Show_Page(int page_id);
     QStringList Written_Files() const;
     int Marker_Count() const;
-
-    TPlotboard* d_window = nullptr;
-    QTemporaryDir* d_folder = nullptr;
 };
 
 namespace
@@ -56,15 +54,12 @@ const QRegularExpression Exported_Name(QStringLiteral("^(.*)-(\\d{14})(\\d+)\\.p
 
 void TPlotboardTest::init()
 {
-    d_window = new TPlotboard;
-    d_folder = new QTemporaryDir;
-    QVERIFY(d_folder->isValid());
+    QVERIFY(Make_Window_And_Folder());
 }
 
 void TPlotboardTest::cleanup()
 {
-    delete d_window;
-    delete d_folder;
+    Drop_Window_And_Folder();
 }
 
 int TPlotboardTest::Add_Page(const QSize& size, const QColor& color)
@@ -77,14 +72,7 @@ int TPlotboardTest::Add_Page(const QSize& size, const QColor& color)
 
 void TPlotboardTest::Add_Item(int page_id, int item_id, const QPointF& position)
 {
-    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
-    TDataItem item;
-    item.id = item_id;
-    item.value = item_id;
-    item.position = position;
-    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
-    QVERIFY(d_window->d_data.Add_Item(item));
-    d_window->d_data.Set_Active_Page(active_page_id);
+    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(item_id, item_id, QString(), Border_None, position));
 }
 
 void TPlotboardTest::Show_Page(int page_id)

@@ -18,10 +18,11 @@
 #include "plotboard.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 // The PDF report, checked on the written file with the poppler tools and qpdf.
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -47,9 +48,6 @@ private:
     void Add_Three_Pages_Listed_2_1_3();
     int Marker_Count() const;
     QString Pdf_Path() const;
-
-    TPlotboard* d_window = nullptr;
-    QTemporaryDir* d_folder = nullptr;
 };
 
 namespace
@@ -126,15 +124,12 @@ QSizeF Default_Paper_Size()
 
 void TPlotboardTest::init()
 {
-    d_window = new TPlotboard;
-    d_folder = new QTemporaryDir;
-    QVERIFY(d_folder->isValid());
+    QVERIFY(Make_Window_And_Folder());
 }
 
 void TPlotboardTest::cleanup()
 {
-    delete d_window;
-    delete d_folder;
+    Drop_Window_And_Folder();
 }
 
 int TPlotboardTest::Add_Page(const QSize& size)
@@ -146,15 +141,7 @@ int TPlotboardTest::Add_Page(const QSize& size)
 
 void TPlotboardTest::Add_Item(int page_id, int item_id, const QPointF& position)
 {
-    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
-    TDataItem item;
-    item.id = item_id;
-    item.value = item_id;
-    item.border_type = Border_Ellipse;
-    item.position = position;
-    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
-    QVERIFY(d_window->d_data.Add_Item(item));
-    d_window->d_data.Set_Active_Page(active_page_id);
+    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(item_id, item_id, QString(), Border_Ellipse, position));
 }
 
 // Page 1 is wide, page 2 tall, page 3 square; the list shows 2, 1, 3.

@@ -7,23 +7,13 @@
 #include <QtTest>
 
 #include "plotboard.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 #include "xmlfile.h"
 
 namespace {
 
 const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-
-TDataItem Make_Item(int id, int value, const QString& text, int border_type, const QPointF& position)
-{
-    TDataItem item;
-    item.id = id;
-    item.value = value;
-    item.text = text;
-    item.border_type = border_type;
-    item.position = position;
-    return item;
-}
 
 QByteArray Item_Xml(const QByteArray& id, const QByteArray& position)
 {

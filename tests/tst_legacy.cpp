@@ -12,6 +12,7 @@
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "settingswidget.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 namespace {
@@ -39,7 +40,7 @@ bool Write_File(const QString& file_name, const QByteArray& bytes)
 
 } // namespace
 
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -65,22 +66,16 @@ private:
     void Build_Kept_Document();
     void Verify_Kept_Document();
     QList<TDataItem> Page_Items(int page_id);
-
-    std::unique_ptr<QTemporaryDir> d_folder;
-    std::unique_ptr<TPlotboard> d_window;
 };
 
 void TPlotboardTest::init()
 {
-    d_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(d_folder->isValid());
-    d_window = std::make_unique<TPlotboard>();
+    QVERIFY(Make_Window_And_Folder());
 }
 
 void TPlotboardTest::cleanup()
 {
-    d_window.reset();
-    d_folder.reset();
+    Drop_Window_And_Folder();
 }
 
 // The base name of a legacy document with the fixture's image and the data.
