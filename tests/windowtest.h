@@ -2,9 +2,10 @@
 #define WINDOWTEST_H
 
 // Shared by the window, panel and dialog tests: a home folder of the test's
-// own, so that every settings file is the test's, and TModalScript, which
+// own, so that every settings file is the test's; TModalScript, which
 // answers the modal dialogs a flow under test opens as the user would answer
-// them and records what they showed.
+// them and records what they showed; and the controls found and clicked as
+// the user finds and clicks them.
 
 #include <deque>
 #include <functional>
@@ -16,10 +17,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -258,6 +261,23 @@ inline int Exec_Answered(QDialog& dialog, const std::function<void(QDialog&)>& a
             answer(dialog);
     });
     return dialog.exec();
+}
+
+// The child of the class T with the tool tip, or null.
+template <class T>
+T* Child_With_Tool_Tip(QWidget* parent, const QString& tool_tip)
+{
+    for (T* child : parent->findChildren<T*>())
+        if (child->toolTip() == tool_tip)
+            return child;
+    return nullptr;
+}
+
+// Clicks the list's entry in the row, with the modifier keys held.
+inline void Click_Entry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
 // The push button with the text among the widget's children, or null.
