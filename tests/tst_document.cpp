@@ -100,12 +100,6 @@ QByteArray Read_File(const QString& file_name)
     return file.readAll();
 }
 
-bool Write_File(const QString& file_name, const QByteArray& bytes)
-{
-    QFile file(file_name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TPlotboardTest : public QObject, private TWindowFixture

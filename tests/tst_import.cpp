@@ -15,6 +15,7 @@
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 namespace {
@@ -47,7 +48,6 @@ class TPlotboardTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TPlotboard> Make_Window() const;
     QImage Page_Image(TPlotboard& window, int page_id) const;
     void Check_Document_Actions(TPlotboard& window, bool enabled) const;
 
@@ -67,13 +67,6 @@ private slots:
     void Test_Every_Listed_Format_Is_Imported_As_Loaded_data();
     void Test_Every_Listed_Format_Is_Imported_As_Loaded();
 };
-
-std::unique_ptr<TPlotboard> TPlotboardTest::Make_Window() const
-{
-    auto window = std::make_unique<TPlotboard>();
-    window->show();
-    return window;
-}
 
 QImage TPlotboardTest::Page_Image(TPlotboard& window, int page_id) const
 {
@@ -110,7 +103,7 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
     const QString first = Save_Image(d_folder->filePath(QStringLiteral("a_first.png")), QSize(30, 20));
     const QString second = Save_Image(d_folder->filePath(QStringLiteral("b_second.png")), QSize(40, 25));
     const QString third = Save_Image(d_folder->filePath(QStringLiteral("c_third.png")), QSize(50, 35));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     const QImage placeholder = Background_Of(window->d_display_widget);
 
     TModalScript script;
@@ -150,7 +143,7 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
 void TPlotboardTest::Test_Empty_Active_Page_Takes_Image_As_Background()
 {
     const QString file = Save_Image(d_folder->filePath(QStringLiteral("plan.png")), QSize(64, 48));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     emit window->d_page_widget->Add_Page();
     window->d_page_widget->Select_Page(1);
     QVERIFY(!window->d_label_widget->isEnabled());
@@ -179,7 +172,7 @@ void TPlotboardTest::Test_Empty_Active_Page_Ends_With_Last_Image()
     const QString first = Save_Image(d_folder->filePath(QStringLiteral("a.png")), QSize(30, 20));
     const QString second = Save_Image(d_folder->filePath(QStringLiteral("b.png")), QSize(40, 25));
     const QString third = Save_Image(d_folder->filePath(QStringLiteral("c.png")), QSize(50, 35));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     emit window->d_page_widget->Add_Page();
     window->d_page_widget->Select_Page(1);
 
@@ -198,7 +191,7 @@ void TPlotboardTest::Test_Page_With_Items_Keeps_Its_Place_On_Screen()
     const QString shown = Save_Image(d_folder->filePath(QStringLiteral("shown.png")), QSize(80, 60));
     const QString first = Save_Image(d_folder->filePath(QStringLiteral("x.png")), QSize(30, 20));
     const QString second = Save_Image(d_folder->filePath(QStringLiteral("y.png")), QSize(40, 25));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     window->d_page_widget->Add_Page_Entry(window->d_data.Add_Page(QImage(shown)));
     window->d_page_widget->Select_Page(1);
     emit window->d_label_widget->Add_Item();
@@ -228,7 +221,7 @@ void TPlotboardTest::Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Fold
     file.write("this is no picture");
     file.close();
     const QString good = Save_Image(d_folder->filePath(QStringLiteral("good/photo.png")), QSize(30, 20));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
 
     TModalScript script;
     TFileDialogSeen seen;
@@ -256,7 +249,7 @@ void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State()
 {
     QFETCH(bool, with_page);
     QFETCH(bool, modified);
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     if (with_page)
         emit window->d_page_widget->Add_Page();
     window->Set_Document_Actions_Enabled(!with_page);
@@ -297,7 +290,7 @@ void TPlotboardTest::Test_Every_Listed_Format_Is_Imported_As_Loaded()
     QVERIFY(!file.isEmpty());
     const QImage loaded(file);
     QCOMPARE(loaded.size(), size);
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
 
     window->Import_Image(file);
 

@@ -32,12 +32,6 @@ QByteArray Legacy_Item(const QByteArray& id, const QByteArray& border_type, cons
            + "</Position></Item>";
 }
 
-bool Write_File(const QString& file_name, const QByteArray& bytes)
-{
-    QFile file(file_name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TPlotboardTest : public QObject, private TWindowFixture

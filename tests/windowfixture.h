@@ -3,10 +3,13 @@
 
 // What the main window's tests start from: TWindowFixture, a base of the test
 // class that holds a main window and an empty folder made afresh for every
-// test function, and the items they put on the window's pages.
+// test function, a shown window for tests that make their own, and the
+// items and files they put on its pages and in the folder.
 
 #include <memory>
 
+#include <QByteArray>
+#include <QFile>
 #include <QPointF>
 #include <QString>
 #include <QTemporaryDir>
@@ -37,6 +40,14 @@ protected:
     std::unique_ptr<TPlotboard> d_window;
 };
 
+// A new main window, shown.
+inline std::unique_ptr<TPlotboard> Make_Shown_Window()
+{
+    auto window = std::make_unique<TPlotboard>();
+    window->show();
+    return window;
+}
+
 // Adds the item to the page of the model alone; the active page stays.
 inline void Add_Item_To_Page(TData& data, int page_id, const TDataItem& item)
 {
@@ -55,6 +66,13 @@ inline TDataItem Make_Item(int id, int value, const QString& text, int border_ty
     item.border_type = border_type;
     item.position = position;
     return item;
+}
+
+// Writes the bytes as the whole content of the file; false when that fails.
+inline bool Write_File(const QString& file_name, const QByteArray& bytes)
+{
+    QFile file(file_name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 #endif
