@@ -46,6 +46,7 @@ private:
     int Add_Page(const QSize& size);
     void Add_Item(int page_id, int item_id, const QPointF& position);
     void Add_Three_Pages_Listed_2_1_3();
+    void Prepare_Export_Command();
     int Marker_Count() const;
     QString Pdf_Path() const;
 };
@@ -154,6 +155,16 @@ void TPlotboardTest::Add_Three_Pages_Listed_2_1_3()
         d_window->d_page_widget->Add_Page_Entry(page_id);
     Add_Item(page_1, 11, QPointF(100, 100));
     Add_Item(page_2, 12, QPointF(100, 100));
+}
+
+// The three pages, unmodified, with the export command enabled and the
+// test's folder as the working folder.
+void TPlotboardTest::Prepare_Export_Command()
+{
+    Add_Three_Pages_Listed_2_1_3();
+    d_window->d_action_export_pdf->setEnabled(true);
+    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->d_modified = false;
 }
 
 int TPlotboardTest::Marker_Count() const
@@ -351,10 +362,7 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
 
 void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
 {
-    Add_Three_Pages_Listed_2_1_3();
-    d_window->d_action_export_pdf->setEnabled(true);
-    d_window->d_working_dir.setPath(d_folder->path());
-    d_window->d_modified = false;
+    Prepare_Export_Command();
 
     TModalScript script;
     script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
@@ -371,10 +379,7 @@ void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
 
 void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
 {
-    Add_Three_Pages_Listed_2_1_3();
-    d_window->d_action_export_pdf->setEnabled(true);
-    d_window->d_working_dir.setPath(d_folder->path());
-    d_window->d_modified = false;
+    Prepare_Export_Command();
 
     TModalScript script;
     script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
