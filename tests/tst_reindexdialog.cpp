@@ -1,6 +1,4 @@
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,27 +14,19 @@ const int All_Pages_Row = 4;
 const int Current_Page_Row = 5;
 const int Selected_Items_Row = 6;
 
-template <typename T>
-T* Cell(QDialog& dialog, int row, int column)
-{
-    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    QLayoutItem* cell = grid ? grid->itemAtPosition(row, column) : nullptr;
-    return cell ? qobject_cast<T*>(cell->widget()) : nullptr;
-}
-
 QLineEdit* First_Value_Edit(QDialog& dialog)
 {
-    return Cell<QLineEdit>(dialog, 1, 3);
+    return Grid_Cell<QLineEdit>(dialog, 1, 3);
 }
 
 QComboBox* Increment_Combo(QDialog& dialog)
 {
-    return Cell<QComboBox>(dialog, 2, 3);
+    return Grid_Cell<QComboBox>(dialog, 2, 3);
 }
 
 QRadioButton* Scope_Radio(QDialog& dialog, int row)
 {
-    return Cell<QRadioButton>(dialog, row, 2);
+    return Grid_Cell<QRadioButton>(dialog, row, 2);
 }
 
 void Click(QDialog& dialog, const QString& button_text)

@@ -1,5 +1,3 @@
-#include <QGridLayout>
-#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -11,9 +9,7 @@ namespace {
 
 QLineEdit* Header_Edit(QDialog& dialog, int row)
 {
-    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    QLayoutItem* cell = grid ? grid->itemAtPosition(row, 1) : nullptr;
-    return cell ? qobject_cast<QLineEdit*>(cell->widget()) : nullptr;
+    return Grid_Cell<QLineEdit>(dialog, row, 1);
 }
 
 } // namespace

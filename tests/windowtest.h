@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -278,6 +280,15 @@ inline void Click_Entry(QListWidget* list, int row, Qt::KeyboardModifiers modifi
 {
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+// The widget of the class T in the cell of the widget's grid layout, or null.
+template <class T>
+T* Grid_Cell(QWidget& parent, int row, int column)
+{
+    auto* grid = qobject_cast<QGridLayout*>(parent.layout());
+    QLayoutItem* cell = grid ? grid->itemAtPosition(row, column) : nullptr;
+    return cell ? qobject_cast<T*>(cell->widget()) : nullptr;
 }
 
 // The push button with the text among the widget's children, or null.
