@@ -72,7 +72,7 @@ std::vector<QImage> TBaselines::Decode_Png(const std::vector<QByteArray>& encode
 }
 
 void TBaselines::Draw_Into_Printer(const std::vector<QPixmap>& pictures, const QString& file_name,
-                                   const TPdfOptions& options)
+                                   const TPdfOptions& options, bool lossless)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(options.orientation != 0 ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -83,6 +83,7 @@ void TBaselines::Draw_Into_Printer(const std::vector<QPixmap>& pictures, const Q
 
     QPainter painter;
     TBenchFailure::Require(painter.begin(&printer), QStringLiteral("baseline: cannot write ") + file_name);
+    painter.setRenderHint(QPainter::LosslessImageRendering, lossless);
     const QRect area = Picture_Area(printer);
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         if (index > 0)

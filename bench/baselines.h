@@ -26,9 +26,11 @@ public:
     static std::vector<QByteArray> Encode_Png(const std::vector<QImage>& pictures);
     static std::vector<QImage> Decode_Png(const std::vector<QByteArray>& encoded);
     // One PDF page per picture, each scaled smoothly into the report's picture
-    // area at the report's resolution, as the PDF report needs its pixels.
+    // area at the report's resolution, as the PDF report needs its pixels;
+    // lossless keeps the pictures' pixels exact (deflate) instead of letting
+    // Qt store them as JPEG where that is smaller.
     static void Draw_Into_Printer(const std::vector<QPixmap>& pictures, const QString& file_name,
-                                  const TPdfOptions& options);
+                                  const TPdfOptions& options, bool lossless);
     // Each page's picture with its markers painted on it, saved as PNG.
     static void Render_And_Save(const std::vector<TBenchPage>& pages, const TMarkerPainter& painter,
                                 const QString& folder);

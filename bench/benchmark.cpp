@@ -73,7 +73,7 @@ void TBenchmark::Make_Pictures()
         d_picture_files << file_name;
     }
     const double raw_bytes = 3.0 * size.width() * size.height() * d_sizes.page_count;
-    d_report.Add_Note(QStringLiteral("PNG files: %1 MB, %2 % of the raw 24-bit pixels")
+    d_report.Add_Note(QStringLiteral("input PNG files: %1 MB, %2 % of the raw 24-bit pixels")
                           .arg(png_bytes / 1.0e6, 0, 'f', 1)
                           .arg(100.0 * png_bytes / raw_bytes, 0, 'f', 0));
 }
@@ -102,7 +102,7 @@ void TBenchmark::Measure_Save()
     const double flow = d_timer.Median_Ms([this]() { d_driver->Save(d_document_file); });
     const double baseline = d_timer.Median_Ms([this]() { TBaselines::Encode_Png(d_pictures); });
     d_report.Add_Result(QStringLiteral("1 save document"), flow, baseline, QStringLiteral("ms"));
-    d_report.Add_Note(QStringLiteral("document file: %1 MB").arg(QFile(d_document_file).size() / 1.0e6, 0, 'f', 1));
+    d_report.Add_Note(QStringLiteral("1 document file: %1 MB").arg(QFile(d_document_file).size() / 1.0e6, 0, 'f', 1));
 }
 
 void TBenchmark::Measure_Open()
@@ -121,7 +121,10 @@ void TBenchmark::Measure_Page_Display()
                                           "baseline: painting that many marker pictures"));
     std::vector<int> markers = d_sizes.marker_counts;
     markers.push_back(0);
-    Build_Document(QStringList(markers.size(), d_picture_files.first()), markers);
+    QStringList pictures;
+    for (std::size_t index = 0; index < markers.size(); ++index)
+        pictures << d_picture_files.first();
+    Build_Document(pictures, markers);
     const QList<int> page_ids = d_driver->Page_Ids();
     const int empty_page = page_ids.last();
     const std::vector<TBenchPage> pages = d_driver->Pages();
@@ -163,24 +166,34 @@ void TBenchmark::Report_Growth(const std::vector<double>& times_ms)
                                linear ? QStringLiteral("grows about linearly") : QStringLiteral("grows faster than linearly")));
 }
 
+// The report stores its pictures losslessly; the baseline does the same, and
+// a note gives what Qt's default (JPEG where smaller) would cost instead.
 void TBenchmark::Measure_Pdf_Export()
 {
     d_report.Print_Heading(QStringLiteral("4. PDF export (Export_Pdf) of the %1-page document; "
-                                          "baseline: drawing its rendered pictures into a QPrinter")
+                                          "baseline: drawing its rendered pictures into a QPrinter, lossless like the report")
                                .arg(d_sizes.page_count));
     d_driver->Open(d_document_file);
     const std::vector<QPixmap> pictures = d_driver->Rendered_Pages();
     const TPdfOptions options = d_driver->Pdf_Options();
     const QString flow_file = Path(QStringLiteral("flow.pdf"));
     const QString baseline_file = Path(QStringLiteral("baseline.pdf"));
+    const QString lossy_file = Path(QStringLiteral("baseline_lossy.pdf"));
     const double flow = d_timer.Median_Ms([this, &flow_file]() { d_driver->Export_Pdf(flow_file); });
-    const double baseline = d_timer.Median_Ms(
-        [&pictures, &baseline_file, &options]() { TBaselines::Draw_Into_Printer(pictures, baseline_file, options); });
+    const double baseline = d_timer.Median_Ms([&pictures, &baseline_file, &options]() {
+        TBaselines::Draw_Into_Printer(pictures, baseline_file, options, true);
+    });
+    const double lossy = d_timer.Median_Ms([&pictures, &lossy_file, &options]() {
+        TBaselines::Draw_Into_Printer(pictures, lossy_file, options, false);
+    });
     d_report.Add_Result(QStringLiteral("4 PDF export"), flow, baseline, QStringLiteral("ms"));
-    d_report.Add_Note(QStringLiteral("PDF at resolution code %1: %2 MB, baseline PDF %3 MB")
+    d_report.Add_Note(QStringLiteral("4 resolution code %1: report %2 MB, baseline %3 MB; with Qt's default image "
+                                     "compression the baseline takes %4 ms for %5 MB")
                           .arg(options.resolution)
                           .arg(QFile(flow_file).size() / 1.0e6, 0, 'f', 1)
-                          .arg(QFile(baseline_file).size() / 1.0e6, 0, 'f', 1));
+                          .arg(QFile(baseline_file).size() / 1.0e6, 0, 'f', 1)
+                          .arg(lossy, 0, 'f', 1)
+                          .arg(QFile(lossy_file).size() / 1.0e6, 0, 'f', 1));
 }
 
 void TBenchmark::Measure_Image_Export()
@@ -202,6 +215,8 @@ void TBenchmark::Measure_Image_Export()
     Fresh_Folder(baseline_folder);
 }
 
+// Renumbering ends with the active page rebuilt in the view, as showing it
+// does; a note separates that rebuild from the rest of the flow.
 void TBenchmark::Measure_Reindex()
 {
     d_report.Print_Heading(QStringLiteral("6. Renumber all pages (Edit_Reindex, dialog answered) of %1, %2 markers each; "
@@ -217,7 +232,17 @@ void TBenchmark::Measure_Reindex()
     const double baseline = d_timer.Median_Ms(
         [this, &data]() { data = d_driver->Document(); },
         [&data, &page_ids]() { TBaselines::Renumber(data, page_ids, reindex_first_value, reindex_increment); });
+    const double rebuild = d_timer.Median_Ms([this, &page_ids]() { d_driver->Show_Page(page_ids.first()); });
     d_report.Add_Result(QStringLiteral("6 renumber all pages"), flow, baseline, QStringLiteral("ms"));
+    const QString rest = flow > rebuild ? QStringLiteral("the rest, %1 ms, is %2 x the baseline")
+                                              .arg(flow - rebuild, 0, 'f', 1)
+                                              .arg((flow - rebuild) / baseline, 0, 'f', 1)
+                                        : QStringLiteral("the rest is within the measurement's noise");
+    d_report.Add_Note(QStringLiteral("6 of the flow, %1 ms are the rebuild of the active page (%2 markers) in the view "
+                                     "(measured as showing that page again); %3")
+                          .arg(rebuild, 0, 'f', 1)
+                          .arg(d_sizes.reindex_markers)
+                          .arg(rest));
 }
 
 void TBenchmark::Measure_Peak_Memory()

@@ -46,12 +46,14 @@ int main(int argc, char* argv[])
     // Every run, and every child it starts, has a home folder of its own, so
     // that the program's settings file is never the user's, and draws on the
     // offscreen platform, so that no display is needed and none interferes.
+    // The folder is private to the user, as Qt wants of the runtime folder.
     QTemporaryDir home;
     if (!home.isValid()) {
         std::fprintf(stderr, "plotboard_bench: no temporary home folder\n");
         return 1;
     }
     qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     try {

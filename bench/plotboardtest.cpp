@@ -141,11 +141,13 @@ void TPlotboardTest::Export_Images(const QString& folder)
                            QStringLiteral("the image export wrote %1 of %2 pictures").arg(files).arg(Page_Ids().size()));
 }
 
-// The Reindex command itself, its dialog answered from a timer.
+// The Reindex command itself, its dialog answered from a timer; like showing
+// a page it ends with the repaint of the rebuilt page.
 void TPlotboardTest::Reindex_All_Pages(int first_value)
 {
     QTimer::singleShot(0, [first_value]() { Answer_Reindex_Dialog(first_value); });
     d_window->Edit_Reindex();
+    QApplication::processEvents();
     Check_No_Unexpected_Dialog();
 }
 
