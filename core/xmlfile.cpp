@@ -1,0 +1,380 @@
+#include <algorithm>
+#include <iterator>
+
+#include <QDomImplementation>
+#include <QDomText>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "xmlfile.h"
+
+namespace
+{
+const int Access_Failure = 0;
+const int Structure_Failure = 1;
+
+// Qt 5.15's DOM parser crashes with a segmentation fault under the
+// ReturnNullNode policy when the text holds a character above U+FFFF or a
+// character reference to a control character, and the same policy refuses
+// every character above U+FFFF in a new text node. Parsing and text-node
+// creation therefore run under Qt's default policy; ReturnNullNode, on which
+// element creation relies, is put back when the scope ends, whatever the
+// outcome.
+class TDefaultPolicyScope
+{
+public:
+    TDefaultPolicyScope()
+    {
+        QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars);
+    }
+    ~TDefaultPolicyScope()
+    {
+        QDomImplementation::setInvalidDataPolicy(QDomImplementation::ReturnNullNode);
+    }
+    TDefaultPolicyScope(const TDefaultPolicyScope&) = delete;
+    TDefaultPolicyScope& operator=(const TDefaultPolicyScope&) = delete;
+};
+
+struct TParseError
+{
+    QString text;
+    int line = 0;
+    int column = 0;
+};
+
+template <typename TSource>
+bool Parse(QDomDocument& document, TSource source, bool namespace_processing, TParseError& error)
+{
+    const TDefaultPolicyScope default_policy;
+    return document.setContent(source, namespace_processing, &error.text, &error.line, &error.column);
+}
+
+QString Parse_Message(const char* format, const TParseError& error)
+{
+    return QString(format).arg(error.line).arg(error.column).arg(error.text);
+}
+
+bool Is_Xml_Character(ushort code)
+{
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
+           || (code >= 0xE000 && code <= 0xFFFD);
+}
+
+// The Char rule of XML 1.0: tab, line feed, carriage return, U+0020 to
+// U+D7FF, U+E000 to U+FFFD, and U+10000 to U+10FFFF as correctly paired
+// surrogates. A lone surrogate falls outside every range.
+bool Is_Xml_Text(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i)
+    {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (pair)
+            ++i;
+        else if (!Is_Xml_Character(text.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
+
+QString First_Child_Text(const QDomNode& node, const QString& node_name, bool optional)
+{
+    if (node.isNull())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot read data from a NULL node"), Structure_Failure);
+    // A CDATA section is a text node too.
+    const QDomNode child = node.firstChild();
+    if (child.isText())
+        return child.nodeValue();
+    if (!optional)
+        throw TXmlFileException(QStringLiteral("ERR: Node Text for '%1' is not optional.").arg(node_name),
+                                Structure_Failure);
+    return QString();
+}
+
+QDomElement Checked_Child(const QDomElement& child, const QString& name, const QString& parent_name, bool optional)
+{
+    if (child.isNull() && !optional)
+        throw TXmlFileException(
+            QStringLiteral("ERR: Node '%1' is missing from node '%2' and not optional.").arg(name, parent_name),
+            Structure_Failure);
+    return child;
+}
+
+QDomNode Checked_First_Node(const QDomNode& parent, const QString& parent_name, bool optional)
+{
+    const QDomNode first = parent.firstChild();
+    if (first.isNull() && !optional)
+        throw TXmlFileException(
+            QStringLiteral("ERR: Parent '%1' does not have nodes and they are not optional.").arg(parent_name),
+            Structure_Failure);
+    return first;
+}
+
+TXmlFileException Cannot_Write(const QFile& file)
+{
+    return TXmlFileException(
+        QStringLiteral("ERR:  Cannot write file '%1'.  Reason: %2").arg(file.fileName(), file.errorString()),
+        Structure_Failure);
+}
+}
+
+TXmlFileException::TXmlFileException(const QString& message, int code) : d_message(message), d_code(code)
+{
+}
+
+TXmlFile::TXmlFile()
+{
+    QDomImplementation::setInvalidDataPolicy(QDomImplementation::ReturnNullNode);
+}
+
+void TXmlFile::New_Document(const QString& root_name, int file_version)
+{
+    d_document.clear();
+    d_document.appendChild(
+        d_document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+    Append_Root(root_name, file_version);
+}
+
+void TXmlFile::New_Document(const QString& document_type, const QString& root_name, int file_version)
+{
+    d_document = QDomDocument(document_type);
+    Append_Root(root_name, file_version);
+}
+
+void TXmlFile::Append_Root(const QString& root_name, int file_version)
+{
+    d_root = d_document.createElement(root_name);
+    d_root.setAttribute(QStringLiteral("File_Version"), QStringLiteral("%1").arg(file_version));
+    d_document.appendChild(d_root);
+}
+
+void TXmlFile::Load_Data(const QByteArray& data, const QString& identification, int* file_version,
+                         bool namespace_processing)
+{
+    TParseError error;
+    if (!Parse(d_document, data, namespace_processing, error))
+        throw TXmlFileException(Parse_Message("ERR: Reference data XML parse error at line %1 column %2: %3", error),
+                                Structure_Failure);
+    Check_Root(identification, file_version);
+}
+
+void TXmlFile::Load_File(const QString& identification, int* file_version, bool namespace_processing)
+{
+    if (!QFileInfo(d_xml_file_name).isReadable())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot open file '%1' for reading.").arg(d_xml_file_name),
+                                Access_Failure);
+    QFile file(d_xml_file_name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw TXmlFileException(
+            QStringLiteral("ERR:  Cannot open file: '%1'.  Reason: %2").arg(d_xml_file_name, file.errorString()),
+            Access_Failure);
+    TParseError error;
+    if (!Parse(d_document, &file, namespace_processing, error))
+        throw TXmlFileException(Parse_Message("ERR: Reference file XML parse error at line %1 column %2: %3", error),
+                                Structure_Failure);
+    file.close();
+    Check_Root(identification, file_version);
+}
+
+void TXmlFile::Check_Root(const QString& identification, int* file_version)
+{
+    d_root = d_document.documentElement();
+    if (d_root.tagName() != identification)
+        throw TXmlFileException(
+            QStringLiteral("ERR:  Identification '%1' does not match '%2'").arg(identification, d_root.tagName()),
+            Structure_Failure);
+    d_document_type = d_document.doctype().name();
+    d_identification = identification;
+    if (!file_version)
+        return;
+    if (!d_root.hasAttribute(QStringLiteral("File_Version")))
+        throw TXmlFileException(QStringLiteral("ERR: The 'File_Version' attribute is missing."), Structure_Failure);
+    *file_version = d_root.attribute(QStringLiteral("File_Version")).toInt(nullptr, 10);
+}
+
+void TXmlFile::Save_Data(QByteArray& data, bool compact) const
+{
+    data.clear();
+    if (compact)
+    {
+        data = Compact_Bytes();
+        return;
+    }
+    QTextStream stream(&data, QIODevice::WriteOnly);
+    d_document.save(stream, 4, QDomNode::EncodingFromDocument);
+    stream.flush();
+}
+
+// The serialiser puts every node on a line of its own even without
+// indentation; dropping every carriage return and line feed afterwards gives
+// one line. This also removes line feeds inside element text.
+QByteArray TXmlFile::Compact_Bytes() const
+{
+    QByteArray buffer;
+    {
+        QTextStream stream(&buffer, QIODevice::WriteOnly);
+        d_document.save(stream, 0, QDomNode::EncodingFromDocument);
+        stream.flush();
+    }
+    QByteArray compact;
+    compact.reserve(buffer.size());
+    std::copy_if(buffer.cbegin(), buffer.cend(), std::back_inserter(compact),
+                 [](char byte) { return byte != '\r' && byte != '\n'; });
+    return compact;
+}
+
+void TXmlFile::Save_File(bool compact) const
+{
+    const QFileInfo file_info(d_xml_file_name);
+    if (file_info.exists() && !file_info.isWritable())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot open file '%1' for writing").arg(d_xml_file_name),
+                                Access_Failure);
+    QFile file(d_xml_file_name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        throw Cannot_Write(file);
+    bool written = false;
+    if (compact)
+    {
+        const QByteArray bytes = Compact_Bytes();
+        written = file.write(bytes) == bytes.size();
+    }
+    else
+    {
+        QTextStream stream(&file);
+        d_document.save(stream, 4, QDomNode::EncodingFromDocument);
+        stream.flush();
+        written = stream.status() == QTextStream::Ok;
+    }
+    // The file buffers what is written, so a full disk may show only when the
+    // buffer is flushed; a file that did not get all its bytes is reported,
+    // never passed off as saved.
+    if (!file.flush() || !written)
+        throw Cannot_Write(file);
+    file.close();
+}
+
+QDomElement TXmlFile::Get_Child(const QDomElement& parent, const QString& name, bool optional) const
+{
+    if (parent.isNull())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot get child from a NULL node"), Structure_Failure);
+    return Checked_Child(parent.firstChildElement(name), name, parent.tagName(), optional);
+}
+
+QDomElement TXmlFile::Get_Child(const QDomNode& parent, const QString& name, bool optional) const
+{
+    if (parent.isNull())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot get child from a NULL node"), Structure_Failure);
+    return Checked_Child(parent.firstChildElement(name), name, parent.nodeName(), optional);
+}
+
+QDomElement TXmlFile::Get_Next_Sibling(const QDomElement& current, const QString& name, bool optional) const
+{
+    if (current.isNull())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot get sibling from a NULL node"), Structure_Failure);
+    return Checked_Child(current.nextSiblingElement(name), name, current.tagName(), optional);
+}
+
+QDomNode TXmlFile::Get_First_Node(const QDomElement& parent, bool optional) const
+{
+    return Checked_First_Node(parent, parent.tagName(), optional);
+}
+
+QDomNode TXmlFile::Get_First_Node(const QDomNode& parent, bool optional) const
+{
+    return Checked_First_Node(parent, parent.localName(), optional);
+}
+
+QDomNode TXmlFile::Get_Next_Node(const QDomNode& current, bool optional) const
+{
+    const QDomNode next = current.nextSibling();
+    if (next.isNull() && !optional)
+        throw TXmlFileException(
+            QStringLiteral("ERR: Node '%1' does not have siblings and they are not optional.").arg(current.localName()),
+            Structure_Failure);
+    return next;
+}
+
+QString TXmlFile::Read_Text(const QDomElement& node, bool optional) const
+{
+    return First_Child_Text(node, node.tagName(), optional);
+}
+
+QString TXmlFile::Read_Text(const QDomNode& node, bool optional) const
+{
+    return First_Child_Text(node, node.localName(), optional);
+}
+
+QString TXmlFile::Read_Attribute(const QDomElement& node, const QString& name, bool optional) const
+{
+    return Read_Attribute(static_cast<const QDomNode&>(node), name, optional);
+}
+
+QString TXmlFile::Read_Attribute(const QDomNode& node, const QString& name, bool optional) const
+{
+    if (node.isNull())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot read attribute from a NULL node"), Structure_Failure);
+    // A node that is not an element has an empty attribute map.
+    const QDomNode attribute = node.attributes().namedItem(name);
+    if (attribute.isNull() && !optional)
+        throw TXmlFileException(QStringLiteral("ERR: Node attribute '%1' missing and not optional.").arg(name),
+                                Structure_Failure);
+    return attribute.nodeValue();
+}
+
+QDomElement TXmlFile::Create_Node(const QDomNode& parent, const QString& name)
+{
+    if (parent.isNull())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot create node from a NULL node"), Structure_Failure);
+    if (name.isEmpty())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot create an unnamed node"), Structure_Failure);
+    // Under ReturnNullNode a name that is not an XML name gives a null
+    // element, which is handed back as it is.
+    const QDomElement element = d_document.createElement(name);
+    QDomNode target = parent;
+    target.appendChild(element);
+    return element;
+}
+
+void TXmlFile::Write_Text(const QDomElement& node, const QString& text)
+{
+    if (node.isNull())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot append data to a NULL node"), Structure_Failure);
+    if (!Is_Xml_Text(text))
+        throw TXmlFileException(
+            QStringLiteral("ERR:  Cannot write node '%1' with data '%2'").arg(node.tagName(), text), Structure_Failure);
+    QDomText text_node;
+    {
+        const TDefaultPolicyScope default_policy;
+        text_node = d_document.createTextNode(text);
+    }
+    QDomElement target = node;
+    target.appendChild(text_node);
+}
+
+void TXmlFile::Write_Integer(const QDomElement& node, int value)
+{
+    Write_Text(node, QStringLiteral("%1").arg(value));
+}
+
+void TXmlFile::Write_Double(const QDomElement& node, const double& value, int precision)
+{
+    Write_Text(node, QStringLiteral("%1").arg(value, 0, 'f', precision));
+}
+
+void TXmlFile::Write_Attribute(const QDomElement& node, const QString& name, const QString& value)
+{
+    if (name.isEmpty())
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot create an unnamed attribute"), Structure_Failure);
+    QDomElement target = node;
+    target.setAttribute(name, value);
+}
+
+void TXmlFile::Write_Attribute(const QDomElement& node, const QString& name, const double& value, int precision)
+{
+    Write_Attribute(node, name, QStringLiteral("%1").arg(value, 0, 'f', precision));
+}
+
+void TXmlFile::Write_Attribute(const QDomElement& node, const QString& name, int value)
+{
+    Write_Attribute(node, name, QStringLiteral("%1").arg(value));
+}

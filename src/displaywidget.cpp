@@ -1,0 +1,470 @@
+#include "displaywidget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBrush>
+#include <QFont>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+
+#include "data.h"
+#include "markeritem.h"
+
+namespace
+{
+
+// Below this share of the available width the text is not worth shrinking
+// and a "*" stands in for it.
+const double Smallest_Text_Scale = 0.2;
+
+// Share of the label width that the text may take.
+const double Text_Width_Share = 0.67;
+
+// Nearly transparent white: the marker stays clickable over its whole square
+// and hides nothing of the page beneath it.
+QBrush Ground_Brush()
+{
+    return QBrush(QColor(255, 255, 255, 1));
+}
+
+// The translucent blue box under a selected marker, (w - 2) x (h - 2) pixels
+// from the picture's top-left corner.
+void Draw_Selection_Box(QPainter& painter, const QSize& label_size)
+{
+    const int w = label_size.width();
+    const int h = label_size.height();
+    const int g = (w - 1) / 2;
+    painter.setPen(QPen(QBrush(QColor(0, 0, 255, 128)), 1));
+    painter.setBrush(QBrush(QColor(0, 0, 255, 64)));
+    painter.drawRect(QRect(QPoint(-g, -g), QPoint(w - g - 3, h - g - 3)));
+}
+
+// The outline in the painter's current pen and brush; unknown border types
+// draw nothing.
+void Draw_Outline(QPainter& painter, int border_type, const QSize& label_size)
+{
+    const int w = label_size.width();
+    const int h = label_size.height();
+    const int r = (w - 5) / 2;
+    const QRect square(QPoint(-r, -r), QPoint(w - r - 7, h - r - 7));
+    switch (border_type)
+    {
+    case Border_Square:
+        painter.drawRects(&square, 1);
+        break;
+    case Border_Ellipse:
+        painter.drawEllipse(square);
+        break;
+    case Border_Triangle:
+        painter.drawPolygon(QPolygonF({QPointF(0, -r), QPointF(-r, 0), QPointF(-r, r),
+                                       QPointF(r, r), QPointF(r, 0)}),
+                            Qt::OddEvenFill);
+        break;
+    case Border_Diamond:
+        painter.drawPolygon(QPolygonF({QPointF(0, -r), QPointF(-r, 0), QPointF(0, r),
+                                       QPointF(r, 0)}),
+                            Qt::OddEvenFill);
+        break;
+    default:
+        break;
+    }
+}
+
+// The text as it will be drawn: unchanged, or "*" when it is far too wide.
+// A text somewhat too wide gets a proportionally smaller font on the painter.
+QString Fit_Text(QPainter& painter, const QString& text, int available_width)
+{
+    const int text_width = painter.boundingRect(QRect(), 0, text).width();
+    // A text without measurable width (blanks, zero-width characters) fits.
+    if (text_width <= 0)
+        return text;
+    const double scale = Text_Width_Share * available_width / text_width;
+    if (scale < Smallest_Text_Scale)
+        return QStringLiteral("*");
+    if (scale < 1)
+    {
+        QFont font = painter.font();
+        font.setPointSizeF(scale * font.pointSizeF());
+        painter.setFont(font);
+    }
+    return text;
+}
+
+// The box the text is centred in: the lower, square part of a triangle, the
+// whole label for every other outline.
+QRect Text_Box(int border_type, const QSize& label_size)
+{
+    const int w5 = label_size.width() - 5;
+    const int h5 = label_size.height() - 5;
+    const int r = w5 / 2;
+    if (border_type == Border_Triangle)
+        return QRect(QPoint(-r, 0), QPoint(w5 - r - 1, h5 / 2 - 1));
+    return QRect(QPoint(-r, -r), QPoint(w5 - r - 1, h5 - r - 1));
+}
+
+}  // namespace
+
+TDisplayWidget::TDisplayWidget(QWidget* parent)
+    : QGraphicsView(parent),
+      d_scene(new QGraphicsScene(this)),
+      d_background_item(nullptr),
+      d_grabbed_item(nullptr),
+      d_label_size(32, 32),
+      d_font_size(12),
+      d_item_moved(false),
+      d_mouse_buttons(Qt::NoButton),
+      d_last_mouse_position(0, 0),
+      d_label_color(250, 8, 50, 255),
+      d_track_selected(true)
+{
+    setScene(d_scene);
+    setDragMode(QGraphicsView::NoDrag);
+    d_background_item = d_scene->addPixmap(QPixmap(QStringLiteral(":/images/background_default.png")));
+    d_background_item->setTransformationMode(Qt::SmoothTransformation);
+    d_background_item->setZValue(0);
+    d_blank_pixmap = Create_Blank_Pixmap();
+}
+
+// The scene is a child of the view and takes the background and the markers
+// with it.
+TDisplayWidget::~TDisplayWidget() = default;
+
+void TDisplayWidget::Set_Background(const QPixmap& pixmap)
+{
+    d_background_item->setPixmap(pixmap);
+    d_background_item->setPos(0, 0);
+    Fit_Scene_Rect();
+}
+
+void TDisplayWidget::Clear_Display()
+{
+    // The markers may go while the mouse still holds one of them.
+    d_grabbed_item = nullptr;
+    for (TMarkerItem* item : d_items)
+    {
+        d_scene->removeItem(item);
+        delete item;
+    }
+    d_items.clear();
+    Set_Background(QPixmap());
+}
+
+void TDisplayWidget::Fit_Scene_Rect()
+{
+    d_scene->setSceneRect(d_scene->itemsBoundingRect());
+}
+
+void TDisplayWidget::Set_Zoom(double factor)
+{
+    resetTransform();
+    scale(factor, factor);
+}
+
+QGraphicsItem* TDisplayWidget::Create_Item(int id, int value, const QString& text, int border_type)
+{
+    if (Contains_Item(id))
+        return nullptr;
+    const QPointF corner = New_Item_Corner();
+    const QPointF centre = corner + QPointF(d_label_size.width() / 2, d_label_size.height() / 2);
+    const QPixmap picture = text.isEmpty() ? Create_Item_Pixmap(value, border_type, false)
+                                           : Create_Item_Pixmap(text, border_type, false);
+    TMarkerItem* item = new TMarkerItem(id, picture);
+    d_scene->addItem(item);
+    item->setTransformationMode(Qt::SmoothTransformation);
+    item->setPos(corner);
+    item->setZValue(1);
+    item->setData(Key_Id, id);
+    item->setData(Key_Value, value);
+    item->setData(Key_Text, text);
+    item->setData(Key_Position, centre);
+    item->setData(Key_Border, border_type);
+    item->setData(Key_Selected, 0);
+    d_items.push_back(item);
+    return item;
+}
+
+bool TDisplayWidget::Contains_Item(int id) const
+{
+    return Find_Item(id) != nullptr;
+}
+
+void TDisplayWidget::Delete_Item(int id)
+{
+    TMarkerItem* item = Find_Item(id);
+    if (item == nullptr)
+        return;
+    // A marker may be removed while the mouse still holds it; the release
+    // must then find nothing grabbed.
+    if (item == d_grabbed_item)
+        d_grabbed_item = nullptr;
+    d_items.erase(std::find(d_items.begin(), d_items.end(), item));
+    d_scene->removeItem(item);
+    delete item;
+}
+
+QPointF TDisplayWidget::Get_Item_Position(int id) const
+{
+    const TMarkerItem* item = Find_Item(id);
+    return item == nullptr ? QPointF(0, 0) : item->data(Key_Position).toPointF();
+}
+
+void TDisplayWidget::Set_Item_Position(int id, const QPointF& centre)
+{
+    TMarkerItem* item = Find_Item(id);
+    if (item == nullptr)
+        return;
+    item->setPos(Corner_Of(centre));
+    item->setData(Key_Position, centre);
+    emit Update_Item_Position(id, centre);
+}
+
+void TDisplayWidget::Set_Item_Value(int id, int value)
+{
+    TMarkerItem* item = Find_Item(id);
+    if (item == nullptr)
+        return;
+    item->setData(Key_Value, value);
+    Redraw_Item(item);
+}
+
+void TDisplayWidget::Set_Item_Text(int id, const QString& text)
+{
+    TMarkerItem* item = Find_Item(id);
+    if (item == nullptr)
+        return;
+    item->setData(Key_Text, text);
+    Redraw_Item(item);
+}
+
+void TDisplayWidget::Set_Item_Border(int id, int border_type)
+{
+    TMarkerItem* item = Find_Item(id);
+    if (item == nullptr)
+        return;
+    item->setData(Key_Border, border_type);
+    Redraw_Item(item);
+}
+
+void TDisplayWidget::Select_Items(const std::vector<int>& ids, bool allow_centring)
+{
+    bool any_selected = false;
+    QPointF last_selected_centre;
+    for (TMarkerItem* item : d_items)
+    {
+        const bool selected_now = std::find(ids.begin(), ids.end(), item->Get_Id()) != ids.end();
+        const bool selected_before = item->data(Key_Selected).toInt() != 0;
+        if (selected_now != selected_before)
+        {
+            item->setData(Key_Selected, selected_now ? 1 : 0);
+            Redraw_Item(item);
+        }
+        if (selected_now)
+        {
+            any_selected = true;
+            last_selected_centre = item->data(Key_Position).toPointF();
+        }
+    }
+    if (any_selected && allow_centring && d_track_selected)
+        centerOn(last_selected_centre);
+}
+
+void TDisplayWidget::Set_Label_Size(const QSize& label_size, int font_size)
+{
+    d_font_size = font_size;
+    d_label_size = label_size + QSize(5, 5);
+    d_blank_pixmap = Create_Blank_Pixmap();
+    for (TMarkerItem* item : d_items)
+    {
+        Redraw_Item(item);
+        item->setPos(Corner_Of(item->data(Key_Position).toPointF()));
+    }
+}
+
+void TDisplayWidget::Set_Label_Color(const QColor& color)
+{
+    d_label_color = color;
+    d_blank_pixmap = Create_Blank_Pixmap();
+    Redraw_All_Items();
+}
+
+QPixmap TDisplayWidget::Render_Page()
+{
+    Fit_Scene_Rect();
+    // For a page without picture and markers the fitted rectangle is empty,
+    // which Qt 5 takes as "none set": the scene then answers the largest
+    // extent it ever had, and the page renders as a white picture of that
+    // size rather than as a null picture that could not be saved.
+    const QRectF page = d_scene->sceneRect();
+    QPixmap picture(int(page.width()), int(page.height()));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    d_scene->render(&painter, QRectF(0, 0, page.width(), page.height()), page, Qt::KeepAspectRatio);
+    painter.end();
+    return picture;
+}
+
+void TDisplayWidget::mousePressEvent(QMouseEvent* event)
+{
+    const bool left_held = event->buttons() & Qt::LeftButton;
+    // Set before the view sees the press, so that a left press that no
+    // marker takes starts panning.
+    if (left_held)
+        setDragMode(QGraphicsView::ScrollHandDrag);
+    QGraphicsView::mousePressEvent(event);
+    d_mouse_buttons = event->buttons();
+    const QPointF scene_point = Scene_Point(event);
+    d_item_moved = false;
+    d_grabbed_item = nullptr;
+    if (left_held)
+        Grab_Item_At(scene_point);
+    if (event->buttons() & Qt::RightButton)
+        emit Right_Mouse_Click(scene_point);
+}
+
+void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    setDragMode(QGraphicsView::NoDrag);
+    if (!(d_mouse_buttons & Qt::LeftButton))
+        return;
+    QGraphicsItem* released_item = d_grabbed_item;
+    // Released before the signal, whose receiver may change the markers.
+    d_grabbed_item = nullptr;
+    if (released_item != nullptr)
+        emit Update_Item_Position(released_item->data(Key_Id).toInt(),
+                                  released_item->data(Key_Position).toPointF());
+    else if (!d_item_moved)
+        emit Item_Clicked(-1);
+}
+
+// The second press of a double click neither grabs a marker nor reports one;
+// the view does not see it either.
+void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent*)
+{
+}
+
+void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (d_grabbed_item == nullptr)
+    {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    // A held marker is moved by hand; the view must not pan meanwhile.
+    if (event->buttons() & Qt::LeftButton)
+        Drag_Grabbed_Item(Scene_Point(event));
+}
+
+QPixmap TDisplayWidget::Create_Item_Pixmap(const QString& text, int border_type, bool selected) const
+{
+    const QBrush ground_brush = Ground_Brush();
+    const QPen outline_pen(QBrush(d_label_color), 2);
+    QPixmap picture = d_blank_pixmap;
+    QPainter painter(&picture);
+    painter.setBrush(ground_brush);
+    painter.setFont(QFont(QStringLiteral("Arial"), d_font_size, QFont::Bold, false));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(picture.rect(), ground_brush);
+    painter.translate(d_label_size.width() / 2, d_label_size.height() / 2);
+    if (selected)
+        Draw_Selection_Box(painter, d_label_size);
+    painter.setPen(outline_pen);
+    painter.setBrush(ground_brush);
+    Draw_Outline(painter, border_type, d_label_size);
+    const QString shown_text = Fit_Text(painter, text, d_label_size.width() - 5);
+    painter.drawText(Text_Box(border_type, d_label_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);
+    painter.end();
+    return picture;
+}
+
+QPixmap TDisplayWidget::Create_Item_Pixmap(int value, int border_type, bool selected) const
+{
+    return Create_Item_Pixmap(QStringLiteral("%1").arg(value), border_type, selected);
+}
+
+QPixmap TDisplayWidget::Create_Blank_Pixmap() const
+{
+    QImage blank(d_label_size, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return QPixmap::fromImage(blank);
+}
+
+// Takes everything the picture depends on from the marker and the view; the
+// marker keeps its position.
+void TDisplayWidget::Redraw_Item(TMarkerItem* item)
+{
+    const QString text = item->data(Key_Text).toString();
+    const int border_type = item->data(Key_Border).toInt();
+    const bool selected = item->data(Key_Selected).toInt() != 0;
+    item->setPixmap(text.isEmpty() ? Create_Item_Pixmap(item->data(Key_Value).toInt(), border_type, selected)
+                                   : Create_Item_Pixmap(text, border_type, selected));
+}
+
+void TDisplayWidget::Redraw_All_Items()
+{
+    for (TMarkerItem* item : d_items)
+        Redraw_Item(item);
+}
+
+// Reads the id the marker keeps rather than its Key_Id slot: the slots live
+// in a store shared by the whole scene, too slow for a scan per marker when
+// a page of thousands of markers is loaded.
+TMarkerItem* TDisplayWidget::Find_Item(int id) const
+{
+    const auto found = std::find_if(d_items.begin(), d_items.end(),
+                                    [id](const TMarkerItem* item) { return item->Get_Id() == id; });
+    return found == d_items.end() ? nullptr : *found;
+}
+
+// The item position of a marker centred on the given point.
+QPointF TDisplayWidget::Corner_Of(const QPointF& centre) const
+{
+    return centre - QPointF(d_label_size.width() / 2, d_label_size.height() / 2);
+}
+
+// A new marker goes to the page's top-left corner while that corner is in
+// sight, otherwise to the top-left corner of what the view shows.
+QPointF TDisplayWidget::New_Item_Corner() const
+{
+    const QPoint origin_in_view = mapFromScene(QPointF(0, 0));
+    if (origin_in_view.x() >= 0 && origin_in_view.y() >= 0)
+        return QPointF(0, 0);
+    return mapToScene(QPoint(0, 0));
+}
+
+QPointF TDisplayWidget::Scene_Point(const QMouseEvent* event) const
+{
+    return mapToScene(event->pos());
+}
+
+void TDisplayWidget::Grab_Item_At(const QPointF& scene_point)
+{
+    QGraphicsItem* item = d_scene->itemAt(scene_point, transform());
+    if (item == nullptr || item == d_background_item)
+        return;
+    d_grabbed_item = item;
+    d_last_mouse_position = scene_point;
+    emit Item_Clicked(item->data(Key_Id).toInt());
+}
+
+// Steps of a scene unit or less are left pending; the distance keeps being
+// measured from the last point that moved the marker.
+void TDisplayWidget::Drag_Grabbed_Item(const QPointF& scene_point)
+{
+    const QPointF step = scene_point - d_last_mouse_position;
+    if (std::abs(step.x()) + std::abs(step.y()) <= 1)
+        return;
+    d_last_mouse_position = scene_point;
+    d_grabbed_item->setData(Key_Position, d_grabbed_item->data(Key_Position).toPointF() + step);
+    d_grabbed_item->moveBy(step.x(), step.y());
+    d_item_moved = true;
+}

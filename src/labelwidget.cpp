@@ -1,0 +1,299 @@
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "labelwidget.h"
+
+namespace {
+
+// What each entry carries besides its display text and icon.
+const int Role_Id = Qt::UserRole;
+const int Role_Value = Qt::UserRole + 1;
+const int Role_Text = Qt::UserRole + 2;
+const int Role_Border = Qt::UserRole + 3;
+
+const int Button_Size = 22;
+const int Edit_Max_Length = 32;
+
+const QString Default_Format = QStringLiteral("Item [%1] %2");
+
+QIcon Border_Icon(int border_type)
+{
+    switch (border_type) {
+    case Border_Square:
+        return QIcon(QStringLiteral(":/gui/outline_square.png"));
+    case Border_Ellipse:
+        return QIcon(QStringLiteral(":/gui/outline_ellipse.png"));
+    case Border_Triangle:
+        return QIcon(QStringLiteral(":/gui/outline_triangle.png"));
+    case Border_Diamond:
+        return QIcon(QStringLiteral(":/gui/outline_diamond.png"));
+    default:
+        return QIcon(QStringLiteral(":/gui/outline_none.png"));
+    }
+}
+
+} // namespace
+
+TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags),
+      d_border_combo(new QComboBox(this)),
+      d_value_edit(new QLineEdit(this)),
+      d_text_edit(new QLineEdit(this)),
+      d_item_list(new QListWidget(this)),
+      d_add_item_button(new QToolButton(this)),
+      d_remove_item_button(new QToolButton(this)),
+      d_item_display_format(Default_Format),
+      d_next_value(1)
+{
+    Build_Layout();
+    Fill_Border_Combo();
+    Set_Border_Type(Border_Ellipse);
+    d_remove_item_button->setEnabled(false);
+    Set_Next_Value(1);
+    Connect_Controls();
+}
+
+TLabelWidget::~TLabelWidget()
+{
+    // Qt 5 deletes the child widgets only in ~QWidget, when this class is
+    // already gone; a focused editor still reports the end of editing then.
+    for (QObject* child : children())
+        child->disconnect(this);
+}
+
+QString TLabelWidget::Make_Entry_Text(const QString& format, int value, const QString& text)
+{
+    // A format without a value marker would show nothing of the item, so
+    // such formats fall back to the default one.
+    if (!format.contains(QLatin1String("%1")))
+        return Default_Format.arg(value).arg(text);
+    if (format.contains(QLatin1String("%2")))
+        return format.arg(value).arg(text);
+    return format.arg(value) + QLatin1Char(' ') + text;
+}
+
+int TLabelWidget::Get_Border_Type() const
+{
+    if (d_border_combo->currentIndex() < 0)
+        return Border_None;
+    return d_border_combo->currentData().toInt();
+}
+
+void TLabelWidget::Set_Border_Type(int border_type)
+{
+    const int index = d_border_combo->findData(border_type);
+    if (index < 0)
+        return;
+    const QSignalBlocker blocker(d_border_combo);
+    d_border_combo->setCurrentIndex(index);
+}
+
+void TLabelWidget::Set_Next_Value(int value)
+{
+    d_next_value = value;
+    const QSignalBlocker blocker(d_value_edit);
+    d_value_edit->setText(QString::number(value));
+}
+
+void TLabelWidget::Clear_Items()
+{
+    d_item_list->clear();
+}
+
+void TLabelWidget::Add_Item_Entry(const TDataItem& item)
+{
+    auto* entry = new QListWidgetItem(Entry_Text(item.value, item.text));
+    entry->setIcon(Border_Icon(item.border_type));
+    entry->setData(Role_Id, item.id);
+    entry->setData(Role_Value, item.value);
+    entry->setData(Role_Text, item.text);
+    entry->setData(Role_Border, item.border_type);
+    d_item_list->addItem(entry);
+}
+
+void TLabelWidget::Remove_Item_Entry(int item_id)
+{
+    QListWidgetItem* entry = Find_Entry(item_id);
+    if (entry)
+        delete d_item_list->takeItem(d_item_list->row(entry));
+}
+
+void TLabelWidget::Select_Item(int item_id)
+{
+    d_item_list->clearSelection();
+    QListWidgetItem* entry = Find_Entry(item_id);
+    if (entry)
+        d_item_list->setCurrentItem(entry, QItemSelectionModel::SelectCurrent);
+}
+
+std::vector<int> TLabelWidget::Get_Selected_Item_Ids() const
+{
+    std::vector<int> ids;
+    for (const QListWidgetItem* entry : d_item_list->selectedItems())
+        ids.push_back(entry->data(Role_Id).toInt());
+    return ids;
+}
+
+void TLabelWidget::Item_Selection_Changed()
+{
+    const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
+    d_remove_item_button->setEnabled(!selected.isEmpty());
+    {
+        // The editors only show the selection here; filling them is no edit.
+        const QSignalBlocker value_blocker(d_value_edit);
+        const QSignalBlocker text_blocker(d_text_edit);
+        const QSignalBlocker border_blocker(d_border_combo);
+        if (selected.size() == 1) {
+            Show_Single_Entry(selected.first());
+        } else {
+            if (selected.isEmpty())
+                d_value_edit->setText(QString::number(d_next_value));
+            else
+                d_value_edit->clear();
+            d_text_edit->clear();
+            d_text_edit->setEnabled(false);
+        }
+    }
+    emit Selection_Changed();
+}
+
+void TLabelWidget::Border_Type_Changed()
+{
+    const int border_type = Get_Border_Type();
+    for (QListWidgetItem* entry : d_item_list->selectedItems()) {
+        entry->setData(Role_Border, border_type);
+        entry->setIcon(Border_Icon(border_type));
+        emit Change_Item_Border(entry->data(Role_Id).toInt(), border_type);
+    }
+}
+
+void TLabelWidget::Current_Value_Changed(QString text)
+{
+    if (text.isEmpty())
+        return;
+    bool valid = false;
+    const int value = text.toInt(&valid);
+    if (!valid)
+        return;
+    const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
+    if (selected.isEmpty()) {
+        d_next_value = value;
+    } else if (selected.size() == 1) {
+        QListWidgetItem* entry = selected.first();
+        entry->setData(Role_Value, value);
+        entry->setText(Entry_Text(value, entry->data(Role_Text).toString()));
+        emit Change_Item_Value(entry->data(Role_Id).toInt(), value);
+    }
+}
+
+void TLabelWidget::Current_Text_Changed()
+{
+    const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
+    if (selected.size() != 1)
+        return;
+    const QString text = d_text_edit->text().simplified();
+    QListWidgetItem* entry = selected.first();
+    entry->setData(Role_Text, text);
+    entry->setText(Entry_Text(entry->data(Role_Value).toInt(), text));
+    emit Change_Item_Text(entry->data(Role_Id).toInt(), text);
+}
+
+void TLabelWidget::Build_Layout()
+{
+    d_item_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    d_item_list->setDragDropMode(QAbstractItemView::InternalMove);
+
+    auto* button_row = new QHBoxLayout;
+    button_row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    button_row->addWidget(d_add_item_button);
+    button_row->addWidget(d_remove_item_button);
+    for (QToolButton* button : {d_add_item_button, d_remove_item_button}) {
+        button->setMinimumSize(Button_Size, Button_Size);
+        button->setMaximumSize(Button_Size, Button_Size);
+    }
+    d_add_item_button->setText(tr("+"));
+    d_add_item_button->setToolTip(tr("Add Item"));
+    d_remove_item_button->setText(tr("-"));
+    d_remove_item_button->setToolTip(tr("Remove Item"));
+
+    auto* editors = new QGridLayout;
+    editors->addWidget(new QLabel(tr("Item Value:"), this), 0, 0);
+    editors->addWidget(d_value_edit, 0, 1);
+    editors->addWidget(new QLabel(tr("Item Text:"), this), 1, 0);
+    editors->addWidget(d_text_edit, 1, 1);
+    editors->addWidget(new QLabel(tr("Border Type:"), this), 2, 0);
+    editors->addWidget(d_border_combo, 2, 1);
+    for (QLineEdit* edit : {d_value_edit, d_text_edit}) {
+        edit->setMaxLength(Edit_Max_Length);
+        edit->setAlignment(Qt::AlignCenter);
+    }
+    d_value_edit->setToolTip(tr("Item Value"));
+    d_text_edit->setToolTip(tr("Item Text"));
+    d_border_combo->setToolTip(tr("Border Type"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(d_item_list);
+    layout->addLayout(button_row);
+    layout->addLayout(editors);
+}
+
+void TLabelWidget::Fill_Border_Combo()
+{
+    const struct {
+        const char* text;
+        int border_type;
+    } entries[] = {
+        {"No Border", Border_None},
+        {"Ellipse", Border_Ellipse},
+        {"Square", Border_Square},
+        {"Triangle", Border_Triangle},
+        {"Diamond", Border_Diamond},
+    };
+    for (const auto& entry : entries)
+        d_border_combo->insertItem(d_border_combo->count(), Border_Icon(entry.border_type),
+                                   tr(entry.text), entry.border_type);
+}
+
+void TLabelWidget::Connect_Controls()
+{
+    connect(d_add_item_button, &QToolButton::clicked, this, &TLabelWidget::Add_Item);
+    connect(d_remove_item_button, &QToolButton::clicked, this, &TLabelWidget::Remove_Item);
+    connect(d_item_list, &QListWidget::itemSelectionChanged, this,
+            &TLabelWidget::Item_Selection_Changed);
+    connect(d_value_edit, &QLineEdit::textEdited, this, &TLabelWidget::Current_Value_Changed);
+    connect(d_text_edit, &QLineEdit::editingFinished, this, &TLabelWidget::Current_Text_Changed);
+    connect(d_border_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TLabelWidget::Border_Type_Changed);
+}
+
+void TLabelWidget::Show_Single_Entry(const QListWidgetItem* entry)
+{
+    d_value_edit->setText(QString::number(entry->data(Role_Value).toInt()));
+    d_text_edit->setText(entry->data(Role_Text).toString());
+    d_text_edit->setEnabled(true);
+    Set_Border_Type(entry->data(Role_Border).toInt());
+}
+
+QListWidgetItem* TLabelWidget::Find_Entry(int item_id) const
+{
+    for (int row = 0; row < d_item_list->count(); ++row) {
+        QListWidgetItem* entry = d_item_list->item(row);
+        if (entry->data(Role_Id).toInt() == item_id)
+            return entry;
+    }
+    return nullptr;
+}
+
+QString TLabelWidget::Entry_Text(int value, const QString& text) const
+{
+    return Make_Entry_Text(d_item_display_format, value, text);
+}

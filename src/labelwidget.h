@@ -1,0 +1,75 @@
+// The item panel: lists the items of the active page and edits the selected
+// item's value, text and outline. It never touches the document; every user
+// change is reported as a signal carrying the item's id.
+#ifndef LABELWIDGET_H
+#define LABELWIDGET_H
+
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "data.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QToolButton;
+
+class TLabelWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TLabelWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~TLabelWidget() override;
+
+    // The text of an entry for value and text in the given entry format.
+    static QString Make_Entry_Text(const QString& format, int value, const QString& text);
+
+    int Get_Border_Type() const;
+    void Set_Border_Type(int border_type);
+    void Set_Next_Value(int value);
+    void Clear_Items();
+    void Add_Item_Entry(const TDataItem& item);
+    void Remove_Item_Entry(int item_id);
+    void Select_Item(int item_id);
+    std::vector<int> Get_Selected_Item_Ids() const;
+
+signals:
+    void Add_Item();
+    void Remove_Item();
+    void Change_Item_Value(int item_id, int value);
+    void Change_Item_Text(int item_id, QString text);
+    void Change_Item_Border(int item_id, int border_type);
+    void Selection_Changed();
+
+private slots:
+    void Item_Selection_Changed();
+    void Border_Type_Changed();
+    void Current_Value_Changed(QString text);
+    void Current_Text_Changed();
+
+private:
+    void Build_Layout();
+    void Fill_Border_Combo();
+    void Connect_Controls();
+    void Show_Single_Entry(const QListWidgetItem* entry);
+    QListWidgetItem* Find_Entry(int item_id) const;
+    QString Entry_Text(int value, const QString& text) const;
+
+    QComboBox* d_border_combo;
+    QLineEdit* d_value_edit;
+    QLineEdit* d_text_edit;
+    QListWidget* d_item_list;
+    QToolButton* d_add_item_button;
+    QToolButton* d_remove_item_button;
+
+public:
+    // Read and replaced directly by the main window.
+    QString d_item_display_format;
+    int d_next_value;
+};
+
+#endif // LABELWIDGET_H

@@ -1,0 +1,156 @@
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QToolButton>
+
+#include "pagewidget.h"
+
+namespace {
+
+const int Role_Id = Qt::UserRole;
+
+} // namespace
+
+TPageWidget::TPageWidget(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags),
+      d_page_list(new QListWidget(this)),
+      d_add_page_button(new QToolButton(this)),
+      d_remove_page_button(new QToolButton(this)),
+      d_page_name_edit(new QLineEdit(this))
+{
+    resize(280, 250);
+    Build_Layout();
+    setWindowTitle(tr("Page List"));
+    d_add_page_button->setToolTip(tr("Add Page"));
+    d_remove_page_button->setToolTip(tr("Remove Page"));
+    d_page_name_edit->setToolTip(tr("Page Item Name"));
+    d_add_page_button->setText(tr("+"));
+    d_remove_page_button->setText(tr("-"));
+    d_remove_page_button->setEnabled(false);
+    d_page_name_edit->setEnabled(false);
+    Connect_Controls();
+}
+
+void TPageWidget::Add_Page_Entry(int page_id)
+{
+    auto* entry = new QListWidgetItem(tr("Page %1").arg(page_id));
+    entry->setData(Role_Id, page_id);
+    d_page_list->addItem(entry);
+}
+
+void TPageWidget::Remove_Page_Entry(int page_id)
+{
+    QListWidgetItem* entry = Find_Entry(page_id);
+    if (entry)
+        delete d_page_list->takeItem(d_page_list->row(entry));
+}
+
+void TPageWidget::Select_Page(int page_id)
+{
+    QListWidgetItem* entry = Find_Entry(page_id);
+    if (entry)
+        d_page_list->setCurrentItem(entry, QItemSelectionModel::ClearAndSelect);
+}
+
+void TPageWidget::Set_Page_Name(int page_id, const QString& name)
+{
+    QListWidgetItem* entry = Find_Entry(page_id);
+    if (entry)
+        entry->setText(name);
+}
+
+QString TPageWidget::Get_Page_Name(int page_id) const
+{
+    const QListWidgetItem* entry = Find_Entry(page_id);
+    return entry ? entry->text() : QString();
+}
+
+QList<int> TPageWidget::Get_Page_Ids() const
+{
+    QList<int> page_ids;
+    for (int row = 0; row < d_page_list->count(); ++row)
+        page_ids << d_page_list->item(row)->data(Role_Id).toInt();
+    return page_ids;
+}
+
+void TPageWidget::Clear_Pages()
+{
+    d_page_list->clear();
+}
+
+void TPageWidget::Page_Selection_Changed()
+{
+    const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
+    d_remove_page_button->setEnabled(!selected.isEmpty());
+    d_page_name_edit->setEnabled(selected.size() == 1);
+    if (selected.size() == 1) {
+        Show_Page_Name(selected.first()->text());
+        emit Selection_Changed(selected.first()->data(Role_Id).toInt());
+    } else {
+        Show_Page_Name(QString());
+        emit Selection_Changed(-1);
+    }
+}
+
+void TPageWidget::Remove_Page()
+{
+    // The receiver asks the user and removes the entries it has removed from
+    // the document; the panel itself removes nothing here.
+    QList<int> page_ids;
+    for (const QListWidgetItem* entry : d_page_list->selectedItems())
+        page_ids << entry->data(Role_Id).toInt();
+    emit Remove_Pages(page_ids);
+}
+
+void TPageWidget::Page_Name_Edited(QString text)
+{
+    const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
+    if (selected.size() == 1)
+        selected.first()->setText(text);
+}
+
+void TPageWidget::Build_Layout()
+{
+    d_page_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    d_page_list->setDragDropMode(QAbstractItemView::InternalMove);
+    d_page_name_edit->setAlignment(Qt::AlignCenter);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(d_page_name_edit);
+    controls->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    controls->addWidget(d_add_page_button);
+    controls->addWidget(d_remove_page_button);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(d_page_list, 0, 0);
+    layout->addLayout(controls, 1, 0);
+}
+
+void TPageWidget::Connect_Controls()
+{
+    connect(d_page_list, &QListWidget::itemSelectionChanged, this,
+            &TPageWidget::Page_Selection_Changed);
+    connect(d_add_page_button, &QToolButton::clicked, this, &TPageWidget::Add_Page);
+    connect(d_remove_page_button, &QToolButton::clicked, this, &TPageWidget::Remove_Page);
+    connect(d_page_name_edit, &QLineEdit::textEdited, this, &TPageWidget::Page_Name_Edited);
+}
+
+void TPageWidget::Show_Page_Name(const QString& name)
+{
+    // Showing the selected page's name is no rename.
+    const QSignalBlocker blocker(d_page_name_edit);
+    d_page_name_edit->setText(name);
+}
+
+QListWidgetItem* TPageWidget::Find_Entry(int page_id) const
+{
+    for (int row = 0; row < d_page_list->count(); ++row) {
+        QListWidgetItem* entry = d_page_list->item(row);
+        if (entry->data(Role_Id).toInt() == page_id)
+            return entry;
+    }
+    return nullptr;
+}

@@ -1,0 +1,53 @@
+// The page panel: lists the document's pages by id and keeps what the
+// document model does not hold, the page names (the entries' texts) and the
+// page order (the entries' order, which the user changes by dragging).
+#ifndef PAGEWIDGET_H
+#define PAGEWIDGET_H
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QToolButton;
+
+class TPageWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPageWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void Add_Page_Entry(int page_id);
+    void Remove_Page_Entry(int page_id);
+    void Select_Page(int page_id);
+    void Set_Page_Name(int page_id, const QString& name);
+    QString Get_Page_Name(int page_id) const;
+    QList<int> Get_Page_Ids() const;
+    void Clear_Pages();
+
+signals:
+    void Add_Page();
+    void Remove_Pages(QList<int> page_ids);
+    void Selection_Changed(int page_id);
+
+private slots:
+    void Page_Selection_Changed();
+    void Remove_Page();
+    void Page_Name_Edited(QString text);
+
+private:
+    void Build_Layout();
+    void Connect_Controls();
+    void Show_Page_Name(const QString& name);
+    QListWidgetItem* Find_Entry(int page_id) const;
+
+    QListWidget* d_page_list;
+    QToolButton* d_add_page_button;
+    QToolButton* d_remove_page_button;
+    QLineEdit* d_page_name_edit;
+};
+
+#endif // PAGEWIDGET_H

@@ -1,0 +1,241 @@
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QToolButton>
+
+#include "settingswidget.h"
+
+namespace {
+
+const QString Default_Format = QStringLiteral("Item [%1] %2");
+const QString Initial_Format = QStringLiteral("Item[%1]");
+
+const int Min_Label_Size = 16;
+const int Max_Label_Size = 128;
+const int Initial_Label_Size = 32;
+
+// The swatch leaves this much of the button around it, but never shrinks
+// below the smallest icon size.
+const int Swatch_Margin = 6;
+const int Min_Swatch_Side = 16;
+
+QIcon Make_Color_Icon(const QSize& size, const QColor& color)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(color);
+    return QIcon(pixmap);
+}
+
+QFrame* Make_Separator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags),
+      d_pdf_orientation_combo(new QComboBox(this)),
+      d_pdf_resolution_combo(new QComboBox(this)),
+      d_track_item_check(new QCheckBox(this)),
+      d_item_display_format_edit(new QLineEdit(this)),
+      d_label_size_slider(new QSlider(Qt::Horizontal, this)),
+      d_color_button(new QToolButton(this)),
+      d_color(250, 8, 50, 255),
+      d_first_resize(true)
+{
+    resize(315, 217);
+    Build_Layout();
+    d_label_size_slider->setValue(Initial_Label_Size);
+    d_track_item_check->setChecked(true);
+    setWindowTitle(tr("Settings"));
+    d_track_item_check->setText(tr("Track Selected Item"));
+    d_item_display_format_edit->setText(Initial_Format);
+    Fill_Combos();
+    Connect_Controls();
+}
+
+TSettingsWidget::~TSettingsWidget()
+{
+    // Qt 5 deletes the child widgets only in ~QWidget, when this class is
+    // already gone; a focused editor still reports the end of editing then.
+    for (QObject* child : children())
+        child->disconnect(this);
+}
+
+QString TSettingsWidget::Clean_Item_Display_Format(const QString& format)
+{
+    QString cleaned = format.simplified();
+    if (cleaned.isEmpty())
+        return Default_Format;
+    const int value_marker = cleaned.indexOf(QLatin1String("%1"));
+    const int text_marker = cleaned.indexOf(QLatin1String("%2"));
+    cleaned.replace(QLatin1Char('%'), QLatin1Char('_'));
+    if (value_marker >= 0) {
+        cleaned[value_marker] = QLatin1Char('%');
+        if (text_marker >= 0)
+            cleaned[text_marker] = QLatin1Char('%');
+    }
+    return cleaned;
+}
+
+int TSettingsWidget::Get_Label_Size() const
+{
+    return d_label_size_slider->value();
+}
+
+void TSettingsWidget::Set_Label_Size(int size)
+{
+    d_label_size_slider->setValue(size);
+}
+
+QColor TSettingsWidget::Get_Color() const
+{
+    return d_color;
+}
+
+void TSettingsWidget::Set_Color(const QColor& color)
+{
+    d_color = color;
+    Update_Color_Swatch();
+}
+
+bool TSettingsWidget::Get_Track_Item() const
+{
+    return d_track_item_check->isChecked();
+}
+
+void TSettingsWidget::Set_Track_Item(bool track)
+{
+    d_track_item_check->setChecked(track);
+}
+
+QString TSettingsWidget::Get_Item_Display_Format() const
+{
+    return d_item_display_format_edit->text();
+}
+
+void TSettingsWidget::Set_Item_Display_Format(const QString& format)
+{
+    const QSignalBlocker blocker(d_item_display_format_edit);
+    d_item_display_format_edit->setText(format);
+}
+
+int TSettingsWidget::Get_Pdf_Orientation() const
+{
+    return d_pdf_orientation_combo->currentData().toInt();
+}
+
+void TSettingsWidget::Set_Pdf_Orientation(int orientation)
+{
+    d_pdf_orientation_combo->setCurrentIndex(orientation != 0 ? 1 : 0);
+}
+
+int TSettingsWidget::Get_Pdf_Resolution() const
+{
+    return d_pdf_resolution_combo->currentData().toInt();
+}
+
+void TSettingsWidget::Set_Pdf_Resolution(int resolution)
+{
+    // Codes without an entry fall back to the first one, 96 DPI.
+    const int index = d_pdf_resolution_combo->findData(resolution);
+    d_pdf_resolution_combo->setCurrentIndex(std::max(index, 0));
+}
+
+void TSettingsWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!d_first_resize)
+        return;
+    // The layout has placed the button by now. The swatch is sized once only:
+    // a larger icon raises the button's size hint, so sizing it at every
+    // resize would keep the panel from ever shrinking back.
+    const QSize button_size = d_color_button->size();
+    d_color_button->setIconSize(QSize(std::max(button_size.width() - Swatch_Margin, Min_Swatch_Side),
+                                      std::max(button_size.height() - Swatch_Margin, Min_Swatch_Side)));
+    Update_Color_Swatch();
+    d_first_resize = false;
+}
+
+void TSettingsWidget::Select_Color()
+{
+    QColorDialog dialog(d_color, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    d_color = dialog.currentColor();
+    Update_Color_Swatch();
+    emit Color_Changed(d_color);
+}
+
+void TSettingsWidget::Display_Format_Updated()
+{
+    const QString format = Clean_Item_Display_Format(d_item_display_format_edit->text());
+    if (format != d_item_display_format_edit->text())
+        Set_Item_Display_Format(format);
+    emit Item_Display_Format_Changed(format);
+}
+
+void TSettingsWidget::Build_Layout()
+{
+    d_item_display_format_edit->setAlignment(Qt::AlignCenter);
+    d_color_button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    d_label_size_slider->setRange(Min_Label_Size, Max_Label_Size);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(tr("Item Display Format:"), this), 0, 0);
+    layout->addWidget(d_item_display_format_edit, 0, 1);
+    layout->addWidget(new QLabel(tr("Item Color:"), this), 1, 0);
+    layout->addWidget(d_color_button, 1, 1);
+    layout->addWidget(new QLabel(tr("Item Size:"), this), 2, 0);
+    layout->addWidget(d_label_size_slider, 2, 1);
+    layout->addWidget(Make_Separator(this), 3, 0, 1, 2);
+    layout->addWidget(new QLabel(tr("PDF Orientation"), this), 4, 0);
+    layout->addWidget(d_pdf_orientation_combo, 4, 1);
+    layout->addWidget(new QLabel(tr("PDF Resolution"), this), 5, 0);
+    layout->addWidget(d_pdf_resolution_combo, 5, 1);
+    layout->addWidget(Make_Separator(this), 6, 0, 1, 2);
+    layout->addWidget(d_track_item_check, 7, 0, 1, 2);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 0, 1, 2);
+}
+
+void TSettingsWidget::Fill_Combos()
+{
+    d_pdf_orientation_combo->addItem(tr("Portrait"), 0);
+    d_pdf_orientation_combo->addItem(tr("Landscape"), 1);
+    d_pdf_resolution_combo->addItem(tr("96 DPI"), 1);
+    d_pdf_resolution_combo->addItem(tr("180 DPI"), 2);
+    d_pdf_resolution_combo->addItem(tr("276 DPI"), 3);
+    d_pdf_resolution_combo->addItem(tr("372 DPI"), 4);
+}
+
+void TSettingsWidget::Connect_Controls()
+{
+    connect(d_color_button, &QToolButton::clicked, this, &TSettingsWidget::Select_Color);
+    connect(d_label_size_slider, &QSlider::valueChanged, this,
+            &TSettingsWidget::Label_Size_Changed);
+    connect(d_item_display_format_edit, &QLineEdit::editingFinished, this,
+            &TSettingsWidget::Display_Format_Updated);
+    connect(d_track_item_check, &QCheckBox::toggled, this,
+            &TSettingsWidget::Track_Item_Option_Changed);
+}
+
+void TSettingsWidget::Update_Color_Swatch()
+{
+    d_color_button->setIcon(Make_Color_Icon(d_color_button->iconSize(), d_color));
+}

@@ -1,0 +1,74 @@
+// The settings panel: the presentation settings of the item markers (entry
+// format, colour, size, tracking of the selected item) and of the PDF report
+// (page orientation, resolution code). It keeps each value in its control and
+// reports the user's changes of the marker settings by signals.
+#ifndef SETTINGSWIDGET_H
+#define SETTINGSWIDGET_H
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QResizeEvent;
+class QSlider;
+class QToolButton;
+
+class TSettingsWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TSettingsWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~TSettingsWidget() override;
+
+    // The entry format as the item list may take it: white space cleaned, an
+    // empty format replaced by the default one, and every "%" turned into "_"
+    // except those of the first "%1" and, only together with it, the first "%2".
+    static QString Clean_Item_Display_Format(const QString& format);
+
+    int Get_Label_Size() const;
+    void Set_Label_Size(int size);
+    QColor Get_Color() const;
+    void Set_Color(const QColor& color);
+    bool Get_Track_Item() const;
+    void Set_Track_Item(bool track);
+    QString Get_Item_Display_Format() const;
+    void Set_Item_Display_Format(const QString& format);
+    int Get_Pdf_Orientation() const;
+    void Set_Pdf_Orientation(int orientation);
+    int Get_Pdf_Resolution() const;
+    void Set_Pdf_Resolution(int resolution);
+
+signals:
+    void Label_Size_Changed(int size);
+    void Color_Changed(QColor color);
+    void Item_Display_Format_Changed(QString format);
+    void Track_Item_Option_Changed(bool track);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void Select_Color();
+    void Display_Format_Updated();
+
+private:
+    void Build_Layout();
+    void Fill_Combos();
+    void Connect_Controls();
+    void Update_Color_Swatch();
+
+    QComboBox* d_pdf_orientation_combo;
+    QComboBox* d_pdf_resolution_combo;
+    QCheckBox* d_track_item_check;
+    QLineEdit* d_item_display_format_edit;
+    QSlider* d_label_size_slider;
+    QToolButton* d_color_button;
+    QColor d_color;
+    bool d_first_resize;
+};
+
+#endif // SETTINGSWIDGET_H

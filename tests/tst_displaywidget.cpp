@@ -1,0 +1,622 @@
+// The page view: markers and their data, placement of new markers, selection
+// and centring, resizing, zoom, page rendering, and the mouse: clicks, drags,
+// panning, right clicks and double clicks.
+
+#include <functional>
+#include <vector>
+
+#include <QtTest>
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include "data.h"
+#include "displaywidget.h"
+
+namespace
+{
+
+// Label size 32 as the main window sets it: 37 x 37 markers, half size 18.
+const int Label_Size = 32;
+const QPointF Half_Marker(18, 18);
+
+QPixmap Plain_Page(const QSize& size, const QColor& colour = Qt::lightGray)
+{
+    QPixmap page(size);
+    page.fill(colour);
+    return page;
+}
+
+qint64 Picture_Key(const QGraphicsItem* marker)
+{
+    return qgraphicsitem_cast<const QGraphicsPixmapItem*>(marker)->pixmap().cacheKey();
+}
+
+bool Is_All_White(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                return false;
+    return true;
+}
+
+bool Is_Near(const QPointF& first, const QPointF& second)
+{
+    return (first - second).manhattanLength() <= 2;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class TestDisplayWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_New_View_Shows_The_Placeholder_Picture();
+    void Test_Create_Item_Stores_The_Item_Data();
+    void Test_Create_Item_Refuses_A_Second_Marker_With_The_Same_Id();
+    void Test_New_Marker_Goes_To_The_Visible_Top_Left_Corner_data();
+    void Test_New_Marker_Goes_To_The_Visible_Top_Left_Corner();
+    void Test_Set_Item_Position_Centres_The_Marker_And_Reports_It();
+    void Test_Unknown_Id_Changes_Nothing_And_Reports_Nothing();
+    void Test_Delete_Item_Removes_Only_That_Marker();
+    void Test_Clear_Display_Leaves_An_Empty_Page();
+    void Test_Select_Items_Redraws_Only_Changed_Markers_And_Centres_On_The_Last();
+    void Test_Select_Items_Centres_Only_When_Allowed_And_Tracking_data();
+    void Test_Select_Items_Centres_Only_When_Allowed_And_Tracking();
+    void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
+    void Test_Set_Label_Color_Redraws_Markers_In_Place();
+    void Test_Zoom_Replaces_The_Previous_Zoom();
+    void Test_Render_Page_Includes_A_Marker_Dragged_Beyond_The_Picture();
+    void Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects();
+
+    void Test_Left_Click_On_A_Marker_Reports_It_And_Its_Unchanged_Centre();
+    void Test_Drag_Moves_Only_By_Steps_Above_One_Scene_Unit_data();
+    void Test_Drag_Moves_Only_By_Steps_Above_One_Scene_Unit();
+    void Test_Dragged_Marker_Does_Not_Pan_The_View();
+    void Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release_data();
+    void Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release();
+    void Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothing();
+    void Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press();
+    void Test_Marker_Removed_While_Held_Is_Not_Reported_data();
+    void Test_Marker_Removed_While_Held_Is_Not_Reported();
+
+private:
+    QGraphicsItem* Add_Marker(int id, const QPointF& centre);
+    QPoint View_Point(const QPointF& scene_point) const;
+    QPointF View_Centre() const;
+    QPoint Scroll_Position() const;
+    void Scroll_To(const QPoint& position);
+    void Press(Qt::MouseButton button, const QPoint& point);
+    void Release(Qt::MouseButton button, const QPoint& point);
+    void Move(Qt::MouseButtons held, const QPoint& point);
+
+    TDisplayWidget* d_view = nullptr;
+};
+
+void TestDisplayWidget::init()
+{
+    d_view = new TDisplayWidget(nullptr);
+    d_view->resize(400, 300);
+    d_view->Set_Label_Size(QSize(Label_Size, Label_Size), 13);
+    d_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d_view));
+}
+
+void TestDisplayWidget::cleanup()
+{
+    delete d_view;
+    d_view = nullptr;
+}
+
+QGraphicsItem* TestDisplayWidget::Add_Marker(int id, const QPointF& centre)
+{
+    QGraphicsItem* marker = d_view->Create_Item(id, id, QString(), Border_Ellipse);
+    Q_ASSERT(marker != nullptr);
+    d_view->Set_Item_Position(id, centre);
+    return marker;
+}
+
+QPoint TestDisplayWidget::View_Point(const QPointF& scene_point) const
+{
+    return d_view->mapFromScene(scene_point);
+}
+
+QPointF TestDisplayWidget::View_Centre() const
+{
+    return d_view->mapToScene(d_view->viewport()->rect().center());
+}
+
+QPoint TestDisplayWidget::Scroll_Position() const
+{
+    return QPoint(d_view->horizontalScrollBar()->value(), d_view->verticalScrollBar()->value());
+}
+
+void TestDisplayWidget::Scroll_To(const QPoint& position)
+{
+    d_view->horizontalScrollBar()->setValue(position.x());
+    d_view->verticalScrollBar()->setValue(position.y());
+}
+
+void TestDisplayWidget::Press(Qt::MouseButton button, const QPoint& point)
+{
+    QTest::mousePress(d_view->viewport(), button, Qt::NoModifier, point);
+}
+
+void TestDisplayWidget::Release(Qt::MouseButton button, const QPoint& point)
+{
+    QTest::mouseRelease(d_view->viewport(), button, Qt::NoModifier, point);
+}
+
+// QTest::mouseMove in Qt 5 only moves the cursor and carries no buttons, so
+// the move event with the held buttons is sent to the viewport directly.
+void TestDisplayWidget::Move(Qt::MouseButtons held, const QPoint& point)
+{
+    QWidget* viewport = d_view->viewport();
+    QMouseEvent event(QEvent::MouseMove, point, viewport->mapToGlobal(point), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+void TestDisplayWidget::Test_New_View_Shows_The_Placeholder_Picture()
+{
+    QCOMPARE(d_view->Render_Page().size(), QSize(415, 141));
+}
+
+void TestDisplayWidget::Test_Create_Item_Stores_The_Item_Data()
+{
+    const QGraphicsItem* marker = d_view->Create_Item(12, 7, QStringLiteral("A1"), Border_Triangle);
+    QVERIFY(marker != nullptr);
+
+    QCOMPARE(marker->data(TDisplayWidget::Key_Id).toInt(), 12);
+    QCOMPARE(marker->data(TDisplayWidget::Key_Value).toInt(), 7);
+    QCOMPARE(marker->data(TDisplayWidget::Key_Text).toString(), QStringLiteral("A1"));
+    QCOMPARE(marker->data(TDisplayWidget::Key_Border).toInt(), int(Border_Triangle));
+    QCOMPARE(marker->data(TDisplayWidget::Key_Selected).toInt(), 0);
+    QCOMPARE(marker->data(TDisplayWidget::Key_Position).toPointF(), marker->pos() + Half_Marker);
+    QCOMPARE(marker->zValue(), 1.0);
+    QVERIFY(d_view->Contains_Item(12));
+    QCOMPARE(d_view->Get_Item_Position(12), marker->pos() + Half_Marker);
+}
+
+void TestDisplayWidget::Test_Create_Item_Refuses_A_Second_Marker_With_The_Same_Id()
+{
+    const QGraphicsItem* first = d_view->Create_Item(5, 1, QString(), Border_Square);
+    QVERIFY(first != nullptr);
+
+    QVERIFY(d_view->Create_Item(5, 2, QStringLiteral("other"), Border_Diamond) == nullptr);
+    QCOMPARE(d_view->scene()->items().size(), 2);  // the background and one marker
+    QCOMPARE(first->data(TDisplayWidget::Key_Value).toInt(), 1);
+    QVERIFY(d_view->Create_Item(6, 2, QString(), Border_Square) != nullptr);
+}
+
+void TestDisplayWidget::Test_New_Marker_Goes_To_The_Visible_Top_Left_Corner_data()
+{
+    QTest::addColumn<QSize>("page_size");
+    QTest::addColumn<QPoint>("scroll_position");
+    QTest::addColumn<bool>("at_page_corner");
+    QTest::newRow("page corner at the view's corner") << QSize(2000, 2000) << QPoint(0, 0) << true;
+    QTest::newRow("small page in the middle of the view") << QSize(200, 100) << QPoint(0, 0) << true;
+    QTest::newRow("page corner scrolled away") << QSize(2000, 2000) << QPoint(500, 700) << false;
+    QTest::newRow("page scrolled sideways") << QSize(2000, 2000) << QPoint(300, 0) << false;
+}
+
+void TestDisplayWidget::Test_New_Marker_Goes_To_The_Visible_Top_Left_Corner()
+{
+    QFETCH(QSize, page_size);
+    QFETCH(QPoint, scroll_position);
+    QFETCH(bool, at_page_corner);
+    d_view->Set_Background(Plain_Page(page_size));
+    Scroll_To(scroll_position);
+
+    const QPointF corner = at_page_corner ? QPointF(0, 0) : d_view->mapToScene(QPoint(0, 0));
+    QVERIFY(at_page_corner || corner.x() >= 300);
+    const QGraphicsItem* marker = d_view->Create_Item(1, 1, QString(), Border_Ellipse);
+
+    QCOMPARE(marker->pos(), corner);
+    QCOMPARE(marker->data(TDisplayWidget::Key_Position).toPointF(), corner + Half_Marker);
+}
+
+void TestDisplayWidget::Test_Set_Item_Position_Centres_The_Marker_And_Reports_It()
+{
+    const QGraphicsItem* marker = d_view->Create_Item(4, 1, QString(), Border_Ellipse);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+
+    d_view->Set_Item_Position(4, QPointF(120.25, 80));
+
+    QCOMPARE(marker->pos(), QPointF(102.25, 62));
+    QCOMPARE(d_view->Get_Item_Position(4), QPointF(120.25, 80));
+    QCOMPARE(positions.count(), 1);
+    QCOMPARE(positions.at(0).at(0).toInt(), 4);
+    QCOMPARE(positions.at(0).at(1).toPointF(), QPointF(120.25, 80));
+}
+
+void TestDisplayWidget::Test_Unknown_Id_Changes_Nothing_And_Reports_Nothing()
+{
+    const QGraphicsItem* marker = Add_Marker(4, QPointF(50, 50));
+    const qint64 picture = Picture_Key(marker);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+
+    d_view->Set_Item_Position(99, QPointF(10, 10));
+    d_view->Set_Item_Value(99, 3);
+    d_view->Set_Item_Text(99, QStringLiteral("x"));
+    d_view->Set_Item_Border(99, Border_Square);
+    d_view->Delete_Item(99);
+
+    QCOMPARE(positions.count(), 0);
+    QCOMPARE(d_view->Get_Item_Position(99), QPointF(0, 0));
+    QVERIFY(!d_view->Contains_Item(99));
+    QCOMPARE(Picture_Key(marker), picture);
+    QCOMPARE(d_view->Get_Item_Position(4), QPointF(50, 50));
+}
+
+void TestDisplayWidget::Test_Delete_Item_Removes_Only_That_Marker()
+{
+    Add_Marker(1, QPointF(50, 50));
+    Add_Marker(2, QPointF(60, 50));
+    Add_Marker(3, QPointF(70, 50));
+
+    d_view->Delete_Item(2);
+
+    QVERIFY(!d_view->Contains_Item(2));
+    QVERIFY(d_view->Contains_Item(1));
+    QVERIFY(d_view->Contains_Item(3));
+    QCOMPARE(d_view->scene()->items().size(), 3);
+    QCOMPARE(d_view->Get_Item_Position(3), QPointF(70, 50));
+}
+
+void TestDisplayWidget::Test_Clear_Display_Leaves_An_Empty_Page()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(1, QPointF(50, 50));
+    Add_Marker(2, QPointF(60, 50));
+
+    d_view->Clear_Display();
+
+    QVERIFY(!d_view->Contains_Item(1));
+    QVERIFY(!d_view->Contains_Item(2));
+    QCOMPARE(d_view->scene()->items().size(), 1);
+    const QImage empty_page = d_view->Render_Page().toImage();
+    QVERIFY(!empty_page.isNull());
+    QVERIFY(Is_All_White(empty_page));
+    QVERIFY(d_view->Create_Item(1, 1, QString(), Border_None) != nullptr);
+}
+
+void TestDisplayWidget::Test_Select_Items_Redraws_Only_Changed_Markers_And_Centres_On_The_Last()
+{
+    d_view->Set_Background(Plain_Page(QSize(2000, 2000)));
+    const QGraphicsItem* marker_3 = Add_Marker(3, QPointF(300, 300));
+    const QGraphicsItem* marker_7 = Add_Marker(7, QPointF(1500, 1200));
+    const QGraphicsItem* marker_9 = Add_Marker(9, QPointF(100, 100));
+    const qint64 unselected_9 = Picture_Key(marker_9);
+
+    // The last selected marker in order of creation, not in the list given.
+    d_view->Select_Items({7, 3}, true);
+    QCOMPARE(marker_3->data(TDisplayWidget::Key_Selected).toInt(), 1);
+    QCOMPARE(marker_7->data(TDisplayWidget::Key_Selected).toInt(), 1);
+    QCOMPARE(marker_9->data(TDisplayWidget::Key_Selected).toInt(), 0);
+    QCOMPARE(Picture_Key(marker_9), unselected_9);
+    QVERIFY(Is_Near(View_Centre(), QPointF(1500, 1200)));
+
+    const qint64 selected_3 = Picture_Key(marker_3);
+    const qint64 selected_7 = Picture_Key(marker_7);
+    Scroll_To(QPoint(0, 0));
+    d_view->Select_Items({3, 7}, true);
+    QCOMPARE(Picture_Key(marker_3), selected_3);
+    QCOMPARE(Picture_Key(marker_7), selected_7);
+    QVERIFY(Is_Near(View_Centre(), QPointF(1500, 1200)));
+
+    d_view->Select_Items({9}, false);
+    QCOMPARE(marker_3->data(TDisplayWidget::Key_Selected).toInt(), 0);
+    QVERIFY(Picture_Key(marker_3) != selected_3);
+    QVERIFY(Picture_Key(marker_9) != unselected_9);
+}
+
+void TestDisplayWidget::Test_Select_Items_Centres_Only_When_Allowed_And_Tracking_data()
+{
+    QTest::addColumn<std::vector<int>>("ids");
+    QTest::addColumn<bool>("allow_centring");
+    QTest::addColumn<bool>("track_selected");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("allowed and tracking") << std::vector<int>{7} << true << true << true;
+    QTest::newRow("clicked in the view") << std::vector<int>{7} << false << true << false;
+    QTest::newRow("tracking off") << std::vector<int>{7} << true << false << false;
+    QTest::newRow("nothing selected") << std::vector<int>{} << true << true << false;
+}
+
+void TestDisplayWidget::Test_Select_Items_Centres_Only_When_Allowed_And_Tracking()
+{
+    QFETCH(std::vector<int>, ids);
+    QFETCH(bool, allow_centring);
+    QFETCH(bool, track_selected);
+    QFETCH(bool, centred);
+    d_view->Set_Background(Plain_Page(QSize(2000, 2000)));
+    Add_Marker(7, QPointF(1500, 1200));
+    Scroll_To(QPoint(0, 0));
+    const QPointF centre_before = View_Centre();
+
+    d_view->d_track_selected = track_selected;
+    d_view->Select_Items(ids, allow_centring);
+
+    if (centred)
+        QVERIFY(Is_Near(View_Centre(), QPointF(1500, 1200)));
+    else
+        QCOMPARE(View_Centre(), centre_before);
+}
+
+void TestDisplayWidget::Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing()
+{
+    const QGraphicsItem* first = Add_Marker(1, QPointF(100, 100));
+    const QGraphicsItem* second = Add_Marker(2, QPointF(250.5, 40.25));
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+
+    d_view->Set_Label_Size(QSize(64, 64), 26);
+
+    QCOMPARE(positions.count(), 0);
+    QCOMPARE(first->data(TDisplayWidget::Key_Position).toPointF(), QPointF(100, 100));
+    QCOMPARE(second->data(TDisplayWidget::Key_Position).toPointF(), QPointF(250.5, 40.25));
+    QCOMPARE(first->pos(), QPointF(66, 66));
+    QCOMPARE(second->pos(), QPointF(216.5, 6.25));
+    QCOMPARE(qgraphicsitem_cast<const QGraphicsPixmapItem*>(first)->pixmap().size(), QSize(69, 69));
+}
+
+void TestDisplayWidget::Test_Set_Label_Color_Redraws_Markers_In_Place()
+{
+    const QGraphicsItem* marker = Add_Marker(1, QPointF(100, 100));
+    const qint64 picture = Picture_Key(marker);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+
+    d_view->Set_Label_Color(QColor(20, 160, 40));
+
+    QVERIFY(Picture_Key(marker) != picture);
+    QCOMPARE(marker->pos(), QPointF(82, 82));
+    QCOMPARE(positions.count(), 0);
+}
+
+void TestDisplayWidget::Test_Zoom_Replaces_The_Previous_Zoom()
+{
+    Add_Marker(1, QPointF(100, 100));
+    d_view->Set_Zoom(2.0);
+    d_view->Set_Zoom(0.5);
+
+    QCOMPARE(d_view->transform(), QTransform::fromScale(0.5, 0.5));
+    QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 100));
+}
+
+void TestDisplayWidget::Test_Render_Page_Includes_A_Marker_Dragged_Beyond_The_Picture()
+{
+    d_view->Set_Background(Plain_Page(QSize(100, 80), Qt::green));
+    Add_Marker(1, QPointF(50, 40));
+    const QPoint start = View_Point(QPointF(50, 40));
+    Press(Qt::LeftButton, start);
+    Move(Qt::LeftButton, start + QPoint(50, 0));
+    Move(Qt::LeftButton, start + QPoint(100, 0));
+    Release(Qt::LeftButton, start + QPoint(100, 0));
+    QCOMPARE(d_view->Get_Item_Position(1), QPointF(150, 40));
+    QCOMPARE(d_view->sceneRect(), QRectF(0, 0, 100, 80));
+
+    // Neither zoom nor scroll position play a part.
+    d_view->Set_Zoom(2.0);
+    const QImage page = d_view->Render_Page().toImage();
+
+    QCOMPARE(page.size(), QSize(132 + 37, 80));
+    QCOMPARE(page.pixelColor(10, 10), QColor(Qt::green));
+    QCOMPARE(page.pixelColor(120, 75), QColor(Qt::white));
+    QCOMPARE(page.pixelColor(132 + 1, 22 + 35), QColor(Qt::white));
+    const QColor outline = page.pixelColor(132 + 2, 22 + 17);
+    QVERIFY(outline.red() > 200 && outline.green() < 60 && outline.blue() < 90);
+}
+
+// The whole page is rebuilt and selected as the main window does it; the
+// markers keep their data and are found by id throughout.
+void TestDisplayWidget::Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects()
+{
+    const int count = 2000;
+    d_view->setUpdatesEnabled(false);
+    d_view->Clear_Display();
+    d_view->Set_Background(Plain_Page(QSize(2000, 2000)));
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+    {
+        const int id = 1000 + 7 * i;
+        QVERIFY(d_view->Create_Item(id, i, QString(), Border_Ellipse) != nullptr);
+        d_view->Set_Item_Position(id, QPointF(40 * (i % 50), 40 * (i / 50)));
+        ids.push_back(id);
+    }
+    d_view->setUpdatesEnabled(true);
+
+    d_view->Select_Items(ids, true);
+
+    QCOMPARE(d_view->scene()->items().size(), count + 1);
+    for (const QGraphicsItem* item : d_view->scene()->items())
+        QVERIFY(item->zValue() == 0 || item->data(TDisplayWidget::Key_Selected).toInt() == 1);
+    QCOMPARE(d_view->Get_Item_Position(1000 + 7 * 1234), QPointF(40 * 34, 40 * 24));
+}
+
+void TestDisplayWidget::Test_Left_Click_On_A_Marker_Reports_It_And_Its_Unchanged_Centre()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(8, QPointF(150, 100));
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+    const QPoint point = View_Point(QPointF(150, 100));
+
+    Press(Qt::LeftButton, point);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 8);
+    QCOMPARE(positions.count(), 0);
+
+    Release(Qt::LeftButton, point);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(positions.count(), 1);
+    QCOMPARE(positions.at(0).at(0).toInt(), 8);
+    QCOMPARE(positions.at(0).at(1).toPointF(), QPointF(150, 100));
+}
+
+void TestDisplayWidget::Test_Drag_Moves_Only_By_Steps_Above_One_Scene_Unit_data()
+{
+    QTest::addColumn<QVector<QPoint>>("moves");
+    QTest::addColumn<QPointF>("displacement");
+    QTest::newRow("one pixel") << QVector<QPoint>{{1, 0}} << QPointF(0, 0);
+    QTest::newRow("two single pixels") << QVector<QPoint>{{1, 0}, {2, 0}} << QPointF(2, 0);
+    QTest::newRow("one pixel diagonally") << QVector<QPoint>{{1, 1}} << QPointF(1, 1);
+    QTest::newRow("one pixel and back") << QVector<QPoint>{{1, 0}, {0, 0}} << QPointF(0, 0);
+    QTest::newRow("measured from the last step") << QVector<QPoint>{{5, 0}, {6, 0}, {5, 7}} << QPointF(5, 7);
+}
+
+void TestDisplayWidget::Test_Drag_Moves_Only_By_Steps_Above_One_Scene_Unit()
+{
+    QFETCH(QVector<QPoint>, moves);
+    QFETCH(QPointF, displacement);
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    const QGraphicsItem* marker = Add_Marker(8, QPointF(150, 100));
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+    const QPoint start = View_Point(QPointF(150, 100));
+
+    Press(Qt::LeftButton, start);
+    for (const QPoint& move : moves)
+        Move(Qt::LeftButton, start + move);
+    QCOMPARE(marker->pos(), QPointF(132, 82) + displacement);
+    QCOMPARE(marker->data(TDisplayWidget::Key_Position).toPointF(), QPointF(150, 100) + displacement);
+
+    Release(Qt::LeftButton, start + moves.last());
+    QCOMPARE(positions.count(), 1);
+    QCOMPARE(positions.at(0).at(1).toPointF(), QPointF(150, 100) + displacement);
+}
+
+void TestDisplayWidget::Test_Dragged_Marker_Does_Not_Pan_The_View()
+{
+    d_view->Set_Background(Plain_Page(QSize(2000, 2000)));
+    Scroll_To(QPoint(500, 500));
+    const QPointF centre = d_view->mapToScene(QPoint(200, 150));
+    Add_Marker(8, centre);
+    const QPoint scroll_position = Scroll_Position();
+
+    Press(Qt::LeftButton, QPoint(200, 150));
+    Move(Qt::LeftButton, QPoint(250, 180));
+    Release(Qt::LeftButton, QPoint(250, 180));
+
+    QCOMPARE(Scroll_Position(), scroll_position);
+    QCOMPARE(d_view->Get_Item_Position(8), centre + QPointF(50, 30));
+}
+
+void TestDisplayWidget::Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release_data()
+{
+    QTest::addColumn<QSize>("page_size");
+    QTest::addColumn<QPointF>("scene_point");
+    QTest::addColumn<QPoint>("drag");
+    QTest::newRow("on the picture") << QSize(300, 200) << QPointF(40, 150) << QPoint(0, 0);
+    QTest::newRow("outside the page") << QSize(300, 200) << QPointF(320, 100) << QPoint(0, 0);
+    QTest::newRow("panning the view") << QSize(2000, 2000) << QPointF(200, 150) << QPoint(-60, -40);
+}
+
+void TestDisplayWidget::Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release()
+{
+    QFETCH(QSize, page_size);
+    QFETCH(QPointF, scene_point);
+    QFETCH(QPoint, drag);
+    d_view->Set_Background(Plain_Page(page_size));
+    Add_Marker(8, QPointF(150, 100));
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+    const QPoint point = View_Point(scene_point);
+    QVERIFY(d_view->viewport()->rect().contains(point));
+
+    Press(Qt::LeftButton, point);
+    Move(Qt::LeftButton, point + drag / 2);
+    Move(Qt::LeftButton, point + drag);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(Scroll_Position(), -drag);
+    Release(Qt::LeftButton, point + drag);
+
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), -1);
+    QCOMPARE(positions.count(), 0);
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+}
+
+void TestDisplayWidget::Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothing()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(8, QPointF(150, 100));
+    QSignalSpy right_clicks(d_view, &TDisplayWidget::Right_Mouse_Click);
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+    const QPoint point = View_Point(QPointF(153, 102));
+
+    Press(Qt::RightButton, point);
+    Move(Qt::RightButton, point + QPoint(20, 10));
+    Release(Qt::RightButton, point + QPoint(20, 10));
+
+    QCOMPARE(right_clicks.count(), 1);
+    QCOMPARE(right_clicks.at(0).at(0).toPointF(), QPointF(153, 102));
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(positions.count(), 0);
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+}
+
+void TestDisplayWidget::Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(8, QPointF(150, 100));
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+    const QPoint point = View_Point(QPointF(150, 100));
+
+    Press(Qt::LeftButton, point);
+    Release(Qt::LeftButton, point);
+    QTest::mouseDClick(d_view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    Move(Qt::LeftButton, point + QPoint(10, 0));
+    Release(Qt::LeftButton, point + QPoint(10, 0));
+
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 8);
+    QCOMPARE(clicks.at(1).at(0).toInt(), -1);
+    QCOMPARE(positions.count(), 1);
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+}
+
+void TestDisplayWidget::Test_Marker_Removed_While_Held_Is_Not_Reported_data()
+{
+    QTest::addColumn<bool>("clear_display");
+    QTest::newRow("marker deleted") << false;
+    QTest::newRow("display cleared") << true;
+}
+
+void TestDisplayWidget::Test_Marker_Removed_While_Held_Is_Not_Reported()
+{
+    QFETCH(bool, clear_display);
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(8, QPointF(150, 100));
+    connect(d_view, &TDisplayWidget::Item_Clicked, d_view, [this, clear_display](const int id) {
+        if (id < 0)
+            return;
+        if (clear_display)
+            d_view->Clear_Display();
+        else
+            d_view->Delete_Item(id);
+    });
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+    const QPoint point = View_Point(QPointF(150, 100));
+
+    Press(Qt::LeftButton, point);
+    Move(Qt::LeftButton, point + QPoint(10, 0));
+    Release(Qt::LeftButton, point + QPoint(10, 0));
+
+    QCOMPARE(positions.count(), 0);
+    QVERIFY(!d_view->Contains_Item(8));
+}
+
+QTEST_MAIN(TestDisplayWidget)
+#include "tst_displaywidget.moc"

@@ -1,0 +1,630 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include "labelwidget.h"
+
+namespace {
+
+const int Role_Id = Qt::UserRole;
+const int Role_Value = Qt::UserRole + 1;
+const int Role_Text = Qt::UserRole + 2;
+const int Role_Border = Qt::UserRole + 3;
+
+TDataItem Make_Item(int id, int value, const QString& text, int border_type)
+{
+    TDataItem item;
+    item.id = id;
+    item.value = value;
+    item.text = text;
+    item.border_type = border_type;
+    return item;
+}
+
+template <class T>
+T* Child_With_Tool_Tip(QWidget* parent, const QString& tool_tip)
+{
+    for (T* child : parent->findChildren<T*>())
+        if (child->toolTip() == tool_tip)
+            return child;
+    return nullptr;
+}
+
+QImage Icon_Image(const QIcon& icon)
+{
+    return icon.pixmap(20, 20).toImage();
+}
+
+} // namespace
+
+class TestLabelWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_Panel_Starts_With_Its_Controls();
+    void Test_Entry_Text_Follows_Kind_Of_Format_data();
+    void Test_Entry_Text_Follows_Kind_Of_Format();
+    void Test_Added_Entry_Carries_Item_Data_And_Outline_Icon();
+    void Test_Selecting_One_Entry_Fills_Editors_Without_Reporting_Changes();
+    void Test_Selecting_Several_Entries_Empties_Editors_And_Keeps_Selector();
+    void Test_Deselecting_All_Shows_Next_Value_And_Disables_Remove();
+    void Test_Border_Choice_Applies_To_Each_Selected_Entry();
+    void Test_Border_Choice_Without_Selection_Only_Sets_New_Item_Border();
+    void Test_Set_Border_Type_Selects_Outline_Silently_data();
+    void Test_Set_Border_Type_Selects_Outline_Silently();
+    void Test_Set_Border_Type_Ignores_Values_That_Are_No_Outline_data();
+    void Test_Set_Border_Type_Ignores_Values_That_Are_No_Outline();
+    void Test_Value_That_Is_No_Number_Is_Ignored_Until_Corrected();
+    void Test_Value_Edit_Accepts_Any_Integer_data();
+    void Test_Value_Edit_Accepts_Any_Integer();
+    void Test_Value_Typed_Without_Selection_Becomes_Next_Value();
+    void Test_Value_Typed_With_Several_Selected_Changes_Nothing();
+    void Test_Text_Is_Simplified_And_Reported_At_Every_End_Of_Editing();
+    void Test_Text_Without_Single_Selection_Is_Not_Reported();
+    void Test_Select_Item_Makes_That_Entry_The_Only_Selected_One();
+    void Test_Select_Item_With_Unknown_Id_Only_Clears_Selection();
+    void Test_Entries_Are_Found_By_Id_After_Reordering();
+    void Test_Remove_Item_Entry_Removes_By_Id();
+    void Test_Clear_Items_Keeps_Next_Value();
+    void Test_Buttons_Report_Add_And_Remove();
+    void Test_Set_Next_Value_Shows_Value_Without_Reporting();
+    void Test_Destroying_The_Panel_Reports_No_Edit();
+
+private:
+    void Click_Entry(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Replace_Text(QLineEdit* edit, const QString& text);
+    QListWidgetItem* Entry(int row) const { return d_list->item(row); }
+
+    std::unique_ptr<TLabelWidget> d_panel;
+    QListWidget* d_list = nullptr;
+    QLineEdit* d_value_edit = nullptr;
+    QLineEdit* d_text_edit = nullptr;
+    QComboBox* d_border_combo = nullptr;
+    QToolButton* d_add_button = nullptr;
+    QToolButton* d_remove_button = nullptr;
+};
+
+void TestLabelWidget::init()
+{
+    d_panel = std::make_unique<TLabelWidget>();
+    d_list = d_panel->findChild<QListWidget*>();
+    d_value_edit = Child_With_Tool_Tip<QLineEdit>(d_panel.get(), "Item Value");
+    d_text_edit = Child_With_Tool_Tip<QLineEdit>(d_panel.get(), "Item Text");
+    d_border_combo = Child_With_Tool_Tip<QComboBox>(d_panel.get(), "Border Type");
+    d_add_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Add Item");
+    d_remove_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Remove Item");
+    QVERIFY(d_list && d_value_edit && d_text_edit && d_border_combo && d_add_button
+            && d_remove_button);
+    d_panel->resize(300, 400);
+    d_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d_panel.get()));
+}
+
+void TestLabelWidget::cleanup()
+{
+    d_panel.reset();
+}
+
+void TestLabelWidget::Click_Entry(int row, Qt::KeyboardModifiers modifiers)
+{
+    const QRect rect = d_list->visualItemRect(d_list->item(row));
+    QTest::mouseClick(d_list->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+// Selects the edit's whole text and types over it, as a user would.
+void TestLabelWidget::Replace_Text(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void TestLabelWidget::Test_Panel_Starts_With_Its_Controls()
+{
+    QCOMPARE(d_add_button->text(), QString("+"));
+    QCOMPARE(d_remove_button->text(), QString("-"));
+    QVERIFY(!d_remove_button->isEnabled());
+    QCOMPARE(d_add_button->size(), QSize(22, 22));
+    QCOMPARE(d_value_edit->text(), QString("1"));
+    QCOMPARE(d_panel->d_next_value, 1);
+    QCOMPARE(d_panel->d_item_display_format, QString("Item [%1] %2"));
+    for (QLineEdit* edit : {d_value_edit, d_text_edit}) {
+        QCOMPARE(edit->maxLength(), 32);
+        QCOMPARE(edit->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QVERIFY(!edit->validator());
+    }
+    QStringList labels;
+    for (const QLabel* label : d_panel->findChildren<QLabel*>())
+        labels << label->text();
+    labels.sort();
+    QCOMPARE(labels, QStringList({"Border Type:", "Item Text:", "Item Value:"}));
+
+    const QStringList texts = {"No Border", "Ellipse", "Square", "Triangle", "Diamond"};
+    const QStringList icons = {"none", "ellipse", "square", "triangle", "diamond"};
+    const std::vector<int> types = {0, 2, 1, 4, 8};
+    QCOMPARE(d_border_combo->count(), 5);
+    for (int index = 0; index < 5; ++index) {
+        QCOMPARE(d_border_combo->itemText(index), texts[index]);
+        QCOMPARE(d_border_combo->itemData(index).toInt(), types[index]);
+        const QImage icon = Icon_Image(QIcon(":/gui/outline_" + icons[index] + ".png"));
+        QVERIFY(!icon.isNull());
+        QCOMPARE(Icon_Image(d_border_combo->itemIcon(index)), icon);
+    }
+    QCOMPARE(d_border_combo->currentIndex(), 1);
+    QCOMPARE(d_panel->Get_Border_Type(), int(Border_Ellipse));
+    QCOMPARE(d_list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(d_list->dragDropMode(), QAbstractItemView::InternalMove);
+}
+
+void TestLabelWidget::Test_Entry_Text_Follows_Kind_Of_Format_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("entry_text");
+
+    QTest::newRow("both markers") << "Item [%1] %2" << 5 << "Valve" << "Item [5] Valve";
+    QTest::newRow("both markers, no text") << "Item [%1] %2" << 4 << "" << "Item [4] ";
+    QTest::newRow("text marker first") << "%2: %1" << 5 << "Valve" << "Valve: 5";
+    QTest::newRow("negative value") << "[%1] %2" << -3 << "x" << "[-3] x";
+    QTest::newRow("marker inside the text stays text")
+        << "Item [%1] %2" << 5 << "50%1" << "Item [5] 50%1";
+    QTest::newRow("value marker only") << "No. %1" << 7 << "Pump" << "No. 7 Pump";
+    QTest::newRow("value marker only, no text") << "No. %1" << 7 << "" << "No. 7 ";
+    QTest::newRow("no value marker") << "Label" << 3 << "Gate" << "Item [3] Gate";
+    QTest::newRow("text marker without value marker") << "%2 only" << 3 << "Gate"
+                                                      << "Item [3] Gate";
+    QTest::newRow("empty format") << "" << 3 << "Gate" << "Item [3] Gate";
+}
+
+void TestLabelWidget::Test_Entry_Text_Follows_Kind_Of_Format()
+{
+    QFETCH(QString, format);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(QString, entry_text);
+
+    QCOMPARE(TLabelWidget::Make_Entry_Text(format, value, text), entry_text);
+}
+
+void TestLabelWidget::Test_Added_Entry_Carries_Item_Data_And_Outline_Icon()
+{
+    QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
+    d_panel->d_item_display_format = "No. %1";
+    d_panel->Add_Item_Entry(Make_Item(17, 7, "Pump", Border_Triangle));
+    d_panel->Add_Item_Entry(Make_Item(18, 8, "Gate", 16));
+
+    QCOMPARE(d_list->count(), 2);
+    QCOMPARE(Entry(0)->text(), QString("No. 7 Pump"));
+    QCOMPARE(Entry(0)->data(Role_Id).toInt(), 17);
+    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 7);
+    QCOMPARE(Entry(0)->data(Role_Text).toString(), QString("Pump"));
+    QCOMPARE(Entry(0)->data(Role_Border).toInt(), int(Border_Triangle));
+    QCOMPARE(Icon_Image(Entry(0)->icon()), Icon_Image(QIcon(":/gui/outline_triangle.png")));
+    QCOMPARE(Entry(1)->data(Role_Border).toInt(), 16);
+    QCOMPARE(Icon_Image(Entry(1)->icon()), Icon_Image(QIcon(":/gui/outline_none.png")));
+    QVERIFY(d_list->selectedItems().isEmpty());
+    QCOMPARE(selection_spy.count(), 0);
+}
+
+void TestLabelWidget::Test_Selecting_One_Entry_Fills_Editors_Without_Reporting_Changes()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
+    QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
+    QSignalSpy border_spy(d_panel.get(), &TLabelWidget::Change_Item_Border);
+    QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
+    QSignalSpy text_spy(d_panel.get(), &TLabelWidget::Change_Item_Text);
+
+    Click_Entry(1);
+
+    QCOMPARE(selection_spy.count(), 1);
+    QCOMPARE(d_panel->Get_Selected_Item_Ids(), std::vector<int>({202}));
+    QCOMPARE(d_value_edit->text(), QString("2"));
+    QCOMPARE(d_text_edit->text(), QString("Pump"));
+    QVERIFY(d_text_edit->isEnabled());
+    QVERIFY(d_remove_button->isEnabled());
+    QCOMPARE(d_border_combo->currentText(), QString("Triangle"));
+    QCOMPARE(d_panel->Get_Border_Type(), int(Border_Triangle));
+    QCOMPARE(border_spy.count(), 0);
+    QCOMPARE(value_spy.count(), 0);
+    QCOMPARE(text_spy.count(), 0);
+}
+
+void TestLabelWidget::Test_Selecting_Several_Entries_Empties_Editors_And_Keeps_Selector()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
+    d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
+    Click_Entry(1);
+    QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
+
+    Click_Entry(2, Qt::ControlModifier);
+
+    QCOMPARE(selection_spy.count(), 1);
+    QCOMPARE(d_panel->Get_Selected_Item_Ids().size(), size_t(2));
+    QCOMPARE(d_value_edit->text(), QString());
+    QCOMPARE(d_text_edit->text(), QString());
+    QVERIFY(!d_text_edit->isEnabled());
+    QVERIFY(d_value_edit->isEnabled());
+    QVERIFY(d_remove_button->isEnabled());
+    QCOMPARE(d_panel->Get_Border_Type(), int(Border_Triangle));
+}
+
+void TestLabelWidget::Test_Deselecting_All_Shows_Next_Value_And_Disables_Remove()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Triangle));
+    d_panel->Set_Next_Value(9);
+    Click_Entry(0);
+    QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
+
+    Click_Entry(0, Qt::ControlModifier);
+
+    QCOMPARE(selection_spy.count(), 1);
+    QVERIFY(d_panel->Get_Selected_Item_Ids().empty());
+    QCOMPARE(d_value_edit->text(), QString("9"));
+    QCOMPARE(d_text_edit->text(), QString());
+    QVERIFY(!d_text_edit->isEnabled());
+    QVERIFY(!d_remove_button->isEnabled());
+    // The outline of the last single selection stays the one of new items.
+    QCOMPARE(d_panel->Get_Border_Type(), int(Border_Triangle));
+}
+
+void TestLabelWidget::Test_Border_Choice_Applies_To_Each_Selected_Entry()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
+    d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
+    Click_Entry(0);
+    Click_Entry(2, Qt::ControlModifier);
+    QSignalSpy border_spy(d_panel.get(), &TLabelWidget::Change_Item_Border);
+
+    QTest::keyClicks(d_border_combo, "d");
+
+    QCOMPARE(d_border_combo->currentText(), QString("Diamond"));
+    QCOMPARE(border_spy.count(), 2);
+    QList<int> reported_ids;
+    for (const QList<QVariant>& arguments : border_spy) {
+        reported_ids << arguments.at(0).toInt();
+        QCOMPARE(arguments.at(1).toInt(), int(Border_Diamond));
+    }
+    std::sort(reported_ids.begin(), reported_ids.end());
+    QCOMPARE(reported_ids, QList<int>({101, 303}));
+    const QImage diamond = Icon_Image(QIcon(":/gui/outline_diamond.png"));
+    for (int row : {0, 2}) {
+        QCOMPARE(Entry(row)->data(Role_Border).toInt(), int(Border_Diamond));
+        QCOMPARE(Icon_Image(Entry(row)->icon()), diamond);
+    }
+    QCOMPARE(Entry(0)->text(), QString("Item [1] Valve"));
+    QCOMPARE(Entry(1)->data(Role_Border).toInt(), int(Border_Triangle));
+}
+
+void TestLabelWidget::Test_Border_Choice_Without_Selection_Only_Sets_New_Item_Border()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    QSignalSpy border_spy(d_panel.get(), &TLabelWidget::Change_Item_Border);
+
+    QTest::keyClicks(d_border_combo, "s");
+
+    QCOMPARE(d_panel->Get_Border_Type(), int(Border_Square));
+    QCOMPARE(border_spy.count(), 0);
+    QCOMPARE(Entry(0)->data(Role_Border).toInt(), int(Border_Ellipse));
+}
+
+void TestLabelWidget::Test_Set_Border_Type_Selects_Outline_Silently_data()
+{
+    QTest::addColumn<int>("border_type");
+    QTest::addColumn<int>("index");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("ellipse") << 2 << 1;
+    QTest::newRow("square") << 1 << 2;
+    QTest::newRow("triangle") << 4 << 3;
+    QTest::newRow("diamond") << 8 << 4;
+}
+
+void TestLabelWidget::Test_Set_Border_Type_Selects_Outline_Silently()
+{
+    QFETCH(int, border_type);
+    QFETCH(int, index);
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Diamond));
+    Click_Entry(0);
+    d_panel->Set_Border_Type(Border_Ellipse);
+    QSignalSpy border_spy(d_panel.get(), &TLabelWidget::Change_Item_Border);
+    QSignalSpy index_spy(d_border_combo, QOverload<int>::of(&QComboBox::currentIndexChanged));
+
+    d_panel->Set_Border_Type(border_type);
+
+    QCOMPARE(d_border_combo->currentIndex(), index);
+    QCOMPARE(d_panel->Get_Border_Type(), border_type);
+    QCOMPARE(border_spy.count(), 0);
+    QCOMPARE(index_spy.count(), 0);
+    QCOMPARE(Entry(0)->data(Role_Border).toInt(), int(Border_Diamond));
+}
+
+void TestLabelWidget::Test_Set_Border_Type_Ignores_Values_That_Are_No_Outline_data()
+{
+    QTest::addColumn<int>("border_type");
+    QTest::newRow("two bits") << 3;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("next bit") << 16;
+    QTest::newRow("large") << 1024;
+}
+
+void TestLabelWidget::Test_Set_Border_Type_Ignores_Values_That_Are_No_Outline()
+{
+    QFETCH(int, border_type);
+    d_panel->Set_Border_Type(Border_Diamond);
+
+    d_panel->Set_Border_Type(border_type);
+
+    QCOMPARE(d_border_combo->currentIndex(), 4);
+    QCOMPARE(d_panel->Get_Border_Type(), int(Border_Diamond));
+}
+
+void TestLabelWidget::Test_Value_That_Is_No_Number_Is_Ignored_Until_Corrected()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 5, "Valve", Border_Ellipse));
+    Click_Entry(0);
+    QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
+
+    // Pasting puts the whole text in at once.
+    QApplication::clipboard()->setText("12a");
+    d_value_edit->setFocus();
+    QTest::keyClick(d_value_edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d_value_edit, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(d_value_edit->text(), QString("12a"));
+    QCOMPARE(value_spy.count(), 0);
+    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 5);
+    QCOMPARE(Entry(0)->text(), QString("Item [5] Valve"));
+
+    QTest::keyClick(d_value_edit, Qt::Key_End);
+    QTest::keyClick(d_value_edit, Qt::Key_Backspace);
+
+    QCOMPARE(value_spy.count(), 1);
+    QCOMPARE(value_spy.at(0).at(0).toInt(), 101);
+    QCOMPARE(value_spy.at(0).at(1).toInt(), 12);
+    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 12);
+    QCOMPARE(Entry(0)->text(), QString("Item [12] Valve"));
+    QCOMPARE(d_panel->d_next_value, 1);
+}
+
+void TestLabelWidget::Test_Value_Edit_Accepts_Any_Integer_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("negative") << "-4" << -4;
+    QTest::newRow("value of another item") << "2" << 2;
+}
+
+void TestLabelWidget::Test_Value_Edit_Accepts_Any_Integer()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Ellipse));
+    Click_Entry(0);
+    QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
+
+    Replace_Text(d_value_edit, typed);
+
+    QVERIFY(!value_spy.isEmpty());
+    QCOMPARE(value_spy.last().at(0).toInt(), 101);
+    QCOMPARE(value_spy.last().at(1).toInt(), value);
+    QCOMPARE(Entry(0)->data(Role_Value).toInt(), value);
+}
+
+void TestLabelWidget::Test_Value_Typed_Without_Selection_Becomes_Next_Value()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
+
+    Replace_Text(d_value_edit, "42");
+
+    QCOMPARE(d_panel->d_next_value, 42);
+    QCOMPARE(value_spy.count(), 0);
+    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 1);
+
+    Click_Entry(0);
+    Click_Entry(0, Qt::ControlModifier);
+    QCOMPARE(d_value_edit->text(), QString("42"));
+}
+
+void TestLabelWidget::Test_Value_Typed_With_Several_Selected_Changes_Nothing()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Ellipse));
+    Click_Entry(0);
+    Click_Entry(1, Qt::ControlModifier);
+    QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
+
+    Replace_Text(d_value_edit, "9");
+
+    QCOMPARE(value_spy.count(), 0);
+    QCOMPARE(d_panel->d_next_value, 1);
+    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 1);
+    QCOMPARE(Entry(1)->data(Role_Value).toInt(), 2);
+}
+
+void TestLabelWidget::Test_Text_Is_Simplified_And_Reported_At_Every_End_Of_Editing()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    Click_Entry(0);
+    QSignalSpy text_spy(d_panel.get(), &TLabelWidget::Change_Item_Text);
+
+    Replace_Text(d_text_edit, "  a   b ");
+    QCOMPARE(text_spy.count(), 0);
+    QTest::keyClick(d_text_edit, Qt::Key_Return);
+
+    QCOMPARE(text_spy.count(), 1);
+    QCOMPARE(text_spy.at(0).at(0).toInt(), 101);
+    QCOMPARE(text_spy.at(0).at(1).toString(), QString("a b"));
+    QCOMPARE(Entry(0)->data(Role_Text).toString(), QString("a b"));
+    QCOMPARE(Entry(0)->text(), QString("Item [1] a b"));
+    QCOMPARE(d_text_edit->text(), QString("  a   b "));
+
+    QTest::keyClick(d_text_edit, Qt::Key_Return);
+    QCOMPARE(text_spy.count(), 2);
+    QCOMPARE(text_spy.at(1).at(1).toString(), QString("a b"));
+}
+
+void TestLabelWidget::Test_Text_Without_Single_Selection_Is_Not_Reported()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    QSignalSpy text_spy(d_panel.get(), &TLabelWidget::Change_Item_Text);
+
+    Replace_Text(d_text_edit, "Gate");
+    QTest::keyClick(d_text_edit, Qt::Key_Return);
+
+    QCOMPARE(text_spy.count(), 0);
+    QCOMPARE(Entry(0)->data(Role_Text).toString(), QString("Valve"));
+}
+
+void TestLabelWidget::Test_Select_Item_Makes_That_Entry_The_Only_Selected_One()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
+    d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
+    Click_Entry(0);
+    Click_Entry(1, Qt::ControlModifier);
+    QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
+
+    d_panel->Select_Item(303);
+
+    // Clearing and selecting are two changes of the selection.
+    QCOMPARE(selection_spy.count(), 2);
+    QCOMPARE(d_panel->Get_Selected_Item_Ids(), std::vector<int>({303}));
+    QCOMPARE(d_list->currentItem(), Entry(2));
+    QCOMPARE(d_value_edit->text(), QString("3"));
+    QCOMPARE(d_text_edit->text(), QString("Gate"));
+    QCOMPARE(d_panel->Get_Border_Type(), int(Border_Square));
+}
+
+void TestLabelWidget::Test_Select_Item_With_Unknown_Id_Only_Clears_Selection()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    Click_Entry(0);
+    QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
+
+    d_panel->Select_Item(999);
+
+    QCOMPARE(selection_spy.count(), 1);
+    QVERIFY(d_panel->Get_Selected_Item_Ids().empty());
+    QVERIFY(!d_remove_button->isEnabled());
+}
+
+void TestLabelWidget::Test_Entries_Are_Found_By_Id_After_Reordering()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
+    d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
+    d_list->insertItem(2, d_list->takeItem(0));
+    QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
+
+    d_panel->Select_Item(101);
+    Replace_Text(d_value_edit, "7");
+    d_panel->Remove_Item_Entry(303);
+
+    QCOMPARE(value_spy.count(), 1);
+    QCOMPARE(value_spy.at(0).at(0).toInt(), 101);
+    QCOMPARE(d_list->count(), 2);
+    QCOMPARE(Entry(0)->data(Role_Id).toInt(), 202);
+    QCOMPARE(Entry(1)->data(Role_Id).toInt(), 101);
+    QCOMPARE(Entry(1)->text(), QString("Item [7] Valve"));
+}
+
+void TestLabelWidget::Test_Remove_Item_Entry_Removes_By_Id()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
+    d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
+    d_panel->Remove_Item_Entry(999);
+    QCOMPARE(d_list->count(), 3);
+
+    Click_Entry(1);
+    d_panel->Remove_Item_Entry(202);
+
+    QCOMPARE(d_list->count(), 2);
+    QCOMPARE(Entry(0)->data(Role_Id).toInt(), 101);
+    QCOMPARE(Entry(1)->data(Role_Id).toInt(), 303);
+    QVERIFY(d_panel->Get_Selected_Item_Ids().empty());
+    QVERIFY(!d_remove_button->isEnabled());
+}
+
+void TestLabelWidget::Test_Clear_Items_Keeps_Next_Value()
+{
+    d_panel->Set_Next_Value(5);
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    Click_Entry(0);
+
+    d_panel->Clear_Items();
+
+    QCOMPARE(d_list->count(), 0);
+    QCOMPARE(d_panel->d_next_value, 5);
+    QCOMPARE(d_value_edit->text(), QString("5"));
+    QVERIFY(!d_remove_button->isEnabled());
+}
+
+void TestLabelWidget::Test_Buttons_Report_Add_And_Remove()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    QSignalSpy add_spy(d_panel.get(), &TLabelWidget::Add_Item);
+    QSignalSpy remove_spy(d_panel.get(), &TLabelWidget::Remove_Item);
+
+    QTest::mouseClick(d_add_button, Qt::LeftButton);
+    QTest::mouseClick(d_remove_button, Qt::LeftButton);
+    QCOMPARE(add_spy.count(), 1);
+    QCOMPARE(remove_spy.count(), 0);
+
+    Click_Entry(0);
+    QTest::mouseClick(d_remove_button, Qt::LeftButton);
+    QCOMPARE(remove_spy.count(), 1);
+    // The panel only asks; the entry goes when the window removes it.
+    QCOMPARE(d_list->count(), 1);
+}
+
+void TestLabelWidget::Test_Set_Next_Value_Shows_Value_Without_Reporting()
+{
+    QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
+
+    d_panel->Set_Next_Value(11);
+
+    QCOMPARE(d_panel->d_next_value, 11);
+    QCOMPARE(d_value_edit->text(), QString("11"));
+    QCOMPARE(value_spy.count(), 0);
+}
+
+void TestLabelWidget::Test_Destroying_The_Panel_Reports_No_Edit()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    Click_Entry(0);
+    d_panel->activateWindow();
+    d_text_edit->setFocus();
+    QTRY_VERIFY(d_text_edit->hasFocus());
+    int reports = 0;
+    QObject receiver;
+    connect(d_panel.get(), &TLabelWidget::Change_Item_Text, &receiver, [&reports] { ++reports; });
+    connect(d_panel.get(), &TLabelWidget::Selection_Changed, &receiver, [&reports] { ++reports; });
+
+    // The focused editor loses its focus while the panel is taken apart.
+    d_panel.reset();
+
+    QCOMPARE(reports, 0);
+}
+
+QTEST_MAIN(TestLabelWidget)
+#include "tst_labelwidget.moc"

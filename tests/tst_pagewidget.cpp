@@ -1,0 +1,343 @@
+#include <algorithm>
+#include <memory>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include "pagewidget.h"
+
+namespace {
+
+template <class T>
+T* Child_With_Tool_Tip(QWidget* parent, const QString& tool_tip)
+{
+    for (T* child : parent->findChildren<T*>())
+        if (child->toolTip() == tool_tip)
+            return child;
+    return nullptr;
+}
+
+QList<int> Reported_Ids(const QSignalSpy& spy)
+{
+    QList<int> ids;
+    for (const QList<QVariant>& arguments : spy)
+        ids << arguments.at(0).toInt();
+    return ids;
+}
+
+} // namespace
+
+class TestPageWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void Test_Panel_Starts_With_Its_Controls();
+    void Test_Default_Name_Comes_From_Page_Id_Not_Position();
+    void Test_Selecting_One_Entry_Reports_Its_Page_Id();
+    void Test_Selecting_Two_Entries_Reports_No_Page();
+    void Test_Deselecting_All_Reports_No_Page();
+    void Test_Select_Page_Reports_As_A_Click_Would();
+    void Test_Typing_Renames_Only_The_Selected_Entry_At_Every_Keystroke();
+    void Test_Erasing_The_Name_Leaves_An_Empty_Name();
+    void Test_Page_Ids_Follow_The_Entry_Order_After_A_Move();
+    void Test_Remove_Button_Reports_Selected_Ids_And_Keeps_Entries();
+    void Test_Add_Button_Reports_Add_Page();
+    void Test_Removing_The_Selected_Entry_Reports_No_Page();
+    void Test_Clear_Pages_Removes_Every_Entry();
+    void Test_Unknown_Ids_Change_Nothing();
+    void Test_Operations_Act_On_The_First_Entry_With_The_Id();
+
+private:
+    void Click_Entry(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QStringList Names() const;
+
+    std::unique_ptr<TPageWidget> d_panel;
+    QListWidget* d_list = nullptr;
+    QLineEdit* d_name_edit = nullptr;
+    QToolButton* d_add_button = nullptr;
+    QToolButton* d_remove_button = nullptr;
+};
+
+void TestPageWidget::initTestCase()
+{
+    qRegisterMetaType<QList<int>>();
+}
+
+void TestPageWidget::init()
+{
+    d_panel = std::make_unique<TPageWidget>();
+    d_list = d_panel->findChild<QListWidget*>();
+    d_name_edit = Child_With_Tool_Tip<QLineEdit>(d_panel.get(), "Page Item Name");
+    d_add_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Add Page");
+    d_remove_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Remove Page");
+    QVERIFY(d_list && d_name_edit && d_add_button && d_remove_button);
+    d_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d_panel.get()));
+}
+
+void TestPageWidget::cleanup()
+{
+    d_panel.reset();
+}
+
+void TestPageWidget::Click_Entry(int row, Qt::KeyboardModifiers modifiers)
+{
+    const QRect rect = d_list->visualItemRect(d_list->item(row));
+    QTest::mouseClick(d_list->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+QStringList TestPageWidget::Names() const
+{
+    QStringList names;
+    for (int row = 0; row < d_list->count(); ++row)
+        names << d_list->item(row)->text();
+    return names;
+}
+
+void TestPageWidget::Test_Panel_Starts_With_Its_Controls()
+{
+    const TPageWidget fresh;
+    QCOMPARE(fresh.size(), QSize(280, 250));
+    QCOMPARE(d_panel->windowTitle(), QString("Page List"));
+    QCOMPARE(d_add_button->text(), QString("+"));
+    QCOMPARE(d_remove_button->text(), QString("-"));
+    QVERIFY(d_add_button->isEnabled());
+    QVERIFY(!d_remove_button->isEnabled());
+    QVERIFY(!d_name_edit->isEnabled());
+    QCOMPARE(d_name_edit->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(d_list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(d_list->dragDropMode(), QAbstractItemView::InternalMove);
+    QVERIFY(d_panel->Get_Page_Ids().isEmpty());
+}
+
+void TestPageWidget::Test_Default_Name_Comes_From_Page_Id_Not_Position()
+{
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    d_panel->Add_Page_Entry(7);
+    QCOMPARE(Names(), QStringList({"Page 7"}));
+    d_panel->Add_Page_Entry(3);
+
+    QCOMPARE(Names(), QStringList({"Page 7", "Page 3"}));
+    QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({7, 3}));
+    QCOMPARE(d_panel->Get_Page_Name(3), QString("Page 3"));
+    QVERIFY(d_list->selectedItems().isEmpty());
+    QCOMPARE(selection_spy.count(), 0);
+}
+
+void TestPageWidget::Test_Selecting_One_Entry_Reports_Its_Page_Id()
+{
+    d_panel->Add_Page_Entry(4);
+    d_panel->Add_Page_Entry(9);
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    Click_Entry(1);
+
+    QCOMPARE(Reported_Ids(selection_spy), QList<int>({9}));
+    QCOMPARE(d_name_edit->text(), QString("Page 9"));
+    QVERIFY(d_name_edit->isEnabled());
+    QVERIFY(d_remove_button->isEnabled());
+}
+
+void TestPageWidget::Test_Selecting_Two_Entries_Reports_No_Page()
+{
+    d_panel->Add_Page_Entry(4);
+    d_panel->Add_Page_Entry(9);
+    Click_Entry(0);
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    Click_Entry(1, Qt::ControlModifier);
+
+    QCOMPARE(Reported_Ids(selection_spy), QList<int>({-1}));
+    QCOMPARE(d_name_edit->text(), QString());
+    QVERIFY(!d_name_edit->isEnabled());
+    QVERIFY(d_remove_button->isEnabled());
+    QCOMPARE(Names(), QStringList({"Page 4", "Page 9"}));
+}
+
+void TestPageWidget::Test_Deselecting_All_Reports_No_Page()
+{
+    d_panel->Add_Page_Entry(4);
+    Click_Entry(0);
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    Click_Entry(0, Qt::ControlModifier);
+
+    QCOMPARE(Reported_Ids(selection_spy), QList<int>({-1}));
+    QCOMPARE(d_name_edit->text(), QString());
+    QVERIFY(!d_name_edit->isEnabled());
+    QVERIFY(!d_remove_button->isEnabled());
+    QCOMPARE(Names(), QStringList({"Page 4"}));
+}
+
+void TestPageWidget::Test_Select_Page_Reports_As_A_Click_Would()
+{
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    d_panel->Add_Page_Entry(3);
+    Click_Entry(0);
+    Click_Entry(1, Qt::ControlModifier);
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    d_panel->Select_Page(3);
+
+    QCOMPARE(Reported_Ids(selection_spy), QList<int>({3}));
+    QCOMPARE(d_list->selectedItems(), QList<QListWidgetItem*>({d_list->item(2)}));
+    QCOMPARE(d_list->currentItem(), d_list->item(2));
+    QCOMPARE(d_name_edit->text(), QString("Page 3"));
+    QVERIFY(d_name_edit->isEnabled());
+}
+
+void TestPageWidget::Test_Typing_Renames_Only_The_Selected_Entry_At_Every_Keystroke()
+{
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    d_panel->Add_Page_Entry(3);
+    Click_Entry(1);
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+    QSignalSpy remove_spy(d_panel.get(), &TPageWidget::Remove_Pages);
+    d_name_edit->setFocus();
+    QTest::keyClick(d_name_edit, Qt::Key_A, Qt::ControlModifier);
+
+    QTest::keyClick(d_name_edit, 'P');
+    QCOMPARE(d_panel->Get_Page_Name(2), QString("P"));
+    QTest::keyClicks(d_name_edit, "ump");
+    QCOMPARE(d_panel->Get_Page_Name(2), QString("Pump"));
+    QTest::keyClick(d_name_edit, Qt::Key_Backspace);
+
+    QCOMPARE(Names(), QStringList({"Page 1", "Pum", "Page 3"}));
+    QCOMPARE(selection_spy.count(), 0);
+    QCOMPARE(remove_spy.count(), 0);
+}
+
+void TestPageWidget::Test_Erasing_The_Name_Leaves_An_Empty_Name()
+{
+    d_panel->Add_Page_Entry(1);
+    Click_Entry(0);
+    d_name_edit->setFocus();
+
+    QTest::keyClick(d_name_edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d_name_edit, Qt::Key_Backspace);
+
+    QCOMPARE(d_panel->Get_Page_Name(1), QString());
+    QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1}));
+}
+
+void TestPageWidget::Test_Page_Ids_Follow_The_Entry_Order_After_A_Move()
+{
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    d_panel->Add_Page_Entry(3);
+    d_panel->Set_Page_Name(1, "Cover");
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    // What a drop of the top entry below the last one does to the list.
+    QVERIFY(d_list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 3));
+
+    QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({2, 3, 1}));
+    QCOMPARE(d_panel->Get_Page_Name(1), QString("Cover"));
+    QCOMPARE(selection_spy.count(), 0);
+
+    Click_Entry(2);
+    QCOMPARE(Reported_Ids(selection_spy), QList<int>({1}));
+    QCOMPARE(d_name_edit->text(), QString("Cover"));
+}
+
+void TestPageWidget::Test_Remove_Button_Reports_Selected_Ids_And_Keeps_Entries()
+{
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    d_panel->Add_Page_Entry(3);
+    Click_Entry(2);
+    Click_Entry(0, Qt::ControlModifier);
+    QSignalSpy remove_spy(d_panel.get(), &TPageWidget::Remove_Pages);
+
+    QTest::mouseClick(d_remove_button, Qt::LeftButton);
+
+    QCOMPARE(remove_spy.count(), 1);
+    QList<int> ids = remove_spy.at(0).at(0).value<QList<int>>();
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, QList<int>({1, 3}));
+    QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1, 2, 3}));
+}
+
+void TestPageWidget::Test_Add_Button_Reports_Add_Page()
+{
+    QSignalSpy add_spy(d_panel.get(), &TPageWidget::Add_Page);
+
+    QTest::mouseClick(d_add_button, Qt::LeftButton);
+
+    QCOMPARE(add_spy.count(), 1);
+    QVERIFY(d_panel->Get_Page_Ids().isEmpty());
+}
+
+void TestPageWidget::Test_Removing_The_Selected_Entry_Reports_No_Page()
+{
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    Click_Entry(1);
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    d_panel->Remove_Page_Entry(2);
+
+    QCOMPARE(Reported_Ids(selection_spy), QList<int>({-1}));
+    QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1}));
+    QVERIFY(!d_remove_button->isEnabled());
+    QVERIFY(!d_name_edit->isEnabled());
+}
+
+void TestPageWidget::Test_Clear_Pages_Removes_Every_Entry()
+{
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    Click_Entry(0);
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    d_panel->Clear_Pages();
+
+    QVERIFY(d_panel->Get_Page_Ids().isEmpty());
+    QCOMPARE(Reported_Ids(selection_spy), QList<int>({-1}));
+    QVERIFY(!d_remove_button->isEnabled());
+    QVERIFY(!d_name_edit->isEnabled());
+}
+
+void TestPageWidget::Test_Unknown_Ids_Change_Nothing()
+{
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    Click_Entry(0);
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    QCOMPARE(d_panel->Get_Page_Name(99), QString());
+    d_panel->Remove_Page_Entry(99);
+    d_panel->Set_Page_Name(99, "Lost");
+    d_panel->Select_Page(99);
+    d_panel->Select_Page(-1);
+
+    QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1, 2}));
+    QCOMPARE(Names(), QStringList({"Page 1", "Page 2"}));
+    QCOMPARE(d_list->selectedItems(), QList<QListWidgetItem*>({d_list->item(0)}));
+    QCOMPARE(selection_spy.count(), 0);
+}
+
+void TestPageWidget::Test_Operations_Act_On_The_First_Entry_With_The_Id()
+{
+    d_panel->Add_Page_Entry(4);
+    d_panel->Add_Page_Entry(4);
+
+    d_panel->Set_Page_Name(4, "First");
+    QCOMPARE(Names(), QStringList({"First", "Page 4"}));
+    d_panel->Remove_Page_Entry(4);
+    QCOMPARE(Names(), QStringList({"Page 4"}));
+}
+
+QTEST_MAIN(TestPageWidget)
+#include "tst_pagewidget.moc"

@@ -1,0 +1,495 @@
+#include <functional>
+#include <memory>
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "settingswidget.h"
+
+namespace {
+
+QComboBox* Combo_Starting_With(QWidget* parent, const QString& first_text)
+{
+    for (QComboBox* combo : parent->findChildren<QComboBox*>())
+        if (combo->itemText(0) == first_text)
+            return combo;
+    return nullptr;
+}
+
+QStringList Entry_Texts(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int index = 0; index < combo->count(); ++index)
+        texts << combo->itemText(index);
+    return texts;
+}
+
+QList<int> Entry_Data(const QComboBox* combo)
+{
+    QList<int> data;
+    for (int index = 0; index < combo->count(); ++index)
+        data << combo->itemData(index).toInt();
+    return data;
+}
+
+void Click_Dialog_Button(QColorDialog* dialog, QDialogButtonBox::StandardButton which)
+{
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QPushButton* button = buttons ? buttons->button(which) : nullptr;
+    if (!button) {
+        dialog->reject();
+        QFAIL("the colour dialog has no such button");
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestSettingsWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void Test_Panel_Starts_With_Its_Controls();
+    void Test_Format_Cleaning_data();
+    void Test_Format_Cleaning();
+    void Test_Finished_Edit_Shows_And_Reports_Cleaned_Format_data();
+    void Test_Finished_Edit_Shows_And_Reports_Cleaned_Format();
+    void Test_Return_Without_Change_Reports_The_Format_Again();
+    void Test_Set_Item_Display_Format_Keeps_Text_And_Reports_Nothing();
+    void Test_Set_Label_Size_Is_Clamped_And_Reports_Changes_Only_data();
+    void Test_Set_Label_Size_Is_Clamped_And_Reports_Changes_Only();
+    void Test_Moving_The_Slider_Reports_The_Size();
+    void Test_Set_Pdf_Orientation_data();
+    void Test_Set_Pdf_Orientation();
+    void Test_Set_Pdf_Resolution_data();
+    void Test_Set_Pdf_Resolution();
+    void Test_Track_Item_Reports_Changes_Of_State();
+    void Test_Accepted_Colour_Dialog_Reports_The_Colour_data();
+    void Test_Accepted_Colour_Dialog_Reports_The_Colour();
+    void Test_Cancelled_Colour_Dialog_Changes_Nothing();
+    void Test_Set_Color_Repaints_Swatch_Without_Reporting();
+    void Test_First_Resize_Sizes_The_Swatch_From_The_Button_data();
+    void Test_First_Resize_Sizes_The_Swatch_From_The_Button();
+    void Test_Later_Resizes_Leave_The_Swatch_Alone();
+    void Test_Destroying_The_Panel_Reports_No_Format();
+
+private:
+    void Replace_Format(const QString& text);
+    void Answer_Colour_Dialog(std::function<void(QColorDialog*)> answer);
+    QColor Swatch_Color() const;
+
+    QTemporaryDir d_home;
+    std::unique_ptr<TSettingsWidget> d_panel;
+    QLineEdit* d_format_edit = nullptr;
+    QToolButton* d_color_button = nullptr;
+    QSlider* d_size_slider = nullptr;
+    QCheckBox* d_track_check = nullptr;
+    QComboBox* d_orientation_combo = nullptr;
+    QComboBox* d_resolution_combo = nullptr;
+    QColor d_dialog_start_color;
+};
+
+void TestSettingsWidget::initTestCase()
+{
+    // The colour dialog keeps its custom colours in the user's settings.
+    QVERIFY(d_home.isValid());
+    qputenv("HOME", d_home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+void TestSettingsWidget::init()
+{
+    d_panel = std::make_unique<TSettingsWidget>();
+    d_format_edit = d_panel->findChild<QLineEdit*>();
+    d_color_button = d_panel->findChild<QToolButton*>();
+    d_size_slider = d_panel->findChild<QSlider*>();
+    d_track_check = d_panel->findChild<QCheckBox*>();
+    d_orientation_combo = Combo_Starting_With(d_panel.get(), "Portrait");
+    d_resolution_combo = Combo_Starting_With(d_panel.get(), "96 DPI");
+    QVERIFY(d_format_edit && d_color_button && d_size_slider && d_track_check
+            && d_orientation_combo && d_resolution_combo);
+    d_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d_panel.get()));
+}
+
+void TestSettingsWidget::cleanup()
+{
+    d_panel.reset();
+}
+
+// Selects the whole format, deletes it and types the new one, as a user would.
+void TestSettingsWidget::Replace_Format(const QString& text)
+{
+    d_format_edit->setFocus();
+    QTest::keyClick(d_format_edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d_format_edit, Qt::Key_Delete);
+    QTest::keyClicks(d_format_edit, text);
+}
+
+// Answers the modal colour dialog once it is open; the answer runs inside it.
+void TestSettingsWidget::Answer_Colour_Dialog(std::function<void(QColorDialog*)> answer)
+{
+    auto* timer = new QTimer(this);
+    timer->setInterval(10);
+    connect(timer, &QTimer::timeout, this, [this, timer, answer] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        d_dialog_start_color = dialog->currentColor();
+        answer(dialog);
+    });
+    timer->start();
+}
+
+QColor TestSettingsWidget::Swatch_Color() const
+{
+    const QSize size = d_color_button->iconSize();
+    const QImage swatch = d_color_button->icon().pixmap(size).toImage();
+    return swatch.pixelColor(swatch.width() / 2, swatch.height() / 2);
+}
+
+void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
+{
+    const TSettingsWidget fresh;
+    QCOMPARE(fresh.size(), QSize(315, 217));
+    QVERIFY(fresh.findChild<QToolButton*>()->icon().isNull());
+
+    QCOMPARE(d_panel->windowTitle(), QString("Settings"));
+    QStringList labels;
+    for (const QLabel* label : d_panel->findChildren<QLabel*>())
+        labels << label->text();
+    QCOMPARE(labels, QStringList({"Item Display Format:", "Item Color:", "Item Size:",
+                                  "PDF Orientation", "PDF Resolution"}));
+    QCOMPARE(d_format_edit->text(), QString("Item[%1]"));
+    QCOMPARE(d_format_edit->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(d_panel->Get_Item_Display_Format(), QString("Item[%1]"));
+    QCOMPARE(d_panel->Get_Color(), QColor(250, 8, 50, 255));
+    QCOMPARE(d_size_slider->orientation(), Qt::Horizontal);
+    QCOMPARE(d_size_slider->minimum(), 16);
+    QCOMPARE(d_size_slider->maximum(), 128);
+    QCOMPARE(d_panel->Get_Label_Size(), 32);
+    QCOMPARE(d_track_check->text(), QString("Track Selected Item"));
+    QVERIFY(d_panel->Get_Track_Item());
+    QCOMPARE(Entry_Texts(d_orientation_combo), QStringList({"Portrait", "Landscape"}));
+    QCOMPARE(Entry_Data(d_orientation_combo), QList<int>({0, 1}));
+    QCOMPARE(Entry_Texts(d_resolution_combo),
+             QStringList({"96 DPI", "180 DPI", "276 DPI", "372 DPI"}));
+    QCOMPARE(Entry_Data(d_resolution_combo), QList<int>({1, 2, 3, 4}));
+    QCOMPARE(d_panel->Get_Pdf_Orientation(), 0);
+    QCOMPARE(d_panel->Get_Pdf_Resolution(), 1);
+}
+
+void TestSettingsWidget::Test_Format_Cleaning_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("white space") << "  Item  [%1]   %2 " << "Item [%1] %2";
+    QTest::newRow("second value marker") << "%1 - %1" << "%1 - _1";
+    QTest::newRow("stray percent") << "100% %1" << "100_ %1";
+    QTest::newRow("text marker first") << "%2: %1" << "%2: %1";
+    QTest::newRow("second text marker") << "%1 %2 %2" << "%1 %2 _2";
+    QTest::newRow("text marker without value marker") << "%2 only" << "_2 only";
+    QTest::newRow("no marker") << "50% off" << "50_ off";
+    QTest::newRow("unchanged") << "Item[%1]" << "Item[%1]";
+    QTest::newRow("empty") << "" << "Item [%1] %2";
+    QTest::newRow("blanks only") << "    " << "Item [%1] %2";
+}
+
+void TestSettingsWidget::Test_Format_Cleaning()
+{
+    QFETCH(QString, entered);
+    QFETCH(QString, format);
+
+    QCOMPARE(TSettingsWidget::Clean_Item_Display_Format(entered), format);
+}
+
+void TestSettingsWidget::Test_Finished_Edit_Shows_And_Reports_Cleaned_Format_data()
+{
+    Test_Format_Cleaning_data();
+}
+
+void TestSettingsWidget::Test_Finished_Edit_Shows_And_Reports_Cleaned_Format()
+{
+    QFETCH(QString, entered);
+    QFETCH(QString, format);
+    QSignalSpy format_spy(d_panel.get(), &TSettingsWidget::Item_Display_Format_Changed);
+
+    Replace_Format(entered);
+    QCOMPARE(format_spy.count(), 0);
+    QTest::keyClick(d_format_edit, Qt::Key_Return);
+
+    QCOMPARE(format_spy.count(), 1);
+    QCOMPARE(format_spy.at(0).at(0).toString(), format);
+    QCOMPARE(d_format_edit->text(), format);
+    QCOMPARE(d_panel->Get_Item_Display_Format(), format);
+}
+
+void TestSettingsWidget::Test_Return_Without_Change_Reports_The_Format_Again()
+{
+    QSignalSpy format_spy(d_panel.get(), &TSettingsWidget::Item_Display_Format_Changed);
+    d_format_edit->setFocus();
+
+    QTest::keyClick(d_format_edit, Qt::Key_Return);
+    QTest::keyClick(d_format_edit, Qt::Key_Return);
+
+    QCOMPARE(format_spy.count(), 2);
+    QCOMPARE(format_spy.at(0).at(0).toString(), QString("Item[%1]"));
+    QCOMPARE(format_spy.at(1).at(0).toString(), QString("Item[%1]"));
+}
+
+void TestSettingsWidget::Test_Set_Item_Display_Format_Keeps_Text_And_Reports_Nothing()
+{
+    QSignalSpy format_spy(d_panel.get(), &TSettingsWidget::Item_Display_Format_Changed);
+
+    d_panel->Set_Item_Display_Format("  %2 x ");
+
+    QCOMPARE(d_panel->Get_Item_Display_Format(), QString("  %2 x "));
+    QCOMPARE(format_spy.count(), 0);
+}
+
+void TestSettingsWidget::Test_Set_Label_Size_Is_Clamped_And_Reports_Changes_Only_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("inside") << 32 << 64 << 64 << true;
+    QTest::newRow("above") << 32 << 200 << 128 << true;
+    QTest::newRow("above at the top") << 128 << 200 << 128 << false;
+    QTest::newRow("below") << 32 << 5 << 16 << true;
+    QTest::newRow("negative") << 32 << -40 << 16 << true;
+    QTest::newRow("same") << 32 << 32 << 32 << false;
+}
+
+void TestSettingsWidget::Test_Set_Label_Size_Is_Clamped_And_Reports_Changes_Only()
+{
+    QFETCH(int, start);
+    QFETCH(int, requested);
+    QFETCH(int, size);
+    QFETCH(bool, reported);
+    d_panel->Set_Label_Size(start);
+    QSignalSpy size_spy(d_panel.get(), &TSettingsWidget::Label_Size_Changed);
+
+    d_panel->Set_Label_Size(requested);
+
+    QCOMPARE(d_panel->Get_Label_Size(), size);
+    QCOMPARE(size_spy.count(), reported ? 1 : 0);
+    if (reported)
+        QCOMPARE(size_spy.at(0).at(0).toInt(), size);
+}
+
+void TestSettingsWidget::Test_Moving_The_Slider_Reports_The_Size()
+{
+    QSignalSpy size_spy(d_panel.get(), &TSettingsWidget::Label_Size_Changed);
+
+    QTest::keyClick(d_size_slider, Qt::Key_Right);
+    QTest::keyClick(d_size_slider, Qt::Key_End);
+    QTest::keyClick(d_size_slider, Qt::Key_Right);
+
+    QCOMPARE(size_spy.count(), 2);
+    QCOMPARE(size_spy.at(0).at(0).toInt(), 33);
+    QCOMPARE(size_spy.at(1).at(0).toInt(), 128);
+}
+
+void TestSettingsWidget::Test_Set_Pdf_Orientation_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("orientation");
+
+    QTest::newRow("portrait") << 0 << "Portrait" << 0;
+    QTest::newRow("landscape") << 1 << "Landscape" << 1;
+    QTest::newRow("other") << 5 << "Landscape" << 1;
+    QTest::newRow("negative") << -1 << "Landscape" << 1;
+}
+
+void TestSettingsWidget::Test_Set_Pdf_Orientation()
+{
+    QFETCH(int, requested);
+    QFETCH(QString, text);
+    QFETCH(int, orientation);
+    d_panel->Set_Pdf_Orientation(requested == 0 ? 1 : 0);
+
+    d_panel->Set_Pdf_Orientation(requested);
+
+    QCOMPARE(d_orientation_combo->currentText(), text);
+    QCOMPARE(d_panel->Get_Pdf_Orientation(), orientation);
+}
+
+void TestSettingsWidget::Test_Set_Pdf_Resolution_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("resolution");
+
+    QTest::newRow("96") << 1 << "96 DPI" << 1;
+    QTest::newRow("180") << 2 << "180 DPI" << 2;
+    QTest::newRow("276") << 3 << "276 DPI" << 3;
+    QTest::newRow("372") << 4 << "372 DPI" << 4;
+    QTest::newRow("unknown code") << 7 << "96 DPI" << 1;
+    QTest::newRow("zero") << 0 << "96 DPI" << 1;
+    QTest::newRow("negative") << -2 << "96 DPI" << 1;
+}
+
+void TestSettingsWidget::Test_Set_Pdf_Resolution()
+{
+    QFETCH(int, requested);
+    QFETCH(QString, text);
+    QFETCH(int, resolution);
+    d_panel->Set_Pdf_Resolution(requested == 3 ? 4 : 3);
+
+    d_panel->Set_Pdf_Resolution(requested);
+
+    QCOMPARE(d_resolution_combo->currentText(), text);
+    QCOMPARE(d_panel->Get_Pdf_Resolution(), resolution);
+}
+
+void TestSettingsWidget::Test_Track_Item_Reports_Changes_Of_State()
+{
+    QSignalSpy track_spy(d_panel.get(), &TSettingsWidget::Track_Item_Option_Changed);
+
+    QTest::mouseClick(d_track_check, Qt::LeftButton);
+    QCOMPARE(track_spy.count(), 1);
+    QCOMPARE(track_spy.at(0).at(0).toBool(), false);
+    QVERIFY(!d_panel->Get_Track_Item());
+
+    d_panel->Set_Track_Item(false);
+    QCOMPARE(track_spy.count(), 1);
+    d_panel->Set_Track_Item(true);
+    QCOMPARE(track_spy.count(), 2);
+    QCOMPARE(track_spy.at(1).at(0).toBool(), true);
+}
+
+void TestSettingsWidget::Test_Accepted_Colour_Dialog_Reports_The_Colour_data()
+{
+    QTest::addColumn<QColor>("chosen");
+    QTest::newRow("unchanged colour") << QColor(250, 8, 50);
+    QTest::newRow("new colour") << QColor(10, 120, 200);
+}
+
+void TestSettingsWidget::Test_Accepted_Colour_Dialog_Reports_The_Colour()
+{
+    QFETCH(QColor, chosen);
+    QSignalSpy color_spy(d_panel.get(), &TSettingsWidget::Color_Changed);
+    Answer_Colour_Dialog([chosen](QColorDialog* dialog) {
+        dialog->setCurrentColor(chosen);
+        Click_Dialog_Button(dialog, QDialogButtonBox::Ok);
+    });
+
+    QTest::mouseClick(d_color_button, Qt::LeftButton);
+
+    QCOMPARE(d_dialog_start_color, QColor(250, 8, 50));
+    QCOMPARE(color_spy.count(), 1);
+    QCOMPARE(color_spy.at(0).at(0).value<QColor>(), chosen);
+    QCOMPARE(d_panel->Get_Color(), chosen);
+    QCOMPARE(Swatch_Color(), chosen);
+}
+
+void TestSettingsWidget::Test_Cancelled_Colour_Dialog_Changes_Nothing()
+{
+    QSignalSpy color_spy(d_panel.get(), &TSettingsWidget::Color_Changed);
+    Answer_Colour_Dialog([](QColorDialog* dialog) {
+        dialog->setCurrentColor(QColor(10, 120, 200));
+        Click_Dialog_Button(dialog, QDialogButtonBox::Cancel);
+    });
+
+    QTest::mouseClick(d_color_button, Qt::LeftButton);
+
+    QCOMPARE(d_dialog_start_color, QColor(250, 8, 50));
+    QCOMPARE(color_spy.count(), 0);
+    QCOMPARE(d_panel->Get_Color(), QColor(250, 8, 50));
+    QCOMPARE(Swatch_Color(), QColor(250, 8, 50));
+}
+
+void TestSettingsWidget::Test_Set_Color_Repaints_Swatch_Without_Reporting()
+{
+    QSignalSpy color_spy(d_panel.get(), &TSettingsWidget::Color_Changed);
+
+    d_panel->Set_Color(QColor(0, 200, 0));
+
+    QCOMPARE(d_panel->Get_Color(), QColor(0, 200, 0));
+    QCOMPARE(Swatch_Color(), QColor(0, 200, 0));
+    QCOMPARE(color_spy.count(), 0);
+}
+
+void TestSettingsWidget::Test_First_Resize_Sizes_The_Swatch_From_The_Button_data()
+{
+    QTest::addColumn<QSize>("panel_size");
+    QTest::newRow("initial size") << QSize(315, 217);
+    QTest::newRow("wide") << QSize(600, 300);
+    QTest::newRow("narrow") << QSize(150, 217);
+}
+
+void TestSettingsWidget::Test_First_Resize_Sizes_The_Swatch_From_The_Button()
+{
+    QFETCH(QSize, panel_size);
+    TSettingsWidget panel;
+    auto* button = panel.findChild<QToolButton*>();
+    panel.resize(panel_size);
+
+    // The layout places the button before the panel sees the event.
+    QResizeEvent first(panel_size, QSize(315, 217));
+    QApplication::sendEvent(&panel, &first);
+
+    const QSize laid_out = button->size();
+    const QSize swatch_size(qMax(laid_out.width() - 6, 16), qMax(laid_out.height() - 6, 16));
+    QCOMPARE(button->iconSize(), swatch_size);
+    QCOMPARE(button->icon().availableSizes(), QList<QSize>({swatch_size}));
+    const QImage swatch = button->icon().pixmap(swatch_size).toImage();
+    QCOMPARE(swatch.pixelColor(0, 0), QColor(250, 8, 50));
+    QCOMPARE(swatch.pixelColor(swatch.width() - 1, swatch.height() - 1), QColor(250, 8, 50));
+}
+
+void TestSettingsWidget::Test_Later_Resizes_Leave_The_Swatch_Alone()
+{
+    const QSize swatch_size = d_color_button->iconSize();
+    const int button_width = d_color_button->width();
+    QCOMPARE(Swatch_Color(), QColor(250, 8, 50));
+
+    d_panel->resize(d_panel->width() + 200, d_panel->height() + 100);
+    QTRY_VERIFY(d_color_button->width() > button_width);
+
+    QCOMPARE(d_color_button->iconSize(), swatch_size);
+    d_panel->Set_Color(QColor(0, 0, 255));
+    QCOMPARE(d_color_button->icon().availableSizes(), QList<QSize>({swatch_size}));
+}
+
+void TestSettingsWidget::Test_Destroying_The_Panel_Reports_No_Format()
+{
+    d_panel->activateWindow();
+    d_format_edit->setFocus();
+    QTRY_VERIFY(d_format_edit->hasFocus());
+    int reports = 0;
+    QObject receiver;
+    connect(d_panel.get(), &TSettingsWidget::Item_Display_Format_Changed, &receiver,
+            [&reports] { ++reports; });
+
+    // The focused format edit loses its focus while the panel is taken apart.
+    d_panel.reset();
+
+    QCOMPARE(reports, 0);
+}
+
+QTEST_MAIN(TestSettingsWidget)
+#include "tst_settingswidget.moc"
