@@ -1,11 +1,20 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "plotboard.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Plotboard"));
-    window.show();
-    return application.exec();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plotboard.png")));
+
+    // The window is deleted before the application object, which the
+    // widgets need for their destruction.
+    TPlotboard* window = new TPlotboard();
+    window->show();
+    const int result = QApplication::exec();
+    delete window;
+    return result;
 }

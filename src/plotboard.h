@@ -6,6 +6,7 @@
 // and its slots keep model, view and panels in step for every edit, file
 // command, import, export and renumbering.
 
+#include <optional>
 #include <vector>
 
 #include <QDir>
@@ -22,6 +23,7 @@ class QCloseEvent;
 class QColor;
 class QDockWidget;
 class QLabel;
+class QMenu;
 class QSettings;
 class QSlider;
 class TDisplayWidget;
@@ -81,11 +83,20 @@ private:
     void Apply_Stored_Settings();
     void Make_Connections();
     void Store_Settings();
+    void Open_Settings_File();
+    void Restore_Window_Geometry();
+    void Restore_Working_Dir();
+    QDockWidget* Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel, QMenu* view_menu);
+    void Restore_Dock_Position(QDockWidget* dock, const QString& key);
 
     // The page view's content, shared by page display, exports and renumbering.
     void Load_Active_Page_Into_View();
     void Show_Default_Background();
     void Set_Document_Actions_Enabled(bool enabled);
+
+    // Editing (plotboard_editing.cpp).
+    void Add_New_Item(const std::optional<QPointF>& position);
+    int Ask_Yes_No(const QString& text, const QString& informative_text);
 
     // Image import (plotboard_import.cpp).
     void Import_Image(const QString& file_name);

@@ -1,7 +1,210 @@
-#include "plotboard.h"
+// The two exports of the main window: one PNG picture per page, and the PDF
+// report with header lines, rules, footer and page numbers. Both take the
+// pages in the page list's order and show the previously active page again
+// when they are done.
 
-// Placeholder until the exports are written.
-void TPlotboard::File_Export_Images() {}
-void TPlotboard::File_Export_Pdf() {}
-bool TPlotboard::Export_Images(const QString&, const QList<int>&) { return false; }
-bool TPlotboard::Export_Pdf(const QString&, const QList<int>&, const TPdfOptions&) { return false; }
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+#include <QPrinter>
+
+#include "displaywidget.h"
+#include "pagewidget.h"
+#include "pdflayout.h"
+#include "plotboard.h"
+#include "reportheaderdialog.h"
+#include "settingswidget.h"
+
+namespace
+{
+
+const char* const Attribution_Text = "Plotboard - annotated picture reports";
+
+// A page name made fit for a file name: the characters that separate folders
+// or drives are replaced, everything else stays.
+QString File_Name_Part(const QString& page_name, int page_id)
+{
+    if (page_name.isEmpty())
+        return QStringLiteral("Image_%1").arg(page_id);
+    QString name = page_name;
+    for (const QChar character : {QChar('/'), QChar('\\'), QChar(':'), QChar('>'), QChar('<')})
+        name.replace(character, QChar('_'));
+    return name;
+}
+
+// The running number follows the stamp directly. The pieces are joined
+// rather than substituted, so a "%" in a page name stays as typed.
+QString Image_File_Path(const QString& folder, const QString& name, const QString& stamp, int number)
+{
+    QString path = folder;
+    if (!path.endsWith(QChar('/')) && !path.endsWith(QChar('\\')))
+        path += QChar('/');
+    return path + name + QChar('-') + stamp + QString::number(number) + QStringLiteral(".png");
+}
+
+QFont Report_Font(int point_size)
+{
+    return QFont(QStringLiteral("Helvetica"), point_size, QFont::Normal, false);
+}
+
+void Set_Up_Printer(QPrinter& printer, const QString& file_name, const TPdfOptions& options)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file_name);
+    printer.setPageOrientation(options.orientation != 0 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
+}
+
+TPdfLayout Report_Layout(const QPrinter& printer, const TPdfOptions& options)
+{
+    const QRect page_rect = printer.pageLayout().paintRectPixels(printer.resolution());
+    TPdfLayout layout(page_rect, options.resolution);
+    // The metrics are taken on the printer, so the points of the fonts
+    // become the printer's pixels.
+    const QFontMetrics header_metrics(Report_Font(12), &printer);
+    const QFontMetrics footer_metrics(Report_Font(6), &printer);
+    layout.Place_Header(header_metrics.height(), header_metrics.xHeight(),
+                        !options.header_1.isEmpty(), !options.header_2.isEmpty());
+    layout.Place_Footer(footer_metrics.height(), footer_metrics.xHeight());
+    return layout;
+}
+
+// Rules, header lines and footer of report page number page_number.
+void Draw_Page_Frame(QPainter& painter, const TPdfLayout& layout, const TPdfOptions& options, int page_number)
+{
+    const QColor black(0, 0, 0, 255);
+    painter.setPen(QPen(black, layout.Rule_Width()));
+    painter.drawLine(layout.Left(), layout.Footer_Rule(), layout.Rule_End(), layout.Footer_Rule());
+    painter.drawLine(layout.Left(), layout.Header_Rule(), layout.Rule_End(), layout.Header_Rule());
+
+    painter.setPen(QPen(black));
+    painter.setFont(Report_Font(12));
+    if (!options.header_1.isEmpty())
+        painter.drawText(layout.First_Header_Rect(), Qt::AlignLeft | Qt::AlignTop, options.header_1);
+    if (!options.header_2.isEmpty())
+        painter.drawText(layout.Second_Header_Rect(), Qt::AlignLeft | Qt::AlignTop, options.header_2);
+
+    painter.setFont(Report_Font(6));
+    painter.drawText(layout.Footer_Rect(), Qt::AlignLeft | Qt::AlignBottom, QString::fromLatin1(Attribution_Text));
+    painter.drawText(layout.Footer_Rect(), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1").arg(page_number));
+}
+
+void Draw_Page_Picture(QPainter& painter, const TPdfLayout& layout, const QPixmap& picture)
+{
+    const QRect frame = layout.Frame();
+    const QPixmap scaled = picture.scaled(frame.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap(QRectF(layout.Picture_Rect(scaled.size())), scaled, QRectF());
+}
+
+}
+
+void TPlotboard::File_Export_Images()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Export image files"),
+                                                             d_working_dir.absolutePath(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    d_working_dir.setPath(folder);
+    Export_Images(folder, d_page_widget->Get_Page_Ids());
+}
+
+bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"));
+    if (page_ids.isEmpty())
+        return false;
+
+    const int active_page_id = d_data.Get_Active_Page_Id();
+    d_display_widget->setUpdatesEnabled(false);
+    bool all_written = true;
+    for (int index = 0; index < page_ids.size() && all_written; ++index) {
+        const int page_id = page_ids.at(index);
+        const bool page_found = d_data.Set_Active_Page(page_id);
+        Q_ASSERT_X(page_found, "TPlotboard::Export_Images", "every listed page is in the document");
+        Load_Active_Page_Into_View();
+        const QPixmap picture = d_display_widget->Render_Page();
+        // A page with neither background nor markers may have no picture at
+        // all; it is passed over rather than ending the export of the pages
+        // after it.
+        if (picture.isNull())
+            continue;
+        const QString name = File_Name_Part(d_page_widget->Get_Page_Name(page_id), page_id);
+        all_written = picture.save(Image_File_Path(folder, name, stamp, index + 1), "png");
+    }
+
+    if (d_data.Set_Active_Page(active_page_id))
+        Load_Active_Page_Into_View();
+    else
+        Show_Default_Background();
+    d_display_widget->setUpdatesEnabled(true);
+    return all_written;
+}
+
+void TPlotboard::File_Export_Pdf()
+{
+    if (!d_report_header_dialog)
+        d_report_header_dialog = new TReportHeaderDialog(this);
+    if (d_report_header_dialog->exec() != QDialog::Accepted)
+        return;
+
+    const QString file_name = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF file"),
+                                                           d_working_dir.absolutePath(),
+                                                           QStringLiteral("PDF File (*.pdf)"));
+    if (file_name.isEmpty())
+        return;
+
+    TPdfOptions options;
+    options.orientation = d_settings_widget->Get_Pdf_Orientation();
+    options.resolution = d_settings_widget->Get_Pdf_Resolution();
+    options.header_1 = d_report_header_dialog->Get_Header_1_Text();
+    options.header_2 = d_report_header_dialog->Get_Header_2_Text();
+    Export_Pdf(file_name, d_page_widget->Get_Page_Ids(), options);
+
+    const int last_slash = file_name.lastIndexOf(QChar('/'));
+    d_working_dir.setPath(last_slash < 0 ? file_name : file_name.left(last_slash));
+    // The header lines are part of the document.
+    if (!options.header_1.isEmpty() || !options.header_2.isEmpty())
+        d_modified = true;
+}
+
+bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options)
+{
+    if (page_ids.isEmpty() || !TPdfLayout::Is_Valid_Resolution(options.resolution))
+        return false;
+
+    QPrinter printer(QPrinter::HighResolution);
+    Set_Up_Printer(printer, file_name, options);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // Markers are line art; the lossy default compression would blur their
+    // edges (the hint exists since Qt 5.13).
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const TPdfLayout layout = Report_Layout(printer, options);
+
+    const int active_page_id = d_data.Get_Active_Page_Id();
+    d_display_widget->setUpdatesEnabled(false);
+    for (int index = 0; index < page_ids.size(); ++index) {
+        if (index > 0)
+            printer.newPage();
+        const bool page_found = d_data.Set_Active_Page(page_ids.at(index));
+        Q_ASSERT_X(page_found, "TPlotboard::Export_Pdf", "every listed page is in the document");
+        Draw_Page_Frame(painter, layout, options, index + 1);
+        Load_Active_Page_Into_View();
+        Draw_Page_Picture(painter, layout, d_display_widget->Render_Page());
+    }
+
+    if (d_data.Set_Active_Page(active_page_id))
+        Load_Active_Page_Into_View();
+    else
+        Show_Default_Background();
+    d_display_widget->setUpdatesEnabled(true);
+    painter.end();
+    return true;
+}

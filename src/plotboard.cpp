@@ -1,0 +1,501 @@
+#include <cmath>
+
+#include <QAction>
+#include <QColor>
+#include <QDockWidget>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
+#include <QSettings>
+#include <QSize>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "displaywidget.h"
+#include "labelwidget.h"
+#include "messagebox.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "settingswidget.h"
+
+namespace {
+
+const QPoint default_window_position(30, 30);
+const QSize default_window_size(800, 600);
+const QString default_label_color = QStringLiteral("#f79741");
+const QString default_item_display_format = QStringLiteral("Item[%1]");
+const QString view_menu_name = QStringLiteral("view_menu");
+
+// Stored coordinates are kept within this bound before any rectangle is formed
+// from them, so that a damaged settings file cannot overflow QRect's arithmetic.
+constexpr int coordinate_limit = 1 << 20;
+
+int Bounded(int value)
+{
+    return qBound(-coordinate_limit, value, coordinate_limit);
+}
+
+// An integer key; a stored text that is no number counts as missing.
+int Read_Int(const QSettings& settings, const QString& key, int default_value)
+{
+    bool ok = false;
+    const int value = settings.value(key, default_value).toInt(&ok);
+    return ok ? value : default_value;
+}
+
+bool Read_Bool(const QSettings& settings, const QString& key, bool default_value)
+{
+    return settings.value(key, default_value).toBool();
+}
+
+QPoint Read_Point(const QSettings& settings, const QString& key, const QPoint& default_value)
+{
+    const QPoint point = settings.value(key, default_value).toPoint();
+    return QPoint(Bounded(point.x()), Bounded(point.y()));
+}
+
+QSize Read_Size(const QSettings& settings, const QString& key, const QSize& default_value)
+{
+    const QSize size = settings.value(key, default_value).toSize();
+    return QSize(Bounded(size.width()), Bounded(size.height()));
+}
+
+// A stored name that is no colour would leave the markers without a colour;
+// the default colour is taken instead.
+QColor Read_Color(const QSettings& settings, const QString& key)
+{
+    QColor color;
+    color.setNamedColor(settings.value(key, default_label_color).toString());
+    if (!color.isValid())
+        color.setNamedColor(default_label_color);
+    return color;
+}
+
+QRect Available_Screen_Area()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The marker font grows with the marker: n * 0.4, rounded half up.
+int Font_Size_For_Label_Size(int size)
+{
+    return static_cast<int>(size * 0.4 + 0.5);
+}
+
+QAction* Make_Action(QObject* parent, const QString& icon, const QString& text, const QString& tool_tip,
+                     const QString& whats_this)
+{
+    QAction* action = icon.isEmpty() ? new QAction(text, parent) : new QAction(QIcon(icon), text, parent);
+    if (!tool_tip.isEmpty())
+        action->setToolTip(tool_tip);
+    if (!whats_this.isEmpty())
+        action->setWhatsThis(whats_this);
+    return action;
+}
+
+} // namespace
+
+TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+{
+    resize(default_window_size);
+    setIconSize(QSize(32, 32));
+    Open_Settings_File();
+    Restore_Window_Geometry();
+    d_message_box = new TMessageBox(this);
+    Create_Actions();
+    Create_Menus_And_Tool_Bar();
+    Create_Status_Bar();
+    setWindowTitle(QStringLiteral("Plotboard"));
+    Restore_Working_Dir();
+    d_modified = false;
+
+    Create_Docks();
+    Create_Central_Widget();
+    Apply_Stored_Settings();
+    // Applying the stored label size went through Label_Size_Changed, which
+    // marks the document modified; a fresh window has nothing to save.
+    d_selection_from_display = false;
+    d_modified = false;
+    d_label_widget->setEnabled(false);
+
+    Make_Connections();
+}
+
+void TPlotboard::Open_Settings_File()
+{
+    QDir home = QDir::home();
+    if (!home.exists(QStringLiteral(".plotboard")))
+        home.mkdir(QStringLiteral(".plotboard"));
+    // The path names the folder even when it could not be made: the settings
+    // are then simply not stored, rather than written beside the user's files.
+    const QString file_name = home.absoluteFilePath(QStringLiteral(".plotboard/Settings.ini"));
+    d_settings = new QSettings(file_name, QSettings::IniFormat, this);
+}
+
+// An empty stored path would make the file dialogs start in whatever folder
+// the program was started from; the home folder is taken instead.
+void TPlotboard::Restore_Working_Dir()
+{
+    const QString home = QDir::home().absolutePath();
+    const QString path = d_settings->value(QStringLiteral("Working_Path"), home).toString();
+    d_working_dir.setPath(path.isEmpty() ? home : path);
+}
+
+void TPlotboard::Restore_Window_Geometry()
+{
+    const QRect stored(Read_Point(*d_settings, QStringLiteral("Mainwindow_Position"), default_window_position),
+                       Read_Size(*d_settings, QStringLiteral("Mainwindow_Size"), default_window_size));
+    const QRect visible = stored.intersected(Available_Screen_Area());
+    if (visible.left() > visible.right() || visible.top() > visible.bottom()) {
+        resize(default_window_size);
+        move(default_window_position);
+    } else {
+        resize(visible.size());
+        move(visible.topLeft());
+    }
+}
+
+void TPlotboard::Create_Actions()
+{
+    d_action_new = Make_Action(this, QStringLiteral(":/menu/file_new.png"), QStringLiteral("New"),
+                               QStringLiteral("New"), QString());
+    d_action_new->setShortcut(QKeySequence::New);
+
+    d_action_open = Make_Action(this, QStringLiteral(":/menu/file_open.png"), QStringLiteral("Open ..."),
+                                QStringLiteral("Open"), QString());
+    d_action_open->setShortcut(QKeySequence::Open);
+
+    d_action_save = Make_Action(this, QStringLiteral(":/menu/file_save.png"), QStringLiteral("Save"),
+                                QStringLiteral("Save"), QString());
+    d_action_save->setShortcut(QKeySequence::Save);
+    d_action_save->setEnabled(false);
+
+    d_action_save_as = Make_Action(this, QString(), QStringLiteral("Save As ..."), QStringLiteral("Save As"),
+                                   QString());
+    d_action_save_as->setShortcut(QKeySequence::SaveAs);
+
+    d_action_import = Make_Action(this, QStringLiteral(":/menu/file_import.png"), QStringLiteral("Import ..."),
+                                  QStringLiteral("Import"), QStringLiteral("Import background image for plotboard."));
+
+    d_action_export_images = Make_Action(this, QStringLiteral(":/menu/file_export_image.png"),
+                                         QStringLiteral("&Export Images ..."), QStringLiteral("Export Images"),
+                                         QStringLiteral("Export plotboard page images."));
+    d_action_export_images->setEnabled(false);
+
+    d_action_export_pdf = Make_Action(this, QStringLiteral(":/menu/file_export_pdf.png"),
+                                      QStringLiteral("Export PDF ..."), QStringLiteral("Export PDF"),
+                                      QStringLiteral("Export plotboard pages as PDF."));
+    d_action_export_pdf->setEnabled(false);
+
+    d_action_quit = Make_Action(this, QString(), QStringLiteral("Quit"), QString(), QString());
+    d_action_quit->setShortcut(QKeySequence::Quit);
+
+    d_action_reindex = Make_Action(this, QString(), QStringLiteral("Reindex Items ..."), QString(), QString());
+    d_action_reindex->setEnabled(false);
+
+    d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
+}
+
+void TPlotboard::Create_Menus_And_Tool_Bar()
+{
+    QMenuBar* menu_bar = new QMenuBar(this);
+    setMenuBar(menu_bar);
+
+    QMenu* file_menu = menu_bar->addMenu(QStringLiteral("File"));
+    file_menu->addAction(d_action_new);
+    file_menu->addSeparator();
+    file_menu->addAction(d_action_open);
+    file_menu->addAction(d_action_save);
+    file_menu->addAction(d_action_save_as);
+    file_menu->addSeparator();
+    file_menu->addAction(d_action_import);
+    file_menu->addAction(d_action_export_images);
+    file_menu->addAction(d_action_export_pdf);
+    file_menu->addSeparator();
+    file_menu->addAction(d_action_quit);
+
+    QMenu* edit_menu = menu_bar->addMenu(QStringLiteral("Edit"));
+    edit_menu->addAction(d_action_reindex);
+
+    // Filled with the docks' toggle actions as the docks are made.
+    QMenu* view_menu = menu_bar->addMenu(QStringLiteral("View"));
+    view_menu->setObjectName(view_menu_name);
+
+    QMenu* help_menu = menu_bar->addMenu(QStringLiteral("Help"));
+    help_menu->addAction(d_action_about);
+
+    QToolBar* tool_bar = new QToolBar(this);
+    addToolBar(Qt::TopToolBarArea, tool_bar);
+    tool_bar->addAction(d_action_new);
+    tool_bar->addSeparator();
+    tool_bar->addAction(d_action_open);
+    tool_bar->addAction(d_action_save);
+    tool_bar->addSeparator();
+    tool_bar->addAction(d_action_import);
+    tool_bar->addAction(d_action_export_images);
+    tool_bar->addAction(d_action_export_pdf);
+}
+
+void TPlotboard::Create_Status_Bar()
+{
+    QStatusBar* status_bar = new QStatusBar(this);
+    setStatusBar(status_bar);
+
+    QWidget* zoom_control = new QWidget(status_bar);
+    QHBoxLayout* layout = new QHBoxLayout(zoom_control);
+    layout->addWidget(new QLabel(QStringLiteral("Zoom:"), zoom_control));
+
+    d_zoom_slider = new QSlider(Qt::Horizontal, zoom_control);
+    d_zoom_slider->setRange(-100, 100);
+    d_zoom_slider->setValue(0);
+    d_zoom_slider->setToolTip(QStringLiteral("Image Magnification"));
+    layout->addWidget(d_zoom_slider);
+
+    d_zoom_label = new QLabel(QStringLiteral("1.00 X"), zoom_control);
+    layout->addWidget(d_zoom_label);
+
+    status_bar->addPermanentWidget(zoom_control, 0);
+}
+
+QDockWidget* TPlotboard::Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel,
+                                     QMenu* view_menu)
+{
+    QDockWidget* dock = new QDockWidget(title, this);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                      | QDockWidget::DockWidgetFloatable);
+    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    dock->setWidget(panel);
+    addDockWidget(area, dock);
+    view_menu->addAction(dock->toggleViewAction());
+    return dock;
+}
+
+void TPlotboard::Create_Docks()
+{
+    QMenu* view_menu = menuBar()->findChild<QMenu*>(view_menu_name);
+    Q_ASSERT_X(view_menu != nullptr, "TPlotboard::Create_Docks", "view_menu != nullptr");
+
+    d_label_widget = new TLabelWidget(this);
+    d_settings_widget = new TSettingsWidget(this);
+    d_page_widget = new TPageWidget(this);
+
+    // The right area shows Pages above Settings because Pages is added first.
+    d_label_dock = Create_Dock(QStringLiteral("Item List"), Qt::LeftDockWidgetArea, d_label_widget, view_menu);
+    d_page_dock = Create_Dock(QStringLiteral("Pages"), Qt::RightDockWidgetArea, d_page_widget, view_menu);
+    d_settings_dock = Create_Dock(QStringLiteral("Settings"), Qt::RightDockWidgetArea, d_settings_widget, view_menu);
+}
+
+void TPlotboard::Create_Central_Widget()
+{
+    QWidget* central = new QWidget(this);
+    QVBoxLayout* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, layout->contentsMargins().bottom());
+
+    d_display_widget = new TDisplayWidget(central);
+    d_display_widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    d_display_widget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(d_display_widget);
+
+    QLabel* attribution = new QLabel(QStringLiteral("Plotboard - annotated picture reports"), central);
+    QFont font(QStringLiteral("Helvetica"), 8);
+    font.setItalic(true);
+    attribution->setFont(font);
+    attribution->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(attribution);
+
+    setCentralWidget(central);
+}
+
+void TPlotboard::Apply_Stored_Settings()
+{
+    const QSettings& settings = *d_settings;
+
+    const bool track = Read_Bool(settings, QStringLiteral("Track_Selected_Label"), true);
+    d_display_widget->d_track_selected = track;
+    d_settings_widget->Set_Track_Item(track);
+
+    // The view gets the size as the slider shows it: a damaged file must not
+    // give the markers an absurd or negative size.
+    d_settings_widget->Set_Label_Size(Read_Int(settings, QStringLiteral("Label_Size"), 32));
+    Label_Size_Changed(d_settings_widget->Get_Label_Size());
+
+    // The item list follows the stored format from the first page on, cleaned
+    // as the settings panel cleans a format the user enters.
+    const QString format = settings.value(QStringLiteral("Item_Display_Format"), default_item_display_format).toString();
+    d_settings_widget->Set_Item_Display_Format(format);
+    d_label_widget->d_item_display_format = TSettingsWidget::Clean_Item_Display_Format(format);
+
+    const QColor color = Read_Color(settings, QStringLiteral("Label_Color"));
+    d_settings_widget->Set_Color(color);
+    d_display_widget->Set_Label_Color(color);
+
+    d_settings_widget->Set_Pdf_Orientation(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0));
+    d_settings_widget->Set_Pdf_Resolution(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2));
+    d_label_widget->Set_Border_Type(Read_Int(settings, QStringLiteral("Border_Type"), Border_Ellipse));
+
+    d_label_dock->setVisible(Read_Bool(settings, QStringLiteral("Label_Visible"), true));
+    d_settings_dock->setVisible(Read_Bool(settings, QStringLiteral("Settings_Visible"), true));
+    d_page_dock->setVisible(Read_Bool(settings, QStringLiteral("Page_Visible"), true));
+
+    d_label_dock->setFloating(Read_Bool(settings, QStringLiteral("Label_Floating"), false));
+    d_settings_dock->setFloating(Read_Bool(settings, QStringLiteral("Settings_Floating"), false));
+    d_page_dock->setFloating(Read_Bool(settings, QStringLiteral("Page_Floating"), false));
+
+    Restore_Dock_Position(d_label_dock, QStringLiteral("Label_Position"));
+    Restore_Dock_Position(d_settings_dock, QStringLiteral("Settings_Position"));
+    Restore_Dock_Position(d_page_dock, QStringLiteral("Page_Position"));
+}
+
+// A docked dock ignores its stored position. A floating one is moved there
+// unless it would then lie wholly off the screen, where nobody could reach it.
+void TPlotboard::Restore_Dock_Position(QDockWidget* dock, const QString& key)
+{
+    if (!dock->isFloating())
+        return;
+    const QPoint position = Read_Point(*d_settings, key, QPoint(0, 0));
+    if (QRect(position, dock->size()).intersects(Available_Screen_Area()))
+        dock->move(position);
+}
+
+void TPlotboard::Make_Connections()
+{
+    connect(d_action_new, &QAction::triggered, this, &TPlotboard::File_New);
+    connect(d_action_open, &QAction::triggered, this, &TPlotboard::File_Open);
+    connect(d_action_save, &QAction::triggered, this, &TPlotboard::File_Save);
+    connect(d_action_save_as, &QAction::triggered, this, &TPlotboard::File_SaveAs);
+    connect(d_action_import, &QAction::triggered, this, &TPlotboard::File_Import);
+    connect(d_action_export_images, &QAction::triggered, this, &TPlotboard::File_Export_Images);
+    connect(d_action_export_pdf, &QAction::triggered, this, &TPlotboard::File_Export_Pdf);
+    connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
+    connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
+    // Quit takes the same way out as closing the window, so the settings are
+    // stored and unsaved work is offered for saving.
+    connect(d_action_quit, &QAction::triggered, this, &TPlotboard::close);
+
+    connect(d_zoom_slider, &QSlider::valueChanged, this, &TPlotboard::Image_Zoom_Changed);
+    connect(d_settings_widget, &TSettingsWidget::Label_Size_Changed, this, &TPlotboard::Label_Size_Changed);
+    connect(d_settings_widget, &TSettingsWidget::Color_Changed, this, &TPlotboard::Color_Changed);
+    connect(d_settings_widget, &TSettingsWidget::Track_Item_Option_Changed, this,
+            &TPlotboard::Track_Item_Option_Changed);
+    connect(d_settings_widget, &TSettingsWidget::Item_Display_Format_Changed, this,
+            &TPlotboard::Item_Display_Format_Changed);
+
+    connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
+    connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);
+    connect(d_label_widget, &TLabelWidget::Selection_Changed, this, &TPlotboard::Item_Selection_Changed);
+    connect(d_label_widget, &TLabelWidget::Change_Item_Value, this, &TPlotboard::Change_Item_Value);
+    connect(d_label_widget, &TLabelWidget::Change_Item_Text, this, &TPlotboard::Change_Item_Text);
+    connect(d_label_widget, &TLabelWidget::Change_Item_Border, this, &TPlotboard::Change_Item_Border);
+
+    connect(d_page_widget, &TPageWidget::Selection_Changed, this, &TPlotboard::Page_Selection_Changed);
+    connect(d_page_widget, &TPageWidget::Add_Page, this, &TPlotboard::Add_Page);
+    connect(d_page_widget, &TPageWidget::Remove_Pages, this, &TPlotboard::Remove_Pages);
+
+    connect(d_display_widget, &TDisplayWidget::Right_Mouse_Click, this, qOverload<QPointF>(&TPlotboard::Add_Item));
+    connect(d_display_widget, &TDisplayWidget::Item_Clicked, this, &TPlotboard::Display_Item_Clicked);
+    connect(d_display_widget, &TDisplayWidget::Update_Item_Position, this, &TPlotboard::Update_Item_Position);
+}
+
+void TPlotboard::Store_Settings()
+{
+    QSettings& settings = *d_settings;
+    settings.setValue(QStringLiteral("Mainwindow_Position"), pos());
+    settings.setValue(QStringLiteral("Mainwindow_Size"), size());
+    settings.setValue(QStringLiteral("Working_Path"), d_working_dir.absolutePath());
+    settings.setValue(QStringLiteral("Track_Selected_Label"), d_settings_widget->Get_Track_Item());
+    settings.setValue(QStringLiteral("Label_Size"), d_settings_widget->Get_Label_Size());
+    settings.setValue(QStringLiteral("Item_Display_Format"), d_settings_widget->Get_Item_Display_Format());
+    settings.setValue(QStringLiteral("Label_Color"), d_settings_widget->Get_Color().name());
+    settings.setValue(QStringLiteral("PDF_Orientation"), d_settings_widget->Get_Pdf_Orientation());
+    settings.setValue(QStringLiteral("PDF_Resolution"), d_settings_widget->Get_Pdf_Resolution());
+    settings.setValue(QStringLiteral("Border_Type"), d_label_widget->Get_Border_Type());
+    settings.setValue(QStringLiteral("Label_Visible"), d_label_dock->isVisible());
+    settings.setValue(QStringLiteral("Settings_Visible"), d_settings_dock->isVisible());
+    settings.setValue(QStringLiteral("Page_Visible"), d_page_dock->isVisible());
+    settings.setValue(QStringLiteral("Label_Floating"), d_label_dock->isFloating());
+    settings.setValue(QStringLiteral("Settings_Floating"), d_settings_dock->isFloating());
+    settings.setValue(QStringLiteral("Page_Floating"), d_page_dock->isFloating());
+    settings.setValue(QStringLiteral("Label_Position"), d_label_dock->pos());
+    settings.setValue(QStringLiteral("Settings_Position"), d_settings_dock->pos());
+    settings.setValue(QStringLiteral("Page_Position"), d_page_dock->pos());
+    settings.sync();
+}
+
+void TPlotboard::Help_About()
+{
+    d_message_box->Set_Text(QStringLiteral("Help - About"));
+    d_message_box->Set_Informative_Text(QStringLiteral("Plotboard - Version 3.0"));
+    d_message_box->setDetailedText(QString());
+    d_message_box->setIcon(QMessageBox::Information);
+    d_message_box->setStandardButtons(QMessageBox::Ok);
+    d_message_box->setDefaultButton(QMessageBox::Ok);
+    d_message_box->exec();
+}
+
+void TPlotboard::Image_Zoom_Changed(int value)
+{
+    const double x = static_cast<double>(value - d_zoom_slider->minimum()) / d_zoom_slider->maximum();
+    const double scale = std::exp(2.0 * x) * 0.1353352832366127;
+    d_display_widget->Set_Zoom(scale);
+    d_zoom_label->setText(QStringLiteral("%1 X").arg(scale, 0, 'f', 2));
+}
+
+void TPlotboard::Label_Size_Changed(int size)
+{
+    d_display_widget->Set_Label_Size(QSize(size, size), Font_Size_For_Label_Size(size));
+    d_modified = true;
+}
+
+void TPlotboard::Color_Changed(QColor color)
+{
+    d_display_widget->Set_Label_Color(color);
+}
+
+void TPlotboard::Track_Item_Option_Changed(bool on)
+{
+    d_display_widget->d_track_selected = on;
+}
+
+void TPlotboard::Load_Active_Page_Into_View()
+{
+    Q_ASSERT_X(d_data.Get_Active_Page_Id() >= 0, "TPlotboard::Load_Active_Page_Into_View",
+               "!(d_data.Get_Active_Page_Id() < 0)");
+    d_display_widget->Clear_Display();
+    // Qt 5 keeps fromImageInPlace protected; the rvalue overload of fromImage
+    // converts the model's copy in place all the same.
+    d_display_widget->Set_Background(QPixmap::fromImage(d_data.Get_Image()));
+    for (int index = 0; index < d_data.Get_Item_Count(); ++index) {
+        const TDataItem item = d_data.Get_Item(index);
+        d_display_widget->Create_Item(item.id, item.value, item.text, item.border_type);
+        d_display_widget->Set_Item_Position(item.id, item.position);
+    }
+}
+
+void TPlotboard::Show_Default_Background()
+{
+    d_display_widget->Clear_Display();
+    d_display_widget->Set_Background(QPixmap(QStringLiteral(":/images/background_default.png")));
+}
+
+void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
+{
+    d_action_export_pdf->setEnabled(enabled);
+    d_action_export_images->setEnabled(enabled);
+    d_action_reindex->setEnabled(enabled);
+    d_action_save->setEnabled(enabled);
+}

@@ -1,0 +1,220 @@
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include <QMessageBox>
+
+#include "displaywidget.h"
+#include "labelwidget.h"
+#include "messagebox.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+
+namespace {
+
+// Random ids rarely collide with a marker already shown; this many tries are
+// far more than enough.
+constexpr int item_id_attempts = 100;
+
+} // namespace
+
+int TPlotboard::Ask_Yes_No(const QString& text, const QString& informative_text)
+{
+    d_message_box->Set_Text(text);
+    d_message_box->Set_Informative_Text(informative_text);
+    d_message_box->setDetailedText(QString());
+    d_message_box->setIcon(QMessageBox::Question);
+    d_message_box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    d_message_box->setDefaultButton(QMessageBox::No);
+    return d_message_box->exec();
+}
+
+void TPlotboard::Page_Selection_Changed(int page_id)
+{
+    d_label_widget->Clear_Items();
+    d_display_widget->Clear_Display();
+    // Re-placing the markers reports every position back through
+    // Update_Item_Position; showing a page is no change to the document.
+    const bool modified = d_modified;
+
+    if (!d_data.Set_Active_Page(page_id) || !d_data.Has_Image()) {
+        Show_Default_Background();
+        d_label_widget->setEnabled(false);
+    } else {
+        d_label_widget->setEnabled(true);
+        d_display_widget->setUpdatesEnabled(false);
+        Load_Active_Page_Into_View();
+        for (int index = 0; index < d_data.Get_Item_Count(); ++index)
+            d_label_widget->Add_Item_Entry(d_data.Get_Item(index));
+        d_display_widget->setUpdatesEnabled(true);
+    }
+
+    d_modified = modified;
+}
+
+void TPlotboard::Item_Display_Format_Changed(QString format)
+{
+    d_label_widget->d_item_display_format = format;
+    Page_Selection_Changed(d_data.Get_Active_Page_Id());
+}
+
+void TPlotboard::Add_Item()
+{
+    Add_New_Item(std::nullopt);
+}
+
+void TPlotboard::Add_Item(QPointF position)
+{
+    Add_New_Item(position);
+}
+
+// Without a position the marker stays where the view put it, at the top-left
+// of its visible area.
+void TPlotboard::Add_New_Item(const std::optional<QPointF>& position)
+{
+    if (d_data.Get_Active_Page_Id() < 0 || !d_data.Has_Image())
+        return;
+
+    const int border = d_label_widget->Get_Border_Type();
+    const int value = d_label_widget->d_next_value;
+    ++d_label_widget->d_next_value;
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    int id = 0;
+    bool placed = false;
+    for (int attempt = 0; attempt < item_id_attempts && !placed; ++attempt) {
+        id = std::rand();
+        placed = d_display_widget->Create_Item(id, value, QString(), border) != nullptr;
+    }
+
+    if (placed) {
+        TDataItem item;
+        item.id = id;
+        item.value = value;
+        item.border_type = border;
+        item.selected = false;
+        item.position = position ? QPointF(0, 0) : d_display_widget->Get_Item_Position(id);
+        d_label_widget->Set_Next_Value(value + 1);
+        d_data.Add_Item(item);
+        d_label_widget->Add_Item_Entry(item);
+        if (position)
+            d_display_widget->Set_Item_Position(id, *position);
+    }
+
+    d_modified = true;
+}
+
+void TPlotboard::Remove_Item()
+{
+    const std::vector<int> ids = d_label_widget->Get_Selected_Item_Ids();
+    if (ids.empty())
+        return;
+    if (Ask_Yes_No(QStringLiteral("Remove Labels"), QStringLiteral("Labels will be deleted.  Are you sure?"))
+        == QMessageBox::No)
+        return;
+
+    for (const int id : ids) {
+        d_display_widget->Delete_Item(id);
+        if (d_data.Get_Active_Page_Id() >= 0)
+            d_data.Remove_Item(id);
+        d_label_widget->Remove_Item_Entry(id);
+    }
+    d_modified = true;
+}
+
+void TPlotboard::Change_Item_Value(int id, int value)
+{
+    if (d_data.Get_Active_Page_Id() >= 0)
+        d_data.Set_Item_Value(id, value);
+    d_display_widget->Set_Item_Value(id, value);
+    d_modified = true;
+}
+
+void TPlotboard::Change_Item_Text(int id, QString text)
+{
+    if (d_data.Get_Active_Page_Id() >= 0)
+        d_data.Set_Item_Text(id, text);
+    d_display_widget->Set_Item_Text(id, text);
+    d_modified = true;
+}
+
+void TPlotboard::Change_Item_Border(int id, int border_type)
+{
+    if (d_data.Get_Active_Page_Id() >= 0)
+        d_data.Set_Item_Border(id, border_type);
+    d_display_widget->Set_Item_Border(id, border_type);
+    d_modified = true;
+}
+
+void TPlotboard::Item_Selection_Changed()
+{
+    const std::vector<int> ids = d_label_widget->Get_Selected_Item_Ids();
+    // A marker clicked in the view is already in sight: only a selection made
+    // in the list may scroll the view.
+    d_display_widget->Select_Items(ids, !d_selection_from_display);
+    if (d_data.Get_Active_Page_Id() < 0)
+        return;
+    d_data.Clear_Item_Selection();
+    for (const int id : ids)
+        d_data.Set_Item_Selected(id, true);
+}
+
+void TPlotboard::Display_Item_Clicked(int id)
+{
+    d_selection_from_display = true;
+    d_label_widget->Select_Item(id);
+    d_selection_from_display = false;
+    if (d_data.Get_Active_Page_Id() < 0)
+        return;
+    d_data.Clear_Item_Selection();
+    d_data.Set_Item_Selected(id, true);
+}
+
+void TPlotboard::Update_Item_Position(int id, QPointF position)
+{
+    if (d_data.Get_Active_Page_Id() < 0)
+        return;
+    d_data.Set_Item_Position(id, position);
+    d_modified = true;
+}
+
+void TPlotboard::Add_Page()
+{
+    const int page_id = d_data.Add_Page();
+    d_page_widget->Add_Page_Entry(page_id);
+    d_modified = true;
+}
+
+void TPlotboard::Remove_Pages(QList<int> page_ids)
+{
+    if (Ask_Yes_No(QStringLiteral("Remove Pages"),
+                   QStringLiteral("All page associated labels will be deleted.  Are you sure?"))
+        == QMessageBox::Yes) {
+        Set_Document_Actions_Enabled(false);
+        d_label_widget->Clear_Items();
+        Show_Default_Background();
+        for (const int page_id : page_ids) {
+            d_data.Remove_Page(page_id);
+            d_page_widget->Remove_Page_Entry(page_id);
+        }
+    }
+    Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+    d_modified = true;
+}
+
+void TPlotboard::File_New()
+{
+    if (d_modified
+        && Ask_Yes_No(QStringLiteral("Data Not Saved"),
+                      QStringLiteral("Current data will be lost.  Do you want to continue?"))
+               == QMessageBox::No)
+        return;
+
+    d_data.Clear();
+    d_page_widget->Clear_Pages();
+    d_label_widget->Clear_Items();
+    Show_Default_Background();
+    Set_Document_Actions_Enabled(false);
+    d_file_name.clear();
+    d_modified = false;
+}

@@ -1,0 +1,580 @@
+#include <memory>
+#include <vector>
+
+#include <QAction>
+#include <QDir>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "displaywidget.h"
+#include "labelwidget.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "settingswidget.h"
+#include "windowtest.h"
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+QImage Page_Image(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image;
+}
+
+// The pixmap items of the view's scene: the background first, then the
+// markers.
+QList<QGraphicsPixmapItem*> Scene_Pixmaps(TDisplayWidget* view, qreal z)
+{
+    QList<QGraphicsPixmapItem*> found;
+    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
+        if (auto* pixmap_item = qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
+            if (pixmap_item->zValue() == z)
+                found << pixmap_item;
+    return found;
+}
+
+QImage Background_Of(TDisplayWidget* view)
+{
+    const QList<QGraphicsPixmapItem*> backgrounds = Scene_Pixmaps(view, 0);
+    return backgrounds.size() == 1 ? backgrounds.first()->pixmap().toImage() : QImage();
+}
+
+int Marker_Count(TDisplayWidget* view)
+{
+    return Scene_Pixmaps(view, 1).size();
+}
+
+QImage Default_Background()
+{
+    return QPixmap(QStringLiteral(":/images/background_default.png")).toImage();
+}
+
+// The scene point in the middle of the view's visible area.
+QPointF Visible_Centre(TDisplayWidget* view)
+{
+    return view->mapToScene(view->viewport()->rect().center());
+}
+
+} // namespace
+
+class TPlotboardTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TPlotboard> Make_Window() const;
+    int Add_Shown_Page(TPlotboard& window, const QImage& image) const;
+    int Add_Item_At(TPlotboard& window, const QPointF& position) const;
+    QListWidget* Item_List(TPlotboard& window) const;
+    QStringList Entry_Texts(TPlotboard& window) const;
+    std::vector<int> Item_Ids(TPlotboard& window) const;
+
+private slots:
+    void init();
+
+    void Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline();
+    void Test_Right_Click_Adds_Item_At_Clicked_Point();
+    void Test_Nothing_Is_Added_Without_A_Page_With_Background_data();
+    void Test_Nothing_Is_Added_Without_A_Page_With_Background();
+    void Test_Item_Edits_Reach_Model_And_Marker();
+    void Test_Dragging_A_Marker_Stores_Its_Position();
+    void Test_Removing_Items_Asks_First_data();
+    void Test_Removing_Items_Asks_First();
+    void Test_Removing_With_Nothing_Selected_Asks_Nothing();
+    void Test_Selection_From_List_Recentres_View();
+    void Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring();
+    void Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag_data();
+    void Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag();
+    void Test_Page_Without_Background_Disables_Item_Panel();
+    void Test_Added_Page_Is_Listed_But_Not_Shown();
+    void Test_Removing_Pages_Asks_And_Updates_Actions_data();
+    void Test_Removing_Pages_Asks_And_Updates_Actions();
+    void Test_New_On_Modified_Document_Asks_data();
+    void Test_New_On_Modified_Document_Asks();
+    void Test_New_Entry_Format_Is_Applied_At_Once();
+};
+
+std::unique_ptr<TPlotboard> TPlotboardTest::Make_Window() const
+{
+    auto window = std::make_unique<TPlotboard>();
+    window->show();
+    return window;
+}
+
+// A page with the image, listed and selected in the page panel as the user
+// would select it, so that the window shows it.
+int TPlotboardTest::Add_Shown_Page(TPlotboard& window, const QImage& image) const
+{
+    const int page_id = window.d_data.Add_Page(image);
+    window.d_page_widget->Add_Page_Entry(page_id);
+    window.d_page_widget->Select_Page(page_id);
+    return page_id;
+}
+
+// Adds an item by a right click at the scene point; returns its id.
+int TPlotboardTest::Add_Item_At(TPlotboard& window, const QPointF& position) const
+{
+    const std::vector<int> before = Item_Ids(window);
+    TDisplayWidget* view = window.d_display_widget;
+    QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, view->mapFromScene(position));
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, view->mapFromScene(position));
+    const std::vector<int> after = Item_Ids(window);
+    return after.size() == before.size() + 1 ? after.back() : -1;
+}
+
+QListWidget* TPlotboardTest::Item_List(TPlotboard& window) const
+{
+    return window.d_label_widget->findChild<QListWidget*>();
+}
+
+QStringList TPlotboardTest::Entry_Texts(TPlotboard& window) const
+{
+    QStringList texts;
+    QListWidget* list = Item_List(window);
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+// The active page's item ids in model order.
+std::vector<int> TPlotboardTest::Item_Ids(TPlotboard& window) const
+{
+    std::vector<int> ids;
+    if (window.d_data.Get_Active_Page_Id() < 0)
+        return ids;
+    for (int index = 0; index < window.d_data.Get_Item_Count(); ++index)
+        ids.push_back(window.d_data.Get_Item(index).id);
+    return ids;
+}
+
+void TPlotboardTest::init()
+{
+    QDir(QDir::home().absoluteFilePath(QStringLiteral(".plotboard"))).removeRecursively();
+}
+
+void TPlotboardTest::Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline()
+{
+    auto window = Make_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    QVERIFY(window->d_label_widget->isEnabled());
+    QVERIFY(!window->d_modified);
+    window->d_label_widget->Set_Next_Value(5);
+    window->d_label_widget->Set_Border_Type(Border_Diamond);
+
+    emit window->d_label_widget->Add_Item();
+
+    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    const TDataItem item = window->d_data.Get_Item(0);
+    QCOMPARE(item.value, 5);
+    QVERIFY(item.text.isEmpty());
+    QCOMPARE(item.border_type, int(Border_Diamond));
+    QVERIFY(!item.selected);
+    // The view's visible top-left is the page corner, so the marker sits there.
+    QCOMPARE(item.position, QPointF(18, 18));
+    QCOMPARE(window->d_display_widget->Get_Item_Position(item.id), item.position);
+    QCOMPARE(window->d_label_widget->d_next_value, 6);
+    QCOMPARE(Entry_Texts(*window), QStringList({QStringLiteral("Item[5] ")}));
+    QVERIFY(Item_List(*window)->selectedItems().isEmpty());
+    QVERIFY(window->d_modified);
+}
+
+void TPlotboardTest::Test_Right_Click_Adds_Item_At_Clicked_Point()
+{
+    auto window = Make_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    window->d_label_widget->Set_Next_Value(3);
+
+    const QPointF point = window->d_display_widget->mapToScene(window->d_display_widget->mapFromScene(120, 80));
+    const int id = Add_Item_At(*window, point);
+    QVERIFY(id >= 0);
+
+    const TDataItem item = window->d_data.Get_Item(0);
+    QCOMPARE(item.value, 3);
+    QCOMPARE(item.border_type, int(Border_Ellipse));
+    QCOMPARE(item.position, point);
+    QCOMPARE(window->d_display_widget->Get_Item_Position(id), point);
+    const QList<QGraphicsPixmapItem*> markers = Scene_Pixmaps(window->d_display_widget, 1);
+    QCOMPARE(markers.size(), 1);
+    QCOMPARE(markers.first()->sceneBoundingRect().center(), point + QPointF(0.5, 0.5));
+    QCOMPARE(window->d_label_widget->d_next_value, 4);
+    QVERIFY(window->d_modified);
+}
+
+void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background_data()
+{
+    QTest::addColumn<bool>("with_page");
+    QTest::newRow("no active page") << false;
+    QTest::newRow("active page without background") << true;
+}
+
+void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background()
+{
+    QFETCH(bool, with_page);
+    auto window = Make_Window();
+    if (with_page)
+        Add_Shown_Page(*window, QImage());
+    window->d_modified = false;
+
+    emit window->d_label_widget->Add_Item();
+    emit window->d_display_widget->Right_Mouse_Click(QPointF(10, 10));
+
+    QCOMPARE(Marker_Count(window->d_display_widget), 0);
+    QVERIFY(Entry_Texts(*window).isEmpty());
+    QCOMPARE(window->d_label_widget->d_next_value, 1);
+    QVERIFY(!window->d_modified);
+    if (with_page)
+        QCOMPARE(window->d_data.Get_Item_Count(), 0);
+}
+
+void TPlotboardTest::Test_Item_Edits_Reach_Model_And_Marker()
+{
+    auto window = Make_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int id = Add_Item_At(*window, QPointF(100, 100));
+    QGraphicsItem* marker = Scene_Pixmaps(window->d_display_widget, 1).first();
+
+    window->d_modified = false;
+    emit window->d_label_widget->Change_Item_Value(id, 42);
+    QCOMPARE(window->d_data.Get_Item(0).value, 42);
+    QCOMPARE(marker->data(TDisplayWidget::Key_Value).toInt(), 42);
+    QVERIFY(window->d_modified);
+
+    window->d_modified = false;
+    emit window->d_label_widget->Change_Item_Text(id, QStringLiteral("Valve"));
+    QCOMPARE(window->d_data.Get_Item(0).text, QStringLiteral("Valve"));
+    QCOMPARE(marker->data(TDisplayWidget::Key_Text).toString(), QStringLiteral("Valve"));
+    QVERIFY(window->d_modified);
+
+    window->d_modified = false;
+    emit window->d_label_widget->Change_Item_Border(id, Border_Triangle);
+    QCOMPARE(window->d_data.Get_Item(0).border_type, int(Border_Triangle));
+    QCOMPARE(marker->data(TDisplayWidget::Key_Border).toInt(), int(Border_Triangle));
+    QVERIFY(window->d_modified);
+}
+
+void TPlotboardTest::Test_Dragging_A_Marker_Stores_Its_Position()
+{
+    auto window = Make_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int id = Add_Item_At(*window, QPointF(100, 100));
+    window->d_modified = false;
+
+    QWidget* viewport = window->d_display_widget->viewport();
+    const QPoint start = window->d_display_widget->mapFromScene(QPointF(100, 100));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(30, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, 20));
+
+    QCOMPARE(window->d_data.Get_Item(0).position, QPointF(130, 120));
+    QCOMPARE(window->d_display_widget->Get_Item_Position(id), QPointF(130, 120));
+    QVERIFY(window->d_modified);
+}
+
+void TPlotboardTest::Test_Removing_Items_Asks_First_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("items_left");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << 1;
+    QTest::newRow("no") << int(QMessageBox::No) << 3;
+}
+
+void TPlotboardTest::Test_Removing_Items_Asks_First()
+{
+    QFETCH(int, answer);
+    QFETCH(int, items_left);
+    auto window = Make_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int first = Add_Item_At(*window, QPointF(50, 50));
+    const int second = Add_Item_At(*window, QPointF(100, 50));
+    const int third = Add_Item_At(*window, QPointF(150, 50));
+    Item_List(*window)->item(0)->setSelected(true);
+    Item_List(*window)->item(2)->setSelected(true);
+    window->d_modified = false;
+
+    TAnsweredBox box;
+    Answer_Next_Box(QMessageBox::StandardButton(answer), &box);
+    emit window->d_label_widget->Remove_Item();
+
+    QVERIFY(box.shown);
+    QVERIFY(box.text.contains(QStringLiteral(">Remove Labels<")));
+    QVERIFY(box.informative_text.contains(QStringLiteral(">Labels will be deleted.  Are you sure?<")));
+    QVERIFY(box.detailed_text.isEmpty());
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.default_button, QMessageBox::No);
+
+    QCOMPARE(window->d_data.Get_Item_Count(), items_left);
+    QCOMPARE(Marker_Count(window->d_display_widget), items_left);
+    QCOMPARE(Item_List(*window)->count(), items_left);
+    QCOMPARE(window->d_modified, answer == QMessageBox::Yes);
+    if (items_left == 1) {
+        QCOMPARE(window->d_data.Get_Item(0).id, second);
+        QVERIFY(!window->d_display_widget->Contains_Item(first));
+        QVERIFY(!window->d_display_widget->Contains_Item(third));
+    }
+}
+
+void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
+{
+    auto window = Make_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    Add_Item_At(*window, QPointF(50, 50));
+    window->d_modified = false;
+
+    TAnsweredBox box;
+    Answer_Next_Box(QMessageBox::Yes, &box);
+    emit window->d_label_widget->Remove_Item();
+    QCoreApplication::processEvents();
+
+    QVERIFY(!box.shown);
+    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Selection_From_List_Recentres_View()
+{
+    auto window = Make_Window();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Add_Shown_Page(*window, Page_Image(3000, 3000));
+    TDisplayWidget* view = window->d_display_widget;
+    const int far_id = Add_Item_At(*window, Visible_Centre(view));
+    view->Set_Item_Position(far_id, QPointF(2500, 2500));
+    window->d_modified = false;
+
+    window->d_label_widget->Select_Item(far_id);
+
+    QVERIFY((Visible_Centre(view) - QPointF(2500, 2500)).manhattanLength() < 4);
+    QCOMPARE(window->d_data.Get_Item(0).selected, true);
+    QCOMPARE(Scene_Pixmaps(view, 1).first()->data(TDisplayWidget::Key_Selected).toInt(), 1);
+    QVERIFY(!window->d_modified);
+
+    // With tracking off the list still selects the marker but leaves the view.
+    emit window->d_settings_widget->Track_Item_Option_Changed(false);
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    window->d_label_widget->Select_Item(-1);
+    window->d_label_widget->Select_Item(far_id);
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QCOMPARE(window->d_data.Get_Item(0).selected, true);
+}
+
+void TPlotboardTest::Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring()
+{
+    auto window = Make_Window();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Add_Shown_Page(*window, Page_Image(3000, 3000));
+    TDisplayWidget* view = window->d_display_widget;
+    // Scrolled into the page, with the clicked marker near the visible
+    // top-left corner, where centring on it would scroll the view.
+    view->horizontalScrollBar()->setValue(1000);
+    view->verticalScrollBar()->setValue(1000);
+    const QPointF clicked_point = view->mapToScene(QPoint(60, 50));
+    const int other_id = Add_Item_At(*window, view->mapToScene(QPoint(120, 120)));
+    const int clicked_id = Add_Item_At(*window, clicked_point);
+    window->d_label_widget->Select_Item(other_id);
+    window->d_modified = false;
+    const int horizontal = view->horizontalScrollBar()->value();
+    const int vertical = view->verticalScrollBar()->value();
+
+    const QPoint point = view->mapFromScene(clicked_point);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({clicked_id}));
+    QCOMPARE(view->horizontalScrollBar()->value(), horizontal);
+    QCOMPARE(view->verticalScrollBar()->value(), vertical);
+    for (int index = 0; index < window->d_data.Get_Item_Count(); ++index) {
+        const TDataItem item = window->d_data.Get_Item(index);
+        QCOMPARE(item.selected, item.id == clicked_id);
+    }
+    QCOMPARE(window->d_selection_from_display, false);
+    QCOMPARE(window->d_data.Get_Item(1).position, clicked_point);
+}
+
+void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("unmodified") << false;
+    QTest::newRow("modified") << true;
+}
+
+void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag()
+{
+    QFETCH(bool, modified);
+    auto window = Make_Window();
+    const int first_page = Add_Shown_Page(*window, Page_Image(300, 200));
+    const int first = Add_Item_At(*window, QPointF(50, 60));
+    const int second = Add_Item_At(*window, QPointF(150, 70));
+    emit window->d_label_widget->Change_Item_Text(second, QStringLiteral("Pump"));
+    window->d_label_widget->Select_Item(first);
+    const int second_page = Add_Shown_Page(*window, Page_Image(200, 100));
+    QCOMPARE(Marker_Count(window->d_display_widget), 0);
+    QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(200, 100));
+    window->d_modified = modified;
+
+    window->d_page_widget->Select_Page(first_page);
+    QCOMPARE(window->d_modified, modified);
+    window->d_page_widget->Select_Page(second_page);
+    window->d_page_widget->Select_Page(first_page);
+
+    QCOMPARE(window->d_modified, modified);
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), first_page);
+    QCOMPARE(Item_Ids(*window), std::vector<int>({first, second}));
+    QCOMPARE(window->d_display_widget->Get_Item_Position(first), QPointF(50, 60));
+    QCOMPARE(window->d_display_widget->Get_Item_Position(second), QPointF(150, 70));
+    QCOMPARE(window->d_data.Get_Item(1).position, QPointF(150, 70));
+    QCOMPARE(Entry_Texts(*window), QStringList({QStringLiteral("Item[1] "), QStringLiteral("Item[2] Pump")}));
+    QVERIFY(window->d_label_widget->Get_Selected_Item_Ids().empty());
+    for (QGraphicsPixmapItem* marker : Scene_Pixmaps(window->d_display_widget, 1))
+        QCOMPARE(marker->data(TDisplayWidget::Key_Selected).toInt(), 0);
+    QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(300, 200));
+    QVERIFY(window->d_label_widget->isEnabled());
+}
+
+void TPlotboardTest::Test_Page_Without_Background_Disables_Item_Panel()
+{
+    auto window = Make_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    QVERIFY(window->d_label_widget->isEnabled());
+    Add_Shown_Page(*window, QImage());
+    QVERIFY(!window->d_label_widget->isEnabled());
+    QCOMPARE(Background_Of(window->d_display_widget), Default_Background());
+}
+
+void TPlotboardTest::Test_Added_Page_Is_Listed_But_Not_Shown()
+{
+    auto window = Make_Window();
+    const int shown = Add_Shown_Page(*window, Page_Image(300, 200));
+    window->d_modified = false;
+
+    emit window->d_page_widget->Add_Page();
+
+    QCOMPARE(window->d_data.Get_Page_Count(), 2);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({shown, 2}));
+    QCOMPARE(window->d_page_widget->Get_Page_Name(2), QStringLiteral("Page 2"));
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), shown);
+    QVERIFY(window->d_modified);
+}
+
+void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("remove_all");
+    QTest::addColumn<int>("pages_left");
+    QTest::newRow("yes, every page") << int(QMessageBox::Yes) << true << 0;
+    QTest::newRow("yes, some pages") << int(QMessageBox::Yes) << false << 1;
+    QTest::newRow("no") << int(QMessageBox::No) << true << 2;
+}
+
+void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, remove_all);
+    QFETCH(int, pages_left);
+    auto window = Make_Window();
+    const int first_page = Add_Shown_Page(*window, Page_Image(300, 200));
+    Add_Item_At(*window, QPointF(50, 50));
+    const int second_page = Add_Shown_Page(*window, Page_Image(300, 200));
+    window->Set_Document_Actions_Enabled(true);
+    window->d_modified = false;
+
+    TAnsweredBox box;
+    Answer_Next_Box(QMessageBox::StandardButton(answer), &box);
+    const QList<int> removed = remove_all ? QList<int>({first_page, second_page}) : QList<int>({second_page});
+    emit window->d_page_widget->Remove_Pages(removed);
+
+    QVERIFY(box.shown);
+    QVERIFY(box.text.contains(QStringLiteral(">Remove Pages<")));
+    QVERIFY(box.informative_text.contains(
+        QStringLiteral(">All page associated labels will be deleted.  Are you sure?<")));
+    QCOMPARE(box.default_button, QMessageBox::No);
+
+    QCOMPARE(window->d_data.Get_Page_Count(), pages_left);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids().size(), pages_left);
+    QVERIFY(window->d_modified);
+    for (QAction* action : {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf,
+                            window->d_action_reindex})
+        QCOMPARE(action->isEnabled(), pages_left > 0);
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(Marker_Count(window->d_display_widget), 0);
+        QVERIFY(Entry_Texts(*window).isEmpty());
+        QCOMPARE(Background_Of(window->d_display_widget), Default_Background());
+    }
+}
+
+void TPlotboardTest::Test_New_On_Modified_Document_Asks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+    QTest::newRow("no") << int(QMessageBox::No);
+}
+
+void TPlotboardTest::Test_New_On_Modified_Document_Asks()
+{
+    QFETCH(int, answer);
+    auto window = Make_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    Add_Item_At(*window, QPointF(50, 50));
+    window->Set_Document_Actions_Enabled(true);
+    window->d_file_name = QStringLiteral("/tmp/report.plotsheet");
+    QVERIFY(window->d_modified);
+
+    TAnsweredBox box;
+    Answer_Next_Box(QMessageBox::StandardButton(answer), &box);
+    window->d_action_new->trigger();
+
+    QVERIFY(box.shown);
+    QVERIFY(box.text.contains(QStringLiteral(">Data Not Saved<")));
+    QVERIFY(box.informative_text.contains(QStringLiteral(">Current data will be lost.  Do you want to continue?<")));
+    QCOMPARE(box.default_button, QMessageBox::No);
+    if (answer == QMessageBox::No) {
+        QCOMPARE(window->d_data.Get_Page_Count(), 1);
+        QCOMPARE(Marker_Count(window->d_display_widget), 1);
+        QCOMPARE(window->d_file_name, QStringLiteral("/tmp/report.plotsheet"));
+        QVERIFY(window->d_modified);
+        QVERIFY(window->d_action_save->isEnabled());
+        return;
+    }
+    QCOMPARE(window->d_data.Get_Page_Count(), 0);
+    QVERIFY(window->d_page_widget->Get_Page_Ids().isEmpty());
+    QVERIFY(Entry_Texts(*window).isEmpty());
+    QCOMPARE(Marker_Count(window->d_display_widget), 0);
+    QCOMPARE(Background_Of(window->d_display_widget), Default_Background());
+    QVERIFY(window->d_file_name.isEmpty());
+    QVERIFY(!window->d_modified);
+    for (QAction* action : {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf,
+                            window->d_action_reindex})
+        QVERIFY(!action->isEnabled());
+    // Page ids start again at 1.
+    QCOMPARE(window->d_data.Add_Page(), 1);
+}
+
+void TPlotboardTest::Test_New_Entry_Format_Is_Applied_At_Once()
+{
+    auto window = Make_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int id = Add_Item_At(*window, QPointF(50, 50));
+    emit window->d_label_widget->Change_Item_Text(id, QStringLiteral("Gate"));
+    Add_Item_At(*window, QPointF(100, 50));
+    window->d_modified = false;
+
+    emit window->d_settings_widget->Item_Display_Format_Changed(QStringLiteral("No. %1: %2"));
+
+    QCOMPARE(window->d_label_widget->d_item_display_format, QStringLiteral("No. %1: %2"));
+    QCOMPARE(Entry_Texts(*window), QStringList({QStringLiteral("No. 1: Gate"), QStringLiteral("No. 2: ")}));
+    QCOMPARE(Marker_Count(window->d_display_widget), 2);
+    QVERIFY(!window->d_modified);
+}
+
+PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
+
+#include "tst_editing.moc"

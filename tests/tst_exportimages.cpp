@@ -1,0 +1,313 @@
+#include <QAction>
+#include <QColor>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "displaywidget.h"
+#include "modaldialogs.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "windowtest.h"
+
+// The page image export: one PNG per page, named from the page name, one
+// time stamp and the running number, in the page list's order.
+class TPlotboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_Pages_Are_Written_In_List_Order_Under_One_Stamp();
+    void Test_File_Name_Comes_From_The_Page_Name_data();
+    void Test_File_Name_Comes_From_The_Page_Name();
+    void Test_Marker_Outside_The_Picture_Enlarges_The_Image_With_White();
+    void Test_Unwritable_Folder_Ends_The_Export_And_Restores_The_View();
+    void Test_Failing_First_Page_Stops_The_Export();
+    void Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export();
+    void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
+    void Test_Export_Command_Asks_For_The_Folder_And_Keeps_It();
+    void Test_Cancelled_Folder_Dialog_Exports_Nothing();
+
+private:
+    int Add_Page(const QSize& size, const QColor& color = Qt::blue);
+    void Add_Item(int page_id, int item_id, const QPointF& position);
+    void Show_Page(int page_id);
+    QStringList Written_Files() const;
+    int Marker_Count() const;
+
+    TPlotboard* d_window = nullptr;
+    QTemporaryDir* d_folder = nullptr;
+};
+
+namespace
+{
+
+// Name, stamp and running number of an exported file.
+const QRegularExpression Exported_Name(QStringLiteral("^(.*)-(\\d{14})(\\d+)\\.png$"));
+
+}
+
+void TPlotboardTest::init()
+{
+    d_window = new TPlotboard;
+    d_folder = new QTemporaryDir;
+    QVERIFY(d_folder->isValid());
+}
+
+void TPlotboardTest::cleanup()
+{
+    delete d_window;
+    delete d_folder;
+}
+
+int TPlotboardTest::Add_Page(const QSize& size, const QColor& color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    const int page_id = d_window->d_data.Add_Page(image);
+    return page_id;
+}
+
+void TPlotboardTest::Add_Item(int page_id, int item_id, const QPointF& position)
+{
+    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
+    TDataItem item;
+    item.id = item_id;
+    item.value = item_id;
+    item.position = position;
+    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
+    QVERIFY(d_window->d_data.Add_Item(item));
+    d_window->d_data.Set_Active_Page(active_page_id);
+}
+
+void TPlotboardTest::Show_Page(int page_id)
+{
+    d_window->d_page_widget->Select_Page(page_id);
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_id);
+}
+
+QStringList TPlotboardTest::Written_Files() const
+{
+    return QDir(d_folder->path()).entryList(QDir::Files, QDir::Name);
+}
+
+int TPlotboardTest::Marker_Count() const
+{
+    // Everything in the scene but the background item.
+    return d_window->d_display_widget->scene()->items().size() - 1;
+}
+
+void TPlotboardTest::Test_Pages_Are_Written_In_List_Order_Under_One_Stamp()
+{
+    // Told apart by their widths; listed 2, 1, 3 as after a drag in the list.
+    const int page_1 = Add_Page(QSize(101, 50));
+    const int page_2 = Add_Page(QSize(102, 50));
+    const int page_3 = Add_Page(QSize(103, 50));
+    for (const int page_id : {page_2, page_1, page_3})
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QVERIFY(d_window->Export_Images(d_folder->path(), d_window->d_page_widget->Get_Page_Ids()));
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+    const QStringList files = Written_Files();
+    QCOMPARE(files.size(), 3);
+    QStringList stamps;
+    QMap<int, QString> name_by_number;
+    QMap<int, int> width_by_number;
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = Exported_Name.match(file);
+        QVERIFY2(match.hasMatch(), qPrintable(file));
+        stamps << match.captured(2);
+        const int number = match.captured(3).toInt();
+        name_by_number[number] = match.captured(1);
+        width_by_number[number] = QImage(d_folder->filePath(file)).width();
+    }
+    QCOMPARE(stamps.at(0), stamps.at(1));
+    QCOMPARE(stamps.at(0), stamps.at(2));
+    const QDateTime stamp = QDateTime::fromString(stamps.at(0), QStringLiteral("ddMMyyyyhhmmss"));
+    QVERIFY(stamp >= before.addMSecs(-before.time().msec()) && stamp <= after);
+
+    QCOMPARE(name_by_number.keys(), QList<int>({1, 2, 3}));
+    QCOMPARE(name_by_number.values(), QStringList({"Page 2", "Page 1", "Page 3"}));
+    QCOMPARE(width_by_number.values(), QList<int>({102, 101, 103}));
+}
+
+void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name_data()
+{
+    QTest::addColumn<QString>("page_name");
+    QTest::addColumn<QString>("folder_end");
+    QTest::addColumn<QString>("file_name_start");
+
+    QTest::newRow("default name") << QString() << QString() << QStringLiteral("Page 1-");
+    QTest::newRow("folder with a trailing slash") << QString() << QStringLiteral("/") << QStringLiteral("Page 1-");
+    QTest::newRow("folder and drive separators replaced")
+        << QStringLiteral("a/b\\c:d<e>f") << QString() << QStringLiteral("a_b_c_d_e_f-");
+    QTest::newRow("everything else kept")
+        << QStringLiteral(" Site %1 (north) & \"east\"; 1.5 ") << QString()
+        << QStringLiteral(" Site %1 (north) & \"east\"; 1.5 -");
+    QTest::newRow("empty name") << QStringLiteral("") << QString() << QStringLiteral("Image_1-");
+}
+
+void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name()
+{
+    QFETCH(QString, page_name);
+    QFETCH(QString, folder_end);
+    QFETCH(QString, file_name_start);
+
+    const int page_id = Add_Page(QSize(40, 30));
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    if (!page_name.isNull())
+        d_window->d_page_widget->Set_Page_Name(page_id, page_name);
+
+    QVERIFY(d_window->Export_Images(d_folder->path() + folder_end, {page_id}));
+
+    const QStringList files = Written_Files();
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.at(0).startsWith(file_name_start), qPrintable(files.at(0)));
+    QVERIFY2(QRegularExpression(QStringLiteral("^-\\d{14}1\\.png$")).match(files.at(0).mid(file_name_start.size() - 1)).hasMatch(),
+             qPrintable(files.at(0)));
+}
+
+void TPlotboardTest::Test_Marker_Outside_The_Picture_Enlarges_The_Image_With_White()
+{
+    const int page_id = Add_Page(QSize(100, 80));
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    Add_Item(page_id, 7, QPointF(50, 40));
+    Add_Item(page_id, 8, QPointF(300, 40));
+
+    QVERIFY(d_window->Export_Images(d_folder->path(), {page_id}));
+
+    const QImage image(d_folder->filePath(Written_Files().value(0)));
+    QVERIFY(image.width() > 300);
+    QCOMPARE(image.height(), 80);
+    QCOMPARE(image.pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(200, 5), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(image.width() - 1, 5), QColor(Qt::white));
+    bool marker_drawn = false;
+    for (int x = 280; x < image.width(); ++x)
+        for (int y = 20; y < 60; ++y)
+            marker_drawn = marker_drawn || image.pixelColor(x, y) != QColor(Qt::white);
+    QVERIFY(marker_drawn);
+}
+
+void TPlotboardTest::Test_Unwritable_Folder_Ends_The_Export_And_Restores_The_View()
+{
+    const int page_1 = Add_Page(QSize(60, 40));
+    const int page_2 = Add_Page(QSize(70, 50));
+    for (const int page_id : {page_1, page_2})
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+    Add_Item(page_1, 3, QPointF(10, 10));
+    Add_Item(page_2, 4, QPointF(20, 20));
+    Add_Item(page_2, 5, QPointF(30, 30));
+    Show_Page(page_2);
+
+    // A folder below a regular file cannot be made or written, not even by root.
+    QFile blocker(d_folder->filePath(QStringLiteral("not a folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!d_window->Export_Images(blocker.fileName() + QStringLiteral("/images"), {page_1, page_2}));
+
+    QCOMPARE(Written_Files(), QStringList({"not a folder"}));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
+    QCOMPARE(Marker_Count(), 2);
+    QCOMPARE(d_window->d_display_widget->Render_Page().height(), 50);
+    QVERIFY(d_window->d_display_widget->updatesEnabled());
+}
+
+void TPlotboardTest::Test_Failing_First_Page_Stops_The_Export()
+{
+    const int page_1 = Add_Page(QSize(60, 40));
+    const int page_2 = Add_Page(QSize(70, 50));
+    for (const int page_id : {page_1, page_2})
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+    // Longer than a file name may be.
+    d_window->d_page_widget->Set_Page_Name(page_1, QString(300, QChar('x')));
+
+    QVERIFY(!d_window->Export_Images(d_folder->path(), {page_1, page_2}));
+    QCOMPARE(Written_Files(), QStringList());
+}
+
+void TPlotboardTest::Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export()
+{
+    const int page_1 = d_window->d_data.Add_Page();
+    const int page_2 = Add_Page(QSize(70, 50));
+    for (const int page_id : {page_1, page_2})
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+
+    QVERIFY(d_window->Export_Images(d_folder->path(), {page_1, page_2}));
+
+    // The empty page is written white or not at all; the next page is
+    // written under its own running number either way.
+    const QStringList files = Written_Files();
+    QVERIFY(!files.isEmpty());
+    const QString last_file = files.last();
+    QCOMPARE(Exported_Name.match(last_file).captured(1), QStringLiteral("Page 2"));
+    QCOMPARE(Exported_Name.match(last_file).captured(3), QStringLiteral("2"));
+    QCOMPARE(QImage(d_folder->filePath(last_file)).size(), QSize(70, 50));
+    if (files.size() == 2) {
+        const QImage empty_page(d_folder->filePath(files.first()));
+        for (int y = 0; y < empty_page.height(); ++y)
+            for (int x = 0; x < empty_page.width(); ++x)
+                QCOMPARE(empty_page.pixelColor(x, y), QColor(Qt::white));
+    }
+}
+
+void TPlotboardTest::Test_Export_Without_Active_Page_Leaves_The_Placeholder()
+{
+    const int page_1 = Add_Page(QSize(60, 40));
+    const int page_2 = Add_Page(QSize(70, 50));
+    for (const int page_id : {page_1, page_2})
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+    Add_Item(page_2, 4, QPointF(20, 20));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), -1);
+
+    QVERIFY(d_window->Export_Images(d_folder->path(), d_window->d_page_widget->Get_Page_Ids()));
+
+    QCOMPARE(Written_Files().size(), 2);
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), -1);
+    QCOMPARE(Marker_Count(), 0);
+    QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(415, 141));
+    QVERIFY(d_window->d_display_widget->updatesEnabled());
+}
+
+void TPlotboardTest::Test_Export_Command_Asks_For_The_Folder_And_Keeps_It()
+{
+    const int page_id = Add_Page(QSize(60, 40));
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_action_export_images->setEnabled(true);
+
+    TModalDialogs dialogs({Choose_File(d_folder->path())});
+    d_window->d_action_export_images->trigger();
+
+    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(Written_Files().size(), 1);
+    QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
+}
+
+void TPlotboardTest::Test_Cancelled_Folder_Dialog_Exports_Nothing()
+{
+    const int page_id = Add_Page(QSize(60, 40));
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_action_export_images->setEnabled(true);
+    d_window->d_working_dir.setPath(d_folder->path());
+    const QString working_dir = d_window->d_working_dir.absolutePath();
+
+    TModalDialogs dialogs({Reject_Dialog()});
+    d_window->d_action_export_images->trigger();
+
+    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(Written_Files(), QStringList());
+    QCOMPARE(d_window->d_working_dir.absolutePath(), working_dir);
+}
+
+PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
+#include "tst_exportimages.moc"

@@ -1,0 +1,348 @@
+#include <memory>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "displaywidget.h"
+#include "labelwidget.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "windowtest.h"
+
+namespace {
+
+// What the file dialog showed when it was answered.
+struct TFileDialogSeen
+{
+    bool shown = false;
+    QString caption;
+    QString folder;
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+};
+
+// Answers the next file dialog as the user would: types the files, quoted,
+// into its file name field and accepts, or cancels when there are none.
+void Choose_In_Next_File_Dialog(const QStringList& files, TFileDialogSeen* seen)
+{
+    QTimer::singleShot(0, [files, seen]() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        seen->shown = true;
+        seen->caption = dialog->windowTitle();
+        seen->folder = dialog->directory().absolutePath();
+        seen->filters = dialog->nameFilters();
+        seen->mode = dialog->fileMode();
+        if (files.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        QStringList quoted;
+        for (const QString& file : files)
+            quoted << QLatin1Char('"') + file + QLatin1Char('"');
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
+        // QFileDialog::accept is protected; the slot is reached as the Open button reaches it.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+QString Save_Image(const QString& path, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    return image.save(path) ? path : QString();
+}
+
+QImage Background_Of(TDisplayWidget* view)
+{
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* pixmap_item = qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
+            if (pixmap_item->zValue() == 0)
+                return pixmap_item->pixmap().toImage();
+    return QImage();
+}
+
+QImage Default_Background()
+{
+    return QPixmap(QStringLiteral(":/images/background_default.png")).toImage();
+}
+
+} // namespace
+
+class TPlotboardTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TPlotboard> Make_Window() const;
+    QImage Page_Image(TPlotboard& window, int page_id) const;
+    void Check_Document_Actions(TPlotboard& window, bool enabled) const;
+
+    std::unique_ptr<QTemporaryDir> d_folder;
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_Three_Files_Become_Pages_In_Dialog_Order();
+    void Test_Empty_Active_Page_Takes_Image_As_Background();
+    void Test_Empty_Active_Page_Ends_With_Last_Image();
+    void Test_Page_With_Items_Keeps_Its_Place_On_Screen();
+    void Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Folder();
+    void Test_Cancel_Changes_Only_Actions_State_data();
+    void Test_Cancel_Changes_Only_Actions_State();
+    void Test_Every_Listed_Format_Is_Imported_As_Loaded_data();
+    void Test_Every_Listed_Format_Is_Imported_As_Loaded();
+};
+
+std::unique_ptr<TPlotboard> TPlotboardTest::Make_Window() const
+{
+    auto window = std::make_unique<TPlotboard>();
+    window->show();
+    return window;
+}
+
+QImage TPlotboardTest::Page_Image(TPlotboard& window, int page_id) const
+{
+    const int active = window.d_data.Get_Active_Page_Id();
+    QImage image;
+    if (window.d_data.Set_Active_Page(page_id))
+        image = window.d_data.Get_Image();
+    window.d_data.Set_Active_Page(active);
+    return image;
+}
+
+void TPlotboardTest::Check_Document_Actions(TPlotboard& window, bool enabled) const
+{
+    QCOMPARE(window.d_action_save->isEnabled(), enabled);
+    QCOMPARE(window.d_action_export_images->isEnabled(), enabled);
+    QCOMPARE(window.d_action_export_pdf->isEnabled(), enabled);
+    QCOMPARE(window.d_action_reindex->isEnabled(), enabled);
+}
+
+void TPlotboardTest::init()
+{
+    QDir(QDir::home().absoluteFilePath(QStringLiteral(".plotboard"))).removeRecursively();
+    d_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(d_folder->isValid());
+}
+
+void TPlotboardTest::cleanup()
+{
+    d_folder.reset();
+}
+
+void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
+{
+    const QString first = Save_Image(d_folder->filePath(QStringLiteral("a_first.png")), QSize(30, 20));
+    const QString second = Save_Image(d_folder->filePath(QStringLiteral("b_second.png")), QSize(40, 25));
+    const QString third = Save_Image(d_folder->filePath(QStringLiteral("c_third.png")), QSize(50, 35));
+    auto window = Make_Window();
+    const QImage placeholder = Background_Of(window->d_display_widget);
+
+    TFileDialogSeen seen;
+    Choose_In_Next_File_Dialog({first, second, third}, &seen);
+    window->d_action_import->trigger();
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.caption, QStringLiteral("Import one or more supported image files"));
+    QCOMPARE(seen.folder, QDir::home().absolutePath());
+    QCOMPARE(seen.filters,
+             QStringList({"Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.pbm *.pgm *.ppm *.xbm *.xpm)"}));
+    QCOMPARE(seen.mode, QFileDialog::ExistingFiles);
+
+    QCOMPARE(window->d_data.Get_Page_Count(), 3);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
+    QCOMPARE(window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
+    QCOMPARE(window->d_page_widget->Get_Page_Name(3), QStringLiteral("Page 3"));
+    QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
+    QCOMPARE(Page_Image(*window, 2).size(), QSize(40, 25));
+    QCOMPARE(Page_Image(*window, 3).size(), QSize(50, 35));
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), -1);
+    QCOMPARE(Background_Of(window->d_display_widget), placeholder);
+    QCOMPARE(Background_Of(window->d_display_widget), Default_Background());
+    QVERIFY(!window->d_label_widget->isEnabled());
+    Check_Document_Actions(*window, true);
+    QVERIFY(window->d_modified);
+    QCOMPARE(window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
+
+    // The next import starts in the folder of the first file.
+    TFileDialogSeen next;
+    Choose_In_Next_File_Dialog({}, &next);
+    window->d_action_import->trigger();
+    QCOMPARE(next.folder, QDir(d_folder->path()).absolutePath());
+}
+
+void TPlotboardTest::Test_Empty_Active_Page_Takes_Image_As_Background()
+{
+    const QString file = Save_Image(d_folder->filePath(QStringLiteral("plan.png")), QSize(64, 48));
+    auto window = Make_Window();
+    emit window->d_page_widget->Add_Page();
+    window->d_page_widget->Select_Page(1);
+    QVERIFY(!window->d_label_widget->isEnabled());
+
+    TFileDialogSeen seen;
+    Choose_In_Next_File_Dialog({file}, &seen);
+    window->d_action_import->trigger();
+
+    QVERIFY(seen.shown);
+    QCOMPARE(window->d_data.Get_Page_Count(), 1);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(window->d_data.Get_Image(), QImage(file));
+    QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(64, 48));
+    QVERIFY(window->d_label_widget->isEnabled());
+    Check_Document_Actions(*window, true);
+
+    // Items can now be placed on the page.
+    emit window->d_label_widget->Add_Item();
+    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+}
+
+void TPlotboardTest::Test_Empty_Active_Page_Ends_With_Last_Image()
+{
+    const QString first = Save_Image(d_folder->filePath(QStringLiteral("a.png")), QSize(30, 20));
+    const QString second = Save_Image(d_folder->filePath(QStringLiteral("b.png")), QSize(40, 25));
+    const QString third = Save_Image(d_folder->filePath(QStringLiteral("c.png")), QSize(50, 35));
+    auto window = Make_Window();
+    emit window->d_page_widget->Add_Page();
+    window->d_page_widget->Select_Page(1);
+
+    TFileDialogSeen seen;
+    Choose_In_Next_File_Dialog({first, second, third}, &seen);
+    window->d_action_import->trigger();
+
+    QCOMPARE(window->d_data.Get_Page_Count(), 1);
+    QCOMPARE(window->d_data.Get_Image().size(), QSize(50, 35));
+    QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(50, 35));
+}
+
+void TPlotboardTest::Test_Page_With_Items_Keeps_Its_Place_On_Screen()
+{
+    const QString shown = Save_Image(d_folder->filePath(QStringLiteral("shown.png")), QSize(80, 60));
+    const QString first = Save_Image(d_folder->filePath(QStringLiteral("x.png")), QSize(30, 20));
+    const QString second = Save_Image(d_folder->filePath(QStringLiteral("y.png")), QSize(40, 25));
+    auto window = Make_Window();
+    window->d_page_widget->Add_Page_Entry(window->d_data.Add_Page(QImage(shown)));
+    window->d_page_widget->Select_Page(1);
+    emit window->d_label_widget->Add_Item();
+    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+
+    TFileDialogSeen seen;
+    Choose_In_Next_File_Dialog({first, second}, &seen);
+    window->d_action_import->trigger();
+
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(window->d_data.Get_Image().size(), QSize(80, 60));
+    QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(80, 60));
+    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    QVERIFY(window->d_display_widget->Contains_Item(window->d_data.Get_Item(0).id));
+    QCOMPARE(Page_Image(*window, 3).size(), QSize(40, 25));
+}
+
+void TPlotboardTest::Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Folder()
+{
+    QVERIFY(QDir(d_folder->path()).mkdir(QStringLiteral("broken")));
+    QVERIFY(QDir(d_folder->path()).mkdir(QStringLiteral("good")));
+    const QString broken = d_folder->filePath(QStringLiteral("broken/scan.png"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is no picture");
+    file.close();
+    const QString good = Save_Image(d_folder->filePath(QStringLiteral("good/photo.png")), QSize(30, 20));
+    auto window = Make_Window();
+
+    TFileDialogSeen seen;
+    Choose_In_Next_File_Dialog({broken, good}, &seen);
+    window->d_action_import->trigger();
+
+    QCOMPARE(window->d_data.Get_Page_Count(), 1);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
+    QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
+    QCOMPARE(window->d_working_dir.absolutePath(), QDir(d_folder->filePath(QStringLiteral("broken"))).absolutePath());
+    QVERIFY(window->d_modified);
+    Check_Document_Actions(*window, true);
+}
+
+void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State_data()
+{
+    QTest::addColumn<bool>("with_page");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("no page") << false << false;
+    QTest::newRow("no page, modified") << false << true;
+    QTest::newRow("one page") << true << false;
+}
+
+void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State()
+{
+    QFETCH(bool, with_page);
+    QFETCH(bool, modified);
+    auto window = Make_Window();
+    if (with_page)
+        emit window->d_page_widget->Add_Page();
+    window->Set_Document_Actions_Enabled(!with_page);
+    window->d_modified = modified;
+    const QString folder = window->d_working_dir.absolutePath();
+
+    TFileDialogSeen seen;
+    Choose_In_Next_File_Dialog({}, &seen);
+    window->d_action_import->trigger();
+
+    QVERIFY(seen.shown);
+    Check_Document_Actions(*window, with_page);
+    QCOMPARE(window->d_modified, modified);
+    QCOMPARE(window->d_working_dir.absolutePath(), folder);
+    QCOMPARE(window->d_data.Get_Page_Count(), with_page ? 1 : 0);
+}
+
+void TPlotboardTest::Test_Every_Listed_Format_Is_Imported_As_Loaded_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const char* suffix : {"bmp", "gif", "jpg", "jpeg", "png", "pbm", "pgm", "ppm", "xbm", "xpm"})
+        QTest::newRow(suffix) << QString::fromLatin1(suffix);
+}
+
+// Qt writes every listed format but GIF, which comes from a committed file.
+void TPlotboardTest::Test_Every_Listed_Format_Is_Imported_As_Loaded()
+{
+    QFETCH(QString, suffix);
+    QString file;
+    QSize size(7, 5);
+    if (suffix == QLatin1String("gif")) {
+        file = QStringLiteral(PLOTBOARD_TEST_DATA "/page.gif");
+        size = QSize(4, 3);
+    } else {
+        file = Save_Image(d_folder->filePath(QStringLiteral("page.") + suffix), size);
+    }
+    QVERIFY(!file.isEmpty());
+    const QImage loaded(file);
+    QCOMPARE(loaded.size(), size);
+    auto window = Make_Window();
+
+    window->Import_Image(file);
+
+    QCOMPARE(window->d_data.Get_Page_Count(), 1);
+    const QImage stored = Page_Image(*window, 1);
+    QCOMPARE(stored.size(), loaded.size());
+    QCOMPARE(stored.format(), loaded.format());
+    QCOMPARE(stored.depth(), loaded.depth());
+    QCOMPARE(stored, loaded);
+}
+
+PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
+
+#include "tst_import.moc"

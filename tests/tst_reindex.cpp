@@ -1,0 +1,241 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "displaywidget.h"
+#include "labelwidget.h"
+#include "modaldialogs.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "reindexdialog.h"
+#include "windowtest.h"
+
+// Renumbering item values through the reindex dialog, over all pages, the
+// active page or its selected items.
+class TPlotboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_Renumbering_Gives_Consecutive_Values_data();
+    void Test_Renumbering_Gives_Consecutive_Values();
+    void Test_Cancel_Changes_Nothing();
+
+private:
+    QList<int> Add_Pages(const QList<int>& item_counts);
+    QList<int> Values_In_Model_Order();
+    QList<int> Marker_Values() const;
+
+    TPlotboard* d_window = nullptr;
+};
+
+namespace
+{
+
+const int Next_Value_Before = 77;
+
+// Fills in the dialog as the user would and applies it.
+TModalDialogs::THandler Apply_Reindex(const QString& first_value, const QString& increment, const QString& scope)
+{
+    return [=](QWidget* widget) {
+        auto* dialog = qobject_cast<TReindexDialog*>(widget);
+        dialog->findChild<QLineEdit*>()->setText(first_value);
+        QComboBox* increments = dialog->findChild<QComboBox*>();
+        increments->setCurrentIndex(increments->findText(increment));
+        for (QRadioButton* button : dialog->findChildren<QRadioButton*>())
+            if (button->text() == scope)
+                button->click();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("Apply"))
+                button->click();
+    };
+}
+
+}
+
+void TPlotboardTest::init()
+{
+    d_window = new TPlotboard;
+}
+
+void TPlotboardTest::cleanup()
+{
+    delete d_window;
+}
+
+// Pages in the model's order with the given numbers of items, valued from
+// 1000 on over the whole document.
+QList<int> TPlotboardTest::Add_Pages(const QList<int>& item_counts)
+{
+    QList<int> page_ids;
+    int value = 1000;
+    for (const int count : item_counts) {
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int page_id = d_window->d_data.Add_Page(image);
+        d_window->d_data.Set_Active_Page(page_id);
+        for (int index = 0; index < count; ++index) {
+            TDataItem item;
+            item.id = 10 * page_id + index;
+            item.value = value++;
+            item.position = QPointF(20 + 10 * index, 50);
+            d_window->d_data.Add_Item(item);
+        }
+        page_ids << page_id;
+    }
+    d_window->d_data.Set_Active_Page(-1);
+    return page_ids;
+}
+
+QList<int> TPlotboardTest::Values_In_Model_Order()
+{
+    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
+    QList<int> values;
+    for (int page_id = 1; d_window->d_data.Set_Active_Page(page_id); ++page_id)
+        for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
+            values << d_window->d_data.Get_Item(index).value;
+    d_window->d_data.Set_Active_Page(active_page_id);
+    return values;
+}
+
+QList<int> TPlotboardTest::Marker_Values() const
+{
+    QList<int> values;
+    for (const QGraphicsItem* item : d_window->d_display_widget->scene()->items(Qt::AscendingOrder))
+        if (item->zValue() > 0)
+            values << item->data(TDisplayWidget::Key_Value).toInt();
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values_data()
+{
+    QTest::addColumn<QList<int>>("item_counts");
+    QTest::addColumn<QList<int>>("list_order");
+    QTest::addColumn<int>("active_page");
+    QTest::addColumn<QList<int>>("selected_items");
+    QTest::addColumn<QString>("first_value");
+    QTest::addColumn<QString>("increment");
+    QTest::addColumn<QString>("scope");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<int>("next_value");
+    QTest::addColumn<bool>("modified");
+
+    const QString all = QStringLiteral("All Pages, All Label Items");
+    const QString current = QStringLiteral("Current Page, All Label Items");
+    const QString selected = QStringLiteral("Current Page, Selected Label Items");
+
+    // Pages are given by their id (1, 2, ...); values are in the model's order.
+    QTest::newRow("100, Next 100X, pages of 3, 0 and 2 items")
+        << QList<int>{3, 0, 2} << QList<int>{1, 2, 3} << 1 << QList<int>() << "100" << "Next 100X" << all
+        << QList<int>{100, 101, 102, 300, 301} << 400 << true;
+    QTest::newRow("100, Next 1X") << QList<int>{3, 2} << QList<int>{1, 2} << 2 << QList<int>() << "100" << "Next 1X"
+                                  << all << QList<int>{100, 101, 102, 103, 104} << 105 << true;
+    QTest::newRow("120, Next 10X, 10 items: 130 rounds to 140")
+        << QList<int>{10} << QList<int>{1} << 1 << QList<int>() << "120" << "Next 10X" << all
+        << QList<int>{120, 121, 122, 123, 124, 125, 126, 127, 128, 129} << 140 << true;
+    QTest::newRow("-25, Next 10X: -22 rounds toward zero to -10")
+        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "-25" << "Next 10X" << all
+        << QList<int>{-25, -24, -23} << -10 << true;
+    QTest::newRow("1000X after the last page") << QList<int>{2} << QList<int>{1} << 1 << QList<int>() << "5"
+                                               << "Next 1000X" << all << QList<int>{5, 6} << 1000 << true;
+    QTest::newRow("empty first value counts from 1")
+        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "" << "Next 100X" << current
+        << QList<int>{1, 2, 3} << 4 << true;
+    QTest::newRow("current page only") << QList<int>{2, 2} << QList<int>{1, 2} << 2 << QList<int>() << "50"
+                                       << "Next 100X" << current << QList<int>{1000, 1001, 50, 51} << 52 << true;
+    QTest::newRow("selected items A and C with 7")
+        << QList<int>{3} << QList<int>{1} << 1 << QList<int>{0, 2} << "7" << "Next 100X" << selected
+        << QList<int>{7, 1001, 8} << 9 << true;
+    QTest::newRow("all pages while no page is active")
+        << QList<int>{2, 1} << QList<int>{1, 2} << -1 << QList<int>() << "10" << "Next 10X" << all
+        << QList<int>{10, 11, 20} << Next_Value_Before << true;
+    QTest::newRow("current page while no page is active")
+        << QList<int>{2} << QList<int>{1} << -1 << QList<int>() << "10" << "Next 10X" << current
+        << QList<int>{1000, 1001} << Next_Value_Before << false;
+    QTest::newRow("numbering follows the page list after a reorder")
+        << QList<int>{2, 2} << QList<int>{2, 1} << 1 << QList<int>() << "1" << "Next 10X" << all
+        << QList<int>{10, 11, 1, 2} << 20 << true;
+    // The values stop at the largest item value instead of overflowing.
+    QTest::newRow("first value at the end of the range")
+        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "2147483646" << "Next 1X" << current
+        << QList<int>{2147483646, 2147483647, 2147483647} << 2147483647 << true;
+}
+
+void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
+{
+    QFETCH(QList<int>, item_counts);
+    QFETCH(QList<int>, list_order);
+    QFETCH(int, active_page);
+    QFETCH(QList<int>, selected_items);
+    QFETCH(QString, first_value);
+    QFETCH(QString, increment);
+    QFETCH(QString, scope);
+    QFETCH(QList<int>, values);
+    QFETCH(int, next_value);
+    QFETCH(bool, modified);
+
+    Add_Pages(item_counts);
+    for (const int page_id : list_order)
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+    if (active_page >= 0)
+        d_window->d_page_widget->Select_Page(active_page);
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), active_page);
+    for (const int index : selected_items)
+        d_window->d_data.Set_Item_Selected(d_window->d_data.Get_Item(index).id, true);
+    d_window->d_label_widget->Set_Next_Value(Next_Value_Before);
+    d_window->d_action_reindex->setEnabled(true);
+    d_window->d_modified = false;
+    const QList<int> markers_before = Marker_Values();
+
+    TModalDialogs dialogs({Apply_Reindex(first_value, increment, scope)});
+    d_window->d_action_reindex->trigger();
+
+    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(Values_In_Model_Order(), values);
+    QCOMPARE(d_window->d_label_widget->d_next_value, next_value);
+    QCOMPARE(d_window->d_modified, modified);
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), active_page);
+    if (active_page < 0) {
+        QCOMPARE(Marker_Values(), markers_before);
+        return;
+    }
+    // The active page's markers show the new values.
+    QList<int> active_values;
+    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
+        active_values << d_window->d_data.Get_Item(index).value;
+    std::sort(active_values.begin(), active_values.end());
+    QCOMPARE(Marker_Values(), active_values);
+    QVERIFY(d_window->d_display_widget->updatesEnabled());
+}
+
+void TPlotboardTest::Test_Cancel_Changes_Nothing()
+{
+    Add_Pages({3});
+    d_window->d_page_widget->Add_Page_Entry(1);
+    d_window->d_page_widget->Select_Page(1);
+    d_window->d_label_widget->Set_Next_Value(Next_Value_Before);
+    d_window->d_action_reindex->setEnabled(true);
+    d_window->d_modified = false;
+
+    TModalDialogs dialogs({Reject_Dialog()});
+    d_window->d_action_reindex->trigger();
+
+    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(Values_In_Model_Order(), QList<int>({1000, 1001, 1002}));
+    QCOMPARE(d_window->d_label_widget->d_next_value, Next_Value_Before);
+    QVERIFY(!d_window->d_modified);
+}
+
+PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
+#include "tst_reindex.moc"
