@@ -21,15 +21,21 @@ namespace {
 
 // A dialog still up after this long was not asked for by the benchmark.
 constexpr int dialog_watch_ms = 2000;
+// The reindex dialog is looked for this often, this many times at most.
 constexpr int dialog_retry_ms = 5;
+constexpr int dialog_retries = 200;
 
 // Answers the reindex dialog as the user would: all pages, all items, the
-// given first value, "Apply". Retried until the dialog is up.
-void Answer_Reindex_Dialog(int first_value)
+// given first value, "Apply". Should it never come up, the flow's own check
+// reports that the values are unchanged.
+void Answer_Reindex_Dialog(int first_value, int retries_left)
 {
     auto* dialog = qobject_cast<TReindexDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
-        QTimer::singleShot(dialog_retry_ms, [first_value]() { Answer_Reindex_Dialog(first_value); });
+        if (retries_left > 0)
+            QTimer::singleShot(dialog_retry_ms, [first_value, retries_left]() {
+                Answer_Reindex_Dialog(first_value, retries_left - 1);
+            });
         return;
     }
     for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
@@ -145,7 +151,7 @@ void TPlotboardTest::Export_Images(const QString& folder)
 // a page it ends with the repaint of the rebuilt page.
 void TPlotboardTest::Reindex_All_Pages(int first_value)
 {
-    QTimer::singleShot(0, [first_value]() { Answer_Reindex_Dialog(first_value); });
+    QTimer::singleShot(0, [first_value]() { Answer_Reindex_Dialog(first_value, dialog_retries); });
     d_window->Edit_Reindex();
     QApplication::processEvents();
     Check_No_Unexpected_Dialog();
