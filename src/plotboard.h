@@ -27,6 +27,7 @@ class QMenu;
 class QSettings;
 class QSlider;
 class TDisplayWidget;
+class TFieldReader;
 class TLabelWidget;
 class TMessageBox;
 class TPageWidget;
@@ -104,6 +105,8 @@ private:
     // Document file (plotboard_document.cpp).
     bool Write_Document(const QString& file_name);
     bool Read_Document(const QString& file_name);
+    bool Read_Document_Settings(TFieldReader& reader);
+    bool Read_Page_Records(TFieldReader& reader);
 
     // A page's items as XML (plotboard_itemsxml.cpp).
     QByteArray Write_Items_Xml();

@@ -1,11 +1,363 @@
+#include <algorithm>
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QCloseEvent>
+#include <QColor>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QList>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QString>
 
+#include "conversion.h"
+#include "displaywidget.h"
+#include "documentfields.h"
+#include "fieldreader.h"
+#include "labelwidget.h"
+#include "messagebox.h"
+#include "pagewidget.h"
 #include "plotboard.h"
+#include "reportheaderdialog.h"
+#include "settingswidget.h"
+#include "xmlfile.h"
 
-// Placeholder until the document flows are written.
-void TPlotboard::File_Open() {}
-void TPlotboard::File_Save() {}
-void TPlotboard::File_SaveAs() {}
-void TPlotboard::closeEvent(QCloseEvent* event) { event->accept(); }
-bool TPlotboard::Write_Document(const QString&) { return false; }
-bool TPlotboard::Read_Document(const QString&) { return false; }
+namespace {
+
+constexpr int document_magic = 90210;
+constexpr int int32_size = 4;
+const QString invalid_file = QStringLiteral("Invalid file.");
+
+// Every field is appended to the content built in memory.
+void Append_Int32(QByteArray& content, int value)
+{
+    const int index = content.size();
+    content.resize(index + int32_size);
+    Int_To_Array(static_cast<unsigned int>(index), value, &content);
+}
+
+void Append_Block(QByteArray& content, const QByteArray& block)
+{
+    Append_Int32(content, block.size());
+    content.append(block);
+}
+
+// One byte per UTF-16 unit, so the count is the text's length; units outside
+// Latin-1 become '?'.
+void Append_Latin1(QByteArray& content, const QString& text)
+{
+    Append_Block(content, text.toLatin1());
+}
+
+// A page without background has an empty block.
+QByteArray Png_Bytes(const QImage& image)
+{
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        bytes.clear();
+    return bytes;
+}
+
+// Qt 5.15 reports a short write, such as one cut off by a full disk or a
+// file size limit, as success without a reason; writing the rest again gives
+// the system's reason. The file is unbuffered, because the commit of Qt
+// 5.15's QSaveFile does not check the flush of a write buffer.
+bool Write_All(QSaveFile& file, const QByteArray& content)
+{
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 result = file.write(content.constData() + written, content.size() - written);
+        if (result <= 0)
+            return false;
+        written += result;
+    }
+    return true;
+}
+
+QString Folder_Of(const QString& file_name)
+{
+    return file_name.left(file_name.lastIndexOf(QLatin1Char('/')));
+}
+
+int Run_Box(TMessageBox* box, const QString& headline, const QString& explanation, const QString& detail,
+            QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button)
+{
+    box->Set_Text(headline);
+    box->Set_Informative_Text(explanation);
+    box->setDetailedText(detail);
+    box->setIcon(icon);
+    box->setStandardButtons(buttons);
+    box->setDefaultButton(default_button);
+    return box->exec();
+}
+
+void Show_Error(TMessageBox* box, const QString& headline, const QString& explanation, const QString& detail)
+{
+    Run_Box(box, headline, explanation, detail, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void Show_Save_Failed(TMessageBox* box, const QString& detail)
+{
+    Show_Error(box, QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."), detail);
+}
+
+} // namespace
+
+bool TPlotboard::Write_Document(const QString& file_name)
+{
+    // The file keeps its old content until the new content is complete and
+    // committed: a failure at any point leaves the old document on disk.
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        d_error_text = QStringLiteral("Cannot open file for writing");
+        return false;
+    }
+
+    QByteArray content;
+    Append_Int32(content, document_magic);
+    Append_Int32(content, d_settings_widget->Get_Label_Size());
+    Append_Latin1(content, d_settings_widget->Get_Color().name());
+    Append_Latin1(content, d_report_header_dialog ? d_report_header_dialog->Get_Header_1_Text() : QString());
+    Append_Latin1(content, d_report_header_dialog ? d_report_header_dialog->Get_Header_2_Text() : QString());
+
+    const QList<int> page_ids = d_page_widget->Get_Page_Ids();
+    Q_ASSERT_X(page_ids.size() == d_data.Get_Page_Count(), "TPlotboard::Write_Document",
+               "page_ids.size() == d_data.Get_Page_Count()");
+    Append_Int32(content, d_data.Get_Page_Count());
+
+    const int active_page_id = d_data.Get_Active_Page_Id();
+    try {
+        for (const int page_id : page_ids) {
+            Append_Latin1(content, d_page_widget->Get_Page_Name(page_id));
+            const bool found = d_data.Set_Active_Page(page_id);
+            Q_ASSERT_X(found, "TPlotboard::Write_Document", "d_data.Set_Active_Page(page_id)");
+            Append_Block(content, Png_Bytes(d_data.Get_Image()));
+            Append_Block(content, Write_Items_Xml());
+        }
+    } catch (TXmlFileException exception) {
+        d_data.Set_Active_Page(active_page_id);
+        d_error_text = exception.d_message;
+        return false;
+    }
+    d_data.Set_Active_Page(active_page_id);
+
+    if (!Write_All(file, content) || !file.commit()) {
+        d_error_text = QStringLiteral("Cannot write file: ") + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool TPlotboard::Read_Document(const QString& file_name)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        d_error_text = QStringLiteral("Cannot open file for reading");
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+
+    // Until the model is cleared the window keeps its document. Applying the
+    // label size marks it modified, which a failure here takes back.
+    const bool was_modified = d_modified;
+    TFieldReader reader(data);
+    if (data.size() < 2 * int32_size || !Read_Document_Settings(reader)) {
+        d_modified = was_modified;
+        d_error_text = invalid_file;
+        return false;
+    }
+
+    // From here the window shows what is read from the file. The name of the
+    // old document no longer belongs to it, and a partly read file must not
+    // be overwritten by a later Save with the part that could be read.
+    d_data.Clear();
+    d_page_widget->Clear_Pages();
+    d_file_name.clear();
+    d_modified = false;
+    return Read_Page_Records(reader);
+}
+
+// Each setting is applied as soon as it is read, so that what was read before
+// a field that does not fit stays applied.
+bool TPlotboard::Read_Document_Settings(TFieldReader& reader)
+{
+    int magic = 0;
+    int label_size = 0;
+    if (!reader.Read_Int32(&magic) || magic != document_magic || !reader.Read_Int32(&label_size))
+        return false;
+    d_settings_widget->Set_Label_Size(label_size);
+
+    QString color_name;
+    if (!reader.Read_Latin1(&color_name))
+        return false;
+    QColor color;
+    color.setNamedColor(color_name);
+    d_settings_widget->Set_Color(color);
+    d_display_widget->Set_Label_Color(color);
+
+    QString header_1;
+    QString header_2;
+    if (!reader.Read_Latin1(&header_1) || !reader.Read_Latin1(&header_2))
+        return false;
+    // Two empty lines leave the texts an existing dialog has.
+    if (!header_1.isEmpty() || !header_2.isEmpty()) {
+        if (!d_report_header_dialog)
+            d_report_header_dialog = new TReportHeaderDialog(this);
+        d_report_header_dialog->Set_Header_1_Text(header_1);
+        d_report_header_dialog->Set_Header_2_Text(header_2);
+    }
+    return true;
+}
+
+// The pages go into the cleared model and page panel in record order. A
+// failure leaves the pages read so far, with no entry selected.
+bool TPlotboard::Read_Page_Records(TFieldReader& reader)
+{
+    int page_count = 0;
+    if (!reader.Read_Int32(&page_count)) {
+        d_error_text = invalid_file;
+        return false;
+    }
+
+    int max_value = 0;
+    int last_page_id = -1;
+    for (int page = 0; page < page_count; ++page) {
+        QString name;
+        QByteArray background;
+        QByteArray items;
+        if (!reader.Read_Latin1(&name) || !reader.Read_Block(&background) || !reader.Read_Block(&items)) {
+            d_error_text = invalid_file;
+            return false;
+        }
+
+        // Bytes that are no image, an empty block among them, give a page
+        // without background.
+        const int page_id = d_data.Add_Page(QImage::fromData(background));
+        if (page_id < 0) {
+            d_error_text = invalid_file;
+            return false;
+        }
+        d_data.Set_Active_Page(page_id);
+        d_page_widget->Add_Page_Entry(page_id);
+        d_page_widget->Set_Page_Name(page_id, name);
+
+        try {
+            Read_Items_Xml(items);
+        } catch (TXmlFileException exception) {
+            d_error_text = exception.d_message;
+            return false;
+        }
+        max_value = std::max(max_value, d_data.Get_Max_Item_Value());
+        last_page_id = page_id;
+    }
+
+    // With no page read no entry is selected; selecting the last page shows
+    // it, as a click on its entry would.
+    d_page_widget->Select_Page(last_page_id);
+    d_label_widget->Set_Next_Value(Next_Item_Value(max_value));
+    return true;
+}
+
+void TPlotboard::File_SaveAs()
+{
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save plotboard file"),
+                                                      d_working_dir.absolutePath(),
+                                                      QStringLiteral("Plotboard Files (*.plotsheet)"));
+    if (name.isEmpty())
+        return;
+
+    const bool written = Write_Document(name);
+    if (!written)
+        Show_Save_Failed(d_message_box, d_error_text);
+    // Also after a failure, so that a later Save tries the same file again.
+    d_file_name = name;
+    if (written)
+        d_modified = false;
+    d_working_dir.setPath(Folder_Of(name));
+}
+
+void TPlotboard::File_Save()
+{
+    if (d_file_name.isEmpty()) {
+        File_SaveAs();
+        return;
+    }
+    if (Write_Document(d_file_name))
+        d_modified = false;
+    else
+        Show_Save_Failed(d_message_box, d_error_text);
+}
+
+void TPlotboard::File_Open()
+{
+    if (d_modified
+        && Ask_Yes_No(QStringLiteral("Data Not Saved"),
+                      QStringLiteral("Current data will be lost.  Do you want to continue?"))
+               == QMessageBox::No)
+        return;
+
+    const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select a Plotsheet file to open"),
+                                                      d_working_dir.absolutePath(),
+                                                      QStringLiteral("Plotsheet files (*.plotsheet *.pbd)"));
+    if (!name.isEmpty()) {
+        // A failed open leaves the file name and the modified flag as the
+        // reader left them: unchanged when it failed before replacing the
+        // document, emptied and cleared when it failed after.
+        QString base_name = name;
+        if (name.endsWith(QStringLiteral(".pbd"), Qt::CaseInsensitive)) {
+            base_name.chop(4);
+            if (Import_Legacy(base_name)) {
+                // A legacy document is saved only under a name asked for anew.
+                d_file_name.clear();
+                d_modified = false;
+            } else {
+                Show_Error(d_message_box, QStringLiteral("Error Loading Data"),
+                           QStringLiteral("The legacy Plotboard file cannot be loaded"), d_error_text);
+            }
+        } else if (Read_Document(name)) {
+            d_file_name = name;
+            d_modified = false;
+        } else {
+            Show_Error(d_message_box, QStringLiteral("Error Loading Data"),
+                       QStringLiteral("The Plotboard file cannot be loaded"), d_error_text);
+        }
+        d_working_dir.setPath(Folder_Of(base_name));
+    }
+    Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+}
+
+void TPlotboard::closeEvent(QCloseEvent* event)
+{
+    // The preferences are stored before the question, so that they are kept
+    // also when the user then cancels the close.
+    Store_Settings();
+    if (!d_modified) {
+        event->accept();
+        return;
+    }
+
+    const int answer = Run_Box(d_message_box, QStringLiteral("Data Not Saved"),
+                               QStringLiteral("Do you want to save the Plotboard data?"), QString(),
+                               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                               QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        File_Save();
+        // Still modified: the save dialog was cancelled or the write failed,
+        // and closing now would throw away the work the user asked to keep.
+        if (d_modified)
+            event->ignore();
+        else
+            event->accept();
+    } else if (answer == QMessageBox::Cancel) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}

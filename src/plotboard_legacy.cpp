@@ -1,6 +1,169 @@
-#include "plotboard.h"
+#include <algorithm>
+#include <vector>
 
-// Placeholder until the legacy import is written.
-bool TPlotboard::Import_Legacy(const QString&) { return false; }
-void TPlotboard::Read_Legacy_Items_V1(TXmlFile&, std::vector<TDataItem>&) {}
-void TPlotboard::Read_Legacy_Items_V2(TXmlFile&, std::vector<TDataItem>&) {}
+#include <QColor>
+#include <QDomElement>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include "data.h"
+#include "displaywidget.h"
+#include "documentfields.h"
+#include "labelwidget.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "settingswidget.h"
+#include "xmlfile.h"
+
+namespace {
+
+const QString legacy_root_name = QStringLiteral("Plotboard_Data");
+constexpr int legacy_min_label_size = 16;
+constexpr int legacy_max_label_size = 128;
+constexpr int legacy_default_label_size = 32;
+
+// Required element, required text.
+QString Read_Required_Text(const TXmlFile& xml, const QDomElement& parent, const QString& name)
+{
+    return xml.Read_Text(xml.Get_Child(parent, name, false), false);
+}
+
+int Legacy_Label_Size(const TXmlFile& xml)
+{
+    const QDomElement item_size = xml.Get_Child(xml.d_root, QStringLiteral("Item_Size"), false);
+    const int width = Read_Required_Text(xml, item_size, QStringLiteral("Width")).toInt();
+    return width >= legacy_min_label_size && width <= legacy_max_label_size ? width : legacy_default_label_size;
+}
+
+QColor Legacy_Label_Color(const TXmlFile& xml)
+{
+    const QDomElement colors = xml.Get_Child(xml.d_root, QStringLiteral("Colors"), false);
+    QColor color;
+    color.setNamedColor(Read_Required_Text(xml, colors, QStringLiteral("Foreground")));
+    return color;
+}
+
+// The legacy numbering has no diamond.
+int Legacy_Border_Type(int legacy_border)
+{
+    switch (legacy_border) {
+    case 1:
+        return Border_Square;
+    case 2:
+        return Border_Ellipse;
+    case 3:
+        return Border_Triangle;
+    default:
+        return Border_None;
+    }
+}
+
+// An "ID_Text" that is a number repeats the identifier and is no text.
+QString Legacy_Item_Text(const QString& id_text)
+{
+    bool is_number = false;
+    id_text.toInt(&is_number);
+    return is_number ? QString() : id_text;
+}
+
+// Label size and colour are applied at once, before the items are read.
+void Apply_Legacy_Settings(const TXmlFile& xml, TSettingsWidget* settings_widget, TDisplayWidget* display_widget)
+{
+    settings_widget->Set_Label_Size(Legacy_Label_Size(xml));
+    const QColor color = Legacy_Label_Color(xml);
+    settings_widget->Set_Color(color);
+    display_widget->Set_Label_Color(color);
+}
+
+// Version 2 items carry an "ID_Text"; an item whose position does not have
+// exactly two parts is skipped without a message.
+void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<TDataItem>& items)
+{
+    for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
+         element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true)) {
+        TDataItem item;
+        item.id = Read_Required_Text(xml, element, QStringLiteral("ID")).toInt();
+        item.value = item.id;
+        if (with_id_text)
+            item.text = Legacy_Item_Text(Read_Required_Text(xml, element, QStringLiteral("ID_Text")));
+        item.border_type = Legacy_Border_Type(Read_Required_Text(xml, element, QStringLiteral("Border_Type")).toInt());
+        item.selected = false;
+        if (Position_From_Text(Read_Required_Text(xml, element, QStringLiteral("Position")), &item.position))
+            items.push_back(item);
+    }
+}
+
+// Qt 5.15's DOM parser limits the expansion of each entity but not how often
+// one is referenced, so a small data file could expand to gigabytes. Legacy
+// data files declare no entities; one that does is refused unparsed. A file
+// that cannot be opened here is left to the loader, which reports it.
+void Refuse_Entity_Declarations(const QString& file_name)
+{
+    QFile file(file_name);
+    if (file.open(QIODevice::ReadOnly) && Declares_Xml_Entities(&file))
+        throw TXmlFileException(QStringLiteral("XML entity declarations not allowed"), 1);
+}
+
+int Largest_Value(const std::vector<TDataItem>& items)
+{
+    int largest = 0;
+    for (const TDataItem& item : items)
+        largest = std::max(largest, item.value);
+    return largest;
+}
+
+} // namespace
+
+bool TPlotboard::Import_Legacy(const QString& base_name)
+{
+    QImage image;
+    if (!image.load(QStringLiteral("%1.pbi").arg(base_name), "PNG")) {
+        d_error_text = QStringLiteral("Background image not found");
+        return false;
+    }
+
+    // The readers apply the label size at once, which marks the document
+    // modified; a failed import leaves the window's document as it was.
+    const bool was_modified = d_modified;
+    std::vector<TDataItem> items;
+    try {
+        TXmlFile xml;
+        xml.d_xml_file_name = QStringLiteral("%1.pbd").arg(base_name);
+        Refuse_Entity_Declarations(xml.d_xml_file_name);
+        int version = 0;
+        xml.Load_File(legacy_root_name, &version, true);
+        if (version == 1)
+            Read_Legacy_Items_V1(xml, items);
+        else if (version == 2)
+            Read_Legacy_Items_V2(xml, items);
+    } catch (TXmlFileException exception) {
+        d_error_text = exception.d_message;
+        d_modified = was_modified;
+        return false;
+    }
+
+    d_data.Clear();
+    d_page_widget->Clear_Pages();
+    const int page_id = d_data.Add_Page(image);
+    d_page_widget->Add_Page_Entry(page_id);
+    d_data.Set_Active_Page(page_id);
+    for (const TDataItem& item : items)
+        d_data.Add_Item(item);
+    d_page_widget->Select_Page(page_id);
+
+    d_label_widget->Set_Next_Value(Next_Item_Value(Largest_Value(items)));
+    return true;
+}
+
+void TPlotboard::Read_Legacy_Items_V1(TXmlFile& xml, std::vector<TDataItem>& items)
+{
+    Apply_Legacy_Settings(xml, d_settings_widget, d_display_widget);
+    Read_Legacy_Item_List(xml, false, items);
+}
+
+void TPlotboard::Read_Legacy_Items_V2(TXmlFile& xml, std::vector<TDataItem>& items)
+{
+    Apply_Legacy_Settings(xml, d_settings_widget, d_display_widget);
+    Read_Legacy_Item_List(xml, true, items);
+}

@@ -1,0 +1,32 @@
+// Pieces shared by the document writer and the readers of document and
+// legacy files: an item's position as text, the check that keeps entity
+// declarations, and with them unbounded entity expansion, out of the readers,
+// and the item value at which numbering goes on after a read.
+#ifndef DOCUMENTFIELDS_H
+#define DOCUMENTFIELDS_H
+
+#include <QByteArray>
+#include <QPointF>
+#include <QString>
+
+class QIODevice;
+
+// "x,y", each coordinate in fixed point with two decimals and '.' as the
+// decimal separator, whatever the user's locale.
+QString Position_To_Text(const QPointF& position);
+
+// Splits the text at every comma, empty parts kept; false unless that gives
+// exactly two parts. A part that is no finite number reads as 0.
+bool Position_From_Text(const QString& text, QPointF* position);
+
+// True when the XML's document type declaration declares any entity. Only
+// the prolog is looked at; XML that is not well formed there counts as
+// declaring none, so that the parser reports it.
+bool Declares_Xml_Entities(const QByteArray& xml);
+bool Declares_Xml_Entities(QIODevice* device);
+
+// The value after the largest one read; at the top of the int range it stays
+// there instead of overflowing.
+int Next_Item_Value(int largest_value);
+
+#endif // DOCUMENTFIELDS_H

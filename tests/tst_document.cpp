@@ -1,0 +1,852 @@
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtEndian>
+#include <QtTest>
+
+#include "labelwidget.h"
+#include "modalscript.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "reportheaderdialog.h"
+#include "settingswidget.h"
+
+namespace {
+
+// Set for the child process of the failing-write test: the file it saves to
+// and the side of the noise image that makes the content large enough.
+const char* const failing_write_variable = "PLOTBOARD_FAILING_WRITE";
+const char* const failing_write_image_variable = "PLOTBOARD_FAILING_WRITE_IMAGE";
+
+const QString invalid_file = QStringLiteral("Invalid file.");
+
+QByteArray Int32(int value)
+{
+    const qint32 little_endian = qToLittleEndian<qint32>(value);
+    return QByteArray(reinterpret_cast<const char*>(&little_endian), 4);
+}
+
+QByteArray Block(const QByteArray& bytes)
+{
+    return Int32(bytes.size()) + bytes;
+}
+
+QByteArray Header(int label_size, const QByteArray& color, const QByteArray& line_1, const QByteArray& line_2)
+{
+    return Int32(90210) + Int32(label_size) + Block(color) + Block(line_1) + Block(line_2);
+}
+
+QByteArray Items_Xml(const QByteArray& items, const QByteArray& version = "1")
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"" + version + "\">" + items
+           + "</Plotboard_Data>";
+}
+
+QByteArray Item_Xml(int id, int value)
+{
+    return "<Item><Id>" + QByteArray::number(id) + "</Id><Value>" + QByteArray::number(value)
+           + "</Value><Text>t</Text><Border_Type>2</Border_Type><Position>1.00,2.00</Position></Item>";
+}
+
+QByteArray Png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage Filled_Image(int width, int height, QRgb color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// Pixels that do not compress, so that the PNG is several kilobytes.
+QImage Noise_Image(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            state = state * 1103515245u + 12345u;
+            image.setPixel(x, y, qRgb(state >> 24, state >> 16, state >> 8));
+        }
+    return image;
+}
+
+QByteArray Read_File(const QString& file_name)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool Write_File(const QString& file_name, const QByteArray& bytes)
+{
+    QFile file(file_name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TDataItem Make_Item(int id, int value, const QString& text, int border_type, const QPointF& position)
+{
+    TDataItem item;
+    item.id = id;
+    item.value = value;
+    item.text = text;
+    item.border_type = border_type;
+    item.position = position;
+    return item;
+}
+
+} // namespace
+
+class TPlotboardTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The child process of the failing-write test: saves a document with a
+    // file size limit that the new content exceeds and reports the outcome.
+    static int Save_Beyond_File_Size_Limit(const QString& file_name, int image_side);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void Test_Document_Without_Pages_Is_The_31_Byte_Example();
+    void Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes();
+    void Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Continues_Numbering();
+    void Test_Every_Truncation_Is_A_Complete_Read_Or_Invalid_File();
+    void Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit_data();
+    void Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit();
+    void Test_Failure_Before_Clearing_Keeps_The_Modified_Flag_And_Applied_Settings();
+    void Test_Cut_Off_Second_Record_Leaves_The_First_Page();
+    void Test_Page_Count_Below_One_Is_A_Document_Without_Pages_data();
+    void Test_Page_Count_Below_One_Is_A_Document_Without_Pages();
+    void Test_Bytes_After_The_Last_Record_Are_Ignored();
+    void Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed_Box();
+    void Test_Background_That_Is_No_Image_Gives_A_Page_Without_Background();
+    void Test_Page_Name_Is_Cut_At_A_Zero_Byte();
+    void Test_Empty_Header_Lines_Keep_The_Dialog_Texts();
+    void Test_Save_Of_A_Text_Xml_Cannot_Hold_Keeps_File_Page_And_Flag();
+    void Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later();
+    void Test_Failing_Final_Write_Leaves_The_Old_File_Intact_data();
+    void Test_Failing_Final_Write_Leaves_The_Old_File_Intact();
+    void Test_Save_As_Sets_Name_Folder_And_Clears_Modified();
+    void Test_Save_As_Cancelled_Changes_Nothing();
+    void Test_Open_Answered_No_Changes_Nothing();
+    void Test_Open_Cancelled_Sets_The_Actions_By_The_Page_Count();
+    void Test_Open_Sets_Name_Folder_And_Clears_Modified();
+    void Test_Failed_Open_Before_Clearing_Keeps_The_Document_And_Its_File_Name();
+    void Test_Failed_Open_After_Clearing_Leaves_No_File_Name();
+
+private:
+    int Add_Page(const QImage& image, const QString& name);
+    void Add_Item(int page_id, const TDataItem& item);
+    void Build_Sample_Document();
+    void Build_Kept_Document();
+    void Verify_Kept_Document();
+    QStringList Page_Names() const;
+    QString Temporary_File(const QString& name) const;
+
+    QTemporaryDir d_home;
+    std::unique_ptr<QTemporaryDir> d_folder;
+    std::unique_ptr<TPlotboard> d_window;
+};
+
+void TPlotboardTest::initTestCase()
+{
+    QVERIFY(d_home.isValid());
+    qputenv("HOME", QFile::encodeName(d_home.path()));
+}
+
+void TPlotboardTest::init()
+{
+    d_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(d_folder->isValid());
+    d_window = std::make_unique<TPlotboard>();
+}
+
+void TPlotboardTest::cleanup()
+{
+    d_window.reset();
+    d_folder.reset();
+}
+
+QString TPlotboardTest::Temporary_File(const QString& name) const
+{
+    return d_folder->filePath(name);
+}
+
+int TPlotboardTest::Add_Page(const QImage& image, const QString& name)
+{
+    const int page_id = d_window->d_data.Add_Page(image);
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_page_widget->Set_Page_Name(page_id, name);
+    return page_id;
+}
+
+void TPlotboardTest::Add_Item(int page_id, const TDataItem& item)
+{
+    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
+    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
+    QVERIFY(d_window->d_data.Add_Item(item));
+    d_window->d_data.Set_Active_Page(active_page_id);
+}
+
+QStringList TPlotboardTest::Page_Names() const
+{
+    QStringList names;
+    for (const int page_id : d_window->d_page_widget->Get_Page_Ids())
+        names.append(d_window->d_page_widget->Get_Page_Name(page_id));
+    return names;
+}
+
+// Three pages, the middle one of the page list without background, items
+// with every outline and texts that need escaping or lie outside Latin-1;
+// the last page added was dragged to the top of the page list.
+void TPlotboardTest::Build_Sample_Document()
+{
+    d_window->d_settings_widget->Set_Label_Size(40);
+    d_window->d_settings_widget->Set_Color(QColor(QStringLiteral("#123abc")));
+    d_window->d_report_header_dialog = new TReportHeaderDialog(d_window.get());
+    d_window->d_report_header_dialog->Set_Header_1_Text(QStringLiteral("Report caf\u00e9"));
+    d_window->d_report_header_dialog->Set_Header_2_Text(QStringLiteral("Cost \u20ac 5"));
+
+    const int first = Add_Page(Filled_Image(5, 4, qRgb(200, 30, 30)), QStringLiteral("Premi\u00e8re"));
+    TDataItem selected = Make_Item(11, 3, QStringLiteral("<"), Border_Square, QPointF(1, 2));
+    selected.selected = true;
+    Add_Item(first, selected);
+    Add_Item(first, Make_Item(12, 9, QStringLiteral("& \"quoted\" 'single'"), Border_Ellipse, QPointF(2.5, 3.25)));
+
+    const int second = Add_Page(QImage(), QStringLiteral("Euro \u20ac"));
+    Add_Item(second, Make_Item(21, 4, QStringLiteral("\u00e9\u20ac\U0001F600"), Border_Triangle, QPointF(0, 0)));
+    Add_Item(second, Make_Item(22, 1, QString(), Border_Diamond, QPointF(-3, 4)));
+    Add_Item(second, Make_Item(23, 2, QStringLiteral("plain"), Border_None, QPointF(5, 5)));
+
+    QImage translucent(3, 3, QImage::Format_ARGB32);
+    translucent.fill(qRgba(10, 200, 90, 128));
+    Add_Page(translucent, QStringLiteral("Last"));
+
+    QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
+    QVERIFY(list);
+    list->insertItem(0, list->takeItem(2));
+    d_window->d_page_widget->Select_Page(first);
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
+}
+
+void TPlotboardTest::Build_Kept_Document()
+{
+    Add_Page(Filled_Image(4, 4, qRgb(1, 2, 3)), QStringLiteral("Kept A"));
+    Add_Page(QImage(), QStringLiteral("Kept B"));
+    d_window->d_file_name = QStringLiteral("/kept/name.plotsheet");
+    d_window->d_modified = true;
+}
+
+void TPlotboardTest::Verify_Kept_Document()
+{
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 2);
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("Kept A"), QStringLiteral("Kept B")}));
+    QCOMPARE(d_window->d_file_name, QStringLiteral("/kept/name.plotsheet"));
+    QCOMPARE(d_window->d_modified, true);
+}
+
+void TPlotboardTest::Test_Document_Without_Pages_Is_The_31_Byte_Example()
+{
+    const QString file_name = Temporary_File(QStringLiteral("empty.plotsheet"));
+    QVERIFY(d_window->Write_Document(file_name));
+    QCOMPARE(Read_File(file_name), QByteArray::fromHex("62600100"
+                                                       "20000000"
+                                                       "07000000"
+                                                       "23663739373431"
+                                                       "00000000"
+                                                       "00000000"
+                                                       "00000000"));
+
+    d_window->d_label_widget->Set_Next_Value(17);
+    QVERIFY(d_window->Read_Document(file_name));
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
+    QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
+    QCOMPARE(d_window->d_label_widget->d_next_value, 1);
+    QVERIFY(!d_window->d_report_header_dialog);
+}
+
+void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
+{
+    Build_Sample_Document();
+    const QString first_file = Temporary_File(QStringLiteral("first.plotsheet"));
+    QVERIFY(d_window->Write_Document(first_file));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+
+    d_window = std::make_unique<TPlotboard>();
+    QVERIFY(d_window->Read_Document(first_file));
+    const QString second_file = Temporary_File(QStringLiteral("second.plotsheet"));
+    QVERIFY(d_window->Write_Document(second_file));
+    QCOMPARE(Read_File(second_file), Read_File(first_file));
+}
+
+void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Continues_Numbering()
+{
+    Build_Sample_Document();
+    const QString file_name = Temporary_File(QStringLiteral("sample.plotsheet"));
+    QVERIFY(d_window->Write_Document(file_name));
+
+    d_window = std::make_unique<TPlotboard>();
+    QVERIFY(d_window->Read_Document(file_name));
+    TPlotboard& window = *d_window;
+
+    QCOMPARE(window.d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("Last"), QStringLiteral("Premi\u00e8re"),
+                                        QStringLiteral("Euro ?")}));
+    QCOMPARE(window.d_settings_widget->Get_Label_Size(), 40);
+    QCOMPARE(window.d_settings_widget->Get_Color().name(), QStringLiteral("#123abc"));
+    QVERIFY(window.d_report_header_dialog);
+    QCOMPARE(window.d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Report caf\u00e9"));
+    QCOMPARE(window.d_report_header_dialog->Get_Header_2_Text(), QStringLiteral("Cost ? 5"));
+    QCOMPARE(window.d_label_widget->d_next_value, 10);
+    // The last page read is selected and shown.
+    QCOMPARE(window.d_data.Get_Active_Page_Id(), 3);
+
+    QVERIFY(window.d_data.Set_Active_Page(1));
+    QCOMPARE(window.d_data.Get_Image().convertToFormat(QImage::Format_ARGB32).pixel(1, 1),
+             qRgba(10, 200, 90, 128));
+    QCOMPARE(window.d_data.Get_Item_Count(), 0);
+
+    QVERIFY(window.d_data.Set_Active_Page(2));
+    QCOMPARE(window.d_data.Get_Image().size(), QSize(5, 4));
+    QCOMPARE(window.d_data.Get_Item_Count(), 2);
+    QCOMPARE(window.d_data.Get_Item(0).text, QStringLiteral("<"));
+    QCOMPARE(window.d_data.Get_Item(0).selected, false);
+    QCOMPARE(window.d_data.Get_Item(1).text, QStringLiteral("& \"quoted\" 'single'"));
+    QCOMPARE(window.d_data.Get_Item(1).position, QPointF(2.5, 3.25));
+
+    QVERIFY(window.d_data.Set_Active_Page(3));
+    QVERIFY(!window.d_data.Has_Image());
+    QCOMPARE(window.d_data.Get_Item_Count(), 3);
+    const TDataItem first = window.d_data.Get_Item(0);
+    QCOMPARE(first.id, 21);
+    QCOMPARE(first.value, 4);
+    QCOMPARE(first.text, QStringLiteral("\u00e9\u20ac\U0001F600"));
+    QCOMPARE(first.border_type, int(Border_Triangle));
+    QCOMPARE(window.d_data.Get_Item(1).border_type, int(Border_Diamond));
+    QCOMPARE(window.d_data.Get_Item(1).position, QPointF(-3, 4));
+}
+
+void TPlotboardTest::Test_Every_Truncation_Is_A_Complete_Read_Or_Invalid_File()
+{
+    Build_Sample_Document();
+    const QString file_name = Temporary_File(QStringLiteral("whole.plotsheet"));
+    QVERIFY(d_window->Write_Document(file_name));
+    const QByteArray whole = Read_File(file_name);
+    const QString cut_name = Temporary_File(QStringLiteral("cut.plotsheet"));
+
+    for (int size = 0; size <= whole.size(); ++size) {
+        QVERIFY(Write_File(cut_name, whole.left(size)));
+        d_window->d_error_text.clear();
+        const bool read = d_window->Read_Document(cut_name);
+        if (size == whole.size()) {
+            QVERIFY(read);
+            QCOMPARE(d_window->d_data.Get_Page_Count(), 3);
+        } else {
+            QVERIFY2(!read, qPrintable(QStringLiteral("cut at %1").arg(size)));
+            QCOMPARE(d_window->d_error_text, invalid_file);
+        }
+    }
+}
+
+void TPlotboardTest::Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("document_kept");
+    QTest::addColumn<int>("pages_left");
+
+    const QByteArray header = Header(50, "#00ff00", "", "");
+    const QByteArray record = Block("P") + Block(QByteArray()) + Block(Items_Xml(Item_Xml(1, 1)));
+    const int huge = 2147483647;
+
+    QTest::newRow("empty file") << QByteArray() << true << 2;
+    QTest::newRow("7 bytes") << header.left(7) << true << 2;
+    QTest::newRow("wrong magic") << Int32(90211) + header.mid(4) + Int32(0) << true << 2;
+    QTest::newRow("magic of other byte order") << QByteArray::fromHex("00016062") + header.mid(4) + Int32(0) << true
+                                               << 2;
+    QTest::newRow("colour count missing") << header.left(8) << true << 2;
+    QTest::newRow("colour count cut") << header.left(10) << true << 2;
+    QTest::newRow("colour cut") << header.left(14) << true << 2;
+    QTest::newRow("negative colour count") << Int32(90210) + Int32(50) + Int32(-1) + QByteArray(20, 'x') << true << 2;
+    QTest::newRow("colour count of 2^31-1") << Int32(90210) + Int32(50) + Int32(huge) + QByteArray(20, 'x') << true
+                                            << 2;
+    QTest::newRow("header line 2 cut") << header.left(header.size() - 1) << true << 2;
+    QTest::newRow("negative header count") << Header(50, "#00ff00", "", "").left(header.size() - 4) + Int32(-5)
+                                           << true << 2;
+    QTest::newRow("page count missing") << header << false << 0;
+    QTest::newRow("page count cut") << header + Int32(1).left(3) << false << 0;
+    QTest::newRow("page count 2^31-1") << header + Int32(huge) + record << false << 1;
+    QTest::newRow("name count of 2^31-1") << header + Int32(1) + Int32(huge) + "P" << false << 0;
+    QTest::newRow("negative name count") << header + Int32(1) + Int32(-2) + "PP" << false << 0;
+    QTest::newRow("negative background size") << header + Int32(1) + Block("P") + Int32(-1) + Block("x") << false
+                                              << 0;
+    QTest::newRow("background size of 2^31-1") << header + Int32(1) + Block("P") + Int32(huge) + Block("x") << false
+                                               << 0;
+    QTest::newRow("items size of 2^31-1") << header + Int32(1) + Block("P") + Block("") + Int32(huge) + "<" << false
+                                          << 0;
+    QTest::newRow("items size of -2^31") << header + Int32(1) + Block("P") + Block("") + Int32(-huge - 1) << false
+                                         << 0;
+    QTest::newRow("second record missing") << header + Int32(2) + record << false << 1;
+}
+
+void TPlotboardTest::Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, document_kept);
+    QFETCH(int, pages_left);
+
+    Build_Kept_Document();
+    const QString file_name = Temporary_File(QStringLiteral("damaged.plotsheet"));
+    QVERIFY(Write_File(file_name, bytes));
+    QVERIFY(!d_window->Read_Document(file_name));
+    QCOMPARE(d_window->d_error_text, invalid_file);
+    if (document_kept) {
+        Verify_Kept_Document();
+    } else {
+        QCOMPARE(d_window->d_data.Get_Page_Count(), pages_left);
+        QCOMPARE(d_window->d_page_widget->Get_Page_Ids().size(), pages_left);
+        QCOMPARE(d_window->d_file_name, QString());
+        QCOMPARE(d_window->d_modified, false);
+    }
+}
+
+void TPlotboardTest::Test_Failure_Before_Clearing_Keeps_The_Modified_Flag_And_Applied_Settings()
+{
+    Build_Kept_Document();
+    d_window->d_modified = false;
+    const QString file_name = Temporary_File(QStringLiteral("cut.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(50, "#00ff00", "Line one", "Line two").left(30)));
+
+    QVERIFY(!d_window->Read_Document(file_name));
+    QCOMPARE(d_window->d_error_text, invalid_file);
+    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_file_name, QStringLiteral("/kept/name.plotsheet"));
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 2);
+    // What was applied before the failure stays applied.
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 50);
+    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#00ff00"));
+
+    QVERIFY(!d_window->Read_Document(Temporary_File(QStringLiteral("missing.plotsheet"))));
+    QCOMPARE(d_window->d_error_text, QStringLiteral("Cannot open file for reading"));
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 2);
+}
+
+void TPlotboardTest::Test_Cut_Off_Second_Record_Leaves_The_First_Page()
+{
+    const QByteArray first = Block("First") + Block(Png(Filled_Image(2, 2, qRgb(9, 9, 9))))
+                             + Block(Items_Xml(Item_Xml(1, 5) + Item_Xml(2, 6)));
+    const QByteArray second = Block("Second") + Block(QByteArray()) + Block(Items_Xml(Item_Xml(3, 7)));
+    const QString file_name = Temporary_File(QStringLiteral("cut.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(2) + first + second.left(second.size() - 3)));
+
+    QVERIFY(!d_window->Read_Document(file_name));
+    QCOMPARE(d_window->d_error_text, invalid_file);
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("First")}));
+    QVERIFY(d_window->d_data.Set_Active_Page(1));
+    QCOMPARE(d_window->d_data.Get_Item_Count(), 2);
+}
+
+void TPlotboardTest::Test_Page_Count_Below_One_Is_A_Document_Without_Pages_data()
+{
+    QTest::addColumn<int>("page_count");
+
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-2^31") << -2147483647 - 1;
+}
+
+void TPlotboardTest::Test_Page_Count_Below_One_Is_A_Document_Without_Pages()
+{
+    QFETCH(int, page_count);
+
+    Build_Kept_Document();
+    const QString file_name = Temporary_File(QStringLiteral("nopages.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(page_count) + Block("ignored")));
+    d_window->d_label_widget->Set_Next_Value(17);
+
+    QVERIFY(d_window->Read_Document(file_name));
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
+    QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
+    QCOMPARE(d_window->d_label_widget->d_next_value, 1);
+}
+
+void TPlotboardTest::Test_Bytes_After_The_Last_Record_Are_Ignored()
+{
+    const QByteArray record = Block("P") + Block(QByteArray()) + Block(Items_Xml(Item_Xml(1, 2147483647)));
+    const QString file_name = Temporary_File(QStringLiteral("trailing.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record + Int32(-1) + "rest"));
+
+    QVERIFY(d_window->Read_Document(file_name));
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("P")}));
+    // The largest value there is: the numbering stays there, not overflowing.
+    QCOMPARE(d_window->d_label_widget->d_next_value, 2147483647);
+}
+
+void TPlotboardTest::Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed_Box()
+{
+    const QByteArray record = Block("P") + Block(QByteArray()) + Block(Items_Xml(Item_Xml(1, 1), "2"));
+    const QString file_name = Temporary_File(QStringLiteral("version.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
+
+    QTest::ignoreMessage(QtWarningMsg, "version not recognized");
+    TModalScript script;
+    TBoxSeen seen;
+    script.Choose_File(file_name);
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(seen.text.contains(QStringLiteral("Error Loading Data")));
+    QVERIFY(seen.informative_text.contains(QStringLiteral(">The Plotboard file cannot be loaded<")));
+    QCOMPARE(seen.detailed_text, QStringLiteral("XML Version not recognized"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.default_button, QMessageBox::Ok);
+    // The page whose items failed stays, without selection, and the partly
+    // read file is not the document's file.
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
+    QCOMPARE(d_window->d_file_name, QString());
+    QVERIFY(d_window->d_action_save->isEnabled());
+}
+
+void TPlotboardTest::Test_Background_That_Is_No_Image_Gives_A_Page_Without_Background()
+{
+    const QByteArray record = Block("P") + Block("not an image at all") + Block(Items_Xml(Item_Xml(1, 1)));
+    const QString file_name = Temporary_File(QStringLiteral("noimage.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
+
+    QVERIFY(d_window->Read_Document(file_name));
+    QVERIFY(d_window->d_data.Set_Active_Page(1));
+    QVERIFY(!d_window->d_data.Has_Image());
+    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
+}
+
+void TPlotboardTest::Test_Page_Name_Is_Cut_At_A_Zero_Byte()
+{
+    const QByteArray record = Block(QByteArray("Ab\0cd", 5)) + Block(QByteArray()) + Block(Items_Xml(""));
+    const QString file_name = Temporary_File(QStringLiteral("zero.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(32, QByteArray("#ff0000\0zz", 10), "", "") + Int32(1) + record));
+
+    QVERIFY(d_window->Read_Document(file_name));
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("Ab")}));
+    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#ff0000"));
+}
+
+void TPlotboardTest::Test_Empty_Header_Lines_Keep_The_Dialog_Texts()
+{
+    const QString with_lines = Temporary_File(QStringLiteral("lines.plotsheet"));
+    const QString without_lines = Temporary_File(QStringLiteral("nolines.plotsheet"));
+    QVERIFY(Write_File(with_lines, Header(32, "#f79741", "Top", "") + Int32(0)));
+    QVERIFY(Write_File(without_lines, Header(32, "#f79741", "", "") + Int32(0)));
+
+    QVERIFY(d_window->Read_Document(with_lines));
+    QVERIFY(d_window->Read_Document(without_lines));
+    QVERIFY(d_window->d_report_header_dialog);
+    QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Top"));
+    QCOMPARE(d_window->d_report_header_dialog->Get_Header_2_Text(), QString());
+
+    const QString saved = Temporary_File(QStringLiteral("saved.plotsheet"));
+    QVERIFY(d_window->Write_Document(saved));
+    QCOMPARE(Read_File(saved), Read_File(with_lines));
+}
+
+void TPlotboardTest::Test_Save_Of_A_Text_Xml_Cannot_Hold_Keeps_File_Page_And_Flag()
+{
+    const int first = Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
+    const int second = Add_Page(QImage(), QStringLiteral("Two"));
+    Add_Item(second, Make_Item(1, 1, QStringLiteral("bad\u0001text"), Border_None, QPointF()));
+    d_window->d_page_widget->Select_Page(first);
+    const QString file_name = Temporary_File(QStringLiteral("kept.plotsheet"));
+    QVERIFY(Write_File(file_name, "old content"));
+    d_window->d_file_name = file_name;
+    d_window->d_modified = true;
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->File_Save();
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(seen.text.contains(QStringLiteral("Error Saving Data")));
+    QVERIFY(seen.informative_text.contains(QStringLiteral(">The Plotboard file cannot be saved.<")));
+    QCOMPARE(seen.detailed_text, QStringLiteral("ERR:  Cannot write node 'Text' with data 'bad\u0001text'"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(Read_File(file_name), QByteArray("old content"));
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
+    QCOMPARE(d_window->d_modified, true);
+}
+
+void TPlotboardTest::Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later()
+{
+    const QString file_name = Temporary_File(QStringLiteral("missing_folder/doc.plotsheet"));
+    d_window->d_modified = true;
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Choose_File(file_name);
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->File_SaveAs();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(seen.detailed_text, QStringLiteral("Cannot open file for writing"));
+    QCOMPARE(d_window->d_file_name, file_name);
+    QCOMPARE(d_window->d_modified, true);
+    QCOMPARE(d_window->d_working_dir.path(), Temporary_File(QStringLiteral("missing_folder")));
+}
+
+int TPlotboardTest::Save_Beyond_File_Size_Limit(const QString& file_name, int image_side)
+{
+    TPlotboard window;
+    const int page_id = window.d_data.Add_Page(Noise_Image(image_side));
+    window.d_page_widget->Add_Page_Entry(page_id);
+    window.d_file_name = file_name;
+    window.d_modified = true;
+
+    // Writing past the limit fails with EFBIG instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 2;
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    window.File_Save();
+
+    QTextStream out(stdout);
+    out << "modified=" << (window.d_modified ? 1 : 0) << "\n";
+    out << "detail=" << seen.detailed_text << "\n";
+    out << "error=" << window.d_error_text << "\n";
+    return script.Remaining_Steps() == 0 && script.Unexpected_Dialogs() == 0 ? 0 : 3;
+}
+
+// The new content passes the limit of 4096 bytes by a little and by a lot:
+// a write cut short at the limit is as much a failure as one refused outright.
+void TPlotboardTest::Test_Failing_Final_Write_Leaves_The_Old_File_Intact_data()
+{
+    QTest::addColumn<int>("image_side");
+
+    QTest::newRow("content of about 7 kilobytes") << 48;
+    QTest::newRow("content of about 50 kilobytes") << 128;
+}
+
+void TPlotboardTest::Test_Failing_Final_Write_Leaves_The_Old_File_Intact()
+{
+    QFETCH(int, image_side);
+
+    const QString file_name = Temporary_File(QStringLiteral("old.plotsheet"));
+    const QByteArray old_content = Header(32, "#f79741", "old", "document") + Int32(0);
+    QVERIFY(Write_File(file_name, old_content));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(failing_write_variable), file_name);
+    environment.insert(QString::fromLatin1(failing_write_image_variable), QString::number(image_side));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(output + child.readAllStandardError()));
+
+    QVERIFY2(output.contains(QStringLiteral("modified=1\n")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("detail=Cannot write file: File too large\n")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("error=Cannot write file: File too large\n")), qPrintable(output));
+    QCOMPARE(Read_File(file_name), old_content);
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("old.plotsheet")}));
+}
+
+void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
+{
+    Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
+    d_window->d_modified = true;
+    d_window->d_working_dir.setPath(d_folder->path());
+    const QString file_name = Temporary_File(QStringLiteral("new.plotsheet"));
+
+    TModalScript script;
+    TFileDialogSeen seen;
+    script.Choose_File(file_name, &seen);
+    d_window->File_SaveAs();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(seen.caption, QStringLiteral("Save plotboard file"));
+    QCOMPARE(seen.name_filters, QStringList({QStringLiteral("Plotboard Files (*.plotsheet)")}));
+    QCOMPARE(seen.directory, QDir(d_folder->path()).absolutePath());
+    QCOMPARE(d_window->d_file_name, file_name);
+    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+    const QByteArray written = Read_File(file_name);
+    QVERIFY(written.contains("One"));
+
+    // Save writes the same file again, without asking.
+    d_window->d_modified = true;
+    QVERIFY(QFile::remove(file_name));
+    d_window->File_Save();
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(Read_File(file_name), written);
+}
+
+void TPlotboardTest::Test_Save_As_Cancelled_Changes_Nothing()
+{
+    d_window->d_modified = true;
+    d_window->d_file_name = QStringLiteral("/kept/name.plotsheet");
+    d_window->d_working_dir.setPath(d_folder->path());
+
+    TModalScript script;
+    script.Cancel_File_Dialog();
+    d_window->File_SaveAs();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(d_window->d_file_name, QStringLiteral("/kept/name.plotsheet"));
+    QCOMPARE(d_window->d_modified, true);
+    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+}
+
+void TPlotboardTest::Test_Open_Answered_No_Changes_Nothing()
+{
+    Build_Kept_Document();
+    d_window->d_action_save->setEnabled(false);
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::No, &seen);
+    d_window->File_Open();
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(seen.text.contains(QStringLiteral(">Data Not Saved<")));
+    QVERIFY(seen.informative_text.contains(QStringLiteral(">Current data will be lost.  Do you want to continue?<")));
+    QCOMPARE(seen.detailed_text, QString());
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen.default_button, QMessageBox::No);
+    Verify_Kept_Document();
+    QVERIFY(!d_window->d_action_save->isEnabled());
+}
+
+void TPlotboardTest::Test_Open_Cancelled_Sets_The_Actions_By_The_Page_Count()
+{
+    Add_Page(QImage(), QStringLiteral("One"));
+    TModalScript script;
+    TFileDialogSeen seen;
+    script.Cancel_File_Dialog(&seen);
+    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->File_Open();
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(seen.caption, QStringLiteral("Select a Plotsheet file to open"));
+    QCOMPARE(seen.name_filters, QStringList({QStringLiteral("Plotsheet files (*.plotsheet *.pbd)")}));
+    QVERIFY(d_window->d_action_save->isEnabled());
+    QVERIFY(d_window->d_action_export_pdf->isEnabled());
+    QVERIFY(d_window->d_action_export_images->isEnabled());
+    QVERIFY(d_window->d_action_reindex->isEnabled());
+    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+}
+
+void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
+{
+    const QString file_name = Temporary_File(QStringLiteral("good.plotsheet"));
+    const QByteArray record = Block("Only") + Block(Png(Filled_Image(3, 2, qRgb(5, 6, 7))))
+                              + Block(Items_Xml(Item_Xml(8, 41)));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
+    Build_Kept_Document();
+
+    TModalScript script;
+    script.Answer_Box(QMessageBox::Yes);
+    script.Choose_File(file_name);
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("Only")}));
+    QCOMPARE(d_window->d_file_name, file_name);
+    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+    QCOMPARE(d_window->d_label_widget->d_next_value, 42);
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QVERIFY(d_window->d_action_export_pdf->isEnabled());
+}
+
+void TPlotboardTest::Test_Failed_Open_Before_Clearing_Keeps_The_Document_And_Its_File_Name()
+{
+    const QString file_name = Temporary_File(QStringLiteral("short.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(50, "#00ff00", "", "").left(7)));
+    Build_Kept_Document();
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::Yes);
+    script.Choose_File(file_name);
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(seen.detailed_text, invalid_file);
+    Verify_Kept_Document();
+}
+
+void TPlotboardTest::Test_Failed_Open_After_Clearing_Leaves_No_File_Name()
+{
+    const QString file_name = Temporary_File(QStringLiteral("cut.plotsheet"));
+    const QByteArray record = Block("Page") + Block(QByteArray()) + Block(Items_Xml(Item_Xml(1, 1)));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(2) + record));
+    Build_Kept_Document();
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::Yes);
+    script.Choose_File(file_name);
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(seen.detailed_text, invalid_file);
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("Page")}));
+    QCOMPARE(d_window->d_file_name, QString());
+    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+}
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const QString failing_write = qEnvironmentVariable(failing_write_variable);
+    if (!failing_write.isEmpty())
+        return TPlotboardTest::Save_Beyond_File_Size_Limit(failing_write,
+                                                           qEnvironmentVariableIntValue(failing_write_image_variable));
+    TPlotboardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_document.moc"

@@ -1,0 +1,365 @@
+#include <memory>
+
+#include <QByteArray>
+#include <QImage>
+#include <QLocale>
+#include <QPointF>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "plotboard.h"
+#include "xmlfile.h"
+
+namespace {
+
+const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+
+TDataItem Make_Item(int id, int value, const QString& text, int border_type, const QPointF& position)
+{
+    TDataItem item;
+    item.id = id;
+    item.value = value;
+    item.text = text;
+    item.border_type = border_type;
+    item.position = position;
+    return item;
+}
+
+QByteArray Item_Xml(const QByteArray& id, const QByteArray& position)
+{
+    return "<Item><Id>" + id + "</Id><Value>1</Value><Text>t</Text><Border_Type>2</Border_Type><Position>"
+           + position + "</Position></Item>";
+}
+
+QByteArray Items_Document(const QByteArray& items)
+{
+    return declaration + "<Plotboard_Data File_Version=\"1\">" + items + "</Plotboard_Data>";
+}
+
+// An entity of 4000 characters referenced 2000 times: 8 million characters
+// from 10 kilobytes, each entity well within Qt's per-entity limit.
+QByteArray Quadratic_Expansion_Document()
+{
+    QByteArray text;
+    for (int reference = 0; reference < 2000; ++reference)
+        text += "&a;";
+    return declaration + "<!DOCTYPE Plotboard_Data [<!ENTITY a \"" + QByteArray(4000, 'a') + "\">]>"
+           + "<Plotboard_Data File_Version=\"1\"><Item><Id>1</Id><Value>1</Value><Text>" + text
+           + "</Text><Border_Type>0</Border_Type><Position>1,2</Position></Item></Plotboard_Data>";
+}
+
+QByteArray Billion_Laughs_Document()
+{
+    QByteArray entities = "<!ENTITY l0 \"ha\">";
+    for (int level = 1; level < 10; ++level) {
+        QByteArray references;
+        for (int reference = 0; reference < 10; ++reference)
+            references += "&l" + QByteArray::number(level - 1) + ";";
+        entities += "<!ENTITY l" + QByteArray::number(level) + " \"" + references + "\">";
+    }
+    return declaration + "<!DOCTYPE Plotboard_Data [" + entities + "]>"
+           + Items_Document("<Item><Id>1</Id><Value>1</Value><Text>&l9;</Text><Border_Type>0</Border_Type>"
+                            "<Position>1,2</Position></Item>")
+                 .mid(declaration.size());
+}
+
+} // namespace
+
+class TPlotboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void Test_Writer_Writes_The_Example_Item_Exactly();
+    void Test_Writer_Writes_A_Page_Without_Items_As_An_Empty_Root();
+    void Test_Writer_And_Reader_Ignore_The_Locale();
+    void Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_Positions();
+    void Test_Writer_Throws_For_A_Character_Xml_Cannot_Hold();
+    void Test_Reader_Throws_For_Bad_Xml_data();
+    void Test_Reader_Throws_For_Bad_Xml();
+    void Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Zero_data();
+    void Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Zero();
+    void Test_Reader_Reads_An_Id_That_Is_No_Number_As_Zero();
+    void Test_Reader_Drops_The_Second_Item_With_The_Same_Id();
+    void Test_Reader_Finds_Children_By_Name_And_Skips_Other_Elements();
+    void Test_Reader_Accepts_A_Document_Type_Without_Entities();
+    void Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept();
+
+private:
+    void Make_Active_Page();
+    QList<TDataItem> Active_Page_Items() const;
+
+    QTemporaryDir d_home;
+    std::unique_ptr<TPlotboard> d_window;
+};
+
+void TPlotboardTest::initTestCase()
+{
+    QVERIFY(d_home.isValid());
+    qputenv("HOME", QFile::encodeName(d_home.path()));
+}
+
+void TPlotboardTest::init()
+{
+    d_window = std::make_unique<TPlotboard>();
+    Make_Active_Page();
+}
+
+void TPlotboardTest::cleanup()
+{
+    d_window.reset();
+}
+
+void TPlotboardTest::Make_Active_Page()
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int page_id = d_window->d_data.Add_Page(image);
+    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
+}
+
+QList<TDataItem> TPlotboardTest::Active_Page_Items() const
+{
+    QList<TDataItem> items;
+    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
+        items.append(d_window->d_data.Get_Item(index));
+    return items;
+}
+
+void TPlotboardTest::Test_Writer_Writes_The_Example_Item_Exactly()
+{
+    d_window->d_data.Add_Item(Make_Item(7, 3, QStringLiteral("A&B"), Border_Ellipse, QPointF(120.5, 33)));
+    QCOMPARE(d_window->Write_Items_Xml(),
+             declaration
+                 + "<Plotboard_Data File_Version=\"1\"><Item><Id>7</Id><Value>3</Value><Text>A&amp;B</Text>"
+                   "<Border_Type>2</Border_Type><Position>120.50,33.00</Position></Item></Plotboard_Data>");
+}
+
+void TPlotboardTest::Test_Writer_Writes_A_Page_Without_Items_As_An_Empty_Root()
+{
+    const QByteArray xml = d_window->Write_Items_Xml();
+    QCOMPARE(xml, declaration + "<Plotboard_Data File_Version=\"1\"/>");
+    d_window->Read_Items_Xml(xml);
+    QCOMPARE(d_window->d_data.Get_Item_Count(), 0);
+}
+
+void TPlotboardTest::Test_Writer_And_Reader_Ignore_The_Locale()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    d_window->d_data.Add_Item(Make_Item(1, 1234567, QString(), Border_None, QPointF(1234.5, -0.25)));
+    const QByteArray xml = d_window->Write_Items_Xml();
+    d_window->d_data.Clear();
+    Make_Active_Page();
+    d_window->Read_Items_Xml(xml);
+    QLocale::setDefault(previous);
+
+    QVERIFY2(xml.contains("<Value>1234567</Value><Text></Text><Border_Type>0</Border_Type>"
+                          "<Position>1234.50,-0.25</Position>"),
+             xml.constData());
+    QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(1234.5, -0.25));
+}
+
+void TPlotboardTest::Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_Positions()
+{
+    const QList<TDataItem> written = {
+        Make_Item(42, 1, QStringLiteral("<tag> & \"quoted\" 'single' >"), Border_None, QPointF(0, 0)),
+        Make_Item(-7, -3, QStringLiteral("caf\u00e9 \u20ac \U0001F600"), Border_Square, QPointF(1.234, 5.678)),
+        Make_Item(2147483647, 2147483647, QString(), Border_Ellipse, QPointF(-10.5, 99999.99)),
+        Make_Item(3, 0, QStringLiteral("]]> <![CDATA[ x"), Border_Triangle, QPointF(0.005, 7)),
+        Make_Item(5, 12, QStringLiteral("tab\there"), Border_Diamond, QPointF(3, 4)),
+    };
+    for (TDataItem item : written) {
+        item.selected = true;
+        QVERIFY(d_window->d_data.Add_Item(item));
+    }
+    const QByteArray xml = d_window->Write_Items_Xml();
+    d_window->d_data.Clear();
+    Make_Active_Page();
+    d_window->Read_Items_Xml(xml);
+
+    const QList<TDataItem> read = Active_Page_Items();
+    QCOMPARE(read.size(), written.size());
+    for (int index = 0; index < read.size(); ++index) {
+        QCOMPARE(read[index].id, written[index].id);
+        QCOMPARE(read[index].value, written[index].value);
+        QCOMPARE(read[index].text, written[index].text);
+        QCOMPARE(read[index].border_type, written[index].border_type);
+        QCOMPARE(read[index].selected, false);
+    }
+    QCOMPARE(read[1].position, QPointF(1.23, 5.68));
+    QCOMPARE(read[2].position, QPointF(-10.5, 99999.99));
+}
+
+void TPlotboardTest::Test_Writer_Throws_For_A_Character_Xml_Cannot_Hold()
+{
+    d_window->d_data.Add_Item(Make_Item(1, 1, QStringLiteral("a\u0001b"), Border_None, QPointF()));
+    try {
+        d_window->Write_Items_Xml();
+        QFAIL("no exception");
+    } catch (TXmlFileException exception) {
+        QCOMPARE(exception.d_message, QStringLiteral("ERR:  Cannot write node 'Text' with data 'a\u0001b'"));
+    }
+}
+
+void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("items_kept");
+
+    const QString parse_error = QStringLiteral("ERR: Reference data XML parse error at line ");
+    const QString missing = QStringLiteral("ERR: Node '%1' is missing from node 'Item' and not optional.");
+    const QString no_text = QStringLiteral("ERR: Node Text for '%1' is not optional.");
+    const QString version = QStringLiteral("XML Version not recognized");
+    const QString position = QStringLiteral("XML Item position invalid");
+    const QString entities = QStringLiteral("XML entity declarations not allowed");
+    const QByteArray good = Item_Xml("1", "1,2") + Item_Xml("2", "3,4");
+
+    QTest::newRow("empty") << QByteArray() << parse_error << 0;
+    QTest::newRow("not closed") << declaration + "<Plotboard_Data File_Version=\"1\">" << parse_error << 0;
+    QTest::newRow("not xml") << QByteArray("\x89PNG\r\n") << parse_error << 0;
+    QTest::newRow("wrong root") << declaration + "<Other File_Version=\"1\"/>"
+                                << QStringLiteral("ERR:  Identification 'Plotboard_Data' does not match 'Other'") << 0;
+    QTest::newRow("root of other case") << declaration + "<plotboard_data File_Version=\"1\"/>"
+                                        << QStringLiteral("ERR:  Identification 'Plotboard_Data' does not match "
+                                                          "'plotboard_data'")
+                                        << 0;
+    QTest::newRow("no version") << declaration + "<Plotboard_Data/>"
+                                << QStringLiteral("ERR: The 'File_Version' attribute is missing.") << 0;
+    QTest::newRow("version 2") << declaration + "<Plotboard_Data File_Version=\"2\">" + good + "</Plotboard_Data>"
+                               << version << 0;
+    QTest::newRow("version abc") << declaration + "<Plotboard_Data File_Version=\"abc\"/>" << version << 0;
+    QTest::newRow("version 0") << declaration + "<Plotboard_Data File_Version=\"0\"/>" << version << 0;
+    QTest::newRow("three parts") << Items_Document(good + Item_Xml("3", "5,6,7")) << position << 2;
+    QTest::newRow("one part") << Items_Document(Item_Xml("3", "5")) << position << 0;
+    QTest::newRow("only commas") << Items_Document(Item_Xml("3", ",,")) << position << 0;
+    QTest::newRow("position without text") << Items_Document(good + Item_Xml("3", "")) << no_text.arg("Position") << 2;
+    QTest::newRow("id without text") << Items_Document(Item_Xml("", "1,2")) << no_text.arg("Id") << 0;
+    QTest::newRow("no Id") << Items_Document("<Item><Value>1</Value><Text/><Border_Type>0</Border_Type>"
+                                             "<Position>1,2</Position></Item>")
+                           << missing.arg("Id") << 0;
+    QTest::newRow("no Value") << Items_Document("<Item><Id>1</Id><Text/><Border_Type>0</Border_Type>"
+                                                "<Position>1,2</Position></Item>")
+                              << missing.arg("Value") << 0;
+    QTest::newRow("no Text") << Items_Document("<Item><Id>1</Id><Value>1</Value><Border_Type>0</Border_Type>"
+                                               "<Position>1,2</Position></Item>")
+                             << missing.arg("Text") << 0;
+    QTest::newRow("no Border_Type after two items")
+        << Items_Document(good + "<Item><Id>3</Id><Value>1</Value><Text/><Position>1,2</Position></Item>")
+        << missing.arg("Border_Type") << 2;
+    QTest::newRow("no Position") << Items_Document("<Item><Id>1</Id><Value>1</Value><Text/>"
+                                                   "<Border_Type>0</Border_Type></Item>")
+                                 << missing.arg("Position") << 0;
+    QTest::newRow("empty Item") << Items_Document("<Item/>") << missing.arg("Id") << 0;
+    QTest::newRow("billion laughs") << Billion_Laughs_Document() << entities << 0;
+    QTest::newRow("quadratic expansion") << Quadratic_Expansion_Document() << entities << 0;
+    QTest::newRow("parameter entity") << declaration + "<!DOCTYPE Plotboard_Data [<!ENTITY % p \"x\">]>"
+                                             "<Plotboard_Data File_Version=\"1\"/>"
+                                      << entities << 0;
+}
+
+void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, message);
+    QFETCH(int, items_kept);
+
+    if (message == QLatin1String("XML Version not recognized"))
+        QTest::ignoreMessage(QtWarningMsg, "version not recognized");
+    try {
+        d_window->Read_Items_Xml(xml);
+        QFAIL("no exception");
+    } catch (TXmlFileException exception) {
+        QVERIFY2(exception.d_message.startsWith(message), qPrintable(exception.d_message));
+        QCOMPARE(exception.d_code, 1);
+    }
+    QCOMPARE(d_window->d_data.Get_Item_Count(), items_kept);
+}
+
+void TPlotboardTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Zero_data()
+{
+    QTest::addColumn<QByteArray>("position");
+    QTest::addColumn<QPointF>("expected");
+
+    QTest::newRow("numbers") << QByteArray("120.50,33.00") << QPointF(120.5, 33);
+    QTest::newRow("words") << QByteArray("abc,def") << QPointF(0, 0);
+    QTest::newRow("nan") << QByteArray("nan,5") << QPointF(0, 5);
+    QTest::newRow("inf") << QByteArray("7,inf") << QPointF(7, 0);
+    QTest::newRow("minus inf") << QByteArray("-inf,-2") << QPointF(0, -2);
+    QTest::newRow("overflow") << QByteArray("1e400,-1e400") << QPointF(0, 0);
+    QTest::newRow("second part empty") << QByteArray("5,") << QPointF(5, 0);
+    QTest::newRow("first part empty") << QByteArray(",6") << QPointF(0, 6);
+    QTest::newRow("decimal comma") << QByteArray("1;5,2") << QPointF(0, 2);
+}
+
+void TPlotboardTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Zero()
+{
+    QFETCH(QByteArray, position);
+    QFETCH(QPointF, expected);
+
+    d_window->Read_Items_Xml(Items_Document(Item_Xml("1", position)));
+    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
+    QCOMPARE(d_window->d_data.Get_Item(0).position, expected);
+}
+
+void TPlotboardTest::Test_Reader_Reads_An_Id_That_Is_No_Number_As_Zero()
+{
+    d_window->Read_Items_Xml(Items_Document("<Item><Id>abc</Id><Value>4x</Value><Text>t</Text>"
+                                            "<Border_Type>9</Border_Type><Position>1,2</Position></Item>"));
+    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
+    const TDataItem item = d_window->d_data.Get_Item(0);
+    QCOMPARE(item.id, 0);
+    QCOMPARE(item.value, 0);
+    QCOMPARE(item.border_type, 9);
+}
+
+void TPlotboardTest::Test_Reader_Drops_The_Second_Item_With_The_Same_Id()
+{
+    d_window->Read_Items_Xml(Items_Document(Item_Xml("4", "1,1") + Item_Xml("4", "2,2") + Item_Xml("5", "3,3")));
+    const QList<TDataItem> items = Active_Page_Items();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0].position, QPointF(1, 1));
+    QCOMPARE(items[1].id, 5);
+}
+
+void TPlotboardTest::Test_Reader_Finds_Children_By_Name_And_Skips_Other_Elements()
+{
+    d_window->Read_Items_Xml(Items_Document(
+        "<Note>skip</Note><Item><Position>8,9</Position><Extra>x</Extra><Border_Type>4</Border_Type>"
+        "<Text><![CDATA[a<b]]></Text><Value>6</Value><Id>2</Id><Id>3</Id></Item><Note/>"));
+    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
+    const TDataItem item = d_window->d_data.Get_Item(0);
+    QCOMPARE(item.id, 2);
+    QCOMPARE(item.value, 6);
+    QCOMPARE(item.text, QStringLiteral("a<b"));
+    QCOMPARE(item.border_type, 4);
+    QCOMPARE(item.position, QPointF(8, 9));
+}
+
+void TPlotboardTest::Test_Reader_Accepts_A_Document_Type_Without_Entities()
+{
+    d_window->Read_Items_Xml(declaration + "<!DOCTYPE Plotboard_Data>"
+                             + Items_Document(Item_Xml("1", "1,2")).mid(declaration.size()));
+    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
+}
+
+void TPlotboardTest::Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept()
+{
+    d_window->d_data.Add_Item(Make_Item(1, 1, QStringLiteral("   "), Border_None, QPointF()));
+    d_window->d_data.Add_Item(Make_Item(2, 2, QStringLiteral("two\nlines"), Border_None, QPointF()));
+    const QByteArray xml = d_window->Write_Items_Xml();
+    d_window->d_data.Clear();
+    Make_Active_Page();
+    d_window->Read_Items_Xml(xml);
+
+    QCOMPARE(d_window->d_data.Get_Item(0).text, QString());
+    QCOMPARE(d_window->d_data.Get_Item(1).text, QStringLiteral("twolines"));
+}
+
+QTEST_MAIN(TPlotboardTest)
+#include "tst_itemsxml.moc"

@@ -1,0 +1,369 @@
+#include <memory>
+
+#include <QAction>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "labelwidget.h"
+#include "modalscript.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "settingswidget.h"
+
+namespace {
+
+const QString legacy_data = QStringLiteral(PLOTBOARD_TEST_DATA "/legacy");
+
+QByteArray Legacy_Data(const QByteArray& version, const QByteArray& width, const QByteArray& items)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"" + version
+           + "\"><Item_Size><Width>" + width + "</Width></Item_Size><Colors><Foreground>#abcdef</Foreground>"
+           + "</Colors>" + items + "</Plotboard_Data>";
+}
+
+QByteArray Legacy_Item(const QByteArray& id, const QByteArray& border_type, const QByteArray& position)
+{
+    return "<Item><ID>" + id + "</ID><Border_Type>" + border_type + "</Border_Type><Position>" + position
+           + "</Position></Item>";
+}
+
+bool Write_File(const QString& file_name, const QByteArray& bytes)
+{
+    QFile file(file_name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TPlotboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions();
+    void Test_Version_2_Takes_Texts_That_Are_No_Numbers();
+    void Test_Width_Outside_16_To_128_Gives_32_data();
+    void Test_Width_Outside_16_To_128_Gives_32();
+    void Test_Border_Type_Follows_The_Legacy_Numbering_data();
+    void Test_Border_Type_Follows_The_Legacy_Numbering();
+    void Test_Other_Version_Imports_The_Image_Alone_data();
+    void Test_Other_Version_Imports_The_Image_Alone();
+    void Test_Failed_Import_Changes_No_Document_data();
+    void Test_Failed_Import_Changes_No_Document();
+    void Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name();
+    void Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Name();
+
+private:
+    QString Write_Legacy(const QByteArray& data);
+    void Build_Kept_Document();
+    void Verify_Kept_Document();
+    QList<TDataItem> Page_Items(int page_id);
+
+    QTemporaryDir d_home;
+    std::unique_ptr<QTemporaryDir> d_folder;
+    std::unique_ptr<TPlotboard> d_window;
+};
+
+void TPlotboardTest::initTestCase()
+{
+    QVERIFY(d_home.isValid());
+    qputenv("HOME", QFile::encodeName(d_home.path()));
+}
+
+void TPlotboardTest::init()
+{
+    d_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(d_folder->isValid());
+    d_window = std::make_unique<TPlotboard>();
+}
+
+void TPlotboardTest::cleanup()
+{
+    d_window.reset();
+    d_folder.reset();
+}
+
+// The base name of a legacy document with the fixture's image and the data.
+QString TPlotboardTest::Write_Legacy(const QByteArray& data)
+{
+    const QString base_name = d_folder->filePath(QStringLiteral("doc"));
+    QFile::remove(base_name + ".pbi");
+    if (!QFile::copy(legacy_data + "/site_v1.pbi", base_name + ".pbi") || !Write_File(base_name + ".pbd", data))
+        return QString();
+    return base_name;
+}
+
+void TPlotboardTest::Build_Kept_Document()
+{
+    const int page_id = d_window->d_data.Add_Page(QImage());
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_page_widget->Set_Page_Name(page_id, QStringLiteral("Kept"));
+    d_window->d_file_name = QStringLiteral("/kept/name.plotsheet");
+    d_window->d_modified = false;
+}
+
+void TPlotboardTest::Verify_Kept_Document()
+{
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
+    const QList<int> page_ids = d_window->d_page_widget->Get_Page_Ids();
+    QCOMPARE(page_ids.size(), 1);
+    QCOMPARE(d_window->d_page_widget->Get_Page_Name(page_ids.first()), QStringLiteral("Kept"));
+    QCOMPARE(d_window->d_file_name, QStringLiteral("/kept/name.plotsheet"));
+}
+
+QList<TDataItem> TPlotboardTest::Page_Items(int page_id)
+{
+    QList<TDataItem> items;
+    if (!d_window->d_data.Set_Active_Page(page_id))
+        return items;
+    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
+        items.append(d_window->d_data.Get_Item(index));
+    return items;
+}
+
+void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
+{
+    d_window->d_modified = true;
+    QVERIFY(d_window->Import_Legacy(legacy_data + "/site_v1"));
+
+    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
+    QCOMPARE(d_window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 40);
+    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#2050a0"));
+    // Item 9 is skipped for its position and does not count for the next
+    // value; the second item 3 is dropped.
+    QCOMPARE(d_window->d_label_widget->d_next_value, 8);
+
+    const QList<TDataItem> items = Page_Items(1);
+    QCOMPARE(d_window->d_data.Get_Image().size(), QSize(6, 4));
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0].id, 3);
+    QCOMPARE(items[0].value, 3);
+    QCOMPARE(items[0].border_type, int(Border_Square));
+    QCOMPARE(items[0].position, QPointF(1.5, 2.25));
+    QCOMPARE(items[1].id, 5);
+    QCOMPARE(items[1].border_type, int(Border_Triangle));
+    QCOMPARE(items[1].position, QPointF(4, 5));
+    QCOMPARE(items[2].id, 7);
+    QCOMPARE(items[2].border_type, int(Border_None));
+    QCOMPARE(items[2].position, QPointF(5, 0));
+    for (const TDataItem& item : items) {
+        QCOMPARE(item.text, QString());
+        QCOMPARE(item.selected, false);
+    }
+}
+
+void TPlotboardTest::Test_Version_2_Takes_Texts_That_Are_No_Numbers()
+{
+    QVERIFY(d_window->Import_Legacy(legacy_data + "/site_v2"));
+
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 128);
+    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#10e020"));
+    QCOMPARE(d_window->d_label_widget->d_next_value, 13);
+
+    const QList<TDataItem> items = Page_Items(1);
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0].id, 12);
+    QCOMPARE(items[0].text, QString());
+    QCOMPARE(items[1].id, 4);
+    QCOMPARE(items[1].text, QStringLiteral("A1"));
+    QCOMPARE(items[1].border_type, int(Border_Triangle));
+    QCOMPARE(items[1].position, QPointF(5.5, 6.5));
+    QCOMPARE(items[2].text, QStringLiteral("\u00d6 \u20ac"));
+    QCOMPARE(items[2].border_type, int(Border_None));
+    QCOMPARE(items[2].position, QPointF(0, 0));
+}
+
+void TPlotboardTest::Test_Width_Outside_16_To_128_Gives_32_data()
+{
+    QTest::addColumn<QByteArray>("width");
+    QTest::addColumn<int>("label_size");
+
+    QTest::newRow("15") << QByteArray("15") << 32;
+    QTest::newRow("16") << QByteArray("16") << 16;
+    QTest::newRow("128") << QByteArray("128") << 128;
+    QTest::newRow("200") << QByteArray("200") << 32;
+    QTest::newRow("-20") << QByteArray("-20") << 32;
+    QTest::newRow("not a number") << QByteArray("wide") << 32;
+}
+
+void TPlotboardTest::Test_Width_Outside_16_To_128_Gives_32()
+{
+    QFETCH(QByteArray, width);
+    QFETCH(int, label_size);
+
+    d_window->d_settings_widget->Set_Label_Size(64);
+    const QString base_name = Write_Legacy(Legacy_Data("1", width, QByteArray()));
+    QVERIFY(!base_name.isEmpty());
+    QVERIFY(d_window->Import_Legacy(base_name));
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
+    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#abcdef"));
+}
+
+void TPlotboardTest::Test_Border_Type_Follows_The_Legacy_Numbering_data()
+{
+    QTest::addColumn<QByteArray>("legacy");
+    QTest::addColumn<int>("border_type");
+
+    QTest::newRow("1") << QByteArray("1") << int(Border_Square);
+    QTest::newRow("2") << QByteArray("2") << int(Border_Ellipse);
+    QTest::newRow("3") << QByteArray("3") << int(Border_Triangle);
+    QTest::newRow("4") << QByteArray("4") << int(Border_None);
+    QTest::newRow("8, no diamond") << QByteArray("8") << int(Border_None);
+    QTest::newRow("0") << QByteArray("0") << int(Border_None);
+}
+
+void TPlotboardTest::Test_Border_Type_Follows_The_Legacy_Numbering()
+{
+    QFETCH(QByteArray, legacy);
+    QFETCH(int, border_type);
+
+    const QString base_name = Write_Legacy(Legacy_Data("1", "32", Legacy_Item("1", legacy, "1,1")));
+    QVERIFY(d_window->Import_Legacy(base_name));
+    const QList<TDataItem> items = Page_Items(1);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items[0].border_type, border_type);
+}
+
+void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone_data()
+{
+    QTest::addColumn<QByteArray>("version");
+
+    QTest::newRow("3") << QByteArray("3");
+    QTest::newRow("0") << QByteArray("0");
+    QTest::newRow("not a number") << QByteArray("two");
+}
+
+void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone()
+{
+    QFETCH(QByteArray, version);
+
+    d_window->d_settings_widget->Set_Label_Size(64);
+    d_window->d_settings_widget->Set_Color(QColor(QStringLiteral("#010203")));
+    d_window->d_label_widget->Set_Next_Value(50);
+    const QString base_name = Write_Legacy(Legacy_Data(version, "20", Legacy_Item("4", "1", "1,1")));
+    QVERIFY(d_window->Import_Legacy(base_name));
+
+    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
+    QCOMPARE(Page_Items(1).size(), 0);
+    QVERIFY(d_window->d_data.Has_Image());
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 64);
+    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#010203"));
+    QCOMPARE(d_window->d_label_widget->d_next_value, 1);
+}
+
+void TPlotboardTest::Test_Failed_Import_Changes_No_Document_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("label_size");
+
+    const QByteArray valid = Legacy_Data("2", "40", QByteArray());
+    const QString missing = QStringLiteral("ERR: Node '%1' is missing from node '%2' and not optional.");
+
+    QTest::newRow("no image") << valid << false << QStringLiteral("Background image not found") << 64;
+    QTest::newRow("not xml") << QByteArray("not xml") << true
+                             << QStringLiteral("ERR: Reference file XML parse error at line ") << 64;
+    QTest::newRow("wrong root") << QByteArray("<Other File_Version=\"1\"/>") << true
+                                << QStringLiteral("ERR:  Identification 'Plotboard_Data' does not match 'Other'") << 64;
+    QTest::newRow("no version") << QByteArray("<Plotboard_Data/>") << true
+                                << QStringLiteral("ERR: The 'File_Version' attribute is missing.") << 64;
+    QTest::newRow("no Item_Size") << QByteArray("<Plotboard_Data File_Version=\"1\"/>") << true
+                                  << missing.arg("Item_Size", "Plotboard_Data") << 64;
+    QTest::newRow("no Foreground, size applied")
+        << QByteArray("<Plotboard_Data File_Version=\"1\"><Item_Size><Width>40</Width></Item_Size><Colors/>"
+                      "</Plotboard_Data>")
+        << true << missing.arg("Foreground", "Colors") << 40;
+    QTest::newRow("empty ID_Text")
+        << Legacy_Data("2", "40", "<Item><ID>1</ID><ID_Text/><Border_Type>1</Border_Type><Position>1,1</Position>"
+                                  "</Item>")
+        << true << QStringLiteral("ERR: Node Text for 'ID_Text' is not optional.") << 40;
+    QTest::newRow("no ID") << Legacy_Data("1", "40", "<Item><Border_Type>1</Border_Type><Position>1,1</Position>"
+                                                     "</Item>")
+                           << true << missing.arg("ID", "Item") << 40;
+    QTest::newRow("entity declarations")
+        << Legacy_Data("1", "40", QByteArray()).replace("?>", "?><!DOCTYPE Plotboard_Data [<!ENTITY a \"aaaa\">]>")
+        << true << QStringLiteral("XML entity declarations not allowed") << 64;
+}
+
+void TPlotboardTest::Test_Failed_Import_Changes_No_Document()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, image);
+    QFETCH(QString, message);
+    QFETCH(int, label_size);
+
+    Build_Kept_Document();
+    d_window->d_settings_widget->Set_Label_Size(64);
+    d_window->d_modified = false;
+    const QString base_name = Write_Legacy(data);
+    QVERIFY(!base_name.isEmpty());
+    if (!image)
+        QVERIFY(QFile::remove(base_name + ".pbi"));
+
+    QVERIFY(!d_window->Import_Legacy(base_name));
+    QVERIFY2(d_window->d_error_text.startsWith(message), qPrintable(d_window->d_error_text));
+    Verify_Kept_Document();
+    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
+}
+
+void TPlotboardTest::Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name()
+{
+    const QString base_name = Write_Legacy(Legacy_Data("1", "40", Legacy_Item("6", "2", "3,4")));
+    QVERIFY(Write_File(base_name + ".PBD", "not read"));
+    Build_Kept_Document();
+    d_window->d_modified = true;
+
+    TModalScript script;
+    script.Answer_Box(QMessageBox::Yes);
+    script.Choose_File(base_name + ".PBD");
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(d_window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
+    QCOMPARE(Page_Items(1).size(), 1);
+    QCOMPARE(d_window->d_file_name, QString());
+    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+    QCOMPARE(d_window->d_label_widget->d_next_value, 7);
+    QVERIFY(d_window->d_action_save->isEnabled());
+}
+
+void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Name()
+{
+    const QString base_name = Write_Legacy(Legacy_Data("1", "40", QByteArray()));
+    QVERIFY(QFile::remove(base_name + ".pbi"));
+    Build_Kept_Document();
+    d_window->d_modified = true;
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::Yes);
+    script.Choose_File(base_name + ".pbd");
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(seen.text.contains(QStringLiteral(">Error Loading Data<")));
+    QVERIFY(seen.informative_text.contains(QStringLiteral(">The legacy Plotboard file cannot be loaded<")));
+    QCOMPARE(seen.detailed_text, QStringLiteral("Background image not found"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    Verify_Kept_Document();
+    QCOMPARE(d_window->d_modified, true);
+}
+
+QTEST_MAIN(TPlotboardTest)
+#include "tst_legacy.moc"
