@@ -18,7 +18,8 @@ namespace {
 constexpr int reindex_first_value = 100;
 // The reindex dialog's starting choice, "Next 100X".
 constexpr int reindex_increment = 2;
-// Marker counts are compared within this much of proportional growth.
+// Growth exponents below this count as proportional growth, and a flow whose
+// exponent exceeds its baseline's by less than the excess grows like it.
 constexpr double linear_exponent_limit = 1.2;
 
 } // namespace
@@ -130,7 +131,8 @@ void TBenchmark::Measure_Page_Display()
     const std::vector<TBenchPage> pages = d_driver->Pages();
     const TMarkerPainter painter(d_driver->Label_Size(), d_driver->Label_Color());
 
-    std::vector<double> times;
+    std::vector<double> flow_times;
+    std::vector<double> baseline_times;
     for (std::size_t index = 0; index < d_sizes.marker_counts.size(); ++index) {
         const int page_id = page_ids.at(static_cast<int>(index));
         const double flow = d_timer.Median_Ms([this, empty_page]() { d_driver->Show_Page(empty_page); },
@@ -139,31 +141,48 @@ void TBenchmark::Measure_Page_Display()
         const double baseline = d_timer.Median_Ms([&painter, &items]() { painter.Paint_All(items); });
         d_report.Add_Result(QStringLiteral("3 show page, %1 markers").arg(d_sizes.marker_counts.at(index)), flow, baseline,
                             QStringLiteral("ms"));
-        times.push_back(flow);
+        flow_times.push_back(flow);
+        baseline_times.push_back(baseline);
     }
-    Report_Growth(times);
+    Report_Growth(flow_times, baseline_times);
 }
 
 // The exponent k of time ~ markers^k between neighbouring counts: 1 is
-// proportional growth, 2 quadratic.
-void TBenchmark::Report_Growth(const std::vector<double>& times_ms)
+// proportional growth, 2 quadratic. The baseline's exponent tells apart the
+// program's own growth from the machine's (painting many pictures also grows
+// a little faster than linearly once they no longer fit the caches).
+void TBenchmark::Report_Growth(const std::vector<double>& flow_ms, const std::vector<double>& baseline_ms)
 {
+    const std::vector<int>& counts = d_sizes.marker_counts;
+    const auto exponent = [&counts](const std::vector<double>& times, std::size_t index) {
+        return std::log(times[index] / times[index - 1]) / std::log(static_cast<double>(counts[index]) / counts[index - 1]);
+    };
     QStringList per_marker;
     QStringList exponents;
     bool linear = true;
-    const std::vector<int>& counts = d_sizes.marker_counts;
+    bool like_baseline = true;
     for (std::size_t index = 0; index < counts.size(); ++index) {
-        per_marker << QStringLiteral("%1 us at %2").arg(1000.0 * times_ms[index] / counts[index], 0, 'f', 1).arg(counts[index]);
+        per_marker << QStringLiteral("%1 us at %2 (baseline %3)")
+                          .arg(1000.0 * flow_ms[index] / counts[index], 0, 'f', 1)
+                          .arg(counts[index])
+                          .arg(1000.0 * baseline_ms[index] / counts[index], 0, 'f', 1);
         if (index == 0)
             continue;
-        const double exponent = std::log(times_ms[index] / times_ms[index - 1])
-                                / std::log(static_cast<double>(counts[index]) / counts[index - 1]);
-        exponents << QStringLiteral("%1 from %2 to %3").arg(exponent, 0, 'f', 2).arg(counts[index - 1]).arg(counts[index]);
-        linear = linear && exponent < linear_exponent_limit;
+        const double flow_exponent = exponent(flow_ms, index);
+        const double baseline_exponent = exponent(baseline_ms, index);
+        exponents << QStringLiteral("%1 (baseline %2) from %3 to %4")
+                         .arg(flow_exponent, 0, 'f', 2)
+                         .arg(baseline_exponent, 0, 'f', 2)
+                         .arg(counts[index - 1])
+                         .arg(counts[index]);
+        linear = linear && flow_exponent < linear_exponent_limit;
+        like_baseline = like_baseline && flow_exponent - baseline_exponent < linear_exponent_limit - 1.0;
     }
+    const QString verdict = linear ? QStringLiteral("grows about linearly")
+                            : like_baseline ? QStringLiteral("grows faster than linearly, but no faster than its baseline")
+                                            : QStringLiteral("grows faster than linearly and faster than its baseline");
     d_report.Add_Note(QStringLiteral("3 growth: time per marker %1; exponent %2 (1 = linear, 2 = quadratic): %3")
-                          .arg(per_marker.join(QStringLiteral(", ")), exponents.join(QStringLiteral(", ")),
-                               linear ? QStringLiteral("grows about linearly") : QStringLiteral("grows faster than linearly")));
+                          .arg(per_marker.join(QStringLiteral(", ")), exponents.join(QStringLiteral(", ")), verdict));
 }
 
 // The report stores its pictures losslessly; the baseline does the same, and

@@ -35,7 +35,7 @@ private:
     void Measure_Save();
     void Measure_Open();
     void Measure_Page_Display();
-    void Report_Growth(const std::vector<double>& times_ms);
+    void Report_Growth(const std::vector<double>& flow_ms, const std::vector<double>& baseline_ms);
     void Measure_Pdf_Export();
     void Measure_Image_Export();
     void Measure_Reindex();
