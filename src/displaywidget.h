@@ -74,6 +74,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The benchmark's baseline paints marker pictures with this painter.
+    friend class TMarkerPainter;
+
     QPixmap Create_Item_Pixmap(const QString& text, int border_type, bool selected) const;
     QPixmap Create_Item_Pixmap(int value, int border_type, bool selected) const;
     QPixmap Create_Blank_Pixmap() const;
