@@ -155,6 +155,7 @@ void TDisplayWidget::Clear_Display()
         delete item;
     }
     d_items.clear();
+    d_items_by_id.clear();
     Set_Background(QPixmap());
 }
 
@@ -189,6 +190,7 @@ QGraphicsItem* TDisplayWidget::Create_Item(int id, int value, const QString& tex
     item->setData(Key_Border, border_type);
     item->setData(Key_Selected, 0);
     d_items.push_back(item);
+    d_items_by_id.emplace(id, item);
     return item;
 }
 
@@ -207,6 +209,7 @@ void TDisplayWidget::Delete_Item(int id)
     if (item == d_grabbed_item)
         d_grabbed_item = nullptr;
     d_items.erase(std::find(d_items.begin(), d_items.end(), item));
+    d_items_by_id.erase(id);
     d_scene->removeItem(item);
     delete item;
 }
@@ -415,14 +418,15 @@ void TDisplayWidget::Redraw_All_Items()
         Redraw_Item(item);
 }
 
-// Reads the id the marker keeps rather than its Key_Id slot: the slots live
-// in a store shared by the whole scene, too slow for a scan per marker when
-// a page of thousands of markers is loaded.
+// Ids are unique among the markers (Create_Item refuses a second one), so the
+// map answers the marker that a scan of d_items from the front would find. The
+// scan made loading a page quadratic in its markers: each marker is looked up
+// twice (refusing a duplicate, then placing it) and every look-up touched each
+// marker before it; a page of 10,000 markers spent over a second on it.
 TMarkerItem* TDisplayWidget::Find_Item(int id) const
 {
-    const auto found = std::find_if(d_items.begin(), d_items.end(),
-                                    [id](const TMarkerItem* item) { return item->Get_Id() == id; });
-    return found == d_items.end() ? nullptr : *found;
+    const auto found = d_items_by_id.find(id);
+    return found == d_items_by_id.end() ? nullptr : found->second;
 }
 
 // The item position of a marker centred on the given point.

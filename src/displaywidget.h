@@ -7,6 +7,7 @@
 // at its own scale for the exports. It holds no document data beyond what each
 // marker carries in its data slots.
 
+#include <unordered_map>
 #include <vector>
 
 #include <QColor>
@@ -73,6 +74,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The benchmark's baseline paints marker pictures with this painter.
+    friend class TMarkerPainter;
+
     QPixmap Create_Item_Pixmap(const QString& text, int border_type, bool selected) const;
     QPixmap Create_Item_Pixmap(int value, int border_type, bool selected) const;
     QPixmap Create_Blank_Pixmap() const;
@@ -92,6 +96,8 @@ private:
     int d_font_size;
     QPixmap d_blank_pixmap;
     std::vector<TMarkerItem*> d_items;
+    // The same markers by id, for the lookups; d_items keeps their order.
+    std::unordered_map<int, TMarkerItem*> d_items_by_id;
     bool d_item_moved;
     Qt::MouseButtons d_mouse_buttons;
     QPointF d_last_mouse_position;

@@ -41,6 +41,15 @@ QIcon Border_Icon(int border_type)
     }
 }
 
+// The outline combo box holds every outline's icon, loaded once; entries take
+// theirs from it. Loading the icon per entry decoded its PNG anew each time,
+// a third of the time of listing a page with thousands of items.
+QIcon Entry_Icon(const QComboBox* border_combo, int border_type)
+{
+    const int index = border_combo->findData(border_type);
+    return border_combo->itemIcon(index < 0 ? border_combo->findData(Border_None) : index);
+}
+
 } // namespace
 
 TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
@@ -112,7 +121,7 @@ void TLabelWidget::Clear_Items()
 void TLabelWidget::Add_Item_Entry(const TDataItem& item)
 {
     auto* entry = new QListWidgetItem(Entry_Text(item.value, item.text));
-    entry->setIcon(Border_Icon(item.border_type));
+    entry->setIcon(Entry_Icon(d_border_combo, item.border_type));
     entry->setData(Role_Id, item.id);
     entry->setData(Role_Value, item.value);
     entry->setData(Role_Text, item.text);
@@ -171,7 +180,7 @@ void TLabelWidget::Border_Type_Changed()
     const int border_type = Get_Border_Type();
     for (QListWidgetItem* entry : d_item_list->selectedItems()) {
         entry->setData(Role_Border, border_type);
-        entry->setIcon(Border_Icon(border_type));
+        entry->setIcon(Entry_Icon(d_border_combo, border_type));
         emit Change_Item_Border(entry->data(Role_Id).toInt(), border_type);
     }
 }

@@ -11,17 +11,17 @@
 #include <QtTest>
 
 #include "labelwidget.h"
-#include "modalscript.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "settingswidget.h"
+#include "windowfixture.h"
+#include "windowtest.h"
 
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -36,36 +36,23 @@ private slots:
 private:
     QString Settings_File_Name() const;
     void Add_Page();
-
-    QTemporaryDir d_home;
-    std::unique_ptr<QTemporaryDir> d_folder;
-    std::unique_ptr<TPlotboard> d_window;
 };
-
-void TPlotboardTest::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", QFile::encodeName(d_home.path()));
-}
 
 void TPlotboardTest::init()
 {
-    d_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(d_folder->isValid());
-    d_window = std::make_unique<TPlotboard>();
+    QVERIFY(Make_Window_And_Folder());
     d_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(d_window.get()));
 }
 
 void TPlotboardTest::cleanup()
 {
-    d_window.reset();
-    d_folder.reset();
+    Drop_Window_And_Folder();
 }
 
 QString TPlotboardTest::Settings_File_Name() const
 {
-    return d_home.filePath(QStringLiteral(".plotboard/Settings.ini"));
+    return QDir::home().filePath(QStringLiteral(".plotboard/Settings.ini"));
 }
 
 void TPlotboardTest::Add_Page()
@@ -228,6 +215,9 @@ void TPlotboardTest::Test_Close_Answered_Yes_With_A_Failed_Write_Keeps_The_Windo
     QVERIFY(d_window->isVisible());
     QCOMPARE(d_window->d_modified, true);
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TPlotboardTest)
 #include "tst_close.moc"

@@ -19,11 +19,12 @@
 #include <QtTest>
 
 #include "labelwidget.h"
-#include "modalscript.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
+#include "windowfixture.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -99,26 +100,9 @@ QByteArray Read_File(const QString& file_name)
     return file.readAll();
 }
 
-bool Write_File(const QString& file_name, const QByteArray& bytes)
-{
-    QFile file(file_name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-TDataItem Make_Item(int id, int value, const QString& text, int border_type, const QPointF& position)
-{
-    TDataItem item;
-    item.id = id;
-    item.value = value;
-    item.text = text;
-    item.border_type = border_type;
-    item.position = position;
-    return item;
-}
-
 } // namespace
 
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -128,7 +112,6 @@ public:
     static int Save_Beyond_File_Size_Limit(const QString& file_name, int image_side);
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -167,29 +150,16 @@ private:
     void Verify_Kept_Document();
     QStringList Page_Names() const;
     QString Temporary_File(const QString& name) const;
-
-    QTemporaryDir d_home;
-    std::unique_ptr<QTemporaryDir> d_folder;
-    std::unique_ptr<TPlotboard> d_window;
 };
-
-void TPlotboardTest::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", QFile::encodeName(d_home.path()));
-}
 
 void TPlotboardTest::init()
 {
-    d_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(d_folder->isValid());
-    d_window = std::make_unique<TPlotboard>();
+    QVERIFY(Make_Window_And_Folder());
 }
 
 void TPlotboardTest::cleanup()
 {
-    d_window.reset();
-    d_folder.reset();
+    Drop_Window_And_Folder();
 }
 
 QString TPlotboardTest::Temporary_File(const QString& name) const
@@ -207,10 +177,7 @@ int TPlotboardTest::Add_Page(const QImage& image, const QString& name)
 
 void TPlotboardTest::Add_Item(int page_id, const TDataItem& item)
 {
-    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
-    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
-    QVERIFY(d_window->d_data.Add_Item(item));
-    d_window->d_data.Set_Active_Page(active_page_id);
+    Add_Item_To_Page(d_window->d_data, page_id, item);
 }
 
 QStringList TPlotboardTest::Page_Names() const
@@ -840,6 +807,7 @@ void TPlotboardTest::Test_Failed_Open_After_Clearing_Leaves_No_File_Name()
 
 int main(int argc, char** argv)
 {
+    const TTestHome home;
     QApplication application(argc, argv);
     const QString failing_write = qEnvironmentVariable(failing_write_variable);
     if (!failing_write.isEmpty())

@@ -15,6 +15,7 @@
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "settingswidget.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -69,7 +70,6 @@ class TPlotboardTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TPlotboard> Make_Window() const;
     int Add_Shown_Page(TPlotboard& window, const QImage& image) const;
     int Add_Item_At(TPlotboard& window, const QPointF& position) const;
     QListWidget* Item_List(TPlotboard& window) const;
@@ -100,13 +100,6 @@ private slots:
     void Test_New_On_Modified_Document_Asks();
     void Test_New_Entry_Format_Is_Applied_At_Once();
 };
-
-std::unique_ptr<TPlotboard> TPlotboardTest::Make_Window() const
-{
-    auto window = std::make_unique<TPlotboard>();
-    window->show();
-    return window;
-}
 
 // A page with the image, listed and selected in the page panel as the user
 // would select it, so that the window shows it.
@@ -161,7 +154,7 @@ void TPlotboardTest::init()
 
 void TPlotboardTest::Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     QVERIFY(window->d_label_widget->isEnabled());
     QVERIFY(!window->d_modified);
@@ -187,7 +180,7 @@ void TPlotboardTest::Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline()
 
 void TPlotboardTest::Test_Right_Click_Adds_Item_At_Clicked_Point()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     window->d_label_widget->Set_Next_Value(3);
 
@@ -217,7 +210,7 @@ void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background_data()
 void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background()
 {
     QFETCH(bool, with_page);
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     if (with_page)
         Add_Shown_Page(*window, QImage());
     window->d_modified = false;
@@ -235,7 +228,7 @@ void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background()
 
 void TPlotboardTest::Test_Item_Edits_Reach_Model_And_Marker()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     const int id = Add_Item_At(*window, QPointF(100, 100));
     QGraphicsItem* marker = Scene_Pixmaps(window->d_display_widget, 1).first();
@@ -261,7 +254,7 @@ void TPlotboardTest::Test_Item_Edits_Reach_Model_And_Marker()
 
 void TPlotboardTest::Test_Dragging_A_Marker_Stores_Its_Position()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     const int id = Add_Item_At(*window, QPointF(100, 100));
     window->d_modified = false;
@@ -290,7 +283,7 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
 {
     QFETCH(int, answer);
     QFETCH(int, items_left);
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     const int first = Add_Item_At(*window, QPointF(50, 50));
     const int second = Add_Item_At(*window, QPointF(100, 50));
@@ -299,8 +292,9 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
     Item_List(*window)->item(2)->setSelected(true);
     window->d_modified = false;
 
-    TAnsweredBox box;
-    Answer_Next_Box(QMessageBox::StandardButton(answer), &box);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::StandardButton(answer), &box);
     emit window->d_label_widget->Remove_Item();
 
     QVERIFY(box.shown);
@@ -324,13 +318,14 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
 
 void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     Add_Item_At(*window, QPointF(50, 50));
     window->d_modified = false;
 
-    TAnsweredBox box;
-    Answer_Next_Box(QMessageBox::Yes, &box);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::Yes, &box);
     emit window->d_label_widget->Remove_Item();
     QCoreApplication::processEvents();
 
@@ -341,7 +336,7 @@ void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
 
 void TPlotboardTest::Test_Selection_From_List_Recentres_View()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     Add_Shown_Page(*window, Page_Image(3000, 3000));
     TDisplayWidget* view = window->d_display_widget;
@@ -369,7 +364,7 @@ void TPlotboardTest::Test_Selection_From_List_Recentres_View()
 
 void TPlotboardTest::Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     Add_Shown_Page(*window, Page_Image(3000, 3000));
     TDisplayWidget* view = window->d_display_widget;
@@ -410,7 +405,7 @@ void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag_dat
 void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag()
 {
     QFETCH(bool, modified);
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     const int first_page = Add_Shown_Page(*window, Page_Image(300, 200));
     const int first = Add_Item_At(*window, QPointF(50, 60));
     const int second = Add_Item_At(*window, QPointF(150, 70));
@@ -442,7 +437,7 @@ void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag()
 
 void TPlotboardTest::Test_Page_Without_Background_Disables_Item_Panel()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     QVERIFY(window->d_label_widget->isEnabled());
     Add_Shown_Page(*window, QImage());
@@ -452,7 +447,7 @@ void TPlotboardTest::Test_Page_Without_Background_Disables_Item_Panel()
 
 void TPlotboardTest::Test_Added_Page_Is_Listed_But_Not_Shown()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     const int shown = Add_Shown_Page(*window, Page_Image(300, 200));
     window->d_modified = false;
 
@@ -480,15 +475,16 @@ void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions()
     QFETCH(int, answer);
     QFETCH(bool, remove_all);
     QFETCH(int, pages_left);
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     const int first_page = Add_Shown_Page(*window, Page_Image(300, 200));
     Add_Item_At(*window, QPointF(50, 50));
     const int second_page = Add_Shown_Page(*window, Page_Image(300, 200));
     window->Set_Document_Actions_Enabled(true);
     window->d_modified = false;
 
-    TAnsweredBox box;
-    Answer_Next_Box(QMessageBox::StandardButton(answer), &box);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::StandardButton(answer), &box);
     const QList<int> removed = remove_all ? QList<int>({first_page, second_page}) : QList<int>({second_page});
     emit window->d_page_widget->Remove_Pages(removed);
 
@@ -521,15 +517,16 @@ void TPlotboardTest::Test_New_On_Modified_Document_Asks_data()
 void TPlotboardTest::Test_New_On_Modified_Document_Asks()
 {
     QFETCH(int, answer);
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     Add_Item_At(*window, QPointF(50, 50));
     window->Set_Document_Actions_Enabled(true);
     window->d_file_name = QStringLiteral("/tmp/report.plotsheet");
     QVERIFY(window->d_modified);
 
-    TAnsweredBox box;
-    Answer_Next_Box(QMessageBox::StandardButton(answer), &box);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::StandardButton(answer), &box);
     window->d_action_new->trigger();
 
     QVERIFY(box.shown);
@@ -560,7 +557,7 @@ void TPlotboardTest::Test_New_On_Modified_Document_Asks()
 
 void TPlotboardTest::Test_New_Entry_Format_Is_Applied_At_Once()
 {
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     const int id = Add_Item_At(*window, QPointF(50, 50));
     emit window->d_label_widget->Change_Item_Text(id, QStringLiteral("Gate"));

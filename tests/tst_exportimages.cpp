@@ -10,14 +10,14 @@
 #include <QtTest>
 
 #include "displaywidget.h"
-#include "modaldialogs.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 // The page image export: one PNG per page, named from the page name, one
 // time stamp and the running number, in the page list's order.
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -42,9 +42,6 @@ private:
     void Show_Page(int page_id);
     QStringList Written_Files() const;
     int Marker_Count() const;
-
-    TPlotboard* d_window = nullptr;
-    QTemporaryDir* d_folder = nullptr;
 };
 
 namespace
@@ -57,15 +54,12 @@ const QRegularExpression Exported_Name(QStringLiteral("^(.*)-(\\d{14})(\\d+)\\.p
 
 void TPlotboardTest::init()
 {
-    d_window = new TPlotboard;
-    d_folder = new QTemporaryDir;
-    QVERIFY(d_folder->isValid());
+    QVERIFY(Make_Window_And_Folder());
 }
 
 void TPlotboardTest::cleanup()
 {
-    delete d_window;
-    delete d_folder;
+    Drop_Window_And_Folder();
 }
 
 int TPlotboardTest::Add_Page(const QSize& size, const QColor& color)
@@ -78,14 +72,7 @@ int TPlotboardTest::Add_Page(const QSize& size, const QColor& color)
 
 void TPlotboardTest::Add_Item(int page_id, int item_id, const QPointF& position)
 {
-    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
-    TDataItem item;
-    item.id = item_id;
-    item.value = item_id;
-    item.position = position;
-    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
-    QVERIFY(d_window->d_data.Add_Item(item));
-    d_window->d_data.Set_Active_Page(active_page_id);
+    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(item_id, item_id, QString(), Border_None, position));
 }
 
 void TPlotboardTest::Show_Page(int page_id)
@@ -285,10 +272,12 @@ void TPlotboardTest::Test_Export_Command_Asks_For_The_Folder_And_Keeps_It()
     d_window->d_page_widget->Add_Page_Entry(page_id);
     d_window->d_action_export_images->setEnabled(true);
 
-    TModalDialogs dialogs({Choose_File(d_folder->path())});
+    TModalScript script;
+    script.Choose_File(d_folder->path());
     d_window->d_action_export_images->trigger();
 
-    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Written_Files().size(), 1);
     QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
 }
@@ -301,10 +290,12 @@ void TPlotboardTest::Test_Cancelled_Folder_Dialog_Exports_Nothing()
     d_window->d_working_dir.setPath(d_folder->path());
     const QString working_dir = d_window->d_working_dir.absolutePath();
 
-    TModalDialogs dialogs({Reject_Dialog()});
+    TModalScript script;
+    script.Cancel_File_Dialog();
     d_window->d_action_export_images->trigger();
 
-    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Written_Files(), QStringList());
     QCOMPARE(d_window->d_working_dir.absolutePath(), working_dir);
 }

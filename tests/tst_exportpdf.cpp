@@ -13,16 +13,16 @@
 #include <QtTest>
 
 #include "displaywidget.h"
-#include "modaldialogs.h"
 #include "pagewidget.h"
 #include "pdflayout.h"
 #include "plotboard.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 // The PDF report, checked on the written file with the poppler tools and qpdf.
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -46,11 +46,9 @@ private:
     int Add_Page(const QSize& size);
     void Add_Item(int page_id, int item_id, const QPointF& position);
     void Add_Three_Pages_Listed_2_1_3();
+    void Prepare_Export_Command();
     int Marker_Count() const;
     QString Pdf_Path() const;
-
-    TPlotboard* d_window = nullptr;
-    QTemporaryDir* d_folder = nullptr;
 };
 
 namespace
@@ -127,15 +125,12 @@ QSizeF Default_Paper_Size()
 
 void TPlotboardTest::init()
 {
-    d_window = new TPlotboard;
-    d_folder = new QTemporaryDir;
-    QVERIFY(d_folder->isValid());
+    QVERIFY(Make_Window_And_Folder());
 }
 
 void TPlotboardTest::cleanup()
 {
-    delete d_window;
-    delete d_folder;
+    Drop_Window_And_Folder();
 }
 
 int TPlotboardTest::Add_Page(const QSize& size)
@@ -147,15 +142,7 @@ int TPlotboardTest::Add_Page(const QSize& size)
 
 void TPlotboardTest::Add_Item(int page_id, int item_id, const QPointF& position)
 {
-    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
-    TDataItem item;
-    item.id = item_id;
-    item.value = item_id;
-    item.border_type = Border_Ellipse;
-    item.position = position;
-    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
-    QVERIFY(d_window->d_data.Add_Item(item));
-    d_window->d_data.Set_Active_Page(active_page_id);
+    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(item_id, item_id, QString(), Border_Ellipse, position));
 }
 
 // Page 1 is wide, page 2 tall, page 3 square; the list shows 2, 1, 3.
@@ -168,6 +155,16 @@ void TPlotboardTest::Add_Three_Pages_Listed_2_1_3()
         d_window->d_page_widget->Add_Page_Entry(page_id);
     Add_Item(page_1, 11, QPointF(100, 100));
     Add_Item(page_2, 12, QPointF(100, 100));
+}
+
+// The three pages, unmodified, with the export command enabled and the
+// test's folder as the working folder.
+void TPlotboardTest::Prepare_Export_Command()
+{
+    Add_Three_Pages_Listed_2_1_3();
+    d_window->d_action_export_pdf->setEnabled(true);
+    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->d_modified = false;
 }
 
 int TPlotboardTest::Marker_Count() const
@@ -339,16 +336,17 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
     d_window->d_action_export_pdf->setEnabled(true);
     d_window->d_modified = false;
 
-    TModalDialogs dialogs({[&](QWidget* widget) {
-                               auto* dialog = qobject_cast<TReportHeaderDialog*>(widget);
-                               dialog->Set_Header_1_Text(header_1);
-                               dialog->Set_Header_2_Text(header_2);
-                               dialog->accept();
-                           },
-                           Choose_File(Pdf_Path())});
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([&](TReportHeaderDialog* dialog) {
+        dialog->Set_Header_1_Text(header_1);
+        dialog->Set_Header_2_Text(header_2);
+        dialog->accept();
+    });
+    script.Choose_File(Pdf_Path());
     d_window->d_action_export_pdf->trigger();
 
-    QCOMPARE(dialogs.Shown(), 2);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Pdf_Info(Pdf_Path(), QStringLiteral("Pages")), QStringLiteral("2"));
     const QStringList texts = Pdf_Page_Texts(Pdf_Path());
     QCOMPARE(texts.size(), 2);
@@ -364,39 +362,35 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
 
 void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
 {
-    Add_Three_Pages_Listed_2_1_3();
-    d_window->d_action_export_pdf->setEnabled(true);
-    d_window->d_working_dir.setPath(d_folder->path());
-    d_window->d_modified = false;
+    Prepare_Export_Command();
 
-    TModalDialogs dialogs({[](QWidget* widget) {
-        auto* dialog = qobject_cast<TReportHeaderDialog*>(widget);
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
         dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
         dialog->reject();
-    }});
+    });
     d_window->d_action_export_pdf->trigger();
 
-    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(!d_window->d_modified);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
 }
 
 void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
 {
-    Add_Three_Pages_Listed_2_1_3();
-    d_window->d_action_export_pdf->setEnabled(true);
-    d_window->d_working_dir.setPath(d_folder->path());
-    d_window->d_modified = false;
+    Prepare_Export_Command();
 
-    TModalDialogs dialogs({[](QWidget* widget) {
-                               auto* dialog = qobject_cast<TReportHeaderDialog*>(widget);
-                               dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
-                               dialog->accept();
-                           },
-                           Reject_Dialog()});
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
+        dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
+        dialog->accept();
+    });
+    script.Cancel_File_Dialog();
     d_window->d_action_export_pdf->trigger();
 
-    QCOMPARE(dialogs.Shown(), 2);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(!d_window->d_modified);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Site survey"));

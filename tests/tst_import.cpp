@@ -7,57 +7,18 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "displaywidget.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 namespace {
-
-// What the file dialog showed when it was answered.
-struct TFileDialogSeen
-{
-    bool shown = false;
-    QString caption;
-    QString folder;
-    QStringList filters;
-    QFileDialog::FileMode mode = QFileDialog::AnyFile;
-};
-
-// Answers the next file dialog as the user would: types the files, quoted,
-// into its file name field and accepts, or cancels when there are none.
-void Choose_In_Next_File_Dialog(const QStringList& files, TFileDialogSeen* seen)
-{
-    QTimer::singleShot(0, [files, seen]() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        seen->shown = true;
-        seen->caption = dialog->windowTitle();
-        seen->folder = dialog->directory().absolutePath();
-        seen->filters = dialog->nameFilters();
-        seen->mode = dialog->fileMode();
-        if (files.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        QStringList quoted;
-        for (const QString& file : files)
-            quoted << QLatin1Char('"') + file + QLatin1Char('"');
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
-        // QFileDialog::accept is protected; the slot is reached as the Open button reaches it.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
 
 QString Save_Image(const QString& path, const QSize& size)
 {
@@ -87,7 +48,6 @@ class TPlotboardTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TPlotboard> Make_Window() const;
     QImage Page_Image(TPlotboard& window, int page_id) const;
     void Check_Document_Actions(TPlotboard& window, bool enabled) const;
 
@@ -107,13 +67,6 @@ private slots:
     void Test_Every_Listed_Format_Is_Imported_As_Loaded_data();
     void Test_Every_Listed_Format_Is_Imported_As_Loaded();
 };
-
-std::unique_ptr<TPlotboard> TPlotboardTest::Make_Window() const
-{
-    auto window = std::make_unique<TPlotboard>();
-    window->show();
-    return window;
-}
 
 QImage TPlotboardTest::Page_Image(TPlotboard& window, int page_id) const
 {
@@ -150,19 +103,20 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
     const QString first = Save_Image(d_folder->filePath(QStringLiteral("a_first.png")), QSize(30, 20));
     const QString second = Save_Image(d_folder->filePath(QStringLiteral("b_second.png")), QSize(40, 25));
     const QString third = Save_Image(d_folder->filePath(QStringLiteral("c_third.png")), QSize(50, 35));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     const QImage placeholder = Background_Of(window->d_display_widget);
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({first, second, third}, &seen);
+    script.Choose_Files({first, second, third}, &seen);
     window->d_action_import->trigger();
 
     QVERIFY(seen.shown);
     QCOMPARE(seen.caption, QStringLiteral("Import one or more supported image files"));
-    QCOMPARE(seen.folder, QDir::home().absolutePath());
-    QCOMPARE(seen.filters,
+    QCOMPARE(seen.directory, QDir::home().absolutePath());
+    QCOMPARE(seen.name_filters,
              QStringList({"Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.pbm *.pgm *.ppm *.xbm *.xpm)"}));
-    QCOMPARE(seen.mode, QFileDialog::ExistingFiles);
+    QCOMPARE(seen.file_mode, QFileDialog::ExistingFiles);
 
     QCOMPARE(window->d_data.Get_Page_Count(), 3);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
@@ -181,21 +135,22 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
 
     // The next import starts in the folder of the first file.
     TFileDialogSeen next;
-    Choose_In_Next_File_Dialog({}, &next);
+    script.Cancel_File_Dialog(&next);
     window->d_action_import->trigger();
-    QCOMPARE(next.folder, QDir(d_folder->path()).absolutePath());
+    QCOMPARE(next.directory, QDir(d_folder->path()).absolutePath());
 }
 
 void TPlotboardTest::Test_Empty_Active_Page_Takes_Image_As_Background()
 {
     const QString file = Save_Image(d_folder->filePath(QStringLiteral("plan.png")), QSize(64, 48));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     emit window->d_page_widget->Add_Page();
     window->d_page_widget->Select_Page(1);
     QVERIFY(!window->d_label_widget->isEnabled());
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({file}, &seen);
+    script.Choose_Files({file}, &seen);
     window->d_action_import->trigger();
 
     QVERIFY(seen.shown);
@@ -217,12 +172,13 @@ void TPlotboardTest::Test_Empty_Active_Page_Ends_With_Last_Image()
     const QString first = Save_Image(d_folder->filePath(QStringLiteral("a.png")), QSize(30, 20));
     const QString second = Save_Image(d_folder->filePath(QStringLiteral("b.png")), QSize(40, 25));
     const QString third = Save_Image(d_folder->filePath(QStringLiteral("c.png")), QSize(50, 35));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     emit window->d_page_widget->Add_Page();
     window->d_page_widget->Select_Page(1);
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({first, second, third}, &seen);
+    script.Choose_Files({first, second, third}, &seen);
     window->d_action_import->trigger();
 
     QCOMPARE(window->d_data.Get_Page_Count(), 1);
@@ -235,14 +191,15 @@ void TPlotboardTest::Test_Page_With_Items_Keeps_Its_Place_On_Screen()
     const QString shown = Save_Image(d_folder->filePath(QStringLiteral("shown.png")), QSize(80, 60));
     const QString first = Save_Image(d_folder->filePath(QStringLiteral("x.png")), QSize(30, 20));
     const QString second = Save_Image(d_folder->filePath(QStringLiteral("y.png")), QSize(40, 25));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     window->d_page_widget->Add_Page_Entry(window->d_data.Add_Page(QImage(shown)));
     window->d_page_widget->Select_Page(1);
     emit window->d_label_widget->Add_Item();
     QCOMPARE(window->d_data.Get_Item_Count(), 1);
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({first, second}, &seen);
+    script.Choose_Files({first, second}, &seen);
     window->d_action_import->trigger();
 
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
@@ -264,10 +221,11 @@ void TPlotboardTest::Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Fold
     file.write("this is no picture");
     file.close();
     const QString good = Save_Image(d_folder->filePath(QStringLiteral("good/photo.png")), QSize(30, 20));
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({broken, good}, &seen);
+    script.Choose_Files({broken, good}, &seen);
     window->d_action_import->trigger();
 
     QCOMPARE(window->d_data.Get_Page_Count(), 1);
@@ -291,15 +249,16 @@ void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State()
 {
     QFETCH(bool, with_page);
     QFETCH(bool, modified);
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
     if (with_page)
         emit window->d_page_widget->Add_Page();
     window->Set_Document_Actions_Enabled(!with_page);
     window->d_modified = modified;
     const QString folder = window->d_working_dir.absolutePath();
 
+    TModalScript script;
     TFileDialogSeen seen;
-    Choose_In_Next_File_Dialog({}, &seen);
+    script.Cancel_File_Dialog(&seen);
     window->d_action_import->trigger();
 
     QVERIFY(seen.shown);
@@ -331,7 +290,7 @@ void TPlotboardTest::Test_Every_Listed_Format_Is_Imported_As_Loaded()
     QVERIFY(!file.isEmpty());
     const QImage loaded(file);
     QCOMPARE(loaded.size(), size);
-    auto window = Make_Window();
+    auto window = Make_Shown_Window();
 
     window->Import_Image(file);
 

@@ -4,26 +4,16 @@
 #include <QImage>
 #include <QLocale>
 #include <QPointF>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "plotboard.h"
+#include "windowfixture.h"
+#include "windowtest.h"
 #include "xmlfile.h"
 
 namespace {
 
 const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-
-TDataItem Make_Item(int id, int value, const QString& text, int border_type, const QPointF& position)
-{
-    TDataItem item;
-    item.id = id;
-    item.value = value;
-    item.text = text;
-    item.border_type = border_type;
-    item.position = position;
-    return item;
-}
 
 QByteArray Item_Xml(const QByteArray& id, const QByteArray& position)
 {
@@ -70,7 +60,6 @@ class TPlotboardTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -93,15 +82,8 @@ private:
     void Make_Active_Page();
     QList<TDataItem> Active_Page_Items() const;
 
-    QTemporaryDir d_home;
     std::unique_ptr<TPlotboard> d_window;
 };
-
-void TPlotboardTest::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", QFile::encodeName(d_home.path()));
-}
 
 void TPlotboardTest::init()
 {
@@ -369,6 +351,9 @@ void TPlotboardTest::Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept()
     QCOMPARE(d_window->d_data.Get_Item(0).text, QString());
     QCOMPARE(d_window->d_data.Get_Item(1).text, QStringLiteral("twolines"));
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TPlotboardTest)
 #include "tst_itemsxml.moc"

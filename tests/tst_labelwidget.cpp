@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "labelwidget.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -28,15 +29,6 @@ TDataItem Make_Item(int id, int value, const QString& text, int border_type)
     item.text = text;
     item.border_type = border_type;
     return item;
-}
-
-template <class T>
-T* Child_With_Tool_Tip(QWidget* parent, const QString& tool_tip)
-{
-    for (T* child : parent->findChildren<T*>())
-        if (child->toolTip() == tool_tip)
-            return child;
-    return nullptr;
 }
 
 QImage Icon_Image(const QIcon& icon)
@@ -84,7 +76,6 @@ private slots:
     void Test_Destroying_The_Panel_Reports_No_Edit();
 
 private:
-    void Click_Entry(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Replace_Text(QLineEdit* edit, const QString& text);
     QListWidgetItem* Entry(int row) const { return d_list->item(row); }
 
@@ -116,12 +107,6 @@ void TestLabelWidget::init()
 void TestLabelWidget::cleanup()
 {
     d_panel.reset();
-}
-
-void TestLabelWidget::Click_Entry(int row, Qt::KeyboardModifiers modifiers)
-{
-    const QRect rect = d_list->visualItemRect(d_list->item(row));
-    QTest::mouseClick(d_list->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
 // Selects the edit's whole text and types over it, as a user would.
@@ -229,7 +214,7 @@ void TestLabelWidget::Test_Selecting_One_Entry_Fills_Editors_Without_Reporting_C
     QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
     QSignalSpy text_spy(d_panel.get(), &TLabelWidget::Change_Item_Text);
 
-    Click_Entry(1);
+    Click_Entry(d_list, 1);
 
     QCOMPARE(selection_spy.count(), 1);
     QCOMPARE(d_panel->Get_Selected_Item_Ids(), std::vector<int>({202}));
@@ -249,10 +234,10 @@ void TestLabelWidget::Test_Selecting_Several_Entries_Empties_Editors_And_Keeps_S
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
     d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
-    Click_Entry(1);
+    Click_Entry(d_list, 1);
     QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
 
-    Click_Entry(2, Qt::ControlModifier);
+    Click_Entry(d_list, 2, Qt::ControlModifier);
 
     QCOMPARE(selection_spy.count(), 1);
     QCOMPARE(d_panel->Get_Selected_Item_Ids().size(), size_t(2));
@@ -268,10 +253,10 @@ void TestLabelWidget::Test_Deselecting_All_Shows_Next_Value_And_Disables_Remove(
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Triangle));
     d_panel->Set_Next_Value(9);
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
 
-    Click_Entry(0, Qt::ControlModifier);
+    Click_Entry(d_list, 0, Qt::ControlModifier);
 
     QCOMPARE(selection_spy.count(), 1);
     QVERIFY(d_panel->Get_Selected_Item_Ids().empty());
@@ -288,8 +273,8 @@ void TestLabelWidget::Test_Border_Choice_Applies_To_Each_Selected_Entry()
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
     d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
-    Click_Entry(0);
-    Click_Entry(2, Qt::ControlModifier);
+    Click_Entry(d_list, 0);
+    Click_Entry(d_list, 2, Qt::ControlModifier);
     QSignalSpy border_spy(d_panel.get(), &TLabelWidget::Change_Item_Border);
 
     QTest::keyClicks(d_border_combo, "d");
@@ -340,7 +325,7 @@ void TestLabelWidget::Test_Set_Border_Type_Selects_Outline_Silently()
     QFETCH(int, border_type);
     QFETCH(int, index);
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Diamond));
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     d_panel->Set_Border_Type(Border_Ellipse);
     QSignalSpy border_spy(d_panel.get(), &TLabelWidget::Change_Item_Border);
     QSignalSpy index_spy(d_border_combo, QOverload<int>::of(&QComboBox::currentIndexChanged));
@@ -377,7 +362,7 @@ void TestLabelWidget::Test_Set_Border_Type_Ignores_Values_That_Are_No_Outline()
 void TestLabelWidget::Test_Value_That_Is_No_Number_Is_Ignored_Until_Corrected()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 5, "Valve", Border_Ellipse));
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
 
     // Pasting puts the whole text in at once.
@@ -417,7 +402,7 @@ void TestLabelWidget::Test_Value_Edit_Accepts_Any_Integer()
     QFETCH(int, value);
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Ellipse));
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
 
     Replace_Text(d_value_edit, typed);
@@ -439,8 +424,8 @@ void TestLabelWidget::Test_Value_Typed_Without_Selection_Becomes_Next_Value()
     QCOMPARE(value_spy.count(), 0);
     QCOMPARE(Entry(0)->data(Role_Value).toInt(), 1);
 
-    Click_Entry(0);
-    Click_Entry(0, Qt::ControlModifier);
+    Click_Entry(d_list, 0);
+    Click_Entry(d_list, 0, Qt::ControlModifier);
     QCOMPARE(d_value_edit->text(), QString("42"));
 }
 
@@ -448,8 +433,8 @@ void TestLabelWidget::Test_Value_Typed_With_Several_Selected_Changes_Nothing()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Ellipse));
-    Click_Entry(0);
-    Click_Entry(1, Qt::ControlModifier);
+    Click_Entry(d_list, 0);
+    Click_Entry(d_list, 1, Qt::ControlModifier);
     QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
 
     Replace_Text(d_value_edit, "9");
@@ -463,7 +448,7 @@ void TestLabelWidget::Test_Value_Typed_With_Several_Selected_Changes_Nothing()
 void TestLabelWidget::Test_Text_Is_Simplified_And_Reported_At_Every_End_Of_Editing()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QSignalSpy text_spy(d_panel.get(), &TLabelWidget::Change_Item_Text);
 
     Replace_Text(d_text_edit, "  a   b ");
@@ -499,8 +484,8 @@ void TestLabelWidget::Test_Select_Item_Makes_That_Entry_The_Only_Selected_One()
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
     d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
-    Click_Entry(0);
-    Click_Entry(1, Qt::ControlModifier);
+    Click_Entry(d_list, 0);
+    Click_Entry(d_list, 1, Qt::ControlModifier);
     QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
 
     d_panel->Select_Item(303);
@@ -517,7 +502,7 @@ void TestLabelWidget::Test_Select_Item_Makes_That_Entry_The_Only_Selected_One()
 void TestLabelWidget::Test_Select_Item_With_Unknown_Id_Only_Clears_Selection()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
 
     d_panel->Select_Item(999);
@@ -555,7 +540,7 @@ void TestLabelWidget::Test_Remove_Item_Entry_Removes_By_Id()
     d_panel->Remove_Item_Entry(999);
     QCOMPARE(d_list->count(), 3);
 
-    Click_Entry(1);
+    Click_Entry(d_list, 1);
     d_panel->Remove_Item_Entry(202);
 
     QCOMPARE(d_list->count(), 2);
@@ -569,7 +554,7 @@ void TestLabelWidget::Test_Clear_Items_Keeps_Next_Value()
 {
     d_panel->Set_Next_Value(5);
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
 
     d_panel->Clear_Items();
 
@@ -590,7 +575,7 @@ void TestLabelWidget::Test_Buttons_Report_Add_And_Remove()
     QCOMPARE(add_spy.count(), 1);
     QCOMPARE(remove_spy.count(), 0);
 
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QTest::mouseClick(d_remove_button, Qt::LeftButton);
     QCOMPARE(remove_spy.count(), 1);
     // The panel only asks; the entry goes when the window removes it.
@@ -611,7 +596,7 @@ void TestLabelWidget::Test_Set_Next_Value_Shows_Value_Without_Reporting()
 void TestLabelWidget::Test_Destroying_The_Panel_Reports_No_Edit()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     d_panel->activateWindow();
     d_text_edit->setFocus();
     QTRY_VERIFY(d_text_edit->hasFocus());

@@ -9,10 +9,11 @@
 #include <QtTest>
 
 #include "labelwidget.h"
-#include "modalscript.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "settingswidget.h"
+#include "windowfixture.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -31,20 +32,13 @@ QByteArray Legacy_Item(const QByteArray& id, const QByteArray& border_type, cons
            + "</Position></Item>";
 }
 
-bool Write_File(const QString& file_name, const QByteArray& bytes)
-{
-    QFile file(file_name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
-class TPlotboardTest : public QObject
+class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -66,29 +60,16 @@ private:
     void Build_Kept_Document();
     void Verify_Kept_Document();
     QList<TDataItem> Page_Items(int page_id);
-
-    QTemporaryDir d_home;
-    std::unique_ptr<QTemporaryDir> d_folder;
-    std::unique_ptr<TPlotboard> d_window;
 };
-
-void TPlotboardTest::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", QFile::encodeName(d_home.path()));
-}
 
 void TPlotboardTest::init()
 {
-    d_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(d_folder->isValid());
-    d_window = std::make_unique<TPlotboard>();
+    QVERIFY(Make_Window_And_Folder());
 }
 
 void TPlotboardTest::cleanup()
 {
-    d_window.reset();
-    d_folder.reset();
+    Drop_Window_And_Folder();
 }
 
 // The base name of a legacy document with the fixture's image and the data.
@@ -369,6 +350,9 @@ void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Nam
     Verify_Kept_Document();
     QCOMPARE(d_window->d_modified, true);
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TPlotboardTest)
 #include "tst_legacy.moc"

@@ -1,10 +1,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QStyle>
-#include <QTimer>
 #include <QtTest>
 
 #include "messagebox.h"
+#include "windowtest.h"
 
 namespace
 {
@@ -197,15 +197,9 @@ void TestMessageBox::Test_Exec_Returns_The_Code_Of_The_Clicked_Button()
     box->setStandardButtons(QMessageBox::StandardButtons(buttons));
 
     int width_while_modal = 0;
-    QTimer::singleShot(0, box, [box, clicked, &width_while_modal] {
-        if (QApplication::activeModalWidget() != box)
-        {
-            box->done(-1);
-            return;
-        }
-        width_while_modal = box->width();
-        box->button(QMessageBox::StandardButton(clicked))->click();
-    });
+    TModalScript script;
+    script.Answer_Box(QMessageBox::StandardButton(clicked), nullptr,
+                      [box, &width_while_modal] { width_while_modal = box->width(); });
     QCOMPARE(box->exec(), clicked);
     QCOMPARE(width_while_modal, Fixed_Width);
 }

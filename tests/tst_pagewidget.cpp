@@ -8,17 +8,9 @@
 #include <QtTest>
 
 #include "pagewidget.h"
+#include "windowtest.h"
 
 namespace {
-
-template <class T>
-T* Child_With_Tool_Tip(QWidget* parent, const QString& tool_tip)
-{
-    for (T* child : parent->findChildren<T*>())
-        if (child->toolTip() == tool_tip)
-            return child;
-    return nullptr;
-}
 
 QList<int> Reported_Ids(const QSignalSpy& spy)
 {
@@ -56,7 +48,6 @@ private slots:
     void Test_Operations_Act_On_The_First_Entry_With_The_Id();
 
 private:
-    void Click_Entry(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QStringList Names() const;
 
     std::unique_ptr<TPageWidget> d_panel;
@@ -86,12 +77,6 @@ void TestPageWidget::init()
 void TestPageWidget::cleanup()
 {
     d_panel.reset();
-}
-
-void TestPageWidget::Click_Entry(int row, Qt::KeyboardModifiers modifiers)
-{
-    const QRect rect = d_list->visualItemRect(d_list->item(row));
-    QTest::mouseClick(d_list->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
 QStringList TestPageWidget::Names() const
@@ -139,7 +124,7 @@ void TestPageWidget::Test_Selecting_One_Entry_Reports_Its_Page_Id()
     d_panel->Add_Page_Entry(9);
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
 
-    Click_Entry(1);
+    Click_Entry(d_list, 1);
 
     QCOMPARE(Reported_Ids(selection_spy), QList<int>({9}));
     QCOMPARE(d_name_edit->text(), QString("Page 9"));
@@ -151,10 +136,10 @@ void TestPageWidget::Test_Selecting_Two_Entries_Reports_No_Page()
 {
     d_panel->Add_Page_Entry(4);
     d_panel->Add_Page_Entry(9);
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
 
-    Click_Entry(1, Qt::ControlModifier);
+    Click_Entry(d_list, 1, Qt::ControlModifier);
 
     QCOMPARE(Reported_Ids(selection_spy), QList<int>({-1}));
     QCOMPARE(d_name_edit->text(), QString());
@@ -166,10 +151,10 @@ void TestPageWidget::Test_Selecting_Two_Entries_Reports_No_Page()
 void TestPageWidget::Test_Deselecting_All_Reports_No_Page()
 {
     d_panel->Add_Page_Entry(4);
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
 
-    Click_Entry(0, Qt::ControlModifier);
+    Click_Entry(d_list, 0, Qt::ControlModifier);
 
     QCOMPARE(Reported_Ids(selection_spy), QList<int>({-1}));
     QCOMPARE(d_name_edit->text(), QString());
@@ -183,8 +168,8 @@ void TestPageWidget::Test_Select_Page_Reports_As_A_Click_Would()
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
     d_panel->Add_Page_Entry(3);
-    Click_Entry(0);
-    Click_Entry(1, Qt::ControlModifier);
+    Click_Entry(d_list, 0);
+    Click_Entry(d_list, 1, Qt::ControlModifier);
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
 
     d_panel->Select_Page(3);
@@ -201,7 +186,7 @@ void TestPageWidget::Test_Typing_Renames_Only_The_Selected_Entry_At_Every_Keystr
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
     d_panel->Add_Page_Entry(3);
-    Click_Entry(1);
+    Click_Entry(d_list, 1);
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
     QSignalSpy remove_spy(d_panel.get(), &TPageWidget::Remove_Pages);
     d_name_edit->setFocus();
@@ -221,7 +206,7 @@ void TestPageWidget::Test_Typing_Renames_Only_The_Selected_Entry_At_Every_Keystr
 void TestPageWidget::Test_Erasing_The_Name_Leaves_An_Empty_Name()
 {
     d_panel->Add_Page_Entry(1);
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     d_name_edit->setFocus();
 
     QTest::keyClick(d_name_edit, Qt::Key_A, Qt::ControlModifier);
@@ -246,7 +231,7 @@ void TestPageWidget::Test_Page_Ids_Follow_The_Entry_Order_After_A_Move()
     QCOMPARE(d_panel->Get_Page_Name(1), QString("Cover"));
     QCOMPARE(selection_spy.count(), 0);
 
-    Click_Entry(2);
+    Click_Entry(d_list, 2);
     QCOMPARE(Reported_Ids(selection_spy), QList<int>({1}));
     QCOMPARE(d_name_edit->text(), QString("Cover"));
 }
@@ -256,8 +241,8 @@ void TestPageWidget::Test_Remove_Button_Reports_Selected_Ids_And_Keeps_Entries()
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
     d_panel->Add_Page_Entry(3);
-    Click_Entry(2);
-    Click_Entry(0, Qt::ControlModifier);
+    Click_Entry(d_list, 2);
+    Click_Entry(d_list, 0, Qt::ControlModifier);
     QSignalSpy remove_spy(d_panel.get(), &TPageWidget::Remove_Pages);
 
     QTest::mouseClick(d_remove_button, Qt::LeftButton);
@@ -283,7 +268,7 @@ void TestPageWidget::Test_Removing_The_Selected_Entry_Reports_No_Page()
 {
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
-    Click_Entry(1);
+    Click_Entry(d_list, 1);
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
 
     d_panel->Remove_Page_Entry(2);
@@ -298,7 +283,7 @@ void TestPageWidget::Test_Clear_Pages_Removes_Every_Entry()
 {
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
 
     d_panel->Clear_Pages();
@@ -313,7 +298,7 @@ void TestPageWidget::Test_Unknown_Ids_Change_Nothing()
 {
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
-    Click_Entry(0);
+    Click_Entry(d_list, 0);
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
 
     QCOMPARE(d_panel->Get_Page_Name(99), QString());

@@ -486,8 +486,9 @@ void TPlotboardTest::Test_Only_Marker_Size_Change_Marks_Document_Modified()
 void TPlotboardTest::Test_About_Box_Shows_Version()
 {
     auto window = Make_Window();
-    TAnsweredBox box;
-    Answer_Next_Box(QMessageBox::Ok, &box);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::Ok, &box);
     window->d_action_about->trigger();
     QVERIFY(box.shown);
     QVERIFY(box.text.contains(QStringLiteral(">Help - About<")));

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -11,7 +13,6 @@
 
 #include "displaywidget.h"
 #include "labelwidget.h"
-#include "modaldialogs.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "reindexdialog.h"
@@ -45,10 +46,10 @@ namespace
 const int Next_Value_Before = 77;
 
 // Fills in the dialog as the user would and applies it.
-TModalDialogs::THandler Apply_Reindex(const QString& first_value, const QString& increment, const QString& scope)
+std::function<void(TReindexDialog*)> Apply_Reindex(const QString& first_value, const QString& increment,
+                                                   const QString& scope)
 {
-    return [=](QWidget* widget) {
-        auto* dialog = qobject_cast<TReindexDialog*>(widget);
+    return [=](TReindexDialog* dialog) {
         dialog->findChild<QLineEdit*>()->setText(first_value);
         QComboBox* increments = dialog->findChild<QComboBox*>();
         increments->setCurrentIndex(increments->findText(increment));
@@ -198,10 +199,12 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
     d_window->d_modified = false;
     const QList<int> markers_before = Marker_Values();
 
-    TModalDialogs dialogs({Apply_Reindex(first_value, increment, scope)});
+    TModalScript script;
+    script.Answer_Dialog<TReindexDialog>(Apply_Reindex(first_value, increment, scope));
     d_window->d_action_reindex->trigger();
 
-    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Values_In_Model_Order(), values);
     QCOMPARE(d_window->d_label_widget->d_next_value, next_value);
     QCOMPARE(d_window->d_modified, modified);
@@ -228,10 +231,12 @@ void TPlotboardTest::Test_Cancel_Changes_Nothing()
     d_window->d_action_reindex->setEnabled(true);
     d_window->d_modified = false;
 
-    TModalDialogs dialogs({Reject_Dialog()});
+    TModalScript script;
+    script.Answer_Dialog<TReindexDialog>([](TReindexDialog* dialog) { dialog->reject(); });
     d_window->d_action_reindex->trigger();
 
-    QCOMPARE(dialogs.Shown(), 1);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Values_In_Model_Order(), QList<int>({1000, 1001, 1002}));
     QCOMPARE(d_window->d_label_widget->d_next_value, Next_Value_Before);
     QVERIFY(!d_window->d_modified);

@@ -1,77 +1,37 @@
-#include <functional>
-
-#include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "reindexdialog.h"
+#include "windowtest.h"
 
 namespace {
-
-// A result no button gives: the answer left the dialog open.
-const int Left_Open = -1;
 
 // Rows of the grid that hold the three scope choices, in the order of their codes.
 const int All_Pages_Row = 4;
 const int Current_Page_Row = 5;
 const int Selected_Items_Row = 6;
 
-// Runs the dialog modally; once it is the active modal window, answer acts on
-// it as the user would. A dialog the answer leaves open is closed with
-// Left_Open so that a fault fails the test instead of hanging it.
-int Exec_Answered(QDialog& dialog, const std::function<void(QDialog&)>& answer)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, &answer]() {
-        if (QApplication::activeModalWidget() == &dialog)
-            answer(dialog);
-        if (dialog.isVisible())
-            dialog.done(Left_Open);
-    });
-    return dialog.exec();
-}
-
-template <typename T>
-T* Cell(QDialog& dialog, int row, int column)
-{
-    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    QLayoutItem* cell = grid ? grid->itemAtPosition(row, column) : nullptr;
-    return cell ? qobject_cast<T*>(cell->widget()) : nullptr;
-}
-
 QLineEdit* First_Value_Edit(QDialog& dialog)
 {
-    return Cell<QLineEdit>(dialog, 1, 3);
+    return Grid_Cell<QLineEdit>(dialog, 1, 3);
 }
 
 QComboBox* Increment_Combo(QDialog& dialog)
 {
-    return Cell<QComboBox>(dialog, 2, 3);
+    return Grid_Cell<QComboBox>(dialog, 2, 3);
 }
 
 QRadioButton* Scope_Radio(QDialog& dialog, int row)
 {
-    return Cell<QRadioButton>(dialog, row, 2);
-}
-
-QPushButton* Button(QDialog& dialog, const QString& text)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
+    return Grid_Cell<QRadioButton>(dialog, row, 2);
 }
 
 void Click(QDialog& dialog, const QString& button_text)
 {
-    QTest::mouseClick(Button(dialog, button_text), Qt::LeftButton);
+    QTest::mouseClick(Button_With_Text(dialog, button_text), Qt::LeftButton);
 }
 
 void Type_First_Value(QDialog& dialog, const QString& text)
@@ -103,7 +63,6 @@ class TestReindexDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void Test_Dialog_Opens_With_First_Value_100_Next_100X_All_Pages();
     void Test_Buttons_End_The_Dialog_data();
     void Test_Buttons_End_The_Dialog();
@@ -118,14 +77,7 @@ private slots:
     void Test_Cancel_Keeps_Choice_For_Next_Opening();
 
 private:
-    QTemporaryDir d_home;
 };
-
-void TestReindexDialog::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", d_home.path().toLocal8Bit());
-}
 
 void TestReindexDialog::Test_Dialog_Opens_With_First_Value_100_Next_100X_All_Pages()
 {
@@ -315,6 +267,9 @@ void TestReindexDialog::Test_Cancel_Keeps_Choice_For_Next_Opening()
     QCOMPARE(dialog->Get_Increment(), int(TReindexDialog::Increment_Next_10));
     QCOMPARE(dialog->Get_Scope(), int(TReindexDialog::Scope_Selected_Items));
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TestReindexDialog)
 #include "tst_reindexdialog.moc"

@@ -1,49 +1,15 @@
-#include <functional>
-
-#include <QApplication>
-#include <QGridLayout>
-#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "reportheaderdialog.h"
+#include "windowtest.h"
 
 namespace {
 
-// A result no button gives: the answer left the dialog open.
-const int Left_Open = -1;
-
-// Runs the dialog modally; once it is the active modal window, answer acts on
-// it as the user would. A dialog the answer leaves open is closed with
-// Left_Open so that a fault fails the test instead of hanging it.
-int Exec_Answered(QDialog& dialog, const std::function<void(QDialog&)>& answer)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, &answer]() {
-        if (QApplication::activeModalWidget() == &dialog)
-            answer(dialog);
-        if (dialog.isVisible())
-            dialog.done(Left_Open);
-    });
-    return dialog.exec();
-}
-
 QLineEdit* Header_Edit(QDialog& dialog, int row)
 {
-    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    QLayoutItem* cell = grid ? grid->itemAtPosition(row, 1) : nullptr;
-    return cell ? qobject_cast<QLineEdit*>(cell->widget()) : nullptr;
-}
-
-QPushButton* Button(QDialog& dialog, const QString& text)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
+    return Grid_Cell<QLineEdit>(dialog, row, 1);
 }
 
 } // namespace
@@ -53,7 +19,6 @@ class TestReportHeaderDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void Test_Dialog_Opens_With_Both_Fields_Empty();
     void Test_Enter_In_Header_Field_Accepts_Typed_Text_data();
     void Test_Enter_In_Header_Field_Accepts_Typed_Text();
@@ -62,14 +27,7 @@ private slots:
     void Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged();
 
 private:
-    QTemporaryDir d_home;
 };
-
-void TestReportHeaderDialog::initTestCase()
-{
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", d_home.path().toLocal8Bit());
-}
 
 void TestReportHeaderDialog::Test_Dialog_Opens_With_Both_Fields_Empty()
 {
@@ -79,7 +37,7 @@ void TestReportHeaderDialog::Test_Dialog_Opens_With_Both_Fields_Empty()
     const int result = Exec_Answered(dialog, [&](QDialog& modal) {
         shown_1 = Header_Edit(modal, 0)->text();
         shown_2 = Header_Edit(modal, 1)->text();
-        QTest::mouseClick(Button(modal, QStringLiteral("Accept")), Qt::LeftButton);
+        QTest::mouseClick(Button_With_Text(modal, QStringLiteral("Accept")), Qt::LeftButton);
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Report Header"));
@@ -133,7 +91,7 @@ void TestReportHeaderDialog::Test_Cancel_Keeps_Typed_Text_For_Next_Opening()
     const int cancelled = Exec_Answered(dialog, [](QDialog& modal) {
         QTest::keyClicks(Header_Edit(modal, 0), QStringLiteral("Draft"));
         QTest::keyClicks(Header_Edit(modal, 1), QStringLiteral("Rev. 2"));
-        QTest::mouseClick(Button(modal, QStringLiteral("Cancel")), Qt::LeftButton);
+        QTest::mouseClick(Button_With_Text(modal, QStringLiteral("Cancel")), Qt::LeftButton);
     });
     QCOMPARE(cancelled, int(QDialog::Rejected));
     QCOMPARE(dialog.Get_Header_1_Text(), QStringLiteral("Draft"));
@@ -173,6 +131,9 @@ void TestReportHeaderDialog::Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged()
     QCOMPARE(shown_1, line_1);
     QCOMPARE(shown_2, line_2);
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TestReportHeaderDialog)
 #include "tst_reportheaderdialog.moc"

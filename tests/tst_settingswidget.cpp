@@ -1,4 +1,3 @@
-#include <functional>
 #include <memory>
 
 #include <QCheckBox>
@@ -11,12 +10,11 @@
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include "settingswidget.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -62,7 +60,6 @@ class TestSettingsWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -92,10 +89,8 @@ private slots:
 
 private:
     void Replace_Format(const QString& text);
-    void Answer_Colour_Dialog(std::function<void(QColorDialog*)> answer);
     QColor Swatch_Color() const;
 
-    QTemporaryDir d_home;
     std::unique_ptr<TSettingsWidget> d_panel;
     QLineEdit* d_format_edit = nullptr;
     QToolButton* d_color_button = nullptr;
@@ -103,16 +98,7 @@ private:
     QCheckBox* d_track_check = nullptr;
     QComboBox* d_orientation_combo = nullptr;
     QComboBox* d_resolution_combo = nullptr;
-    QColor d_dialog_start_color;
 };
-
-void TestSettingsWidget::initTestCase()
-{
-    // The colour dialog keeps its custom colours in the user's settings.
-    QVERIFY(d_home.isValid());
-    qputenv("HOME", d_home.path().toLocal8Bit());
-    qunsetenv("XDG_CONFIG_HOME");
-}
 
 void TestSettingsWidget::init()
 {
@@ -141,23 +127,6 @@ void TestSettingsWidget::Replace_Format(const QString& text)
     QTest::keyClick(d_format_edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(d_format_edit, Qt::Key_Delete);
     QTest::keyClicks(d_format_edit, text);
-}
-
-// Answers the modal colour dialog once it is open; the answer runs inside it.
-void TestSettingsWidget::Answer_Colour_Dialog(std::function<void(QColorDialog*)> answer)
-{
-    auto* timer = new QTimer(this);
-    timer->setInterval(10);
-    connect(timer, &QTimer::timeout, this, [this, timer, answer] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        d_dialog_start_color = dialog->currentColor();
-        answer(dialog);
-    });
-    timer->start();
 }
 
 QColor TestSettingsWidget::Swatch_Color() const
@@ -392,14 +361,17 @@ void TestSettingsWidget::Test_Accepted_Colour_Dialog_Reports_The_Colour()
 {
     QFETCH(QColor, chosen);
     QSignalSpy color_spy(d_panel.get(), &TSettingsWidget::Color_Changed);
-    Answer_Colour_Dialog([chosen](QColorDialog* dialog) {
+    TModalScript script;
+    QColor start_color;
+    script.Answer_Dialog<QColorDialog>([chosen, &start_color](QColorDialog* dialog) {
+        start_color = dialog->currentColor();
         dialog->setCurrentColor(chosen);
         Click_Dialog_Button(dialog, QDialogButtonBox::Ok);
     });
 
     QTest::mouseClick(d_color_button, Qt::LeftButton);
 
-    QCOMPARE(d_dialog_start_color, QColor(250, 8, 50));
+    QCOMPARE(start_color, QColor(250, 8, 50));
     QCOMPARE(color_spy.count(), 1);
     QCOMPARE(color_spy.at(0).at(0).value<QColor>(), chosen);
     QCOMPARE(d_panel->Get_Color(), chosen);
@@ -409,14 +381,17 @@ void TestSettingsWidget::Test_Accepted_Colour_Dialog_Reports_The_Colour()
 void TestSettingsWidget::Test_Cancelled_Colour_Dialog_Changes_Nothing()
 {
     QSignalSpy color_spy(d_panel.get(), &TSettingsWidget::Color_Changed);
-    Answer_Colour_Dialog([](QColorDialog* dialog) {
+    TModalScript script;
+    QColor start_color;
+    script.Answer_Dialog<QColorDialog>([&start_color](QColorDialog* dialog) {
+        start_color = dialog->currentColor();
         dialog->setCurrentColor(QColor(10, 120, 200));
         Click_Dialog_Button(dialog, QDialogButtonBox::Cancel);
     });
 
     QTest::mouseClick(d_color_button, Qt::LeftButton);
 
-    QCOMPARE(d_dialog_start_color, QColor(250, 8, 50));
+    QCOMPARE(start_color, QColor(250, 8, 50));
     QCOMPARE(color_spy.count(), 0);
     QCOMPARE(d_panel->Get_Color(), QColor(250, 8, 50));
     QCOMPARE(Swatch_Color(), QColor(250, 8, 50));
@@ -490,6 +465,9 @@ void TestSettingsWidget::Test_Destroying_The_Panel_Reports_No_Format()
 
     QCOMPARE(reports, 0);
 }
+
+// Made before main, and so before the application object.
+const TTestHome test_home;
 
 QTEST_MAIN(TestSettingsWidget)
 #include "tst_settingswidget.moc"

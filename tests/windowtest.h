@@ -1,34 +1,73 @@
 #ifndef WINDOWTEST_H
 #define WINDOWTEST_H
 
-// Shared by the main window's tests: a home folder of the test's own, so that
-// the settings file is the test's, and modal message boxes answered as the
-// user would answer them.
+// Shared by the window, panel and dialog tests: a home folder of the test's
+// own, so that every settings file is the test's; TModalScript, which
+// answers the modal dialogs a flow under test opens as the user would answer
+// them and records what they showed; and the controls found and clicked as
+// the user finds and clicks them.
+
+#include <deque>
+#include <functional>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QByteArray>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLayoutItem>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest>
 
-// HOME is pointed at a fresh temporary folder before the application object
-// exists, so that QDir::homePath() names it from the start.
+// Points HOME at a temporary folder of the test's own for as long as it
+// lives, so that every settings file the test writes, the program's and Qt's
+// own, is the test's. Made before the application object, so that
+// QDir::homePath() names the folder from the start: first thing in a test's
+// main, or as a global object of a test that keeps QTEST_MAIN.
+class TTestHome
+{
+public:
+    TTestHome()
+    {
+        if (!d_folder.isValid())
+            qFatal("No temporary home folder: %s", qPrintable(d_folder.errorString()));
+        qputenv("HOME", QFile::encodeName(d_folder.path()));
+        // Qt keeps its own settings (the colour dialog's custom colours, the
+        // file dialog's history) there instead of below HOME.
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    QTemporaryDir d_folder;
+};
+
+// The main of a window test. Unlike QTEST_MAIN it leaves the screen's own
+// resolution in place rather than forcing 96 DPI, as the window tests were
+// written against it.
 #define PLOTBOARD_WINDOW_TEST_MAIN(TestClass)                       \
     int main(int argc, char* argv[])                                \
     {                                                               \
-        QTemporaryDir home;                                         \
-        qputenv("HOME", home.path().toLocal8Bit());                 \
+        const TTestHome home;                                       \
         QApplication application(argc, argv);                       \
         TestClass test;                                             \
         return QTest::qExec(&test, argc, argv);                     \
     }
 
-// What the answered box showed.
-struct TAnsweredBox
+// What a message box showed when it was answered.
+struct TBoxSeen
 {
     bool shown = false;
     QString text;
@@ -39,15 +78,130 @@ struct TAnsweredBox
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
 };
 
-// Answers the next modal message box with the given button as soon as the
-// event loop runs. When no box is up by then, shown stays false; a box without
-// that button is closed unanswered so that the fault fails the test rather
-// than hanging it.
-inline void Answer_Next_Box(QMessageBox::StandardButton button, TAnsweredBox* seen)
+// What a file dialog showed when it was answered.
+struct TFileDialogSeen
 {
-    QTimer::singleShot(0, [button, seen]() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
+    bool shown = false;
+    QString caption;
+    QString directory;
+    QStringList name_filters;
+    QFileDialog::FileMode file_mode = QFileDialog::AnyFile;
+};
+
+// Answers the modal dialogs that a flow under test opens, one step per dialog
+// and in the order they appear, from a timer: the flows run their own modal
+// loops, so the answers must come from inside them. The timer polls rather
+// than firing once, since each dialog is up only after the one before has
+// returned; the same dialog shown twice in a row takes two steps. A dialog
+// that no step expects, that is not of the kind its step expects, or that its
+// step leaves open is closed with Left_Open and counted, so that a wrong flow
+// fails its test instead of hanging it.
+class TModalScript
+{
+public:
+    // A result no button gives: the dialog was closed unanswered.
+    static constexpr int Left_Open = -1;
+
+    TModalScript()
+    {
+        d_timer.setInterval(5);
+        QObject::connect(&d_timer, &QTimer::timeout, [this]() { Poll(); });
+        d_timer.start();
+    }
+
+    // Clicks the button in a message box; the box's content goes to seen, and
+    // while_open runs before the click, while the box is still shown.
+    void Answer_Box(QMessageBox::StandardButton button, TBoxSeen* seen = nullptr,
+                    std::function<void()> while_open = nullptr)
+    {
+        d_steps.push_back([button, seen, while_open](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box)
+                return false;
+            Record(box, seen);
+            QAbstractButton* answer = box->button(button);
+            if (!answer)
+                return false;
+            if (while_open)
+                while_open();
+            answer->click();
+            return true;
+        });
+    }
+
+    // Types the name into a file dialog's name field and accepts it.
+    void Choose_File(const QString& file_name, TFileDialogSeen* seen = nullptr)
+    {
+        Type_In_File_Dialog(file_name, seen);
+    }
+
+    // Types the names, each in quotes, into a file dialog that takes several
+    // files and accepts it.
+    void Choose_Files(const QStringList& file_names, TFileDialogSeen* seen = nullptr)
+    {
+        QStringList quoted;
+        for (const QString& file_name : file_names)
+            quoted << QLatin1Char('"') + file_name + QLatin1Char('"');
+        Type_In_File_Dialog(quoted.join(QLatin1Char(' ')), seen);
+    }
+
+    void Cancel_File_Dialog(TFileDialogSeen* seen = nullptr)
+    {
+        d_steps.push_back([seen](QWidget* dialog) {
+            auto* file_dialog = qobject_cast<QFileDialog*>(dialog);
+            if (!file_dialog)
+                return false;
+            Record(file_dialog, seen);
+            file_dialog->reject();
+            return true;
+        });
+    }
+
+    // Hands a dialog of the class TDialogClass (a QColorDialog, the program's
+    // own dialogs, a plain QDialog) to answer, which acts on it as the user
+    // would and ends it, accepted or rejected.
+    template <class TDialogClass, class TAnswer>
+    void Answer_Dialog(TAnswer answer)
+    {
+        d_steps.push_back([answer](QWidget* dialog) {
+            auto* wanted = qobject_cast<TDialogClass*>(dialog);
+            if (!wanted)
+                return false;
+            answer(wanted);
+            return true;
+        });
+    }
+
+    int Remaining_Steps() const { return static_cast<int>(d_steps.size()); }
+    int Unexpected_Dialogs() const { return d_unexpected; }
+
+private:
+    using TStep = std::function<bool(QWidget* dialog)>;
+
+    void Type_In_File_Dialog(const QString& text, TFileDialogSeen* seen)
+    {
+        d_steps.push_back([text, seen](QWidget* dialog) {
+            auto* file_dialog = qobject_cast<QFileDialog*>(dialog);
+            if (!file_dialog)
+                return false;
+            Record(file_dialog, seen);
+            // Typed as the user would: selectFile would make a path in a
+            // missing folder relative to the dialog's, and may be undone
+            // while the dialog still loads the folder's contents.
+            auto* name_edit = file_dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name_edit)
+                return false;
+            name_edit->setText(text);
+            // QFileDialog::accept is protected; the slot is reached by name,
+            // as the dialog's own Open or Save button reaches it.
+            QMetaObject::invokeMethod(file_dialog, "accept", Qt::DirectConnection);
+            return true;
+        });
+    }
+
+    static void Record(const QMessageBox* box, TBoxSeen* seen)
+    {
+        if (!seen)
             return;
         seen->shown = true;
         seen->text = box->text();
@@ -56,11 +210,95 @@ inline void Answer_Next_Box(QMessageBox::StandardButton button, TAnsweredBox* se
         seen->icon = box->icon();
         seen->buttons = box->standardButtons();
         seen->default_button = box->standardButton(box->defaultButton());
-        if (QAbstractButton* answer = box->button(button))
-            answer->click();
+    }
+
+    static void Record(const QFileDialog* file_dialog, TFileDialogSeen* seen)
+    {
+        if (!seen)
+            return;
+        seen->shown = true;
+        seen->caption = file_dialog->windowTitle();
+        seen->directory = file_dialog->directory().absolutePath();
+        seen->name_filters = file_dialog->nameFilters();
+        seen->file_mode = file_dialog->fileMode();
+    }
+
+    void Poll()
+    {
+        QPointer<QWidget> dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        const bool answered = !d_steps.empty() && d_steps.front()(dialog);
+        if (!d_steps.empty())
+            d_steps.pop_front();
+        if (!answered || (dialog && dialog->isVisible())) {
+            ++d_unexpected;
+            Close_Unanswered(dialog);
+        }
+    }
+
+    static void Close_Unanswered(QWidget* dialog)
+    {
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (auto* plain = qobject_cast<QDialog*>(dialog))
+            plain->done(Left_Open);
         else
-            box->done(QMessageBox::NoButton);
+            dialog->close();
+    }
+
+    std::deque<TStep> d_steps;
+    int d_unexpected = 0;
+    QTimer d_timer;
+};
+
+// Runs the dialog modally; once it is the active modal window, answer acts on
+// it as the user would. The result of exec, or Left_Open when answer left the
+// dialog open or another dialog came up instead.
+inline int Exec_Answered(QDialog& dialog, const std::function<void(QDialog&)>& answer)
+{
+    TModalScript script;
+    script.Answer_Dialog<QDialog>([&dialog, &answer](QDialog* modal) {
+        if (modal == &dialog)
+            answer(dialog);
     });
+    return dialog.exec();
+}
+
+// The child of the class T with the tool tip, or null.
+template <class T>
+T* Child_With_Tool_Tip(QWidget* parent, const QString& tool_tip)
+{
+    for (T* child : parent->findChildren<T*>())
+        if (child->toolTip() == tool_tip)
+            return child;
+    return nullptr;
+}
+
+// Clicks the list's entry in the row, with the modifier keys held.
+inline void Click_Entry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+// The widget of the class T in the cell of the widget's grid layout, or null.
+template <class T>
+T* Grid_Cell(QWidget& parent, int row, int column)
+{
+    auto* grid = qobject_cast<QGridLayout*>(parent.layout());
+    QLayoutItem* cell = grid ? grid->itemAtPosition(row, column) : nullptr;
+    return cell ? qobject_cast<T*>(cell->widget()) : nullptr;
+}
+
+// The push button with the text among the widget's children, or null.
+inline QPushButton* Button_With_Text(QWidget& parent, const QString& text)
+{
+    for (QPushButton* button : parent.findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
 }
 
 #endif

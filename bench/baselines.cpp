@@ -1,0 +1,127 @@
+#include "baselines.h"
+
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QRect>
+#include <QRectF>
+
+#include "benchfailure.h"
+#include "markerpainter.h"
+
+namespace {
+
+constexpr int dots_per_code = 96;
+constexpr double side_margin = 0.09;
+constexpr double top_margin = 0.045;
+
+// The picture area of a report page: the page less its side and top margins.
+// The header and footer lines take a few more rows in the report; a few
+// percent of the pixels do not change what this baseline measures.
+QRect Picture_Area(const QPrinter& printer)
+{
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int left = page.left() + static_cast<int>(side_margin * page.width());
+    const int right = page.right() - static_cast<int>(side_margin * page.width());
+    const int top = page.top() + static_cast<int>(top_margin * page.height());
+    const int bottom = page.bottom() - static_cast<int>(top_margin * page.height());
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The page renumbering steps to the next multiple of 10, 100 or 1000.
+int Next_Block_Start(int value, int increment)
+{
+    switch (increment) {
+    case 1:
+        return (value / 10 + 1) * 10;
+    case 2:
+        return (value / 100 + 1) * 100;
+    case 4:
+        return (value / 1000 + 1) * 1000;
+    default:
+        return value;
+    }
+}
+
+} // namespace
+
+std::vector<QByteArray> TBaselines::Encode_Png(const std::vector<QImage>& pictures)
+{
+    std::vector<QByteArray> encoded;
+    for (const QImage& picture : pictures) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TBenchFailure::Require(picture.save(&buffer, "PNG"), QStringLiteral("baseline: PNG encoding failed"));
+        encoded.push_back(bytes);
+    }
+    return encoded;
+}
+
+std::vector<QImage> TBaselines::Decode_Png(const std::vector<QByteArray>& encoded)
+{
+    std::vector<QImage> pictures;
+    for (const QByteArray& bytes : encoded) {
+        QImage picture;
+        TBenchFailure::Require(picture.loadFromData(bytes), QStringLiteral("baseline: PNG decoding failed"));
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+void TBaselines::Draw_Into_Printer(const std::vector<QPixmap>& pictures, const QString& file_name,
+                                   const TPdfOptions& options, bool lossless)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(options.orientation != 0 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file_name);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setResolution(dots_per_code * options.resolution);
+
+    QPainter painter;
+    TBenchFailure::Require(painter.begin(&printer), QStringLiteral("baseline: cannot write ") + file_name);
+    painter.setRenderHint(QPainter::LosslessImageRendering, lossless);
+    const QRect area = Picture_Area(printer);
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        if (index > 0)
+            printer.newPage();
+        const QPixmap scaled = pictures[index].scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QRect target(QPoint(0, 0), scaled.size());
+        target.moveCenter(area.center());
+        painter.drawPixmap(QRectF(target), scaled, QRectF());
+    }
+    painter.end();
+}
+
+void TBaselines::Render_And_Save(const std::vector<TBenchPage>& pages, const TMarkerPainter& painter,
+                                 const QString& folder)
+{
+    const QSize half = painter.Marker_Size() / 2;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        const TBenchPage& page = pages[index];
+        QPixmap picture(page.image.size());
+        picture.fill(Qt::white);
+        QPainter canvas(&picture);
+        canvas.drawImage(0, 0, page.image);
+        for (const TDataItem& item : page.items)
+            canvas.drawPixmap(item.position - QPointF(half.width(), half.height()), painter.Paint(item));
+        canvas.end();
+        const QString file_name = QStringLiteral("%1/baseline_%2.png").arg(folder).arg(index + 1);
+        TBenchFailure::Require(picture.save(file_name, "png"), QStringLiteral("baseline: cannot write ") + file_name);
+    }
+}
+
+void TBaselines::Renumber(TData& data, const QList<int>& page_ids, int first_value, int increment)
+{
+    int value = first_value;
+    for (const int page_id : page_ids) {
+        data.Set_Active_Page(page_id);
+        const int count = data.Get_Item_Count();
+        for (int index = 0; index < count; ++index)
+            data.Set_Item_Value(data.Get_Item(index).id, value + index);
+        value = Next_Block_Start(value + count, increment);
+    }
+}

@@ -1,0 +1,41 @@
+#ifndef BASELINES_H
+#define BASELINES_H
+
+// TBaselines does the work that a flow cannot avoid, with Qt alone: encoding
+// and decoding the pictures, painting markers, drawing pictures into a PDF,
+// composing and saving page pictures, and setting item values in the model.
+// Each flow's time is compared with the time of its baseline.
+
+#include <vector>
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+#include "data.h"
+#include "pdfoptions.h"
+#include "syntheticinput.h"
+
+class TMarkerPainter;
+
+class TBaselines
+{
+public:
+    static std::vector<QByteArray> Encode_Png(const std::vector<QImage>& pictures);
+    static std::vector<QImage> Decode_Png(const std::vector<QByteArray>& encoded);
+    // One PDF page per picture, each scaled smoothly into the report's picture
+    // area at the report's resolution, as the PDF report needs its pixels;
+    // lossless keeps the pictures' pixels exact (deflate) instead of letting
+    // Qt store them as JPEG where that is smaller.
+    static void Draw_Into_Printer(const std::vector<QPixmap>& pictures, const QString& file_name,
+                                  const TPdfOptions& options, bool lossless);
+    // Each page's picture with its markers painted on it, saved as PNG.
+    static void Render_And_Save(const std::vector<TBenchPage>& pages, const TMarkerPainter& painter,
+                                const QString& folder);
+    // The values that renumbering all pages gives, set in the model alone.
+    static void Renumber(TData& data, const QList<int>& page_ids, int first_value, int increment);
+};
+
+#endif

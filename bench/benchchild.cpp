@@ -1,0 +1,125 @@
+#include "benchchild.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
+#include <QMainWindow>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "benchfailure.h"
+#include "plotboard.h"
+#include "plotboardtest.h"
+
+namespace {
+
+const char startup_window_flag[] = "--child-startup-window";
+const char startup_bare_flag[] = "--child-startup-bare";
+const char peak_memory_flag[] = "--child-peak-memory";
+const char peak_memory_tag[] = "peak-memory";
+constexpr double kb_per_mb = 1024.0;
+constexpr double bytes_per_mb = 1024.0 * 1024.0;
+
+} // namespace
+
+int TBenchChild::Run(int argc, char* argv[])
+{
+    if (argc < 2)
+        return -1;
+    if (std::strcmp(argv[1], startup_window_flag) == 0)
+        return Run_Startup(argc, argv, true);
+    if (std::strcmp(argv[1], startup_bare_flag) == 0)
+        return Run_Startup(argc, argv, false);
+    if (std::strcmp(argv[1], peak_memory_flag) == 0 && argc > 2)
+        return Run_Peak_Memory(argc, argv, QString::fromLocal8Bit(argv[2]));
+    return -1;
+}
+
+// The window is shown and the process ends at the event loop's first turn,
+// as soon as the window could be seen.
+int TBenchChild::Run_Startup(int argc, char* argv[], bool main_window)
+{
+    QApplication application(argc, argv);
+    Start_Like_The_Program();
+    QMainWindow* window = main_window ? new TPlotboard() : new QMainWindow();
+    window->show();
+    QTimer::singleShot(0, &application, &QApplication::quit);
+    const int result = QApplication::exec();
+    delete window;
+    return result;
+}
+
+int TBenchChild::Run_Peak_Memory(int argc, char* argv[], const QString& document)
+{
+    QApplication application(argc, argv);
+    Start_Like_The_Program();
+    TPlotboardTest driver;
+    const qint64 before_kb = Peak_Resident_Kb();
+    driver.Open(document);
+    const qint64 after_kb = Peak_Resident_Kb();
+    std::printf("%s %lld %lld %lld\n", peak_memory_tag, static_cast<long long>(before_kb),
+                static_cast<long long>(after_kb), static_cast<long long>(driver.Decoded_Picture_Bytes()));
+    return 0;
+}
+
+// The program's own start: the "fusion" style and the application icon.
+void TBenchChild::Start_Like_The_Program()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plotboard.png")));
+}
+
+// VmHWM: the largest resident set the process has had so far.
+qint64 TBenchChild::Peak_Resident_Kb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    TBenchFailure::Require(status.open(QIODevice::ReadOnly), QStringLiteral("cannot read /proc/self/status"));
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).simplified().split(' ').value(0).toLongLong();
+    }
+    throw TBenchFailure(QStringLiteral("no VmHWM in /proc/self/status"));
+}
+
+double TBenchChild::Startup_Ms(const QString& program, bool main_window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Run_Child(program, {QString::fromLatin1(main_window ? startup_window_flag : startup_bare_flag)});
+    return timer.nsecsElapsed() / 1.0e6;
+}
+
+TBenchChild::TPeakMemory TBenchChild::Peak_Memory(const QString& program, const QString& document)
+{
+    const QString output = Run_Child(program, {QString::fromLatin1(peak_memory_flag), document});
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 4 && fields.at(0) == QLatin1String(peak_memory_tag)) {
+            TPeakMemory memory;
+            memory.before_open_mb = fields.at(1).toDouble() / kb_per_mb;
+            memory.after_open_mb = fields.at(2).toDouble() / kb_per_mb;
+            memory.decoded_mb = fields.at(3).toDouble() / bytes_per_mb;
+            return memory;
+        }
+    }
+    throw TBenchFailure(QStringLiteral("the memory child reported nothing: ") + output);
+}
+
+// The child inherits the environment: the offscreen platform; it makes a
+// home folder of its own like every run of the benchmark.
+QString TBenchChild::Run_Child(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    TBenchFailure::Require(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+                               && process.exitCode() == 0,
+                           QStringLiteral("child %1 failed").arg(arguments.join(QLatin1Char(' '))));
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}

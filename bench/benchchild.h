@@ -1,0 +1,38 @@
+#ifndef BENCHCHILD_H
+#define BENCHCHILD_H
+
+// TBenchChild holds the measurements that need a process of their own: the
+// start-up of the main window (or of a bare QMainWindow) as a whole process,
+// and the peak resident memory of opening a document in a fresh process that
+// nothing else has touched. The benchmark re-executes itself with a flag that
+// names the child's job; the parent side starts the child and reads its result.
+
+#include <QString>
+#include <QStringList>
+
+class TBenchChild
+{
+public:
+    // Child side: the job named by the first argument, or -1 when the
+    // arguments name none.
+    static int Run(int argc, char* argv[]);
+
+    // Parent side.
+    static double Startup_Ms(const QString& program, bool main_window);
+    struct TPeakMemory
+    {
+        double before_open_mb = 0.0;
+        double after_open_mb = 0.0;
+        double decoded_mb = 0.0;
+    };
+    static TPeakMemory Peak_Memory(const QString& program, const QString& document);
+
+private:
+    static int Run_Startup(int argc, char* argv[], bool main_window);
+    static int Run_Peak_Memory(int argc, char* argv[], const QString& document);
+    static void Start_Like_The_Program();
+    static qint64 Peak_Resident_Kb();
+    static QString Run_Child(const QString& program, const QStringList& arguments);
+};
+
+#endif

@@ -1,0 +1,307 @@
+#include "benchmark.h"
+
+#include <cmath>
+
+#include <QDir>
+#include <QFile>
+#include <QSize>
+
+#include "baselines.h"
+#include "benchchild.h"
+#include "benchfailure.h"
+#include "markerpainter.h"
+#include "plotboardtest.h"
+#include "syntheticinput.h"
+
+namespace {
+
+constexpr int reindex_first_value = 100;
+// The reindex dialog's starting choice, "Next 100X".
+constexpr int reindex_increment = 2;
+// Growth exponents below this count as proportional growth, and a flow whose
+// exponent exceeds its baseline's by less than the excess grows like it.
+constexpr double linear_exponent_limit = 1.2;
+
+} // namespace
+
+TBenchmark::TBenchmark(const TBenchSizes& sizes, const QString& program)
+    : d_sizes(sizes),
+      d_program(program),
+      d_timer(sizes.warm_ups, sizes.repetitions),
+      d_startup_timer(sizes.warm_ups, sizes.startup_repetitions)
+{
+    TBenchFailure::Require(d_folder.isValid(), QStringLiteral("no temporary folder"));
+}
+
+TBenchmark::~TBenchmark() = default;
+
+void TBenchmark::Run()
+{
+    d_report.Print_Heading(QStringLiteral("Input: %1 photo-like pictures of %2 x %3 in %4")
+                               .arg(d_sizes.page_count)
+                               .arg(d_sizes.page_width)
+                               .arg(d_sizes.page_height)
+                               .arg(d_folder.path()));
+    Make_Pictures();
+    d_driver = std::make_unique<TPlotboardTest>();
+
+    Build_Document(d_picture_files, std::vector<int>(static_cast<std::size_t>(d_sizes.page_count), d_sizes.document_markers));
+    Measure_Save();
+    Measure_Open();
+    Measure_Page_Display();
+    Measure_Pdf_Export();
+    Measure_Image_Export();
+    Measure_Reindex();
+    d_driver.reset();
+    Measure_Peak_Memory();
+    Measure_Startup();
+    d_report.Print_Summary();
+}
+
+void TBenchmark::Make_Pictures()
+{
+    const QSize size(d_sizes.page_width, d_sizes.page_height);
+    qint64 png_bytes = 0;
+    for (int index = 0; index < d_sizes.page_count; ++index) {
+        const QImage picture = TSyntheticInput::Make_Picture(size, static_cast<quint32>(index + 1));
+        const QString file_name = Path(QStringLiteral("picture_%1.png").arg(index + 1));
+        TBenchFailure::Require(picture.save(file_name, "PNG"), QStringLiteral("cannot write ") + file_name);
+        QFile file(file_name);
+        TBenchFailure::Require(file.open(QIODevice::ReadOnly), QStringLiteral("cannot read ") + file_name);
+        d_picture_files_bytes.push_back(file.readAll());
+        png_bytes += d_picture_files_bytes.back().size();
+        d_pictures.push_back(picture);
+        d_picture_files << file_name;
+    }
+    const double raw_bytes = 3.0 * size.width() * size.height() * d_sizes.page_count;
+    d_report.Add_Note(QStringLiteral("input PNG files: %1 MB, %2 % of the raw 24-bit pixels")
+                          .arg(png_bytes / 1.0e6, 0, 'f', 1)
+                          .arg(100.0 * png_bytes / raw_bytes, 0, 'f', 0));
+}
+
+// A new document of one page per picture with the given numbers of markers,
+// the first page shown, nothing unsaved.
+void TBenchmark::Build_Document(const QStringList& pictures, const std::vector<int>& markers_per_page)
+{
+    d_driver->New_Document();
+    d_driver->Import_Pictures(pictures);
+    const QList<int> page_ids = d_driver->Page_Ids();
+    const QSize size(d_sizes.page_width, d_sizes.page_height);
+    for (int index = 0; index < page_ids.size(); ++index) {
+        const int count = markers_per_page.at(static_cast<std::size_t>(index));
+        d_driver->Add_Items(page_ids.at(index), TSyntheticInput::Make_Items(count, size, static_cast<quint32>(1000 + index)));
+    }
+    d_driver->Show_Page(page_ids.first());
+}
+
+void TBenchmark::Measure_Save()
+{
+    d_report.Print_Heading(QStringLiteral("1. Save (File_Save) of %1, %2 markers each; baseline: QImage PNG encoding of the pictures")
+                               .arg(Pages_Text())
+                               .arg(d_sizes.document_markers));
+    d_document_file = Path(QStringLiteral("document.plotsheet"));
+    const double flow = d_timer.Median_Ms([this]() { d_driver->Save(d_document_file); });
+    const double baseline = d_timer.Median_Ms([this]() { TBaselines::Encode_Png(d_pictures); });
+    d_report.Add_Result(QStringLiteral("1 save document"), flow, baseline, QStringLiteral("ms"));
+    d_report.Add_Note(QStringLiteral("1 document file: %1 MB").arg(QFile(d_document_file).size() / 1.0e6, 0, 'f', 1));
+}
+
+void TBenchmark::Measure_Open()
+{
+    d_report.Print_Heading(QStringLiteral("2. Open (Read_Document) of that document; baseline: QImage decoding of its PNG pictures"));
+    const double flow = d_timer.Median_Ms([this]() { d_driver->Open(d_document_file); });
+    const double baseline = d_timer.Median_Ms([this]() { TBaselines::Decode_Png(d_picture_files_bytes); });
+    d_report.Add_Result(QStringLiteral("2 open document"), flow, baseline, QStringLiteral("ms"));
+}
+
+// Each page is shown coming from a page without markers, so that the time
+// is that page's own and not the clearing of the one before.
+void TBenchmark::Measure_Page_Display()
+{
+    d_report.Print_Heading(QStringLiteral("3. Show a page (Page_Selection_Changed, with the repaint) by marker count; "
+                                          "baseline: painting that many marker pictures"));
+    std::vector<int> markers = d_sizes.marker_counts;
+    markers.push_back(0);
+    QStringList pictures;
+    for (std::size_t index = 0; index < markers.size(); ++index)
+        pictures << d_picture_files.first();
+    Build_Document(pictures, markers);
+    const QList<int> page_ids = d_driver->Page_Ids();
+    const int empty_page = page_ids.last();
+    const std::vector<TBenchPage> pages = d_driver->Pages();
+    const TMarkerPainter painter(d_driver->Label_Size(), d_driver->Label_Color());
+
+    std::vector<double> flow_times;
+    std::vector<double> baseline_times;
+    for (std::size_t index = 0; index < d_sizes.marker_counts.size(); ++index) {
+        const int page_id = page_ids.at(static_cast<int>(index));
+        const double flow = d_timer.Median_Ms([this, empty_page]() { d_driver->Show_Page(empty_page); },
+                                              [this, page_id]() { d_driver->Show_Page(page_id); });
+        const std::vector<TDataItem>& items = pages.at(index).items;
+        const double baseline = d_timer.Median_Ms([&painter, &items]() { painter.Paint_All(items); });
+        d_report.Add_Result(QStringLiteral("3 show page, %1 markers").arg(d_sizes.marker_counts.at(index)), flow, baseline,
+                            QStringLiteral("ms"));
+        flow_times.push_back(flow);
+        baseline_times.push_back(baseline);
+    }
+    Report_Growth(flow_times, baseline_times);
+}
+
+// The exponent k of time ~ markers^k between neighbouring counts: 1 is
+// proportional growth, 2 quadratic. The baseline's exponent tells apart the
+// program's own growth from the machine's (painting many pictures also grows
+// a little faster than linearly once they no longer fit the caches).
+void TBenchmark::Report_Growth(const std::vector<double>& flow_ms, const std::vector<double>& baseline_ms)
+{
+    const std::vector<int>& counts = d_sizes.marker_counts;
+    const auto exponent = [&counts](const std::vector<double>& times, std::size_t index) {
+        return std::log(times[index] / times[index - 1]) / std::log(static_cast<double>(counts[index]) / counts[index - 1]);
+    };
+    QStringList per_marker;
+    QStringList exponents;
+    bool linear = true;
+    bool like_baseline = true;
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        per_marker << QStringLiteral("%1 us at %2 (baseline %3)")
+                          .arg(1000.0 * flow_ms[index] / counts[index], 0, 'f', 1)
+                          .arg(counts[index])
+                          .arg(1000.0 * baseline_ms[index] / counts[index], 0, 'f', 1);
+        if (index == 0)
+            continue;
+        const double flow_exponent = exponent(flow_ms, index);
+        const double baseline_exponent = exponent(baseline_ms, index);
+        exponents << QStringLiteral("%1 (baseline %2) from %3 to %4")
+                         .arg(flow_exponent, 0, 'f', 2)
+                         .arg(baseline_exponent, 0, 'f', 2)
+                         .arg(counts[index - 1])
+                         .arg(counts[index]);
+        linear = linear && flow_exponent < linear_exponent_limit;
+        like_baseline = like_baseline && flow_exponent - baseline_exponent < linear_exponent_limit - 1.0;
+    }
+    const QString verdict = linear ? QStringLiteral("grows about linearly")
+                            : like_baseline ? QStringLiteral("grows faster than linearly, but no faster than its baseline")
+                                            : QStringLiteral("grows faster than linearly and faster than its baseline");
+    d_report.Add_Note(QStringLiteral("3 growth: time per marker %1; exponent %2 (1 = linear, 2 = quadratic): %3")
+                          .arg(per_marker.join(QStringLiteral(", ")), exponents.join(QStringLiteral(", ")), verdict));
+}
+
+// The report stores its pictures losslessly; the baseline does the same, and
+// a note gives what Qt's default (JPEG where smaller) would cost instead.
+void TBenchmark::Measure_Pdf_Export()
+{
+    d_report.Print_Heading(QStringLiteral("4. PDF export (Export_Pdf) of the %1-page document; "
+                                          "baseline: drawing its rendered pictures into a QPrinter, lossless like the report")
+                               .arg(d_sizes.page_count));
+    d_driver->Open(d_document_file);
+    const std::vector<QPixmap> pictures = d_driver->Rendered_Pages();
+    const TPdfOptions options = d_driver->Pdf_Options();
+    const QString flow_file = Path(QStringLiteral("flow.pdf"));
+    const QString baseline_file = Path(QStringLiteral("baseline.pdf"));
+    const QString lossy_file = Path(QStringLiteral("baseline_lossy.pdf"));
+    const double flow = d_timer.Median_Ms([this, &flow_file]() { d_driver->Export_Pdf(flow_file); });
+    const double baseline = d_timer.Median_Ms([&pictures, &baseline_file, &options]() {
+        TBaselines::Draw_Into_Printer(pictures, baseline_file, options, true);
+    });
+    const double lossy = d_timer.Median_Ms([&pictures, &lossy_file, &options]() {
+        TBaselines::Draw_Into_Printer(pictures, lossy_file, options, false);
+    });
+    d_report.Add_Result(QStringLiteral("4 PDF export"), flow, baseline, QStringLiteral("ms"));
+    d_report.Add_Note(QStringLiteral("4 resolution code %1: report %2 MB, baseline %3 MB; with Qt's default image "
+                                     "compression the baseline takes %4 ms for %5 MB")
+                          .arg(options.resolution)
+                          .arg(QFile(flow_file).size() / 1.0e6, 0, 'f', 1)
+                          .arg(QFile(baseline_file).size() / 1.0e6, 0, 'f', 1)
+                          .arg(lossy, 0, 'f', 1)
+                          .arg(QFile(lossy_file).size() / 1.0e6, 0, 'f', 1));
+}
+
+void TBenchmark::Measure_Image_Export()
+{
+    d_report.Print_Heading(QStringLiteral("5. PNG export (Export_Images) of the %1-page document; "
+                                          "baseline: painting the markers on the pictures and saving them as PNG")
+                               .arg(d_sizes.page_count));
+    const std::vector<TBenchPage> pages = d_driver->Pages();
+    const TMarkerPainter painter(d_driver->Label_Size(), d_driver->Label_Color());
+    const QString flow_folder = Path(QStringLiteral("export_flow"));
+    const QString baseline_folder = Path(QStringLiteral("export_baseline"));
+    const double flow = d_timer.Median_Ms([this, &flow_folder]() { Fresh_Folder(flow_folder); },
+                                          [this, &flow_folder]() { d_driver->Export_Images(flow_folder); });
+    const double baseline = d_timer.Median_Ms(
+        [this, &baseline_folder]() { Fresh_Folder(baseline_folder); },
+        [&pages, &painter, &baseline_folder]() { TBaselines::Render_And_Save(pages, painter, baseline_folder); });
+    d_report.Add_Result(QStringLiteral("5 PNG export"), flow, baseline, QStringLiteral("ms"));
+    Fresh_Folder(flow_folder);
+    Fresh_Folder(baseline_folder);
+}
+
+// Renumbering ends with the active page rebuilt in the view, as showing it
+// does; a note separates that rebuild from the rest of the flow.
+void TBenchmark::Measure_Reindex()
+{
+    d_report.Print_Heading(QStringLiteral("6. Renumber all pages (Edit_Reindex, dialog answered) of %1, %2 markers each; "
+                                          "baseline: setting the same values in the model")
+                               .arg(Pages_Text())
+                               .arg(d_sizes.reindex_markers));
+    Build_Document(d_picture_files, std::vector<int>(static_cast<std::size_t>(d_sizes.page_count), d_sizes.reindex_markers));
+    const QList<int> page_ids = d_driver->Page_Ids();
+    const double flow = d_timer.Median_Ms([this]() { d_driver->Reindex_All_Pages(reindex_first_value); });
+    TBenchFailure::Require(d_driver->First_Item_Value(page_ids.first()) == reindex_first_value,
+                           QStringLiteral("renumbering did not give the first item the first value"));
+    TData data;
+    const double baseline = d_timer.Median_Ms(
+        [this, &data]() { data = d_driver->Document(); },
+        [&data, &page_ids]() { TBaselines::Renumber(data, page_ids, reindex_first_value, reindex_increment); });
+    const double rebuild = d_timer.Median_Ms([this, &page_ids]() { d_driver->Show_Page(page_ids.first()); });
+    d_report.Add_Result(QStringLiteral("6 renumber all pages"), flow, baseline, QStringLiteral("ms"));
+    const QString rest = flow > rebuild ? QStringLiteral("the rest, %1 ms, is %2 x the baseline")
+                                              .arg(flow - rebuild, 0, 'f', 1)
+                                              .arg((flow - rebuild) / baseline, 0, 'f', 1)
+                                        : QStringLiteral("the rest is within the measurement's noise");
+    d_report.Add_Note(QStringLiteral("6 of the flow, %1 ms are the rebuild of the active page (%2 markers) in the view "
+                                     "(measured as showing that page again); %3")
+                          .arg(rebuild, 0, 'f', 1)
+                          .arg(d_sizes.reindex_markers)
+                          .arg(rest));
+}
+
+void TBenchmark::Measure_Peak_Memory()
+{
+    d_report.Print_Heading(QStringLiteral("7. Peak resident memory (VmHWM) of a fresh process after opening the document; "
+                                          "baseline: the bytes of its decoded pictures"));
+    TBenchChild::TPeakMemory memory;
+    const double peak = d_timer.Median_Of([this, &memory]() {
+        memory = TBenchChild::Peak_Memory(d_program, d_document_file);
+        return memory.after_open_mb;
+    });
+    d_report.Add_Result(QStringLiteral("7 peak memory after open"), peak, memory.decoded_mb, QStringLiteral("MB"));
+    d_report.Add_Note(QStringLiteral("7 peak before opening %1 MB (Qt and the window); the opening added %2 MB, %3 x the decoded pictures")
+                          .arg(memory.before_open_mb, 0, 'f', 1)
+                          .arg(peak - memory.before_open_mb, 0, 'f', 1)
+                          .arg((peak - memory.before_open_mb) / memory.decoded_mb, 0, 'f', 2));
+}
+
+void TBenchmark::Measure_Startup()
+{
+    d_report.Print_Heading(QStringLiteral("8. Start-up to the shown main window, whole process; baseline: the same with a bare QMainWindow"));
+    const double flow = d_startup_timer.Median_Of([this]() { return TBenchChild::Startup_Ms(d_program, true); });
+    const double baseline = d_startup_timer.Median_Of([this]() { return TBenchChild::Startup_Ms(d_program, false); });
+    d_report.Add_Result(QStringLiteral("8 start-up"), flow, baseline, QStringLiteral("ms"));
+}
+
+QString TBenchmark::Path(const QString& name) const
+{
+    return d_folder.filePath(name);
+}
+
+// An empty folder of that path, so that every export run writes anew and the
+// runs do not fill the disk.
+void TBenchmark::Fresh_Folder(const QString& path) const
+{
+    QDir(path).removeRecursively();
+    TBenchFailure::Require(QDir().mkpath(path), QStringLiteral("cannot make ") + path);
+}
+
+QString TBenchmark::Pages_Text() const
+{
+    return QStringLiteral("%1 pages of %2 x %3").arg(d_sizes.page_count).arg(d_sizes.page_width).arg(d_sizes.page_height);
+}

@@ -1,0 +1,21 @@
+#include "benchsizes.h"
+
+TBenchSizes TBenchSizes::Full()
+{
+    return TBenchSizes();
+}
+
+TBenchSizes TBenchSizes::Quick()
+{
+    TBenchSizes sizes;
+    sizes.page_count = 3;
+    sizes.page_width = 400;
+    sizes.page_height = 300;
+    sizes.marker_counts = {20, 200, 1000};
+    sizes.document_markers = 20;
+    sizes.reindex_markers = 200;
+    sizes.warm_ups = 1;
+    sizes.repetitions = 1;
+    sizes.startup_repetitions = 1;
+    return sizes;
+}

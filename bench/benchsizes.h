@@ -1,0 +1,30 @@
+#ifndef BENCHSIZES_H
+#define BENCHSIZES_H
+
+// TBenchSizes holds the sizes of one benchmark run: how big the synthetic
+// pictures are, how many pages and markers the documents carry and how often
+// every measurement is repeated. The full run uses the sizes users work with;
+// the quick run keeps the same steps small enough to finish in seconds.
+
+#include <vector>
+
+struct TBenchSizes
+{
+    int page_count = 12;
+    int page_width = 4000;
+    int page_height = 3000;
+    // Markers on the pages that the page display is measured with.
+    std::vector<int> marker_counts{200, 2000, 10000};
+    // Markers on every page of the saved, opened and exported document.
+    int document_markers = 200;
+    // Markers on every page of the renumbered document.
+    int reindex_markers = 2000;
+    int warm_ups = 1;
+    int repetitions = 3;
+    int startup_repetitions = 5;
+
+    static TBenchSizes Full();
+    static TBenchSizes Quick();
+};
+
+#endif

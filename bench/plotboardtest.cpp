@@ -1,0 +1,258 @@
+#include "plotboardtest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "benchfailure.h"
+#include "displaywidget.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "reindexdialog.h"
+#include "settingswidget.h"
+
+namespace {
+
+// A dialog still up after this long was not asked for by the benchmark.
+constexpr int dialog_watch_ms = 2000;
+// The reindex dialog is looked for this often, this many times at most.
+constexpr int dialog_retry_ms = 5;
+constexpr int dialog_retries = 200;
+
+// Answers the reindex dialog as the user would: all pages, all items, the
+// given first value, "Apply". Should it never come up, the flow's own check
+// reports that the values are unchanged.
+void Answer_Reindex_Dialog(int first_value, int retries_left)
+{
+    auto* dialog = qobject_cast<TReindexDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+        if (retries_left > 0)
+            QTimer::singleShot(dialog_retry_ms, [first_value, retries_left]() {
+                Answer_Reindex_Dialog(first_value, retries_left - 1);
+            });
+        return;
+    }
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+        if (radio->text() == QStringLiteral("All Pages, All Label Items"))
+            radio->setChecked(true);
+    }
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        edit->setText(QString::number(first_value));
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->text() == QStringLiteral("Apply"))
+            button->click();
+    }
+}
+
+} // namespace
+
+TPlotboardTest::TPlotboardTest()
+    : d_window(new TPlotboard()),
+      d_dialog_watch(new QTimer(d_window))
+{
+    d_window->show();
+    QApplication::processEvents();
+    Watch_For_Unexpected_Dialogs();
+}
+
+TPlotboardTest::~TPlotboardTest()
+{
+    // Nothing of the benchmark's documents is to be kept or asked about.
+    d_window->d_modified = false;
+    delete d_window;
+}
+
+void TPlotboardTest::New_Document()
+{
+    d_window->d_modified = false;
+    d_window->File_New();
+    TBenchFailure::Require(d_window->d_data.Get_Page_Count() == 0, QStringLiteral("New left pages behind"));
+}
+
+void TPlotboardTest::Import_Pictures(const QStringList& file_names)
+{
+    const int pages_before = d_window->d_data.Get_Page_Count();
+    for (const QString& file_name : file_names)
+        d_window->Import_Image(file_name);
+    d_window->Set_Document_Actions_Enabled(d_window->d_data.Get_Page_Count() > 0);
+    TBenchFailure::Require(d_window->d_data.Get_Page_Count() == pages_before + file_names.size(),
+                           QStringLiteral("the import did not add one page per picture"));
+}
+
+void TPlotboardTest::Add_Items(int page_id, const std::vector<TDataItem>& items)
+{
+    const int active_page = d_window->d_data.Get_Active_Page_Id();
+    TBenchFailure::Require(d_window->d_data.Set_Active_Page(page_id), QStringLiteral("no page %1").arg(page_id));
+    for (const TDataItem& item : items)
+        TBenchFailure::Require(d_window->d_data.Add_Item(item), QStringLiteral("an item was refused"));
+    Restore_Active_Page(active_page);
+}
+
+QList<int> TPlotboardTest::Page_Ids() const
+{
+    return d_window->d_page_widget->Get_Page_Ids();
+}
+
+// The view repaints on the next event-loop turn; showing a page ends when
+// the user sees it, so that turn is part of the flow.
+void TPlotboardTest::Show_Page(int page_id)
+{
+    d_window->Page_Selection_Changed(page_id);
+    QApplication::processEvents();
+    TBenchFailure::Require(d_window->d_data.Get_Active_Page_Id() == page_id,
+                           QStringLiteral("page %1 was not shown").arg(page_id));
+}
+
+// With a file name the Save command writes at once, without a dialog.
+void TPlotboardTest::Save(const QString& file_name)
+{
+    d_window->d_file_name = file_name;
+    d_window->d_modified = true;
+    d_window->File_Save();
+    Check_No_Unexpected_Dialog();
+    TBenchFailure::Require(!d_window->d_modified && QFileInfo(file_name).size() > 0,
+                           QStringLiteral("saving failed: ") + d_window->d_error_text);
+}
+
+// The Open command's work once its file dialog has answered.
+void TPlotboardTest::Open(const QString& file_name)
+{
+    const bool read = d_window->Read_Document(file_name);
+    QApplication::processEvents();
+    Check_No_Unexpected_Dialog();
+    TBenchFailure::Require(read, QStringLiteral("opening failed: ") + d_window->d_error_text);
+}
+
+// The PDF command's work once the header and file dialogs have answered.
+void TPlotboardTest::Export_Pdf(const QString& file_name)
+{
+    const bool drawn = d_window->Export_Pdf(file_name, Page_Ids(), Pdf_Options());
+    Check_No_Unexpected_Dialog();
+    TBenchFailure::Require(drawn && QFileInfo(file_name).size() > 0, QStringLiteral("the PDF export wrote nothing"));
+}
+
+// The image command's work once its folder dialog has answered.
+void TPlotboardTest::Export_Images(const QString& folder)
+{
+    const bool written = d_window->Export_Images(folder, Page_Ids());
+    Check_No_Unexpected_Dialog();
+    const int files = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size();
+    TBenchFailure::Require(written && files == Page_Ids().size(),
+                           QStringLiteral("the image export wrote %1 of %2 pictures").arg(files).arg(Page_Ids().size()));
+}
+
+// The Reindex command itself, its dialog answered from a timer; like showing
+// a page it ends with the repaint of the rebuilt page.
+void TPlotboardTest::Reindex_All_Pages(int first_value)
+{
+    QTimer::singleShot(0, [first_value]() { Answer_Reindex_Dialog(first_value, dialog_retries); });
+    d_window->Edit_Reindex();
+    QApplication::processEvents();
+    Check_No_Unexpected_Dialog();
+}
+
+TPdfOptions TPlotboardTest::Pdf_Options() const
+{
+    TPdfOptions options;
+    options.orientation = d_window->d_settings_widget->Get_Pdf_Orientation();
+    options.resolution = d_window->d_settings_widget->Get_Pdf_Resolution();
+    return options;
+}
+
+int TPlotboardTest::Label_Size() const
+{
+    return d_window->d_settings_widget->Get_Label_Size();
+}
+
+QColor TPlotboardTest::Label_Color() const
+{
+    return d_window->d_settings_widget->Get_Color();
+}
+
+// Each page as the exports render it: loaded into the view, scene rendered.
+std::vector<QPixmap> TPlotboardTest::Rendered_Pages()
+{
+    const int active_page = d_window->d_data.Get_Active_Page_Id();
+    std::vector<QPixmap> pictures;
+    for (const int page_id : Page_Ids()) {
+        Show_Page(page_id);
+        pictures.push_back(d_window->d_display_widget->Render_Page());
+    }
+    Show_Page(active_page);
+    return pictures;
+}
+
+std::vector<TBenchPage> TPlotboardTest::Pages()
+{
+    const int active_page = d_window->d_data.Get_Active_Page_Id();
+    std::vector<TBenchPage> pages;
+    for (const int page_id : Page_Ids()) {
+        d_window->d_data.Set_Active_Page(page_id);
+        TBenchPage page;
+        page.image = d_window->d_data.Get_Image();
+        for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
+            page.items.push_back(d_window->d_data.Get_Item(index));
+        pages.push_back(page);
+    }
+    Restore_Active_Page(active_page);
+    return pages;
+}
+
+TData TPlotboardTest::Document() const
+{
+    return d_window->d_data;
+}
+
+qint64 TPlotboardTest::Decoded_Picture_Bytes()
+{
+    qint64 bytes = 0;
+    for (const TBenchPage& page : Pages())
+        bytes += page.image.sizeInBytes();
+    return bytes;
+}
+
+int TPlotboardTest::First_Item_Value(int page_id)
+{
+    const int active_page = d_window->d_data.Get_Active_Page_Id();
+    d_window->d_data.Set_Active_Page(page_id);
+    const int value = d_window->d_data.Get_Item_Count() > 0 ? d_window->d_data.Get_Item(0).value : 0;
+    Restore_Active_Page(active_page);
+    return value;
+}
+
+// A message box or dialog that a flow opens unasked (an error report, a
+// question) would otherwise wait for a click for ever.
+void TPlotboardTest::Watch_For_Unexpected_Dialogs()
+{
+    QObject::connect(d_dialog_watch, &QTimer::timeout, d_window, [this]() { Close_Unexpected_Dialog(); });
+    d_dialog_watch->start(dialog_watch_ms);
+}
+
+void TPlotboardTest::Close_Unexpected_Dialog()
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr)
+        return;
+    const auto* box = qobject_cast<QMessageBox*>(dialog);
+    d_unexpected_dialog = box ? QStringLiteral("%1 / %2 / %3").arg(box->text(), box->informativeText(), box->detailedText())
+                              : dialog->windowTitle();
+    dialog->reject();
+}
+
+void TPlotboardTest::Check_No_Unexpected_Dialog() const
+{
+    TBenchFailure::Require(d_unexpected_dialog.isEmpty(), QStringLiteral("unexpected dialog: ") + d_unexpected_dialog);
+}
+
+// Makes a page active in the model again without touching the view; -1
+// leaves no page active.
+void TPlotboardTest::Restore_Active_Page(int page_id)
+{
+    d_window->d_data.Set_Active_Page(page_id);
+}

@@ -1,0 +1,68 @@
+#ifndef PLOTBOARDTEST_H
+#define PLOTBOARDTEST_H
+
+// TPlotboardTest drives one shown main window for the benchmark: it builds
+// documents through the window's own import and model, runs the window's
+// real flows (the slots the menus run, or the operation a slot runs once its
+// dialog is answered), checks that each did its work, and hands the
+// baselines the same pictures, items and settings.
+
+#include <vector>
+
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+#include "data.h"
+#include "pdfoptions.h"
+#include "syntheticinput.h"
+
+class QTimer;
+class TPlotboard;
+
+class TPlotboardTest
+{
+public:
+    TPlotboardTest();
+    ~TPlotboardTest();
+    TPlotboardTest(const TPlotboardTest&) = delete;
+    TPlotboardTest& operator=(const TPlotboardTest&) = delete;
+
+    // Building a document.
+    void New_Document();
+    void Import_Pictures(const QStringList& file_names);
+    void Add_Items(int page_id, const std::vector<TDataItem>& items);
+    QList<int> Page_Ids() const;
+
+    // The flows.
+    void Show_Page(int page_id);
+    void Save(const QString& file_name);
+    void Open(const QString& file_name);
+    void Export_Pdf(const QString& file_name);
+    void Export_Images(const QString& folder);
+    void Reindex_All_Pages(int first_value);
+
+    // What the baselines work on.
+    TPdfOptions Pdf_Options() const;
+    int Label_Size() const;
+    QColor Label_Color() const;
+    std::vector<QPixmap> Rendered_Pages();
+    std::vector<TBenchPage> Pages();
+    TData Document() const;
+    qint64 Decoded_Picture_Bytes();
+    int First_Item_Value(int page_id);
+
+private:
+    void Watch_For_Unexpected_Dialogs();
+    void Close_Unexpected_Dialog();
+    void Check_No_Unexpected_Dialog() const;
+    void Restore_Active_Page(int page_id);
+
+    TPlotboard* d_window;
+    QTimer* d_dialog_watch;
+    QString d_unexpected_dialog;
+};
+
+#endif

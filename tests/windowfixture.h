@@ -1,0 +1,78 @@
+#ifndef WINDOWFIXTURE_H
+#define WINDOWFIXTURE_H
+
+// What the main window's tests start from: TWindowFixture, a base of the test
+// class that holds a main window and an empty folder made afresh for every
+// test function, a shown window for tests that make their own, and the
+// items and files they put on its pages and in the folder.
+
+#include <memory>
+
+#include <QByteArray>
+#include <QFile>
+#include <QPointF>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "data.h"
+#include "plotboard.h"
+
+class TWindowFixture
+{
+protected:
+    // Called from the test's init; false when no folder can be made.
+    bool Make_Window_And_Folder()
+    {
+        d_folder = std::make_unique<QTemporaryDir>();
+        d_window = std::make_unique<TPlotboard>();
+        return d_folder->isValid();
+    }
+
+    // Called from the test's cleanup.
+    void Drop_Window_And_Folder()
+    {
+        d_window.reset();
+        d_folder.reset();
+    }
+
+    std::unique_ptr<QTemporaryDir> d_folder;
+    std::unique_ptr<TPlotboard> d_window;
+};
+
+// A new main window, shown.
+inline std::unique_ptr<TPlotboard> Make_Shown_Window()
+{
+    auto window = std::make_unique<TPlotboard>();
+    window->show();
+    return window;
+}
+
+// Adds the item to the page of the model alone; the active page stays.
+inline void Add_Item_To_Page(TData& data, int page_id, const TDataItem& item)
+{
+    const int active_page_id = data.Get_Active_Page_Id();
+    QVERIFY(data.Set_Active_Page(page_id));
+    QVERIFY(data.Add_Item(item));
+    data.Set_Active_Page(active_page_id);
+}
+
+inline TDataItem Make_Item(int id, int value, const QString& text, int border_type, const QPointF& position)
+{
+    TDataItem item;
+    item.id = id;
+    item.value = value;
+    item.text = text;
+    item.border_type = border_type;
+    item.position = position;
+    return item;
+}
+
+// Writes the bytes as the whole content of the file; false when that fails.
+inline bool Write_File(const QString& file_name, const QByteArray& bytes)
+{
+    QFile file(file_name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+#endif
