@@ -436,15 +436,37 @@ void TPlotboard::Store_Settings()
     settings.sync();
 }
 
+// The box is reused, so every piece of its content is set afresh, the
+// detailed text too: an earlier error's detail must not show in a question.
+int TPlotboard::Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
+                                QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton default_button)
+{
+    d_message_box->Set_Text(text);
+    d_message_box->Set_Informative_Text(informative_text);
+    d_message_box->setDetailedText(detailed_text);
+    d_message_box->setIcon(icon);
+    d_message_box->setStandardButtons(buttons);
+    d_message_box->setDefaultButton(default_button);
+    return d_message_box->exec();
+}
+
+int TPlotboard::Ask_Yes_No(const QString& text, const QString& informative_text)
+{
+    return Run_Message_Box(text, informative_text, QString(), QMessageBox::Question,
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+// A failed file operation, with its reason as the detail.
+void TPlotboard::Show_Error(const QString& text, const QString& informative_text)
+{
+    Run_Message_Box(text, informative_text, d_error_text, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 void TPlotboard::Help_About()
 {
-    d_message_box->Set_Text(QStringLiteral("Help - About"));
-    d_message_box->Set_Informative_Text(QStringLiteral("Plotboard - Version 3.0"));
-    d_message_box->setDetailedText(QString());
-    d_message_box->setIcon(QMessageBox::Information);
-    d_message_box->setStandardButtons(QMessageBox::Ok);
-    d_message_box->setDefaultButton(QMessageBox::Ok);
-    d_message_box->exec();
+    Run_Message_Box(QStringLiteral("Help - About"), QStringLiteral("Plotboard - Version 3.0"), QString(),
+                    QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TPlotboard::Image_Zoom_Changed(int value)

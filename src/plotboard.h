@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointF>
 #include <QString>
 
@@ -97,7 +98,13 @@ private:
 
     // Editing (plotboard_editing.cpp).
     void Add_New_Item(const std::optional<QPointF>& position);
+
+    // Every question and error goes through the one message box (plotboard.cpp).
+    int Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
+                        QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                        QMessageBox::StandardButton default_button);
     int Ask_Yes_No(const QString& text, const QString& informative_text);
+    void Show_Error(const QString& text, const QString& informative_text);
 
     // Image import (plotboard_import.cpp).
     void Import_Image(const QString& file_name);

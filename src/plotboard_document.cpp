@@ -18,7 +18,6 @@
 #include "fieldreader.h"
 #include "imageloading.h"
 #include "labelwidget.h"
-#include "messagebox.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "reportheaderdialog.h"
@@ -84,28 +83,6 @@ bool Write_All(QSaveFile& file, const QByteArray& content)
 QString Folder_Of(const QString& file_name)
 {
     return file_name.left(file_name.lastIndexOf(QLatin1Char('/')));
-}
-
-int Run_Box(TMessageBox* box, const QString& headline, const QString& explanation, const QString& detail,
-            QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button)
-{
-    box->Set_Text(headline);
-    box->Set_Informative_Text(explanation);
-    box->setDetailedText(detail);
-    box->setIcon(icon);
-    box->setStandardButtons(buttons);
-    box->setDefaultButton(default_button);
-    return box->exec();
-}
-
-void Show_Error(TMessageBox* box, const QString& headline, const QString& explanation, const QString& detail)
-{
-    Run_Box(box, headline, explanation, detail, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
-}
-
-void Show_Save_Failed(TMessageBox* box, const QString& detail)
-{
-    Show_Error(box, QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."), detail);
 }
 
 } // namespace
@@ -276,7 +253,7 @@ void TPlotboard::File_SaveAs()
 
     const bool written = Write_Document(name);
     if (!written)
-        Show_Save_Failed(d_message_box, d_error_text);
+        Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
     // Also after a failure, so that a later Save tries the same file again.
     d_file_name = name;
     if (written)
@@ -293,7 +270,7 @@ void TPlotboard::File_Save()
     if (Write_Document(d_file_name))
         d_modified = false;
     else
-        Show_Save_Failed(d_message_box, d_error_text);
+        Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
 }
 
 void TPlotboard::File_Open()
@@ -319,15 +296,13 @@ void TPlotboard::File_Open()
                 d_file_name.clear();
                 d_modified = false;
             } else {
-                Show_Error(d_message_box, QStringLiteral("Error Loading Data"),
-                           QStringLiteral("The legacy Plotboard file cannot be loaded"), d_error_text);
+                Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The legacy Plotboard file cannot be loaded"));
             }
         } else if (Read_Document(name)) {
             d_file_name = name;
             d_modified = false;
         } else {
-            Show_Error(d_message_box, QStringLiteral("Error Loading Data"),
-                       QStringLiteral("The Plotboard file cannot be loaded"), d_error_text);
+            Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The Plotboard file cannot be loaded"));
         }
         d_working_dir.setPath(Folder_Of(base_name));
     }
@@ -344,10 +319,10 @@ void TPlotboard::closeEvent(QCloseEvent* event)
         return;
     }
 
-    const int answer = Run_Box(d_message_box, QStringLiteral("Data Not Saved"),
-                               QStringLiteral("Do you want to save the Plotboard data?"), QString(),
-                               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                               QMessageBox::Yes);
+    const int answer = Run_Message_Box(QStringLiteral("Data Not Saved"),
+                                       QStringLiteral("Do you want to save the Plotboard data?"), QString(),
+                                       QMessageBox::Question,
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
         File_Save();
         // Still modified: the save dialog was cancelled or the write failed,

@@ -6,7 +6,6 @@
 
 #include "displaywidget.h"
 #include "labelwidget.h"
-#include "messagebox.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 
@@ -17,17 +16,6 @@ namespace {
 constexpr int item_id_attempts = 100;
 
 } // namespace
-
-int TPlotboard::Ask_Yes_No(const QString& text, const QString& informative_text)
-{
-    d_message_box->Set_Text(text);
-    d_message_box->Set_Informative_Text(informative_text);
-    d_message_box->setDetailedText(QString());
-    d_message_box->setIcon(QMessageBox::Question);
-    d_message_box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    d_message_box->setDefaultButton(QMessageBox::No);
-    return d_message_box->exec();
-}
 
 void TPlotboard::Page_Selection_Changed(int page_id)
 {
