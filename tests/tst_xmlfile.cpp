@@ -755,13 +755,17 @@ void TestXmlFile::Test_Load_File_Reports_Parse_Error_And_Root_Problems()
 
 void TestXmlFile::Test_Save_File_Reports_Unwritable_File_With_Code_Zero()
 {
-    const QString path = d_folder.filePath("read_only.xml");
+    QString path = d_folder.filePath("read_only.xml");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+    // Root may write to a read-only file, as in the CI runs; the kernel's
+    // read-only settings files refuse writing even to root.
     if (QFileInfo(path).isWritable())
-        QSKIP("this user may write to read-only files");
+        path = "/proc/sys/kernel/osrelease";
+    if (!QFileInfo::exists(path) || QFileInfo(path).isWritable())
+        QSKIP("no file that this user may not write to");
 
     TXmlFile xml;
     xml.New_Document("Plotboard_Data", 1);
