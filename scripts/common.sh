@@ -5,8 +5,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
-PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools fonts-liberation
-          xvfb xauth xdotool poppler-utils qpdf clang libclang-rt-14-dev)
+# What building and running the program needs; the test scripts add what
+# the tests need (a real X server, PDF tools, clang for the fuzz targets).
+PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools fonts-liberation)
+TEST_PACKAGES=(xvfb xauth xdotool poppler-utils qpdf clang libclang-rt-14-dev)
 
 install_packages() {
     local missing=()
@@ -21,9 +23,10 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# With target names, only those are built; without, everything.
 build_program() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$BUILD" -j "$(nproc)"
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$BUILD" -j "$(nproc)" ${1:+--target "$@"}
 }
 
 # The readers' fuzz targets: a second, sanitized build with clang in build-fuzz/.
