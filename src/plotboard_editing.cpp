@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 #include <QMessageBox>
@@ -65,7 +66,10 @@ void TPlotboard::Add_New_Item(const std::optional<QPointF>& position)
 
     const int border = d_label_widget->Get_Border_Type();
     const int value = d_label_widget->d_next_value;
-    ++d_label_widget->d_next_value;
+    // The user may type the largest int into the value field; counting on
+    // from there would overflow, so further items keep that value.
+    const int next_value = value < std::numeric_limits<int>::max() ? value + 1 : value;
+    d_label_widget->d_next_value = next_value;
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     int id = 0;
@@ -82,7 +86,7 @@ void TPlotboard::Add_New_Item(const std::optional<QPointF>& position)
         item.border_type = border;
         item.selected = false;
         item.position = position ? QPointF(0, 0) : d_display_widget->Get_Item_Position(id);
-        d_label_widget->Set_Next_Value(value + 1);
+        d_label_widget->Set_Next_Value(next_value);
         d_data.Add_Item(item);
         d_label_widget->Add_Item_Entry(item);
         if (position)

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest>
@@ -81,6 +83,7 @@ private slots:
 
     void Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline();
     void Test_Right_Click_Adds_Item_At_Clicked_Point();
+    void Test_Largest_Next_Value_Is_Kept_For_Further_Items();
     void Test_Nothing_Is_Added_Without_A_Page_With_Background_data();
     void Test_Nothing_Is_Added_Without_A_Page_With_Background();
     void Test_Item_Edits_Reach_Model_And_Marker();
@@ -198,6 +201,27 @@ void TPlotboardTest::Test_Right_Click_Adds_Item_At_Clicked_Point()
     QCOMPARE(markers.first()->sceneBoundingRect().center(), point + QPointF(0.5, 0.5));
     QCOMPARE(window->d_label_widget->d_next_value, 4);
     QVERIFY(window->d_modified);
+}
+
+void TPlotboardTest::Test_Largest_Next_Value_Is_Kept_For_Further_Items()
+{
+    auto window = Make_Shown_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    QLineEdit* value_edit = Child_With_Tool_Tip<QLineEdit>(window->d_label_widget, QStringLiteral("Item Value"));
+    QVERIFY(value_edit != nullptr);
+    const int largest = std::numeric_limits<int>::max();
+    value_edit->selectAll();
+    QTest::keyClicks(value_edit, QString::number(largest));
+    QCOMPARE(window->d_label_widget->d_next_value, largest);
+
+    emit window->d_label_widget->Add_Item();
+    emit window->d_label_widget->Add_Item();
+
+    QCOMPARE(window->d_data.Get_Item_Count(), 2);
+    QCOMPARE(window->d_data.Get_Item(0).value, largest);
+    QCOMPARE(window->d_data.Get_Item(1).value, largest);
+    QCOMPARE(window->d_label_widget->d_next_value, largest);
+    QCOMPARE(value_edit->text(), QString::number(largest));
 }
 
 void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background_data()
