@@ -1,5 +1,7 @@
 #include "reportheaderdialog.h"
 
+#include <limits>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +19,16 @@ QFrame* Make_Separator(QWidget* parent)
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     return separator;
+}
+
+// A line edit cuts its text at 32767 characters unless told otherwise; the
+// header lines have no limit, so a long line read from a document is kept
+// whole and saved back unchanged.
+QLineEdit* Make_Header_Edit(QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
 }
 
 QPushButton* Make_Button(const QString& text, bool auto_default, QWidget* parent)
@@ -44,8 +56,8 @@ QHBoxLayout* Make_Button_Row(QPushButton* cancel_button, QPushButton* accept_but
 // Enter in either field accepts the typed lines.
 TReportHeaderDialog::TReportHeaderDialog(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
-      d_header_1_edit(new QLineEdit(this)),
-      d_header_2_edit(new QLineEdit(this))
+      d_header_1_edit(Make_Header_Edit(this)),
+      d_header_2_edit(Make_Header_Edit(this))
 {
     resize(510, 163);
 

@@ -25,6 +25,7 @@ private slots:
     void Test_Escape_Rejects();
     void Test_Cancel_Keeps_Typed_Text_For_Next_Opening();
     void Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged();
+    void Test_Long_Header_Line_Is_Kept_Whole();
 
 private:
 };
@@ -130,6 +131,20 @@ void TestReportHeaderDialog::Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged()
     });
     QCOMPARE(shown_1, line_1);
     QCOMPARE(shown_2, line_2);
+}
+
+// A line edit's own limit is 32767 characters; a longer line from a document
+// must survive to the next save.
+void TestReportHeaderDialog::Test_Long_Header_Line_Is_Kept_Whole()
+{
+    const QString long_line(40000, QChar('x'));
+
+    QWidget window;
+    TReportHeaderDialog dialog(&window);
+    dialog.Set_Header_1_Text(long_line);
+    dialog.Set_Header_2_Text(long_line + QChar('y'));
+    QCOMPARE(dialog.Get_Header_1_Text(), long_line);
+    QCOMPARE(dialog.Get_Header_2_Text(), long_line + QChar('y'));
 }
 
 // Made before main, and so before the application object.
