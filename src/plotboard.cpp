@@ -521,3 +521,15 @@ void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
     d_action_reindex->setEnabled(enabled);
     d_action_save->setEnabled(enabled);
 }
+
+// The file dialogs answer with "/" separators on every platform. A file
+// directly in the root folder keeps "/" as its folder: an empty path would
+// make the next dialog start in the program's current folder instead.
+void TPlotboard::Set_Working_Dir_To_Folder_Of(const QString& file_name)
+{
+    const int slash = file_name.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        d_working_dir.setPath(file_name);
+    else
+        d_working_dir.setPath(slash == 0 ? QStringLiteral("/") : file_name.left(slash));
+}

@@ -95,6 +95,7 @@ private:
     void Load_Active_Page_Into_View();
     void Show_Default_Background();
     void Set_Document_Actions_Enabled(bool enabled);
+    void Set_Working_Dir_To_Folder_Of(const QString& file_name);
 
     // Editing (plotboard_editing.cpp).
     void Add_New_Item(const std::optional<QPointF>& position);

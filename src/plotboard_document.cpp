@@ -80,11 +80,6 @@ bool Write_All(QSaveFile& file, const QByteArray& content)
     return true;
 }
 
-QString Folder_Of(const QString& file_name)
-{
-    return file_name.left(file_name.lastIndexOf(QLatin1Char('/')));
-}
-
 } // namespace
 
 bool TPlotboard::Write_Document(const QString& file_name)
@@ -258,7 +253,7 @@ void TPlotboard::File_SaveAs()
     d_file_name = name;
     if (written)
         d_modified = false;
-    d_working_dir.setPath(Folder_Of(name));
+    Set_Working_Dir_To_Folder_Of(name);
 }
 
 void TPlotboard::File_Save()
@@ -304,7 +299,7 @@ void TPlotboard::File_Open()
         } else {
             Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The Plotboard file cannot be loaded"));
         }
-        d_working_dir.setPath(Folder_Of(base_name));
+        Set_Working_Dir_To_Folder_Of(base_name);
     }
     Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
 }

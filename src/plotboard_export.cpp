@@ -166,8 +166,7 @@ void TPlotboard::File_Export_Pdf()
     options.header_2 = d_report_header_dialog->Get_Header_2_Text();
     Export_Pdf(file_name, d_page_widget->Get_Page_Ids(), options);
 
-    const int last_slash = file_name.lastIndexOf(QChar('/'));
-    d_working_dir.setPath(last_slash < 0 ? file_name : file_name.left(last_slash));
+    Set_Working_Dir_To_Folder_Of(file_name);
     // The header lines are part of the document.
     if (!options.header_1.isEmpty() || !options.header_2.isEmpty())
         d_modified = true;

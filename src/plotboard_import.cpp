@@ -9,17 +9,6 @@
 #include "pagewidget.h"
 #include "plotboard.h"
 
-namespace {
-
-// Qt's file dialogs return "/" separators on every platform.
-QString Folder_Of(const QString& path)
-{
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.left(slash);
-}
-
-} // namespace
-
 void TPlotboard::File_Import()
 {
     const QStringList file_names = QFileDialog::getOpenFileNames(
@@ -29,7 +18,7 @@ void TPlotboard::File_Import()
     for (int index = 0; index < file_names.size(); ++index) {
         Import_Image(file_names.at(index));
         if (index == 0) {
-            d_working_dir.setPath(Folder_Of(file_names.at(index)));
+            Set_Working_Dir_To_Folder_Of(file_names.at(index));
             d_modified = true;
         }
     }

@@ -87,6 +87,8 @@ private slots:
     void Test_Stored_Display_Settings_Reach_Panels_And_View();
     void Test_Stored_Working_Path_Becomes_Working_Folder_data();
     void Test_Stored_Working_Path_Becomes_Working_Folder();
+    void Test_Working_Folder_Is_The_Chosen_File_Folder_data();
+    void Test_Working_Folder_Is_The_Chosen_File_Folder();
     void Test_Stored_Format_Reaches_Item_List_Cleaned_data();
     void Test_Stored_Format_Reaches_Item_List_Cleaned();
     void Test_Menus_And_Tool_Bar_Read_As_Listed();
@@ -315,6 +317,24 @@ void TPlotboardTest::Test_Stored_Working_Path_Becomes_Working_Folder()
     }
     auto window = Make_Window();
     QCOMPARE(window->d_working_dir.absolutePath(), working_folder);
+}
+
+void TPlotboardTest::Test_Working_Folder_Is_The_Chosen_File_Folder_data()
+{
+    QTest::addColumn<QString>("file_name");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("in a folder") << QStringLiteral("/home/user/plans/site.plotsheet") << QStringLiteral("/home/user/plans");
+    QTest::newRow("in the root folder") << QStringLiteral("/site.plotsheet") << QStringLiteral("/");
+    QTest::newRow("without a folder") << QStringLiteral("site.pdf") << QStringLiteral("site.pdf");
+}
+
+void TPlotboardTest::Test_Working_Folder_Is_The_Chosen_File_Folder()
+{
+    QFETCH(QString, file_name);
+    QFETCH(QString, folder);
+    const std::unique_ptr<TPlotboard> window = Make_Window();
+    window->Set_Working_Dir_To_Folder_Of(file_name);
+    QCOMPARE(window->d_working_dir.path(), folder);
 }
 
 void TPlotboardTest::Test_Stored_Format_Reaches_Item_List_Cleaned_data()
