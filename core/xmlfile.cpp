@@ -5,8 +5,11 @@
 #include <QDomText>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextCodec>
 #include <QTextStream>
 
+#include "regularfile.h"
 #include "xmlfile.h"
 
 namespace
@@ -50,6 +53,95 @@ bool Parse(QDomDocument& document, TSource source, bool namespace_processing, TP
     return document.setContent(source, namespace_processing, &error.text, &error.line, &error.column);
 }
 
+// The program's own files nest three levels deep.
+const int Max_Nesting_Depth = 256;
+
+// The text as the DOM parser decodes it: after a byte order mark in the
+// Unicode form it names, otherwise in the encoding the XML declaration names
+// where Qt knows it, otherwise as UTF-8.
+QString Decoded_As_Parsed(const QByteArray& data)
+{
+    QTextCodec* codec = QTextCodec::codecForUtfText(data, nullptr);
+    if (codec == nullptr)
+    {
+        static const QRegularExpression declared(
+            QStringLiteral(R"(^<\?xml[^>]*\sencoding\s*=\s*["']([^"']+)["'])"));
+        const QRegularExpressionMatch match = declared.match(QString::fromLatin1(data.left(256)));
+        if (match.hasMatch())
+            codec = QTextCodec::codecForName(match.captured(1).toLatin1());
+    }
+    if (codec == nullptr)
+        codec = QTextCodec::codecForName("UTF-8");
+    return codec->toUnicode(data);
+}
+
+// The index just past the end of the markup that starts at index: past the
+// terminator for a comment, a CDATA section, a processing instruction or a
+// declaration, past the closing '>' of a tag, whose quoted attribute values
+// may hold '>'. -1 when the markup is not closed.
+int Markup_End(const QString& text, int index)
+{
+    static const QList<QPair<QString, QString>> skipped = {
+        {QStringLiteral("<!--"), QStringLiteral("-->")},
+        {QStringLiteral("<![CDATA["), QStringLiteral("]]>")},
+        {QStringLiteral("<?"), QStringLiteral("?>")},
+        {QStringLiteral("<!"), QStringLiteral(">")},
+    };
+    for (const auto& markup : skipped)
+    {
+        if (text.midRef(index, markup.first.size()) == markup.first)
+        {
+            const int end = text.indexOf(markup.second, index + markup.first.size());
+            return end < 0 ? -1 : end + markup.second.size();
+        }
+    }
+    QChar quote;
+    for (int position = index + 1; position < text.size(); ++position)
+    {
+        const QChar character = text.at(position);
+        if (!quote.isNull())
+            quote = character == quote ? QChar() : quote;
+        else if (character == QLatin1Char('"') || character == QLatin1Char('\''))
+            quote = character;
+        else if (character == QLatin1Char('>'))
+            return position + 1;
+    }
+    return -1;
+}
+
+// Qt 5.15's DOM parser recurses once per nesting level, and some tens of
+// thousands of levels overflow the stack; the levels are counted first, in a
+// loop. QXmlStreamReader cannot count them for it: it stops at undeclared
+// entity references, badly encoded bytes, references to control characters
+// and "]]>" in text, all of which the DOM parser reads on. The count goes by
+// the markup alone: each start tag opens a level, each end tag closes one,
+// and whatever the DOM parser refuses it refuses before its next level.
+bool Nests_Too_Deep(const QByteArray& data)
+{
+    const QString text = Decoded_As_Parsed(data);
+    int depth = 0;
+    for (int index = text.indexOf(QLatin1Char('<')); index >= 0; index = text.indexOf(QLatin1Char('<'), index))
+    {
+        const int end = Markup_End(text, index);
+        if (end < 0)
+            return false;
+        const QChar next = index + 1 < text.size() ? text.at(index + 1) : QChar();
+        if (next == QLatin1Char('/'))
+            --depth;
+        else if (next != QLatin1Char('!') && next != QLatin1Char('?') && text.at(end - 2) != QLatin1Char('/')
+                 && ++depth > Max_Nesting_Depth)
+            return true;
+        index = end;
+    }
+    return false;
+}
+
+void Refuse_Deep_Nesting(const QByteArray& data, const char* format)
+{
+    if (Nests_Too_Deep(data))
+        throw TXmlFileException(QString(format).arg(Max_Nesting_Depth), Structure_Failure);
+}
+
 QString Parse_Message(const char* format, const TParseError& error)
 {
     return QString(format).arg(error.line).arg(error.column).arg(error.text);
@@ -75,6 +167,22 @@ bool Is_Xml_Text(const QString& text)
             return false;
     }
     return true;
+}
+
+bool Is_Xml_White_Space(QChar character)
+{
+    return character == QLatin1Char(' ') || character == QLatin1Char('\t') || character == QLatin1Char('\n')
+           || character == QLatin1Char('\r');
+}
+
+// Qt 5.15's DOM parser drops every text node made only of characters that
+// QChar counts as spaces. A text of XML's own white space has always read
+// back empty; one that holds other spaces, a non-breaking space among them,
+// is written as a CDATA section, which the parser keeps.
+bool Needs_Cdata(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar character) { return character.isSpace(); })
+           && !std::all_of(text.cbegin(), text.cend(), Is_Xml_White_Space);
 }
 
 QString First_Child_Text(const QDomNode& node, const QString& node_name, bool optional)
@@ -151,6 +259,7 @@ void TXmlFile::Append_Root(const QString& root_name, int file_version)
 void TXmlFile::Load_Data(const QByteArray& data, const QString& identification, int* file_version,
                          bool namespace_processing)
 {
+    Refuse_Deep_Nesting(data, "ERR: Reference data XML nested deeper than %1 levels");
     TParseError error;
     if (!Parse(d_document, data, namespace_processing, error))
         throw TXmlFileException(Parse_Message("ERR: Reference data XML parse error at line %1 column %2: %3", error),
@@ -164,15 +273,18 @@ void TXmlFile::Load_File(const QString& identification, int* file_version, bool 
         throw TXmlFileException(QStringLiteral("ERR:  Cannot open file '%1' for reading.").arg(d_xml_file_name),
                                 Access_Failure);
     QFile file(d_xml_file_name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QString reason;
+    if (!Open_Regular_File(file, QIODevice::ReadOnly | QIODevice::Text, &reason))
         throw TXmlFileException(
-            QStringLiteral("ERR:  Cannot open file: '%1'.  Reason: %2").arg(d_xml_file_name, file.errorString()),
+            QStringLiteral("ERR:  Cannot open file: '%1'.  Reason: %2").arg(d_xml_file_name, reason),
             Access_Failure);
+    const QByteArray data = file.readAll();
+    file.close();
+    Refuse_Deep_Nesting(data, "ERR: Reference file XML nested deeper than %1 levels");
     TParseError error;
-    if (!Parse(d_document, &file, namespace_processing, error))
+    if (!Parse(d_document, data, namespace_processing, error))
         throw TXmlFileException(Parse_Message("ERR: Reference file XML parse error at line %1 column %2: %3", error),
                                 Structure_Failure);
-    file.close();
     Check_Root(identification, file_version);
 }
 
@@ -345,7 +457,7 @@ void TXmlFile::Write_Text(const QDomElement& node, const QString& text)
     QDomText text_node;
     {
         const TDefaultPolicyScope default_policy;
-        text_node = d_document.createTextNode(text);
+        text_node = Needs_Cdata(text) ? d_document.createCDATASection(text) : d_document.createTextNode(text);
     }
     QDomElement target = node;
     target.appendChild(text_node);

@@ -20,6 +20,7 @@
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "regularfile.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
 #include "xmlfile.h"
@@ -130,7 +131,8 @@ bool TPlotboard::Write_Document(const QString& file_name)
 bool TPlotboard::Read_Document(const QString& file_name)
 {
     QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason)) {
         d_error_text = QStringLiteral("Cannot open file for reading");
         return false;
     }

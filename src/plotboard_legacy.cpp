@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 
 #include "data.h"
@@ -14,6 +15,7 @@
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "regularfile.h"
 #include "settingswidget.h"
 #include "xmlfile.h"
 
@@ -77,6 +79,19 @@ void Apply_Legacy_Settings(const TXmlFile& xml, TSettingsWidget* settings_widget
     display_widget->Set_Label_Color(color);
 }
 
+// An id that is no number reads as 0, as it always has. A number beyond the
+// int range would read as 0 too and merge its item with others, so the file
+// is refused instead.
+int Legacy_Item_Id(const QString& id_text)
+{
+    static const QRegularExpression integer(QStringLiteral(R"(^\s*[+-]?\d+\s*$)"));
+    bool is_int = false;
+    const int id = id_text.toInt(&is_int);
+    if (!is_int && integer.match(id_text).hasMatch())
+        throw TXmlFileException(QStringLiteral("Item ID '%1' is beyond the integer range").arg(id_text.trimmed()), 1);
+    return id;
+}
+
 // Version 2 items carry an "ID_Text"; an item whose position does not have
 // exactly two parts is skipped without a message.
 void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<TDataItem>& items)
@@ -84,7 +99,7 @@ void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<T
     for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
          element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true)) {
         TDataItem item;
-        item.id = Read_Required_Text(xml, element, QStringLiteral("ID")).toInt();
+        item.id = Legacy_Item_Id(Read_Required_Text(xml, element, QStringLiteral("ID")));
         item.value = item.id;
         if (with_id_text)
             item.text = Legacy_Item_Text(Read_Required_Text(xml, element, QStringLiteral("ID_Text")));
@@ -102,7 +117,8 @@ void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<T
 void Refuse_Entity_Declarations(const QString& file_name)
 {
     QFile file(file_name);
-    if (file.open(QIODevice::ReadOnly) && Declares_Xml_Entities(&file))
+    QString reason;
+    if (Open_Regular_File(file, QIODevice::ReadOnly, &reason) && Declares_Xml_Entities(&file))
         throw TXmlFileException(QStringLiteral("XML entity declarations not allowed"), 1);
 }
 
@@ -118,7 +134,9 @@ int Largest_Value(const std::vector<TDataItem>& items)
 
 bool TPlotboard::Import_Legacy(const QString& base_name)
 {
-    const QImage image = Load_Image_File(QStringLiteral("%1.pbi").arg(base_name), "PNG");
+    // Opening a FIFO would wait for a writer for ever.
+    const QString image_file = QStringLiteral("%1.pbi").arg(base_name);
+    const QImage image = Is_Regular_File(image_file) ? Load_Image_File(image_file, "PNG") : QImage();
     if (image.isNull()) {
         d_error_text = QStringLiteral("Background image not found");
         return false;

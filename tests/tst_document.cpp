@@ -18,6 +18,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "fifowatchdog.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -127,6 +128,8 @@ private slots:
     void Test_Page_Count_Below_One_Is_A_Document_Without_Pages();
     void Test_Bytes_After_The_Last_Record_Are_Ignored();
     void Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed_Box();
+    void Test_Items_Nested_Too_Deep_Are_Refused_With_The_Reason();
+    void Test_Fifo_Is_Refused_Without_Waiting();
     void Test_Background_That_Is_No_Image_Gives_A_Page_Without_Background();
     void Test_Page_Name_Is_Cut_At_A_Zero_Byte();
     void Test_Empty_Header_Lines_Keep_The_Dialog_Texts();
@@ -499,6 +502,33 @@ void TPlotboardTest::Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed
     QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
     QCOMPARE(d_window->d_file_name, QString());
     QVERIFY(d_window->d_action_save->isEnabled());
+}
+
+void TPlotboardTest::Test_Items_Nested_Too_Deep_Are_Refused_With_The_Reason()
+{
+    QByteArray nested;
+    for (int level = 0; level < 26000; ++level)
+        nested += "<a>";
+    const QByteArray record = Block("P") + Block(QByteArray()) + Block(Items_Xml(nested));
+    const QString file_name = Temporary_File(QStringLiteral("nested.plotsheet"));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
+
+    QVERIFY(!d_window->Read_Document(file_name));
+    QCOMPARE(d_window->d_error_text, QStringLiteral("ERR: Reference data XML nested deeper than 256 levels"));
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
+}
+
+void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting()
+{
+    Build_Kept_Document();
+    const QString file_name = Temporary_File(QStringLiteral("fifo.plotsheet"));
+    const TFifoWatchdog watchdog(file_name);
+    QVERIFY(watchdog.Made());
+
+    QVERIFY(!d_window->Read_Document(file_name));
+    QCOMPARE(d_window->d_error_text, QStringLiteral("Cannot open file for reading"));
+    QVERIFY(!watchdog.Fired());
+    Verify_Kept_Document();
 }
 
 void TPlotboardTest::Test_Background_That_Is_No_Image_Gives_A_Page_Without_Background()

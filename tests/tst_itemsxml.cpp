@@ -154,6 +154,8 @@ void TPlotboardTest::Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_P
         Make_Item(2147483647, 2147483647, QString(), Border_Ellipse, QPointF(-10.5, 99999.99)),
         Make_Item(3, 0, QStringLiteral("]]> <![CDATA[ x"), Border_Triangle, QPointF(0.005, 7)),
         Make_Item(5, 12, QStringLiteral("tab\there"), Border_Diamond, QPointF(3, 4)),
+        Make_Item(6, 13, QStringLiteral("\u00a0"), Border_None, QPointF(5, 6)),
+        Make_Item(8, 14, QStringLiteral("\u2003\u3000 \u00a0"), Border_None, QPointF(7, 8)),
     };
     for (TDataItem item : written) {
         item.selected = true;
@@ -249,6 +251,12 @@ void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml_data()
         << "\xef\xbb\xbf" + Quadratic_Expansion_Document().replace("version=\"1.0\"", "version=\"1.1\"")
         << entities << 0;
     QTest::newRow("declaration only") << declaration << parse_error << 0;
+    QByteArray nested = declaration + "<Plotboard_Data File_Version=\"1\">";
+    for (int level = 0; level < 26000; ++level)
+        nested += "<a>";
+    QTest::newRow("26000 nested elements") << nested
+                                           << QStringLiteral("ERR: Reference data XML nested deeper than 256 levels")
+                                           << 0;
     QTest::newRow("parameter entity") << declaration + "<!DOCTYPE Plotboard_Data [<!ENTITY % p \"x\">]>"
                                              "<Plotboard_Data File_Version=\"1\"/>"
                                       << entities << 0;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "fifowatchdog.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -52,6 +53,8 @@ private slots:
     void Test_Other_Version_Imports_The_Image_Alone();
     void Test_Failed_Import_Changes_No_Document_data();
     void Test_Failed_Import_Changes_No_Document();
+    void Test_Fifo_Is_Refused_Without_Waiting_data();
+    void Test_Fifo_Is_Refused_Without_Waiting();
     void Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name();
     void Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Name();
 
@@ -280,6 +283,19 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document_data()
                .replace("version=\"1.0\"", "version=\"1.1\"")
                .replace("?>", "?><!DOCTYPE Plotboard_Data [<!ENTITY a \"aaaa\">]>")
         << true << QStringLiteral("XML entity declarations not allowed") << 64;
+    QByteArray nested;
+    for (int level = 0; level < 26000; ++level)
+        nested += "<a>";
+    QTest::newRow("26000 nested elements")
+        << Legacy_Data("1", "40", nested) << true
+        << QStringLiteral("ERR: Reference file XML nested deeper than 256 levels") << 64;
+    QTest::newRow("ID beyond the int range")
+        << Legacy_Data("1", "40", Legacy_Item("1", "1", "1,1") + Legacy_Item(" 2147483648", "1", "2,2")) << true
+        << QStringLiteral("Item ID '2147483648' is beyond the integer range") << 40;
+    QTest::newRow("ID below the int range")
+        << Legacy_Data("2", "40", "<Item><ID>-2147483649</ID><ID_Text>a</ID_Text><Border_Type>1</Border_Type>"
+                                  "<Position>1,1</Position></Item>")
+        << true << QStringLiteral("Item ID '-2147483649' is beyond the integer range") << 40;
 }
 
 void TPlotboardTest::Test_Failed_Import_Changes_No_Document()
@@ -302,6 +318,31 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document()
     Verify_Kept_Document();
     QCOMPARE(d_window->d_modified, false);
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
+}
+
+void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("image") << ".pbi" << QStringLiteral("Background image not found");
+    QTest::newRow("data") << ".pbd" << QStringLiteral("ERR:  Cannot open file: '%1'.  Reason: Not a regular file");
+}
+
+void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, message);
+    Build_Kept_Document();
+    const QString base_name = Write_Legacy(Legacy_Data("1", "40", Legacy_Item("1", "1", "1,1")));
+    QVERIFY(!base_name.isEmpty());
+    QVERIFY(QFile::remove(base_name + suffix));
+    const TFifoWatchdog watchdog(base_name + suffix);
+    QVERIFY(watchdog.Made());
+
+    QVERIFY(!d_window->Import_Legacy(base_name));
+    QCOMPARE(d_window->d_error_text, message.arg(base_name + suffix));
+    QVERIFY(!watchdog.Fired());
+    Verify_Kept_Document();
 }
 
 void TPlotboardTest::Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name()

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "fifowatchdog.h"
 #include "xmlfile.h"
 
 namespace
@@ -25,6 +26,28 @@ const QByteArray Fixture = Declaration
                              "</Plotboard_Data>";
 
 const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+// The root and levels - 1 elements inside it, with the given markup right
+// after the root's start tag; closed unless told otherwise.
+QByteArray Nested(int levels, const QByteArray& first = QByteArray(), bool closed = true)
+{
+    QByteArray data = "<Plotboard_Data File_Version=\"1\">" + first;
+    for (int level = 1; level < levels; ++level)
+        data += "<a>";
+    if (!closed)
+        return data;
+    for (int level = 1; level < levels; ++level)
+        data += "</a>";
+    return data + "</Plotboard_Data>";
+}
+
+QByteArray Repeated(const QByteArray& bytes, int count)
+{
+    QByteArray result;
+    for (int index = 0; index < count; ++index)
+        result += bytes;
+    return result;
+}
 
 QDomNode As_Node(const QDomElement& element)
 {
@@ -96,6 +119,8 @@ private slots:
     void Test_Save_Data_Replaces_Previous_Content();
     void Test_Load_Data_Reports_Parse_Error_With_Line_And_Column_data();
     void Test_Load_Data_Reports_Parse_Error_With_Line_And_Column();
+    void Test_Load_Data_Refuses_Nesting_Beyond_256_Levels_data();
+    void Test_Load_Data_Refuses_Nesting_Beyond_256_Levels();
     void Test_Load_Data_Checks_Root_And_Version_data();
     void Test_Load_Data_Checks_Root_And_Version();
     void Test_Load_Data_Reads_Version_And_Identification_data();
@@ -123,8 +148,11 @@ private slots:
     void Test_Load_File_Reports_Missing_File_With_Code_Zero();
     void Test_Load_File_Reports_Unopenable_File_With_Code_Zero();
     void Test_Load_File_Reports_Parse_Error_And_Root_Problems();
+    void Test_Load_File_Refuses_A_Fifo_Without_Waiting();
     void Test_Save_File_Reports_Unwritable_File_With_Code_Zero();
     void Test_Save_File_Reports_Failed_Open_With_Code_One();
+    void Test_Whitespace_Only_Text_Keeps_Its_Written_Form_data();
+    void Test_Whitespace_Only_Text_Keeps_Its_Written_Form();
     void Test_Save_File_Reports_Full_Disk_Instead_Of_Success_data();
     void Test_Save_File_Reports_Full_Disk_Instead_Of_Success();
 
@@ -270,6 +298,49 @@ void TestXmlFile::Test_Load_Data_Reports_Parse_Error_With_Line_And_Column()
     catch (TXmlFileException exception)
     {
         QVERIFY2(QRegularExpression(pattern).match(exception.d_message).hasMatch(), qPrintable(exception.d_message));
+        QCOMPARE(exception.d_code, 1);
+    }
+    QCOMPARE(QDomImplementation::invalidDataPolicy(), QDomImplementation::ReturnNullNode);
+}
+
+void TestXmlFile::Test_Load_Data_Refuses_Nesting_Beyond_256_Levels_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("refused");
+    const QByteArray deep = Repeated("<a>", 26000);
+    QTest::newRow("256 levels") << Nested(256) << false;
+    QTest::newRow("257 levels") << Nested(257) << true;
+    QTest::newRow("26000 levels never closed") << Nested(26000, QByteArray(), false) << true;
+    QTest::newRow("after the declaration") << Declaration + Nested(257) << true;
+    QTest::newRow("after an undeclared entity") << Nested(1, "&x;" + deep, false) << true;
+    QTest::newRow("after bytes that are no UTF-8") << Nested(1, "\xC3\x28\xFF" + deep, false) << true;
+    QTest::newRow("after a control character reference") << Nested(1, "&#1;" + deep, false) << true;
+    QTest::newRow("after ]]> in text") << Nested(1, "]]>" + deep, false) << true;
+    QTest::newRow("with quoted '>' in attributes")
+        << Nested(1, Repeated("<a b='>' c=\"/>\">", 300), false) << true;
+    QTest::newRow("in UTF-16")
+        << QByteArray("\xFF\xFE")
+               + QByteArray(reinterpret_cast<const char*>(QString::fromLatin1(Nested(300)).utf16()), 2 * Nested(300).size())
+        << true;
+    QTest::newRow("siblings, empty elements, comments, CDATA and instructions")
+        << Nested(2, Repeated("<a></a><a/>", 1000) + "<!--" + deep + "-->" + "<![CDATA[" + deep + "]]>" + "<?pi "
+                         + deep + "?>")
+        << false;
+}
+
+void TestXmlFile::Test_Load_Data_Refuses_Nesting_Beyond_256_Levels()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, refused);
+    TXmlFile xml;
+    try
+    {
+        xml.Load_Data(data, "Plotboard_Data", nullptr, true);
+        QVERIFY(!refused);
+    }
+    catch (TXmlFileException exception)
+    {
+        QCOMPARE(exception.d_message == "ERR: Reference data XML nested deeper than 256 levels", refused);
         QCOMPARE(exception.d_code, 1);
     }
     QCOMPARE(QDomImplementation::invalidDataPolicy(), QDomImplementation::ReturnNullNode);
@@ -535,6 +606,8 @@ void TestXmlFile::Test_Written_Text_Reads_Back_Unchanged_data()
     QTest::newRow("highest character") << QString::fromUcs4(U"\U0010FFFF");
     QTest::newRow("edges of the ranges") << QString(QChar(0xD7FF)) + QChar(0xE000) + QChar(0xFFFD);
     QTest::newRow("umlauts") << QString::fromUtf8("\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F");
+    QTest::newRow("non-breaking space") << QString(QChar(0x00A0));
+    QTest::newRow("Unicode spaces and a blank") << QString(QChar(0x2003)) + QChar(0x3000) + QChar(0x0085) + " ";
 }
 
 void TestXmlFile::Test_Written_Text_Reads_Back_Unchanged()
@@ -727,6 +800,7 @@ void TestXmlFile::Test_Load_File_Reports_Parse_Error_And_Root_Problems()
          R"(^ERR: Reference file XML parse error at line 3 column \d+: .+$)"},
         {"<Other File_Version=\"1\"/>", "^ERR:  Identification 'Plotboard_Data' does not match 'Other'$"},
         {"<Plotboard_Data/>", R"(^ERR: The 'File_Version' attribute is missing\.$)"},
+        {Nested(26000, QByteArray(), false), "^ERR: Reference file XML nested deeper than 256 levels$"},
     };
     for (const auto& test_case : cases)
     {
@@ -751,6 +825,26 @@ void TestXmlFile::Test_Load_File_Reports_Parse_Error_And_Root_Problems()
         }
         QCOMPARE(QDomImplementation::invalidDataPolicy(), QDomImplementation::ReturnNullNode);
     }
+}
+
+void TestXmlFile::Test_Load_File_Refuses_A_Fifo_Without_Waiting()
+{
+    const QString path = d_folder.filePath("fifo.xml");
+    const TFifoWatchdog watchdog(path);
+    QVERIFY(watchdog.Made());
+    TXmlFile xml;
+    xml.d_xml_file_name = path;
+    try
+    {
+        xml.Load_File("Plotboard_Data", nullptr, true);
+        QFAIL("no exception");
+    }
+    catch (TXmlFileException exception)
+    {
+        QCOMPARE(exception.d_message, QString("ERR:  Cannot open file: '%1'.  Reason: Not a regular file").arg(path));
+        QCOMPARE(exception.d_code, 0);
+    }
+    QVERIFY(!watchdog.Fired());
 }
 
 void TestXmlFile::Test_Save_File_Reports_Unwritable_File_With_Code_Zero()
@@ -801,6 +895,31 @@ void TestXmlFile::Test_Save_File_Reports_Failed_Open_With_Code_One()
         QCOMPARE(exception.d_message, QString("ERR:  Cannot write file '%1'.  Reason: %2").arg(path, file.errorString()));
         QCOMPARE(exception.d_code, 1);
     }
+}
+
+// Only a text that the parser would drop and that does not read back empty
+// anyway changes its written form.
+void TestXmlFile::Test_Whitespace_Only_Text_Keeps_Its_Written_Form_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("element");
+    QTest::newRow("non-breaking space") << QString(QChar(0x00A0)) << QByteArray("<Text><![CDATA[\xC2\xA0]]></Text>");
+    QTest::newRow("blanks") << "  " << QByteArray("<Text>  </Text>");
+    QTest::newRow("non-breaking space in a word") << "a" + QString(QChar(0x00A0)) + "b"
+                                                  << QByteArray("<Text>a\xC2\xA0" "b</Text>");
+    QTest::newRow("zero width space") << QString(QChar(0x200B)) << QByteArray("<Text>\xE2\x80\x8B</Text>");
+}
+
+void TestXmlFile::Test_Whitespace_Only_Text_Keeps_Its_Written_Form()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, element);
+    TXmlFile writer;
+    writer.New_Document("Plotboard_Data", 1);
+    writer.Write_Text(writer.Create_Node(writer.d_root, "Text"), text);
+    QByteArray data;
+    writer.Save_Data(data, true);
+    QVERIFY2(data.contains(element), data.constData());
 }
 
 void TestXmlFile::Test_Save_File_Reports_Full_Disk_Instead_Of_Success_data()

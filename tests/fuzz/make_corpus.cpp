@@ -106,6 +106,15 @@ QByteArray Legacy_Item(int id, const QByteArray& id_text, int border_type, const
            + "</Position></Item>";
 }
 
+// Element starts never closed, deeper than Qt 5.15's DOM parser can recurse.
+QByteArray Nested_Elements(int levels)
+{
+    QByteArray elements;
+    for (int level = 0; level < levels; ++level)
+        elements += "<a>";
+    return elements;
+}
+
 bool Write(const QString& folder, const QString& name, const QByteArray& content)
 {
     QDir().mkpath(folder);
@@ -147,6 +156,15 @@ int main(int argc, char* argv[])
                           {QStringLiteral("Bitmap"), Encoded_Image(3, 2, "BMP"), Items_Xml("1", QByteArray())},
                           {QStringLiteral("Pixmap"), Encoded_Image(2, 2, "XPM"), Items_Xml("1", QByteArray())}}));
 
+    ok &= Write(documents, QStringLiteral("nested_26000_elements.plotsheet"),
+                Document(32, QStringLiteral("#f79741"), QString(), QString(),
+                         {{QStringLiteral("Deep"), QByteArray(), Items_Xml("1", Nested_Elements(26000))}}));
+    ok &= Write(documents, QStringLiteral("non_breaking_space_text.plotsheet"),
+                Document(32, QStringLiteral("#f79741"), QString(), QString(),
+                         {{QStringLiteral("Spaces"), QByteArray(),
+                           Items_Xml("1", Item_Xml(1, 1, "<![CDATA[\xC2\xA0]]>", 0, "1.00,2.00"))}}));
+
+    ok &= Write(items, QStringLiteral("nested_26000_elements.xml"), Items_Xml("1", Nested_Elements(26000)));
     ok &= Write(items, QStringLiteral("empty_page.xml"), Items_Xml("1", QByteArray()));
     ok &= Write(items, QStringLiteral("two_items.xml"), Items_Xml("1", two_items));
     ok &= Write(items, QStringLiteral("all_outlines.xml"), Items_Xml("1", all_outlines));
@@ -165,6 +183,10 @@ int main(int argc, char* argv[])
                 Legacy_Xml(2, Legacy_Item(12, "12", 2, "1,1") + Legacy_Item(13, "A1", 4, "2.5,3.5")
                                   + Legacy_Item(14, "x&amp;y", 0, "1,2,3")));
     ok &= Write(legacy, QStringLiteral("version_3.pbd"), Legacy_Xml(3, QByteArray()));
+    ok &= Write(legacy, QStringLiteral("nested_26000_elements.pbd"), Legacy_Xml(1, Nested_Elements(26000)));
+    ok &= Write(legacy, QStringLiteral("id_beyond_the_int_range.pbd"),
+                Legacy_Xml(1, Legacy_Item(4, QByteArray(), 1, "1,2")
+                                  + "<Item><ID>4294967300</ID><Border_Type>1</Border_Type><Position>3,4</Position></Item>"));
 
     return ok ? 0 : 1;
 }
