@@ -11,6 +11,7 @@
 #include "benchfailure.h"
 #include "markerpainter.h"
 #include "plotboardtest.h"
+#include "readgrowth.h"
 #include "syntheticinput.h"
 
 namespace {
@@ -52,6 +53,7 @@ void TBenchmark::Run()
     Measure_Pdf_Export();
     Measure_Image_Export();
     Measure_Reindex();
+    Measure_Read_Growth();
     d_driver.reset();
     Measure_Peak_Memory();
     Measure_Startup();
@@ -262,6 +264,13 @@ void TBenchmark::Measure_Reindex()
                           .arg(rebuild, 0, 'f', 1)
                           .arg(d_sizes.reindex_markers)
                           .arg(rest));
+}
+
+void TBenchmark::Measure_Read_Growth()
+{
+    TReadGrowth growth(*d_driver, d_timer, d_report, d_folder.path(), d_program);
+    growth.Measure_Items(d_sizes.read_item_counts);
+    growth.Measure_Pages(d_sizes.read_page_counts);
 }
 
 void TBenchmark::Measure_Peak_Memory()

@@ -2,8 +2,8 @@
 #define BENCHMARK_H
 
 // TBenchmark runs every measurement once, in order: save, open, page display
-// by marker count, PDF export, image export, renumbering, peak memory of
-// opening and start-up. It makes the synthetic pictures and documents in a
+// by marker count, PDF export, image export, renumbering, the growth of
+// reading with items and pages, peak memory of opening and start-up. It makes the synthetic pictures and documents in a
 // temporary folder of its own and prints each flow against its baseline.
 
 #include <memory>
@@ -39,6 +39,7 @@ private:
     void Measure_Pdf_Export();
     void Measure_Image_Export();
     void Measure_Reindex();
+    void Measure_Read_Growth();
     void Measure_Peak_Memory();
     void Measure_Startup();
     QString Path(const QString& name) const;

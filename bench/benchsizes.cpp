@@ -14,6 +14,8 @@ TBenchSizes TBenchSizes::Quick()
     sizes.marker_counts = {20, 200, 1000};
     sizes.document_markers = 20;
     sizes.reindex_markers = 200;
+    sizes.read_item_counts = {1000, 3000};
+    sizes.read_page_counts = {100, 1000};
     sizes.warm_ups = 1;
     sizes.repetitions = 1;
     sizes.startup_repetitions = 1;

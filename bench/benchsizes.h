@@ -19,6 +19,9 @@ struct TBenchSizes
     int document_markers = 200;
     // Markers on every page of the renumbered document.
     int reindex_markers = 2000;
+    // Items on the page, and pages without items, of the read growth flows.
+    std::vector<int> read_item_counts{10000, 100000, 300000};
+    std::vector<int> read_page_counts{1000, 10000, 100000};
     int warm_ups = 1;
     int repetitions = 3;
     int startup_repetitions = 5;

@@ -1,0 +1,191 @@
+#include "readgrowth.h"
+
+#include <cmath>
+
+#include <QBuffer>
+#include <QColor>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QSize>
+#include <QStringList>
+#include <QtEndian>
+
+#include "benchchild.h"
+#include "benchfailure.h"
+#include "benchreport.h"
+#include "benchtimer.h"
+#include "documentfields.h"
+#include "plotboardtest.h"
+#include "syntheticinput.h"
+
+namespace {
+
+constexpr int document_magic = 90210;
+constexpr int label_size = 32;
+// Growth exponents up to this count as linear.
+constexpr double exponent_goal = 1.1;
+const QSize picture_size(1600, 1200);
+const QByteArray items_start = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"1\">";
+const QByteArray items_end = "</Plotboard_Data>";
+
+void Append_Int32(QByteArray& data, int value)
+{
+    char bytes[4];
+    qToLittleEndian<qint32>(value, bytes);
+    data.append(bytes, 4);
+}
+
+void Append_Block(QByteArray& data, const QByteArray& block)
+{
+    Append_Int32(data, block.size());
+    data.append(block);
+}
+
+// A white picture: PNG keeps it in a few kilobytes.
+QByteArray Picture_Png()
+{
+    QImage picture(picture_size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    TBenchFailure::Require(picture.save(&buffer, "PNG"), QStringLiteral("cannot encode the picture"));
+    return png;
+}
+
+QByteArray Items_Block(const std::vector<TDataItem>& items)
+{
+    QByteArray xml = items_start;
+    for (const TDataItem& item : items) {
+        xml += "<Item><Id>" + QByteArray::number(item.id) + "</Id><Value>" + QByteArray::number(item.value)
+               + "</Value><Text>" + item.text.toUtf8() + "</Text><Border_Type>" + QByteArray::number(item.border_type)
+               + "</Border_Type><Position>" + Position_To_Text(item.position).toUtf8() + "</Position></Item>";
+    }
+    return xml + items_end;
+}
+
+void Parse_Items(const std::vector<QByteArray>& blocks)
+{
+    for (const QByteArray& block : blocks) {
+        QDomDocument document;
+        TBenchFailure::Require(document.setContent(block, true), QStringLiteral("the items XML does not parse"));
+    }
+}
+
+double Exponent(double time_1, double time_2, int size_1, int size_2)
+{
+    return std::log(time_2 / time_1) / std::log(static_cast<double>(size_2) / size_1);
+}
+
+} // namespace
+
+TReadGrowth::TReadGrowth(TPlotboardTest& driver, const TBenchTimer& timer, TBenchReport& report,
+                         const QString& folder, const QString& program)
+    : d_driver(driver),
+      d_timer(timer),
+      d_report(report),
+      d_folder(folder),
+      d_program(program)
+{
+}
+
+// The document has a page with the picture alone before the page with the
+// items, so that showing the items page again comes from a page of its own.
+void TReadGrowth::Measure_Items(const std::vector<int>& item_counts)
+{
+    d_report.Print_Heading(QStringLiteral("9. Open (Read_Document) a page of many items on a %1 x %2 picture, and show it "
+                                          "again (Page_Selection_Changed); baseline: the DOM parse of its items XML")
+                               .arg(picture_size.width())
+                               .arg(picture_size.height()));
+    const QByteArray picture = Picture_Png();
+    std::vector<double> open_times;
+    std::vector<double> show_times;
+    std::vector<double> parse_times;
+    QStringList memory;
+    for (const int count : item_counts) {
+        const std::vector<QByteArray> blocks = {items_start + items_end,
+                                                Items_Block(TSyntheticInput::Make_Items(count, picture_size, 9000))};
+        const QString file_name = Write_Document(QStringLiteral("items_%1.plotsheet").arg(count), blocks, picture);
+        open_times.push_back(d_timer.Median_Ms([this, &file_name]() { d_driver.Open(file_name); }));
+        const QList<int> page_ids = d_driver.Page_Ids();
+        show_times.push_back(d_timer.Median_Ms([this, &page_ids]() { d_driver.Show_Page(page_ids.first()); },
+                                               [this, &page_ids]() { d_driver.Show_Page(page_ids.last()); }));
+        parse_times.push_back(d_timer.Median_Ms([&blocks]() { Parse_Items(blocks); }));
+        d_report.Add_Result(QStringLiteral("9 open page, %1 items").arg(count), open_times.back(), parse_times.back(),
+                            QStringLiteral("ms"));
+        d_report.Add_Result(QStringLiteral("9 show page again, %1 items").arg(count), show_times.back(),
+                            parse_times.back(), QStringLiteral("ms"));
+        const TBenchChild::TPeakMemory peak = TBenchChild::Peak_Memory(d_program, file_name);
+        memory << QStringLiteral("%1 MB at %2").arg(peak.after_open_mb - peak.before_open_mb, 0, 'f', 0).arg(count);
+        QFile::remove(file_name);
+    }
+    Note_Exponents(QStringLiteral("9 open page"), item_counts, open_times, parse_times);
+    Note_Exponents(QStringLiteral("9 show page again"), item_counts, show_times, parse_times);
+    d_report.Add_Note(QStringLiteral("9 peak memory that opening added: %1").arg(memory.join(QStringLiteral(", "))));
+}
+
+void TReadGrowth::Measure_Pages(const std::vector<int>& page_counts)
+{
+    d_report.Print_Heading(QStringLiteral("10. Open (Read_Document) a document of many pages without picture or items; "
+                                          "baseline: the DOM parse of their items XML"));
+    std::vector<double> open_times;
+    std::vector<double> parse_times;
+    for (const int count : page_counts) {
+        const std::vector<QByteArray> blocks(static_cast<std::size_t>(count), items_start + items_end);
+        const QString file_name = Write_Document(QStringLiteral("pages_%1.plotsheet").arg(count), blocks, QByteArray());
+        open_times.push_back(d_timer.Median_Ms([this, &file_name]() { d_driver.Open(file_name); }));
+        TBenchFailure::Require(d_driver.Page_Ids().size() == count, QStringLiteral("not every page was read"));
+        parse_times.push_back(d_timer.Median_Ms([&blocks]() { Parse_Items(blocks); }));
+        d_report.Add_Result(QStringLiteral("10 open %1 pages").arg(count), open_times.back(), parse_times.back(),
+                            QStringLiteral("ms"));
+        QFile::remove(file_name);
+    }
+    Note_Exponents(QStringLiteral("10 open pages"), page_counts, open_times, parse_times);
+}
+
+// One record per items block, the first page named "Page 1" and so on, each
+// with the picture given (none when it is empty).
+QString TReadGrowth::Write_Document(const QString& name, const std::vector<QByteArray>& items_blocks,
+                                    const QByteArray& picture) const
+{
+    QByteArray data;
+    Append_Int32(data, document_magic);
+    Append_Int32(data, label_size);
+    Append_Block(data, "#f79741");
+    Append_Block(data, QByteArray());
+    Append_Block(data, QByteArray());
+    Append_Int32(data, static_cast<int>(items_blocks.size()));
+    for (std::size_t index = 0; index < items_blocks.size(); ++index) {
+        Append_Block(data, "Page " + QByteArray::number(static_cast<int>(index + 1)));
+        Append_Block(data, picture);
+        Append_Block(data, items_blocks[index]);
+    }
+    const QString file_name = d_folder + QLatin1Char('/') + name;
+    QFile file(file_name);
+    TBenchFailure::Require(file.open(QIODevice::WriteOnly) && file.write(data) == data.size(),
+                           QStringLiteral("cannot write ") + file_name);
+    return file_name;
+}
+
+// The exponent k of time ~ size^k between neighbouring sizes and over the
+// whole range; 1 is proportional growth, 2 quadratic.
+void TReadGrowth::Note_Exponents(const QString& flow, const std::vector<int>& sizes, const std::vector<double>& times,
+                                 const std::vector<double>& baseline_times)
+{
+    QStringList steps;
+    for (std::size_t index = 1; index < sizes.size(); ++index) {
+        steps << QStringLiteral("%1 from %2 to %3")
+                     .arg(Exponent(times[index - 1], times[index], sizes[index - 1], sizes[index]), 0, 'f', 2)
+                     .arg(sizes[index - 1])
+                     .arg(sizes[index]);
+    }
+    const double overall = Exponent(times.front(), times.back(), sizes.front(), sizes.back());
+    const double baseline = Exponent(baseline_times.front(), baseline_times.back(), sizes.front(), sizes.back());
+    d_report.Add_Note(QStringLiteral("%1 growth exponent %2; overall %3 (baseline %4): %5")
+                          .arg(flow, steps.join(QStringLiteral(", ")))
+                          .arg(overall, 0, 'f', 2)
+                          .arg(baseline, 0, 'f', 2)
+                          .arg(overall <= exponent_goal ? QStringLiteral("at most %1, linear").arg(exponent_goal)
+                                                        : QStringLiteral("above %1").arg(exponent_goal)));
+}
