@@ -16,6 +16,7 @@ TData::TData()
 void TData::Clear()
 {
     d_page_items.clear();
+    d_page_indexes.clear();
     d_active_page_index = -1;
     next_page_id = 1;
 }
@@ -30,20 +31,21 @@ int TData::Add_Page(const QImage& image)
     TPageItem page;
     page.id = next_page_id++;
     page.image = image;
+    d_page_indexes.emplace(page.id, d_page_items.size());
     d_page_items.push_back(page);
     return page.id;
 }
 
 void TData::Remove_Page(int page_id)
 {
-    const auto found = std::find_if(d_page_items.begin(), d_page_items.end(),
-                                    [page_id](const TPageItem& page) { return page.id == page_id; });
-    if (found == d_page_items.end())
+    const auto found = d_page_indexes.find(page_id);
+    if (found == d_page_indexes.end())
         return;
 
     qWarning("removing page");
-    const int removed_index = static_cast<int>(found - d_page_items.begin());
-    d_page_items.erase(found);
+    const int removed_index = static_cast<int>(found->second);
+    d_page_items.erase(d_page_items.begin() + removed_index);
+    Index_Pages();
     // The active page keeps being active unless it is the one removed.
     if (d_active_page_index == removed_index)
         d_active_page_index = -1;
@@ -53,15 +55,10 @@ void TData::Remove_Page(int page_id)
 
 bool TData::Set_Active_Page(int page_id)
 {
-    for (int index = 0; index < Get_Page_Count(); ++index) {
-        if (d_page_items[index].id == page_id) {
-            d_active_page_index = index;
-            return true;
-        }
-    }
+    const auto found = d_page_indexes.find(page_id);
     // A failed call leaves no page active, even if one was active before.
-    d_active_page_index = -1;
-    return false;
+    d_active_page_index = found == d_page_indexes.end() ? -1 : static_cast<int>(found->second);
+    return found != d_page_indexes.end();
 }
 
 int TData::Get_Active_Page_Id() const
@@ -132,7 +129,7 @@ void TData::Set_Image(const QImage& image)
 bool TData::Add_Item(const TDataItem& item)
 {
     TPageItem* page = Active_Page();
-    if (!page || Find_Item(item.id))
+    if (!page || !page->item_indexes.emplace(item.id, page->data_items.size()).second)
         return false;
     page->data_items.push_back(item);
     return true;
@@ -143,11 +140,15 @@ bool TData::Remove_Item(int item_id)
     TPageItem* page = Active_Page();
     if (!page)
         return false;
-    const auto found = std::find_if(page->data_items.begin(), page->data_items.end(),
-                                    [item_id](const TDataItem& item) { return item.id == item_id; });
-    if (found == page->data_items.end())
+    const auto found = page->item_indexes.find(item_id);
+    if (found == page->item_indexes.end())
         return false;
-    page->data_items.erase(found);
+    const std::size_t removed_index = found->second;
+    page->item_indexes.erase(found);
+    page->data_items.erase(page->data_items.begin() + static_cast<std::ptrdiff_t>(removed_index));
+    // The items after the removed one move up by one.
+    for (std::size_t index = removed_index; index < page->data_items.size(); ++index)
+        page->item_indexes[page->data_items[index].id] = index;
     return true;
 }
 
@@ -224,12 +225,18 @@ const TDataItem* TData::Find_Item(int item_id) const
     const TPageItem* page = Active_Page();
     if (!page)
         return nullptr;
-    const auto found = std::find_if(page->data_items.begin(), page->data_items.end(),
-                                    [item_id](const TDataItem& item) { return item.id == item_id; });
-    return found == page->data_items.end() ? nullptr : &*found;
+    const auto found = page->item_indexes.find(item_id);
+    return found == page->item_indexes.end() ? nullptr : &page->data_items[found->second];
 }
 
 TDataItem* TData::Find_Item(int item_id)
 {
     return const_cast<TDataItem*>(std::as_const(*this).Find_Item(item_id));
+}
+
+void TData::Index_Pages()
+{
+    d_page_indexes.clear();
+    for (std::size_t index = 0; index < d_page_items.size(); ++index)
+        d_page_indexes.emplace(d_page_items[index].id, index);
 }

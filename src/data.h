@@ -4,6 +4,8 @@
 #ifndef DATA_H
 #define DATA_H
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include <QImage>
@@ -31,12 +33,14 @@ struct TDataItem
     bool selected = false;
 };
 
-// One page: its identifier, background and items in order of addition.
+// One page: its identifier, background and items in order of addition, and
+// each item's index in that order by its id.
 struct TPageItem
 {
     int id = 0;
     QImage image;
     std::vector<TDataItem> data_items;
+    std::unordered_map<int, std::size_t> item_indexes;
 };
 
 // Source of every page identifier; restarted at 1 by each new TData and by Clear.
@@ -79,8 +83,11 @@ private:
     TPageItem* Active_Page();
     const TDataItem* Find_Item(int item_id) const;
     TDataItem* Find_Item(int item_id);
+    void Index_Pages();
 
     std::vector<TPageItem> d_page_items;
+    // Each page's index in d_page_items by its id.
+    std::unordered_map<int, std::size_t> d_page_indexes;
     int d_active_page_index;
 };
 

@@ -149,11 +149,12 @@ void TDisplayWidget::Clear_Display()
 {
     // The markers may go while the mouse still holds one of them.
     d_grabbed_item = nullptr;
-    for (TMarkerItem* item : d_items)
-    {
-        d_scene->removeItem(item);
-        delete item;
-    }
+    // Qt 5.15 renumbers the scene's remaining top-level items on every
+    // removal, so removing the markers one by one takes quadratic time;
+    // clearing the scene drops its index first and then deletes them all.
+    d_scene->removeItem(d_background_item);
+    d_scene->clear();
+    d_scene->addItem(d_background_item);
     d_items.clear();
     d_items_by_id.clear();
     Set_Background(QPixmap());

@@ -39,13 +39,25 @@ void TPageWidget::Add_Page_Entry(int page_id)
     auto* entry = new QListWidgetItem(tr("Page %1").arg(page_id));
     entry->setData(Role_Id, page_id);
     d_page_list->addItem(entry);
+    if (!d_entries.contains(page_id))
+        d_entries.insert(page_id, entry);
 }
 
 void TPageWidget::Remove_Page_Entry(int page_id)
 {
     QListWidgetItem* entry = Find_Entry(page_id);
-    if (entry)
-        delete d_page_list->takeItem(d_page_list->row(entry));
+    if (!entry)
+        return;
+    d_entries.remove(page_id);
+    delete d_page_list->takeItem(d_page_list->row(entry));
+    // Another entry with the same id, should there be one, is found from now on.
+    for (int row = 0; row < d_page_list->count(); ++row) {
+        QListWidgetItem* other = d_page_list->item(row);
+        if (other->data(Role_Id).toInt() == page_id) {
+            d_entries.insert(page_id, other);
+            return;
+        }
+    }
 }
 
 void TPageWidget::Select_Page(int page_id)
@@ -79,6 +91,7 @@ QList<int> TPageWidget::Get_Page_Ids() const
 void TPageWidget::Clear_Pages()
 {
     d_page_list->clear();
+    d_entries.clear();
 }
 
 void TPageWidget::Page_Selection_Changed()
@@ -147,10 +160,5 @@ void TPageWidget::Show_Page_Name(const QString& name)
 
 QListWidgetItem* TPageWidget::Find_Entry(int page_id) const
 {
-    for (int row = 0; row < d_page_list->count(); ++row) {
-        QListWidgetItem* entry = d_page_list->item(row);
-        if (entry->data(Role_Id).toInt() == page_id)
-            return entry;
-    }
-    return nullptr;
+    return d_entries.value(page_id, nullptr);
 }

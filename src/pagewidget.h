@@ -4,6 +4,7 @@
 #ifndef PAGEWIDGET_H
 #define PAGEWIDGET_H
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -48,6 +49,8 @@ private:
     QToolButton* d_add_page_button;
     QToolButton* d_remove_page_button;
     QLineEdit* d_page_name_edit;
+    // The entries by page id; a move in the list keeps the entries.
+    QHash<int, QListWidgetItem*> d_entries;
 };
 
 #endif // PAGEWIDGET_H

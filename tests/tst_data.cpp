@@ -123,6 +123,13 @@ private slots:
         if (expected_active_page > 0)
             QCOMPARE(Item_Ids(data), std::vector<int>{expected_active_page});
         QCOMPARE(data.Set_Active_Page(removed_page), false);
+        // Every page left is still found by its id, with its own items.
+        for (int page_id : {1, 2, 3}) {
+            if (page_id == removed_page)
+                continue;
+            QVERIFY(data.Set_Active_Page(page_id));
+            QCOMPARE(Item_Ids(data), std::vector<int>{page_id});
+        }
     }
 
     void Test_Activating_An_Unknown_Page_Leaves_No_Page_Active()
@@ -223,6 +230,12 @@ private slots:
         QCOMPARE(data.Remove_Item(removed_id), expected_result);
         QCOMPARE(Item_Ids(data), expected_ids);
         QCOMPARE(data.Has_Item(removed_id), false);
+        // Every item left is still found by its id, at its new place.
+        for (int id : expected_ids)
+            QVERIFY(data.Set_Item_Value(id, -id));
+        for (int index = 0; index < data.Get_Item_Count(); ++index)
+            QCOMPARE(data.Get_Item(index).value, -data.Get_Item(index).id);
+        QVERIFY(data.Add_Item(Make_Item(removed_id, removed_id)));
     }
 
     void Test_Item_Setters_Change_Only_The_Item_With_That_Id()

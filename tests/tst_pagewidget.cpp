@@ -322,6 +322,8 @@ void TestPageWidget::Test_Operations_Act_On_The_First_Entry_With_The_Id()
     QCOMPARE(Names(), QStringList({"First", "Page 4"}));
     d_panel->Remove_Page_Entry(4);
     QCOMPARE(Names(), QStringList({"Page 4"}));
+    d_panel->Set_Page_Name(4, "Second");
+    QCOMPARE(Names(), QStringList({"Second"}));
 }
 
 QTEST_MAIN(TestPageWidget)
