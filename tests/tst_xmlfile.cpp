@@ -41,6 +41,24 @@ QByteArray Nested(int levels, const QByteArray& first = QByteArray(), bool close
     return data + "</Plotboard_Data>";
 }
 
+// The message and code that Load_File throws for the file; code -1 when it
+// throws nothing.
+using TFailure = QPair<QString, int>;
+TFailure Load_File_Failure(const QString& path)
+{
+    TXmlFile xml;
+    xml.d_xml_file_name = path;
+    try
+    {
+        xml.Load_File("Plotboard_Data", nullptr, true);
+    }
+    catch (TXmlFileException exception)
+    {
+        return TFailure(exception.d_message, exception.d_code);
+    }
+    return TFailure(QString("no exception"), -1);
+}
+
 QByteArray Repeated(const QByteArray& bytes, int count)
 {
     QByteArray result;
@@ -777,19 +795,8 @@ void TestXmlFile::Test_Load_File_Reports_Unopenable_File_With_Code_Zero()
     QFile folder(path);
     QVERIFY(!folder.open(QIODevice::ReadOnly | QIODevice::Text));
 
-    TXmlFile xml;
-    xml.d_xml_file_name = path;
-    try
-    {
-        xml.Load_File("Plotboard_Data", nullptr, true);
-        QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
-        QCOMPARE(exception.d_message,
-                 QString("ERR:  Cannot open file: '%1'.  Reason: %2").arg(path, folder.errorString()));
-        QCOMPARE(exception.d_code, 0);
-    }
+    QCOMPARE(Load_File_Failure(path),
+             TFailure(QString("ERR:  Cannot open file: '%1'.  Reason: %2").arg(path, folder.errorString()), 0));
 }
 
 void TestXmlFile::Test_Load_File_Reports_Parse_Error_And_Root_Problems()
@@ -832,18 +839,8 @@ void TestXmlFile::Test_Load_File_Refuses_A_Fifo_Without_Waiting()
     const QString path = d_folder.filePath("fifo.xml");
     const TFifoWatchdog watchdog(path);
     QVERIFY(watchdog.Made());
-    TXmlFile xml;
-    xml.d_xml_file_name = path;
-    try
-    {
-        xml.Load_File("Plotboard_Data", nullptr, true);
-        QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
-        QCOMPARE(exception.d_message, QString("ERR:  Cannot open file: '%1'.  Reason: Not a regular file").arg(path));
-        QCOMPARE(exception.d_code, 0);
-    }
+    QCOMPARE(Load_File_Failure(path),
+             TFailure(QString("ERR:  Cannot open file: '%1'.  Reason: Not a regular file").arg(path), 0));
     QVERIFY(!watchdog.Fired());
 }
 
