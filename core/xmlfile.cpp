@@ -114,8 +114,9 @@ int Markup_End(const QString& text, int index)
 // loop. QXmlStreamReader cannot count them for it: it stops at undeclared
 // entity references, badly encoded bytes, references to control characters
 // and "]]>" in text, all of which the DOM parser reads on. The count goes by
-// the markup alone: each start tag opens a level, each end tag closes one,
-// and whatever the DOM parser refuses it refuses before its next level.
+// the markup alone: each start tag opens a level, each end tag closes one.
+// Markup that the DOM parser refuses ends its parse there, before any deeper
+// level, so a miscounted piece of it lets no deeper document through.
 bool Nests_Too_Deep(const QByteArray& data)
 {
     const QString text = Decoded_As_Parsed(data);
