@@ -117,6 +117,7 @@ private slots:
 
     void Test_Document_Without_Pages_Is_The_31_Byte_Example();
     void Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes();
+    void Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Page();
     void Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Continues_Numbering();
     void Test_Every_Truncation_Is_A_Complete_Read_Or_Invalid_File();
     void Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit_data();
@@ -269,6 +270,37 @@ void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
     const QString second_file = Temporary_File(QStringLiteral("second.plotsheet"));
     QVERIFY(d_window->Write_Document(second_file));
     QCOMPARE(Read_File(second_file), Read_File(first_file));
+}
+
+// The file assembled field by field: settings, header lines, page count,
+// then name, PNG and items XML of each page in the page list's order.
+void TPlotboardTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Page()
+{
+    d_window->d_settings_widget->Set_Label_Size(24);
+    d_window->d_settings_widget->Set_Color(QColor(QStringLiteral("#0a0b0c")));
+    d_window->d_report_header_dialog = new TReportHeaderDialog(d_window.get());
+    d_window->d_report_header_dialog->Set_Header_1_Text(QStringLiteral("North"));
+    const QImage picture = Filled_Image(6, 5, qRgb(9, 120, 240));
+    const int first = Add_Page(picture, QStringLiteral("With picture"));
+    Add_Item(first, Make_Item(3, 8, QStringLiteral("a&b"), Border_Square, QPointF(1.5, -2)));
+    Add_Item(first, Make_Item(4, 9, QString(), Border_None, QPointF(100, 200.25)));
+    const int second = Add_Page(QImage(), QStringLiteral("Bare"));
+    QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
+    QVERIFY(list);
+    list->insertItem(0, list->takeItem(1));
+    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({second, first}));
+
+    const QString file_name = Temporary_File(QStringLiteral("fields.plotsheet"));
+    QVERIFY(d_window->Write_Document(file_name));
+
+    const QByteArray items = "<Item><Id>3</Id><Value>8</Value><Text>a&amp;b</Text><Border_Type>1</Border_Type>"
+                             "<Position>1.50,-2.00</Position></Item><Item><Id>4</Id><Value>9</Value><Text></Text>"
+                             "<Border_Type>0</Border_Type><Position>100.00,200.25</Position></Item>";
+    const QByteArray expected =
+        Header(24, "#0a0b0c", "North", "") + Int32(2) + Block("Bare") + Block(QByteArray())
+        + Block("<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"1\"/>")
+        + Block("With picture") + Block(Png(picture)) + Block(Items_Xml(items));
+    QCOMPARE(Read_File(file_name), expected);
 }
 
 void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Continues_Numbering()
