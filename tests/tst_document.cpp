@@ -131,7 +131,8 @@ private slots:
     void Test_Background_That_Is_No_Image_Gives_A_Page_Without_Background();
     void Test_Page_Name_Is_Cut_At_A_Zero_Byte();
     void Test_Empty_Header_Lines_Keep_The_Dialog_Texts();
-    void Test_Save_Of_A_Text_Xml_Cannot_Hold_Keeps_File_Page_And_Flag();
+    void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag_data();
+    void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag();
     void Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later();
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact_data();
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact();
@@ -574,11 +575,33 @@ void TPlotboardTest::Test_Empty_Header_Lines_Keep_The_Dialog_Texts()
     QCOMPARE(Read_File(saved), Read_File(with_lines));
 }
 
-void TPlotboardTest::Test_Save_Of_A_Text_Xml_Cannot_Hold_Keeps_File_Page_And_Flag()
+// The second page holds what the file cannot store: a text XML cannot hold,
+// or a background wider than the PNG encoder takes (libpng refuses more than
+// a million pixels a row).
+void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag_data()
 {
+    QTest::addColumn<QImage>("background");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("text XML cannot hold")
+        << QImage() << QStringLiteral("bad\u0001text")
+        << QStringLiteral("ERR:  Cannot write node 'Text' with data 'bad\u0001text'");
+    QTest::newRow("background PNG cannot encode")
+        << Filled_Image(1000001, 1, qRgb(0, 0, 0)) << QStringLiteral("fine")
+        << QStringLiteral("Cannot save the background of page \"Two\": the picture of 1000001 x 1 pixels "
+                          "cannot be encoded as PNG (Unknown error)");
+}
+
+void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag()
+{
+    QFETCH(QImage, background);
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+
     const int first = Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
-    const int second = Add_Page(QImage(), QStringLiteral("Two"));
-    Add_Item(second, Make_Item(1, 1, QStringLiteral("bad\u0001text"), Border_None, QPointF()));
+    const int second = Add_Page(background, QStringLiteral("Two"));
+    Add_Item(second, Make_Item(1, 1, text, Border_None, QPointF()));
     d_window->d_page_widget->Select_Page(first);
     const QString file_name = Temporary_File(QStringLiteral("kept.plotsheet"));
     QVERIFY(Write_File(file_name, "old content"));
@@ -593,7 +616,7 @@ void TPlotboardTest::Test_Save_Of_A_Text_Xml_Cannot_Hold_Keeps_File_Page_And_Fla
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(seen.text.contains(QStringLiteral("Error Saving Data")));
     QVERIFY(seen.informative_text.contains(QStringLiteral(">The Plotboard file cannot be saved.<")));
-    QCOMPARE(seen.detailed_text, QStringLiteral("ERR:  Cannot write node 'Text' with data 'bad\u0001text'"));
+    QCOMPARE(seen.detailed_text, detail);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(Read_File(file_name), QByteArray("old content"));
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
