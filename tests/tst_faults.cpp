@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QSize>
 #include <QString>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -47,6 +48,13 @@ const QString save_forever_mode = QStringLiteral("--save-forever");
 const QString import_mode = QStringLiteral("--import");
 const QString open_mode = QStringLiteral("--open");
 const QString legacy_mode = QStringLiteral("--legacy");
+const QString save_large_mode = QStringLiteral("--save-large");
+
+// A document over 2 GiB that is quick to make: white pictures encode to a few
+// kilobytes, so the bulk is the page names, one shared string of this many
+// characters, which the writer turns into one block at a time.
+constexpr int large_page_count = 4;
+constexpr int large_name_length = 560 * 1000 * 1000;
 
 // A child that loads hostile data may use this much address space; what
 // needs more fails to allocate instead of taking the machine's memory.
@@ -197,6 +205,7 @@ public:
     static bool Read_Document(TPlotboard& window, const QString& file_name);
     static bool Import_Legacy(TPlotboard& window, const QString& base_name);
     static QStringList Background_Sizes(TPlotboard& window);
+    static void Name_Pages(TPlotboard& window, const QString& name);
 };
 
 // One page per background, each with a few items, in a new document.
@@ -254,9 +263,46 @@ QStringList TPlotboardTest::Background_Sizes(TPlotboard& window)
     return sizes;
 }
 
+void TPlotboardTest::Name_Pages(TPlotboard& window, const QString& name)
+{
+    for (const int page_id : window.d_page_widget->Get_Page_Ids())
+        window.d_page_widget->Set_Page_Name(page_id, name);
+}
+
 namespace {
 
 // --- the child processes ----------------------------------------------------
+
+// The process's peak resident memory so far, in kilobytes, or -1.
+qint64 Peak_Memory_Kb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Saves the large document and says how much the peak memory grew.
+int Save_Large(TPlotboard& window, const QString& target)
+{
+    QImage white(1600, 1200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QList<QImage> backgrounds;
+    for (int page = 0; page < large_page_count; ++page)
+        backgrounds << white;
+    TPlotboardTest::Build_Document(window, backgrounds);
+    TPlotboardTest::Name_Pages(window, QString(large_name_length, QLatin1Char('n')));
+
+    const qint64 peak_before = Peak_Memory_Kb();
+    if (!TPlotboardTest::Write_Document(window, target))
+        return 3;
+    Print_Line("growth_kb=" + QByteArray::number(Peak_Memory_Kb() - peak_before));
+    return 0;
+}
 
 QList<QImage> Version_Backgrounds(int version)
 {
@@ -303,6 +349,8 @@ int Run_Child(int argc, char* argv[])
 
     if (mode == save_forever_mode && arguments.size() == 5)
         return Save_Forever(window, arguments.at(2), arguments.at(3), arguments.at(4));
+    if (mode == save_large_mode && arguments.size() == 3)
+        return Save_Large(window, arguments.at(2));
     if (mode == import_mode && arguments.size() == 3)
         TPlotboardTest::Import_Image(window, arguments.at(2));
     else if (mode == open_mode && arguments.size() == 3)
@@ -321,7 +369,8 @@ bool Is_Child(int argc, char* argv[])
         return false;
     const QByteArray mode = argv[1];
     return mode == save_forever_mode.toLatin1() || mode == import_mode.toLatin1() || mode == open_mode.toLatin1()
-           || mode == legacy_mode.toLatin1();
+           || mode == legacy_mode.toLatin1()
+           || mode == save_large_mode.toLatin1();
 }
 
 } // namespace
@@ -336,6 +385,7 @@ private slots:
     void Test_Killed_Save_Leaves_Old_Or_New_Complete_File();
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data();
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes();
+    void Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time();
 
 private:
     void Start_Child(QProcess& child, const QStringList& arguments);
@@ -511,6 +561,86 @@ void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromLatin1(child.readAllStandardOutput().trimmed()), backgrounds);
+}
+
+namespace {
+
+qint32 Int32_At(QFile& file, qint64 position)
+{
+    char bytes[4] = {};
+    if (!file.seek(position) || file.read(bytes, 4) != 4)
+        return -1;
+    return qFromLittleEndian<qint32>(bytes);
+}
+
+// Reads the block length at the position and steps over the block; false
+// when the block runs past the end of the file.
+bool Skip_Block(QFile& file, qint64* position, qint32* length)
+{
+    *length = Int32_At(file, *position);
+    *position += 4 + qint64(*length);
+    return *length >= 0 && *position <= file.size();
+}
+
+qint64 Available_Memory()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (!meminfo.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : meminfo.readAll().split('\n')) {
+        if (line.startsWith("MemAvailable:"))
+            return line.mid(13).trimmed().split(' ').value(0).toLongLong() << 10;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Memory allowing, a document over 2 GiB is saved, its records walked from
+// length to length to the end of the file, and the save's peak memory grows
+// by about one name block, far less than the file.
+void TFaultsTest::Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const qint64 names_size = qint64(large_page_count) * large_name_length;
+    QVERIFY(names_size > (qint64(2) << 30));
+    if (QStorageInfo(folder.path()).bytesAvailable() < names_size + (qint64(1) << 30))
+        QSKIP("Not enough free disk space for a document over 2 GiB");
+    if (Available_Memory() < (qint64(4) << 30))
+        QSKIP("Not enough free memory for a document over 2 GiB");
+
+    const QString target = folder.filePath(QStringLiteral("large.plotsheet"));
+    QProcess child;
+    Start_Child(child, {save_large_mode, target});
+    QVERIFY(child.waitForFinished(-1));
+    const QByteArray output = child.readAllStandardOutput().trimmed();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, output.constData());
+    QVERIFY2(output.startsWith("growth_kb="), output.constData());
+    QVERIFY2(output.mid(10).toLongLong() << 10 < names_size / 3, output.constData());
+
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.size() > names_size);
+    qint64 position = 8;
+    qint32 length = 0;
+    for (int header_block = 0; header_block < 3; ++header_block)
+        QVERIFY(Skip_Block(file, &position, &length));
+    QCOMPARE(Int32_At(file, position), large_page_count);
+    position += 4;
+    for (int page = 0; page < large_page_count; ++page) {
+        QVERIFY(Skip_Block(file, &position, &length));
+        QCOMPARE(length, large_name_length);
+        QVERIFY(file.seek(position - 2));
+        QCOMPARE(file.read(2), QByteArray("nn"));
+        QVERIFY(Skip_Block(file, &position, &length));
+        QVERIFY(length > 0);
+        QVERIFY(Skip_Block(file, &position, &length));
+        QVERIFY(file.seek(position - 17));
+        QCOMPARE(file.read(17), QByteArray("</Plotboard_Data>"));
+    }
+    QCOMPARE(position, file.size());
 }
 
 int main(int argc, char* argv[])
