@@ -28,7 +28,7 @@ private slots:
     void Test_Pages_Are_Written_In_List_Order_Under_One_Stamp();
     void Test_File_Name_Comes_From_The_Page_Name_data();
     void Test_File_Name_Comes_From_The_Page_Name();
-    void Test_Marker_Outside_The_Picture_Enlarges_The_Image_With_White();
+    void Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_Positions();
     void Test_Unwritable_Folder_Ends_The_Export_And_Restores_The_View();
     void Test_Failing_First_Page_Stops_The_Export();
     void Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export();
@@ -164,26 +164,26 @@ void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name()
              qPrintable(files.at(0)));
 }
 
-void TPlotboardTest::Test_Marker_Outside_The_Picture_Enlarges_The_Image_With_White()
+void TPlotboardTest::Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_Positions()
 {
-    const int page_id = Add_Page(QSize(100, 80));
+    const int page_id = Add_Page(QSize(1600, 1200));
     d_window->d_page_widget->Add_Page_Entry(page_id);
-    Add_Item(page_id, 7, QPointF(50, 40));
-    Add_Item(page_id, 8, QPointF(300, 40));
+    Add_Item(page_id, 7, QPointF(1600, 1200));
+    Add_Item(page_id, 8, QPointF(-1e7, 5));
 
     QVERIFY(d_window->Export_Images(d_folder->path(), {page_id}));
 
     const QImage image(d_folder->filePath(Written_Files().value(0)));
-    QVERIFY(image.width() > 300);
-    QCOMPARE(image.height(), 80);
+    QCOMPARE(image.size(), QSize(1600, 1200));
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::blue));
-    QCOMPARE(image.pixelColor(200, 5), QColor(Qt::white));
-    QCOMPARE(image.pixelColor(image.width() - 1, 5), QColor(Qt::white));
     bool marker_drawn = false;
-    for (int x = 280; x < image.width(); ++x)
-        for (int y = 20; y < 60; ++y)
-            marker_drawn = marker_drawn || image.pixelColor(x, y) != QColor(Qt::white);
+    for (int x = 1580; x < 1600; ++x)
+        for (int y = 1180; y < 1200; ++y)
+            marker_drawn = marker_drawn || image.pixelColor(x, y) != QColor(Qt::blue);
     QVERIFY(marker_drawn);
+    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
+    QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(1600, 1200));
+    QCOMPARE(d_window->d_data.Get_Item(1).position, QPointF(-1e7, 5));
 }
 
 void TPlotboardTest::Test_Unwritable_Folder_Ends_The_Export_And_Restores_The_View()
