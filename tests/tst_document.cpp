@@ -133,6 +133,8 @@ private slots:
     void Test_Empty_Header_Lines_Keep_The_Dialog_Texts();
     void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag_data();
     void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag();
+    void Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason_data();
+    void Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason();
     void Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later();
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact_data();
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact();
@@ -622,6 +624,40 @@ void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_A
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
     QCOMPARE(d_window->d_modified, true);
+}
+
+// The page panel and the model disagree: a page the list does not show, or,
+// with as many entries as pages, an entry for a page the model does not hold.
+void TPlotboardTest::Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason_data()
+{
+    QTest::addColumn<bool>("entry_without_page");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("page without entry") << false
+                                        << QStringLiteral("The page list does not match the document's pages");
+    QTest::newRow("entry without page") << true
+                                        << QStringLiteral("The page \"Page 99\" is missing from the document");
+}
+
+void TPlotboardTest::Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason()
+{
+    QFETCH(bool, entry_without_page);
+    QFETCH(QString, detail);
+
+    const int first = Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
+    d_window->d_data.Add_Page(Filled_Image(3, 3, qRgb(0, 0, 0)));
+    if (entry_without_page)
+        d_window->d_page_widget->Add_Page_Entry(99);
+    d_window->d_page_widget->Select_Page(first);
+    const QString file_name = Temporary_File(QStringLiteral("kept.plotsheet"));
+    QVERIFY(Write_File(file_name, "old content"));
+
+    QVERIFY(!d_window->Write_Document(file_name));
+
+    QCOMPARE(d_window->d_error_text, detail);
+    QCOMPARE(Read_File(file_name), QByteArray("old content"));
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.plotsheet"}));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
 }
 
 void TPlotboardTest::Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later()

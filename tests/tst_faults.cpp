@@ -49,12 +49,18 @@ const QString import_mode = QStringLiteral("--import");
 const QString open_mode = QStringLiteral("--open");
 const QString legacy_mode = QStringLiteral("--legacy");
 const QString save_large_mode = QStringLiteral("--save-large");
+const QString save_short_of_memory_mode = QStringLiteral("--save-short-of-memory");
 
 // A document over 2 GiB that is quick to make: white pictures encode to a few
 // kilobytes, so the bulk is the page names, one shared string of this many
 // characters, which the writer turns into one block at a time.
 constexpr int large_page_count = 4;
 constexpr int large_name_length = 560 * 1000 * 1000;
+
+// A page name whose Latin-1 block takes more than the memory left to a save
+// that is short of memory.
+constexpr int short_of_memory_name_length = 100 * 1000 * 1000;
+constexpr rlim_t short_of_memory_headroom = rlim_t(50) << 20;
 
 // A child that loads hostile data may use this much address space; what
 // needs more fails to allocate instead of taking the machine's memory.
@@ -206,6 +212,7 @@ public:
     static bool Import_Legacy(TPlotboard& window, const QString& base_name);
     static QStringList Background_Sizes(TPlotboard& window);
     static void Name_Pages(TPlotboard& window, const QString& name);
+    static QString Error_Text(const TPlotboard& window);
 };
 
 // One page per background, each with a few items, in a new document.
@@ -269,19 +276,25 @@ void TPlotboardTest::Name_Pages(TPlotboard& window, const QString& name)
         window.d_page_widget->Set_Page_Name(page_id, name);
 }
 
+QString TPlotboardTest::Error_Text(const TPlotboard& window)
+{
+    return window.d_error_text;
+}
+
 namespace {
 
 // --- the child processes ----------------------------------------------------
 
-// The process's peak resident memory so far, in kilobytes, or -1.
-qint64 Peak_Memory_Kb()
+// A field of the process's status in kilobytes, such as its peak resident
+// memory so far ("VmHWM") or its address space ("VmSize"), or -1.
+qint64 Status_Kb(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
 }
@@ -297,10 +310,34 @@ int Save_Large(TPlotboard& window, const QString& target)
     TPlotboardTest::Build_Document(window, backgrounds);
     TPlotboardTest::Name_Pages(window, QString(large_name_length, QLatin1Char('n')));
 
-    const qint64 peak_before = Peak_Memory_Kb();
+    const qint64 peak_before = Status_Kb("VmHWM");
     if (!TPlotboardTest::Write_Document(window, target))
         return 3;
-    Print_Line("growth_kb=" + QByteArray::number(Peak_Memory_Kb() - peak_before));
+    Print_Line("growth_kb=" + QByteArray::number(Status_Kb("VmHWM") - peak_before));
+    return 0;
+}
+
+// Saves over the target with little address space left, then, with the
+// limit lifted again, says what the save answered.
+int Save_Short_Of_Memory(TPlotboard& window, const QString& target)
+{
+    QImage white(64, 48, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    TPlotboardTest::Build_Document(window, {white});
+    TPlotboardTest::Name_Pages(window, QString(short_of_memory_name_length, QLatin1Char('n')));
+
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0)
+        return 2;
+    const rlim_t previous_limit = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(Status_Kb("VmSize")) * 1024 + short_of_memory_headroom;
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        return 2;
+    const bool written = TPlotboardTest::Write_Document(window, target);
+    limit.rlim_cur = previous_limit;
+    setrlimit(RLIMIT_AS, &limit);
+    Print_Line("written=" + QByteArray::number(written ? 1 : 0) + " error="
+               + TPlotboardTest::Error_Text(window).toLatin1());
     return 0;
 }
 
@@ -351,6 +388,8 @@ int Run_Child(int argc, char* argv[])
         return Save_Forever(window, arguments.at(2), arguments.at(3), arguments.at(4));
     if (mode == save_large_mode && arguments.size() == 3)
         return Save_Large(window, arguments.at(2));
+    if (mode == save_short_of_memory_mode && arguments.size() == 3)
+        return Save_Short_Of_Memory(window, arguments.at(2));
     if (mode == import_mode && arguments.size() == 3)
         TPlotboardTest::Import_Image(window, arguments.at(2));
     else if (mode == open_mode && arguments.size() == 3)
@@ -370,7 +409,7 @@ bool Is_Child(int argc, char* argv[])
     const QByteArray mode = argv[1];
     return mode == save_forever_mode.toLatin1() || mode == import_mode.toLatin1() || mode == open_mode.toLatin1()
            || mode == legacy_mode.toLatin1()
-           || mode == save_large_mode.toLatin1();
+           || mode == save_large_mode.toLatin1() || mode == save_short_of_memory_mode.toLatin1();
 }
 
 } // namespace
@@ -386,6 +425,7 @@ private slots:
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data();
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes();
     void Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time();
+    void Test_Save_Short_Of_Memory_Fails_And_Keeps_The_Old_File();
 
 private:
     void Start_Child(QProcess& child, const QStringList& arguments);
@@ -641,6 +681,28 @@ void TFaultsTest::Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time(
         QCOMPARE(file.read(17), QByteArray("</Plotboard_Data>"));
     }
     QCOMPARE(position, file.size());
+}
+
+// An allocation that fails while a page record is made is the ordinary save
+// error; the process goes on and the file keeps its old content.
+void TFaultsTest::Test_Save_Short_Of_Memory_Fails_And_Keeps_The_Old_File()
+{
+#ifdef PLOTBOARD_ADDRESS_SANITIZER
+    QSKIP("The address sanitizer's reserved address space leaves no limit to lower");
+#endif
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("kept.plotsheet"));
+    QVERIFY(Write_File(target, "old content"));
+
+    QProcess child;
+    Start_Child(child, {save_short_of_memory_mode, target});
+    QVERIFY(child.waitForFinished(-1));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("written=0 error=Not enough memory to save the document"));
+    QCOMPARE(File_Content(target), QByteArray("old content"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.plotsheet"}));
 }
 
 int main(int argc, char* argv[])
