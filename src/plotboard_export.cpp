@@ -166,12 +166,10 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
         const QPixmap picture = d_display_widget->Render_Page(&reason);
         // A page with neither background nor markers may have no picture at
         // all; it is passed over without a failure.
-        const bool written = picture.isNull()
-                                 ? reason.isEmpty()
-                                 : Save_Png(picture.toImage(),
-                                            Image_File_Path(folder, File_Name_Part(page_name, page_id), stamp, index + 1),
-                                            &reason);
-        if (!written)
+        if (picture.isNull() && reason.isEmpty())
+            continue;
+        const QString file_name = Image_File_Path(folder, File_Name_Part(page_name, page_id), stamp, index + 1);
+        if (picture.isNull() || !Save_Png(picture.toImage(), file_name, &reason))
             failures << Export_Failure(index + 1, page_name, reason);
     }
 

@@ -251,24 +251,29 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QPolygonF>("markers");
     QTest::addColumn<int>("file_size_limit");
+    QTest::addColumn<bool>("in_document");
     QTest::addColumn<QString>("failure");
 
     QImage plain(60, 40, QImage::Format_RGB32);
     plain.fill(Qt::green);
     QTest::newRow("name too long for the file system")
-        << QString(300, QChar('x')) << plain << QPolygonF() << 0
+        << QString(300, QChar('x')) << plain << QPolygonF() << 0 << true
         << QStringLiteral("1. %1: File name too long").arg(QString(300, QChar('x')));
     QImage too_wide(1000001, 1, QImage::Format_RGB32);
     too_wide.fill(Qt::green);
     QTest::newRow("picture the PNG encoder refuses")
-        << QString() << too_wide << QPolygonF() << 0
+        << QString() << too_wide << QPolygonF() << 0 << true
         << QStringLiteral("1. Page 1: the picture of 1000001 x 1 pixels cannot be encoded as PNG (Unknown error)");
     QTest::newRow("markers without picture beyond the pixel bound")
-        << QString() << QImage() << QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(1e6, 1e6)}) << 0
+        << QString() << QImage() << QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(1e6, 1e6)}) << 0 << true
         << QStringLiteral("1. Page 1: its markers span 1000037 x 1000037 pixels, more than the 67108864 a "
                           "picture may have");
     QTest::newRow("file size limit, as on a full disk")
-        << QString() << Noise_Image(64, 64) << QPolygonF() << 4096 << QStringLiteral("1. Page 1: File too large");
+        << QString() << Noise_Image(64, 64) << QPolygonF() << 4096 << true
+        << QStringLiteral("1. Page 1: File too large");
+    QTest::newRow("entry for a page the document does not hold")
+        << QStringLiteral("Lost") << plain << QPolygonF() << 0 << false
+        << QStringLiteral("1. Lost: the page is missing from the document");
 }
 
 void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written()
@@ -277,14 +282,16 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
     QFETCH(QImage, picture);
     QFETCH(QPolygonF, markers);
     QFETCH(int, file_size_limit);
+    QFETCH(bool, in_document);
     QFETCH(QString, failure);
 
-    const int page_1 = d_window->d_data.Add_Page(picture);
+    const int page_1 = in_document ? d_window->d_data.Add_Page(picture) : 99;
     const int page_2 = Add_Page(QSize(70, 50));
     for (const int page_id : {page_1, page_2})
         d_window->d_page_widget->Add_Page_Entry(page_id);
     if (!name.isNull())
         d_window->d_page_widget->Set_Page_Name(page_1, name);
+    d_window->d_page_widget->Set_Page_Name(page_2, QStringLiteral("Second"));
     for (int index = 0; index < markers.size(); ++index)
         Add_Item(page_1, index + 1, markers.at(index));
 
@@ -307,7 +314,7 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
     QCOMPARE(d_window->d_error_text, failure);
     const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(files.size(), 1);
-    QCOMPARE(Exported_Name.match(files.at(0)).captured(1), QStringLiteral("Page 2"));
+    QCOMPARE(Exported_Name.match(files.at(0)).captured(1), QStringLiteral("Second"));
     QCOMPARE(Exported_Name.match(files.at(0)).captured(3), QStringLiteral("2"));
     QCOMPARE(QImage(d_folder->filePath(files.at(0))).size(), QSize(70, 50));
 }
