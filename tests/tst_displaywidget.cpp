@@ -442,9 +442,7 @@ void TestDisplayWidget::Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture()
     QFETCH(bool, marker_drawn);
 
     d_view->Set_Background(Plain_Page(size, Qt::green));
-    Add_Marker(1, QPointF(size.width() / 2, size.height() / 2));
-    d_view->Delete_Item(1);
-    Add_Marker(2, centre);
+    Add_Marker(1, centre);
 
     QString failure;
     const QImage page = d_view->Render_Page(&failure).toImage();

@@ -55,19 +55,6 @@ private:
 namespace
 {
 
-// Pixels that do not compress, so that the PNG is several kilobytes.
-QImage Noise_Image(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 state = 12345;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            state = state * 1103515245u + 12345u;
-            image.setPixel(x, y, qRgb(state >> 24, state >> 16, state >> 8));
-        }
-    return image;
-}
-
 // Name, stamp and running number of an exported file.
 const QRegularExpression Exported_Name(QStringLiteral("^(.*)-(\\d{14})(\\d+)\\.png$"));
 
@@ -268,8 +255,11 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
         << QString() << QImage() << QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(1e6, 1e6)}) << 0 << true
         << QStringLiteral("1. Page 1: its markers span 1000037 x 1000037 pixels, more than the 67108864 a "
                           "picture may have");
+    // Even a plain picture of this size takes more than 4096 bytes as PNG.
+    QImage large_plain(2000, 2000, QImage::Format_RGB32);
+    large_plain.fill(Qt::green);
     QTest::newRow("file size limit, as on a full disk")
-        << QString() << Noise_Image(64, 64) << QPolygonF() << 4096 << true
+        << QString() << large_plain << QPolygonF() << 4096 << true
         << QStringLiteral("1. Page 1: File too large");
     QTest::newRow("entry for a page the document does not hold")
         << QStringLiteral("Lost") << plain << QPolygonF() << 0 << false
