@@ -17,6 +17,7 @@
 #include <QTransform>
 
 #include "data.h"
+#include "imageloading.h"
 #include "markeritem.h"
 
 namespace
@@ -300,15 +301,37 @@ void TDisplayWidget::Set_Label_Color(const QColor& color)
     Redraw_All_Items();
 }
 
-QPixmap TDisplayWidget::Render_Page()
+QPixmap TDisplayWidget::Render_Page(QString* failure)
 {
     Fit_Scene_Rect();
-    // For a page without picture and markers the fitted rectangle is empty,
-    // which Qt 5 takes as "none set": the scene then answers the largest
-    // extent it ever had, and the page renders as a white picture of that
-    // size rather than as a null picture that could not be saved.
-    const QRectF page = d_scene->sceneRect();
+    // A page with a picture renders as exactly the picture, its markers
+    // clipped to it: a marker dragged or stored far beyond the picture
+    // neither enlarges nor shifts it. Without a picture the markers' extent is
+    // the page. For a page without picture and markers the fitted rectangle
+    // is empty, which Qt 5 takes as "none set": the scene then answers the
+    // largest extent it ever had, and the page renders as a white picture of
+    // that size rather than as a null picture that could not be saved.
+    const bool has_picture = !d_background_item->pixmap().isNull();
+    const QRectF page = has_picture ? d_background_item->sceneBoundingRect() : d_scene->sceneRect();
+    // Compared as doubles, which also refuses an extent that no integer holds.
+    if (!has_picture && !(page.width() * page.height() <= double(max_image_pixels)))
+    {
+        if (failure != nullptr)
+            *failure = QStringLiteral("its markers span %1 x %2 pixels, more than the %3 a picture may have")
+                           .arg(page.width(), 0, 'g', 10)
+                           .arg(page.height(), 0, 'g', 10)
+                           .arg(max_image_pixels);
+        return QPixmap();
+    }
     QPixmap picture(int(page.width()), int(page.height()));
+    if (picture.isNull())
+    {
+        if (failure != nullptr && !page.isEmpty())
+            *failure = QStringLiteral("not enough memory for its picture of %1 x %2 pixels")
+                           .arg(int(page.width()))
+                           .arg(int(page.height()));
+        return QPixmap();
+    }
     picture.fill(Qt::white);
     QPainter painter(&picture);
     d_scene->render(&painter, QRectF(0, 0, page.width(), page.height()), page, Qt::KeepAspectRatio);

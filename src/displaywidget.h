@@ -60,7 +60,9 @@ public:
 
     void Set_Label_Size(const QSize& label_size, int font_size);
     void Set_Label_Color(const QColor& color);
-    QPixmap Render_Page();
+    // The page as the exports show it, or a null picture, with the reason in
+    // failure when there is one.
+    QPixmap Render_Page(QString* failure = nullptr);
 
 signals:
     void Right_Mouse_Click(const QPointF& scene_point);

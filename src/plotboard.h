@@ -25,6 +25,7 @@ class QColor;
 class QDockWidget;
 class QLabel;
 class QMenu;
+class QSaveFile;
 class QSettings;
 class QSlider;
 class TDisplayWidget;
@@ -112,6 +113,7 @@ private:
 
     // Document file (plotboard_document.cpp).
     bool Write_Document(const QString& file_name);
+    bool Write_Document_Fields(QSaveFile& file);
     bool Read_Document(const QString& file_name);
     bool Read_Document_Settings(TFieldReader& reader);
     bool Read_Page_Records(TFieldReader& reader);

@@ -1,6 +1,6 @@
 #include <algorithm>
+#include <new>
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QColor>
@@ -16,6 +16,7 @@
 #include "displaywidget.h"
 #include "documentfields.h"
 #include "fieldreader.h"
+#include "filewriting.h"
 #include "imageloading.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
@@ -31,54 +32,35 @@ constexpr int document_magic = 90210;
 constexpr int int32_size = 4;
 const QString invalid_file = QStringLiteral("Invalid file.");
 
-// Every field is appended to the content built in memory.
-void Append_Int32(QByteArray& content, int value)
+// Each field goes straight into the file, so that a save holds one block in
+// memory at a time, whatever the size of the document.
+bool Write_Int32(QSaveFile& file, int value)
 {
-    const int index = content.size();
-    content.resize(index + int32_size);
-    Int_To_Array(static_cast<unsigned int>(index), value, &content);
+    QByteArray bytes(int32_size, '\0');
+    Int_To_Array(0, value, &bytes);
+    return Write_All(file, bytes);
 }
 
-void Append_Block(QByteArray& content, const QByteArray& block)
+bool Write_Block(QSaveFile& file, const QByteArray& block)
 {
-    Append_Int32(content, block.size());
-    content.append(block);
+    return Write_Int32(file, block.size()) && Write_All(file, block);
 }
 
 // One byte per UTF-16 unit, so the count is the text's length; units outside
 // Latin-1 become '?'.
-void Append_Latin1(QByteArray& content, const QString& text)
+bool Write_Latin1(QSaveFile& file, const QString& text)
 {
-    Append_Block(content, text.toLatin1());
+    return Write_Block(file, text.toLatin1());
 }
 
 // A page without background has an empty block.
-QByteArray Png_Bytes(const QImage& image)
+bool Png_Bytes(const QImage& image, QByteArray* bytes, QString* reason)
 {
-    QByteArray bytes;
-    if (image.isNull())
-        return bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        bytes.clear();
-    return bytes;
-}
-
-// Qt 5.15 reports a short write, such as one cut off by a full disk or a
-// file size limit, as success without a reason; writing the rest again gives
-// the system's reason. The file is unbuffered, because the commit of Qt
-// 5.15's QSaveFile does not check the flush of a write buffer.
-bool Write_All(QSaveFile& file, const QByteArray& content)
-{
-    qint64 written = 0;
-    while (written < content.size()) {
-        const qint64 result = file.write(content.constData() + written, content.size() - written);
-        if (result <= 0)
-            return false;
-        written += result;
+    if (image.isNull()) {
+        bytes->clear();
+        return true;
     }
-    return true;
+    return Encode_Png(image, bytes, reason);
 }
 
 } // namespace
@@ -93,37 +75,59 @@ bool TPlotboard::Write_Document(const QString& file_name)
         return false;
     }
 
-    QByteArray content;
-    Append_Int32(content, document_magic);
-    Append_Int32(content, d_settings_widget->Get_Label_Size());
-    Append_Latin1(content, d_settings_widget->Get_Color().name());
-    Append_Latin1(content, d_report_header_dialog ? d_report_header_dialog->Get_Header_1_Text() : QString());
-    Append_Latin1(content, d_report_header_dialog ? d_report_header_dialog->Get_Header_2_Text() : QString());
-
-    const QList<int> page_ids = d_page_widget->Get_Page_Ids();
-    Q_ASSERT_X(page_ids.size() == d_data.Get_Page_Count(), "TPlotboard::Write_Document",
-               "page_ids.size() == d_data.Get_Page_Count()");
-    Append_Int32(content, d_data.Get_Page_Count());
-
     const int active_page_id = d_data.Get_Active_Page_Id();
+    bool written = false;
     try {
-        for (const int page_id : page_ids) {
-            Append_Latin1(content, d_page_widget->Get_Page_Name(page_id));
-            const bool found = d_data.Set_Active_Page(page_id);
-            Q_ASSERT_X(found, "TPlotboard::Write_Document", "d_data.Set_Active_Page(page_id)");
-            Append_Block(content, Png_Bytes(d_data.Get_Image()));
-            Append_Block(content, Write_Items_Xml());
-        }
+        written = Write_Document_Fields(file);
     } catch (TXmlFileException exception) {
-        d_data.Set_Active_Page(active_page_id);
         d_error_text = exception.d_message;
-        return false;
+    } catch (const std::bad_alloc&) {
+        d_error_text = QStringLiteral("Not enough memory to save the document");
     }
     d_data.Set_Active_Page(active_page_id);
 
-    if (!Write_All(file, content) || !file.commit()) {
+    if (written && !file.commit()) {
         d_error_text = QStringLiteral("Cannot write file: ") + file.errorString();
         return false;
+    }
+    return written;
+}
+
+// The settings, then one record per page in the page list's order. A failure
+// leaves its reason in d_error_text; the caller restores the active page.
+bool TPlotboard::Write_Document_Fields(QSaveFile& file)
+{
+    const QList<int> page_ids = d_page_widget->Get_Page_Ids();
+    if (page_ids.size() != d_data.Get_Page_Count()) {
+        d_error_text = QStringLiteral("The page list does not match the document's pages");
+        return false;
+    }
+    const QString write_failed = QStringLiteral("Cannot write file: ");
+    if (!Write_Int32(file, document_magic) || !Write_Int32(file, d_settings_widget->Get_Label_Size())
+        || !Write_Latin1(file, d_settings_widget->Get_Color().name())
+        || !Write_Latin1(file, d_report_header_dialog ? d_report_header_dialog->Get_Header_1_Text() : QString())
+        || !Write_Latin1(file, d_report_header_dialog ? d_report_header_dialog->Get_Header_2_Text() : QString())
+        || !Write_Int32(file, page_ids.size())) {
+        d_error_text = write_failed + file.errorString();
+        return false;
+    }
+
+    for (const int page_id : page_ids) {
+        const QString name = d_page_widget->Get_Page_Name(page_id);
+        if (!d_data.Set_Active_Page(page_id)) {
+            d_error_text = QStringLiteral("The page \"%1\" is missing from the document").arg(name);
+            return false;
+        }
+        QByteArray background;
+        QString reason;
+        if (!Png_Bytes(d_data.Get_Image(), &background, &reason)) {
+            d_error_text = QStringLiteral("Cannot save the background of page \"%1\": %2").arg(name, reason);
+            return false;
+        }
+        if (!Write_Latin1(file, name) || !Write_Block(file, background) || !Write_Block(file, Write_Items_Xml())) {
+            d_error_text = write_failed + file.errorString();
+            return false;
+        }
     }
     return true;
 }

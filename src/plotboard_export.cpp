@@ -11,8 +11,11 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QStringList>
 
 #include "displaywidget.h"
+#include "filewriting.h"
 #include "pagewidget.h"
 #include "pdflayout.h"
 #include "plotboard.h"
@@ -44,6 +47,28 @@ QString Image_File_Path(const QString& folder, const QString& name, const QStrin
     if (!path.endsWith(QChar('/')) && !path.endsWith(QChar('\\')))
         path += QChar('/');
     return path + name + QChar('-') + stamp + QString::number(number) + QStringLiteral(".png");
+}
+
+// The picture goes to a temporary file beside the target, which takes the
+// target's name only when complete, so that a failed page leaves no file.
+bool Save_Png(const QImage& image, const QString& file_name, QString* reason)
+{
+    QByteArray bytes;
+    if (!Encode_Png(image, &bytes, reason))
+        return false;
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Write_All(file, bytes) || !file.commit()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// A page an export could not write, by its running number and name, as one
+// line of the error box's detail.
+QString Export_Failure(int number, const QString& page_name, const QString& reason)
+{
+    return QStringLiteral("%1. %2: %3").arg(number).arg(page_name, reason);
 }
 
 QFont Report_Font(int point_size)
@@ -111,31 +136,41 @@ void TPlotboard::File_Export_Images()
     if (folder.isEmpty())
         return;
     d_working_dir.setPath(folder);
-    Export_Images(folder, d_page_widget->Get_Page_Ids());
+    if (!Export_Images(folder, d_page_widget->Get_Page_Ids()))
+        Show_Error(QStringLiteral("Error Exporting Images"),
+                   QStringLiteral("Not every page could be exported as an image."));
 }
 
+// A page that fails is listed in d_error_text, one line each, and the export
+// goes on with the pages after it.
 bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"));
-    if (page_ids.isEmpty())
+    if (page_ids.isEmpty()) {
+        d_error_text = QStringLiteral("The document has no pages.");
         return false;
+    }
 
     const int active_page_id = d_data.Get_Active_Page_Id();
     d_display_widget->setUpdatesEnabled(false);
-    bool all_written = true;
-    for (int index = 0; index < page_ids.size() && all_written; ++index) {
+    QStringList failures;
+    for (int index = 0; index < page_ids.size(); ++index) {
         const int page_id = page_ids.at(index);
-        const bool page_found = d_data.Set_Active_Page(page_id);
-        Q_ASSERT_X(page_found, "TPlotboard::Export_Images", "every listed page is in the document");
-        Load_Active_Page_Into_View();
-        const QPixmap picture = d_display_widget->Render_Page();
-        // A page with neither background nor markers may have no picture at
-        // all; it is passed over rather than ending the export of the pages
-        // after it.
-        if (picture.isNull())
+        const QString page_name = d_page_widget->Get_Page_Name(page_id);
+        if (!d_data.Set_Active_Page(page_id)) {
+            failures << Export_Failure(index + 1, page_name, QStringLiteral("the page is missing from the document"));
             continue;
-        const QString name = File_Name_Part(d_page_widget->Get_Page_Name(page_id), page_id);
-        all_written = picture.save(Image_File_Path(folder, name, stamp, index + 1), "png");
+        }
+        Load_Active_Page_Into_View();
+        QString reason;
+        const QPixmap picture = d_display_widget->Render_Page(&reason);
+        // A page with neither background nor markers may have no picture at
+        // all; it is passed over without a failure.
+        if (picture.isNull() && reason.isEmpty())
+            continue;
+        const QString file_name = Image_File_Path(folder, File_Name_Part(page_name, page_id), stamp, index + 1);
+        if (picture.isNull() || !Save_Png(picture.toImage(), file_name, &reason))
+            failures << Export_Failure(index + 1, page_name, reason);
     }
 
     if (d_data.Set_Active_Page(active_page_id))
@@ -143,7 +178,10 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
     else
         Show_Default_Background();
     d_display_widget->setUpdatesEnabled(true);
-    return all_written;
+    if (failures.isEmpty())
+        return true;
+    d_error_text = failures.join(QLatin1Char('\n'));
+    return false;
 }
 
 void TPlotboard::File_Export_Pdf()

@@ -79,7 +79,11 @@ private slots:
     void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
     void Test_Set_Label_Color_Redraws_Markers_In_Place();
     void Test_Zoom_Replaces_The_Previous_Zoom();
-    void Test_Render_Page_Includes_A_Marker_Dragged_Beyond_The_Picture();
+    void Test_Render_Page_Clips_A_Marker_Dragged_Beyond_The_Picture();
+    void Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture_data();
+    void Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture();
+    void Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound_data();
+    void Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound();
     void Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects();
 
     void Test_Left_Click_On_A_Marker_Reports_It_And_Its_Unchanged_Centre();
@@ -394,28 +398,91 @@ void TestDisplayWidget::Test_Zoom_Replaces_The_Previous_Zoom()
     QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 100));
 }
 
-void TestDisplayWidget::Test_Render_Page_Includes_A_Marker_Dragged_Beyond_The_Picture()
+void TestDisplayWidget::Test_Render_Page_Clips_A_Marker_Dragged_Beyond_The_Picture()
 {
     d_view->Set_Background(Plain_Page(QSize(100, 80), Qt::green));
     Add_Marker(1, QPointF(50, 40));
     const QPoint start = View_Point(QPointF(50, 40));
     Press(Qt::LeftButton, start);
+    Move(Qt::LeftButton, start + QPoint(25, 0));
     Move(Qt::LeftButton, start + QPoint(50, 0));
-    Move(Qt::LeftButton, start + QPoint(100, 0));
-    Release(Qt::LeftButton, start + QPoint(100, 0));
-    QCOMPARE(d_view->Get_Item_Position(1), QPointF(150, 40));
-    QCOMPARE(d_view->sceneRect(), QRectF(0, 0, 100, 80));
+    Release(Qt::LeftButton, start + QPoint(50, 0));
+    QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 40));
 
     // Neither zoom nor scroll position play a part.
     d_view->Set_Zoom(2.0);
     const QImage page = d_view->Render_Page().toImage();
 
-    QCOMPARE(page.size(), QSize(132 + 37, 80));
+    // The marker's left half lies on the picture, its right half is cut off.
+    QCOMPARE(page.size(), QSize(100, 80));
     QCOMPARE(page.pixelColor(10, 10), QColor(Qt::green));
-    QCOMPARE(page.pixelColor(120, 75), QColor(Qt::white));
-    QCOMPARE(page.pixelColor(132 + 1, 22 + 35), QColor(Qt::white));
-    const QColor outline = page.pixelColor(132 + 2, 22 + 17);
+    QCOMPARE(page.pixelColor(99, 75), QColor(Qt::green));
+    const QColor outline = page.pixelColor(82 + 2, 22 + 17);
     QVERIFY(outline.red() > 200 && outline.green() < 60 && outline.blue() < 90);
+}
+
+// The picture's own size whatever the markers' positions; what of a marker
+// lies on the picture is drawn, the rest is cut off.
+void TestDisplayWidget::Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<bool>("marker_drawn");
+
+    QTest::newRow("far to the left") << QSize(64, 48) << QPointF(-1e7, 5) << false;
+    QTest::newRow("far beyond the bottom right") << QSize(64, 48) << QPointF(1e6, 1e6) << false;
+    QTest::newRow("at the bottom right corner of a photo") << QSize(1600, 1200) << QPointF(1600, 1200) << true;
+    QTest::newRow("at the top left corner") << QSize(64, 48) << QPointF(0, 0) << true;
+}
+
+void TestDisplayWidget::Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPointF, centre);
+    QFETCH(bool, marker_drawn);
+
+    d_view->Set_Background(Plain_Page(size, Qt::green));
+    Add_Marker(1, centre);
+
+    QString failure;
+    const QImage page = d_view->Render_Page(&failure).toImage();
+
+    QCOMPARE(page.size(), size);
+    QCOMPARE(failure, QString());
+    QImage picture_alone(size, page.format());
+    picture_alone.fill(Qt::green);
+    QCOMPARE(page != picture_alone, marker_drawn);
+}
+
+void TestDisplayWidget::Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound_data()
+{
+    QTest::addColumn<QPointF>("far_centre");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("near") << QPointF(300, 200) << QSize(237, 137) << QString();
+    QTest::newRow("a million to the right and down") << QPointF(1e6, 1e6) << QSize(0, 0)
+        << QStringLiteral("its markers span 999937 x 999937 pixels, more than the 67108864 a picture may have");
+    QTest::newRow("beyond every integer") << QPointF(1e300, 5) << QSize(0, 0)
+        << QStringLiteral("its markers span 1e+300 x 132 pixels, more than the 67108864 a picture may have");
+}
+
+void TestDisplayWidget::Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound()
+{
+    QFETCH(QPointF, far_centre);
+    QFETCH(QSize, size);
+    QFETCH(QString, failure);
+
+    d_view->Set_Background(QPixmap());
+    Add_Marker(1, QPointF(100, 100));
+    Add_Marker(2, far_centre);
+
+    QString reason;
+    const QPixmap page = d_view->Render_Page(&reason);
+
+    QCOMPARE(page.size(), size);
+    QCOMPARE(page.isNull(), size.isEmpty());
+    QCOMPARE(reason, failure);
 }
 
 // The whole page is rebuilt and selected as the main window does it; the

@@ -118,6 +118,7 @@ private slots:
 
     void Test_Document_Without_Pages_Is_The_31_Byte_Example();
     void Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes();
+    void Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Page();
     void Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Continues_Numbering();
     void Test_Every_Truncation_Is_A_Complete_Read_Or_Invalid_File();
     void Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit_data();
@@ -133,7 +134,10 @@ private slots:
     void Test_Background_That_Is_No_Image_Gives_A_Page_Without_Background();
     void Test_Page_Name_Is_Cut_At_A_Zero_Byte();
     void Test_Empty_Header_Lines_Keep_The_Dialog_Texts();
-    void Test_Save_Of_A_Text_Xml_Cannot_Hold_Keeps_File_Page_And_Flag();
+    void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag_data();
+    void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag();
+    void Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason_data();
+    void Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason();
     void Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later();
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact_data();
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact();
@@ -272,6 +276,37 @@ void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
     const QString second_file = Temporary_File(QStringLiteral("second.plotsheet"));
     QVERIFY(d_window->Write_Document(second_file));
     QCOMPARE(Read_File(second_file), Read_File(first_file));
+}
+
+// The file assembled field by field: settings, header lines, page count,
+// then name, PNG and items XML of each page in the page list's order.
+void TPlotboardTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Page()
+{
+    d_window->d_settings_widget->Set_Label_Size(24);
+    d_window->d_settings_widget->Set_Color(QColor(QStringLiteral("#0a0b0c")));
+    d_window->d_report_header_dialog = new TReportHeaderDialog(d_window.get());
+    d_window->d_report_header_dialog->Set_Header_1_Text(QStringLiteral("North"));
+    const QImage picture = Filled_Image(6, 5, qRgb(9, 120, 240));
+    const int first = Add_Page(picture, QStringLiteral("With picture"));
+    Add_Item(first, Make_Item(3, 8, QStringLiteral("a&b"), Border_Square, QPointF(1.5, -2)));
+    Add_Item(first, Make_Item(4, 9, QString(), Border_None, QPointF(100, 200.25)));
+    const int second = Add_Page(QImage(), QStringLiteral("Bare"));
+    QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
+    QVERIFY(list);
+    list->insertItem(0, list->takeItem(1));
+    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({second, first}));
+
+    const QString file_name = Temporary_File(QStringLiteral("fields.plotsheet"));
+    QVERIFY(d_window->Write_Document(file_name));
+
+    const QByteArray items = "<Item><Id>3</Id><Value>8</Value><Text>a&amp;b</Text><Border_Type>1</Border_Type>"
+                             "<Position>1.50,-2.00</Position></Item><Item><Id>4</Id><Value>9</Value><Text></Text>"
+                             "<Border_Type>0</Border_Type><Position>100.00,200.25</Position></Item>";
+    const QByteArray expected =
+        Header(24, "#0a0b0c", "North", "") + Int32(2) + Block("Bare") + Block(QByteArray())
+        + Block("<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"1\"/>")
+        + Block("With picture") + Block(Png(picture)) + Block(Items_Xml(items));
+    QCOMPARE(Read_File(file_name), expected);
 }
 
 void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Continues_Numbering()
@@ -572,11 +607,33 @@ void TPlotboardTest::Test_Empty_Header_Lines_Keep_The_Dialog_Texts()
     QCOMPARE(Read_File(saved), Read_File(with_lines));
 }
 
-void TPlotboardTest::Test_Save_Of_A_Text_Xml_Cannot_Hold_Keeps_File_Page_And_Flag()
+// The second page holds what the file cannot store: a text XML cannot hold,
+// or a background wider than the PNG encoder takes (libpng refuses more than
+// a million pixels a row).
+void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag_data()
 {
+    QTest::addColumn<QImage>("background");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("text XML cannot hold")
+        << QImage() << QStringLiteral("bad\u0001text")
+        << QStringLiteral("ERR:  Cannot write node 'Text' with data 'bad\u0001text'");
+    QTest::newRow("background PNG cannot encode")
+        << Filled_Image(1000001, 1, qRgb(0, 0, 0)) << QStringLiteral("fine")
+        << QStringLiteral("Cannot save the background of page \"Two\": the picture of 1000001 x 1 pixels "
+                          "cannot be encoded as PNG (Unknown error)");
+}
+
+void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag()
+{
+    QFETCH(QImage, background);
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+
     const int first = Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
-    const int second = Add_Page(QImage(), QStringLiteral("Two"));
-    Add_Item(second, Make_Item(1, 1, QStringLiteral("bad\u0001text"), Border_None, QPointF()));
+    const int second = Add_Page(background, QStringLiteral("Two"));
+    Add_Item(second, Make_Item(1, 1, text, Border_None, QPointF()));
     d_window->d_page_widget->Select_Page(first);
     const QString file_name = Temporary_File(QStringLiteral("kept.plotsheet"));
     QVERIFY(Write_File(file_name, "old content"));
@@ -591,12 +648,46 @@ void TPlotboardTest::Test_Save_Of_A_Text_Xml_Cannot_Hold_Keeps_File_Page_And_Fla
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(seen.text.contains(QStringLiteral("Error Saving Data")));
     QVERIFY(seen.informative_text.contains(QStringLiteral(">The Plotboard file cannot be saved.<")));
-    QCOMPARE(seen.detailed_text, QStringLiteral("ERR:  Cannot write node 'Text' with data 'bad\u0001text'"));
+    QCOMPARE(seen.detailed_text, detail);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(Read_File(file_name), QByteArray("old content"));
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
     QCOMPARE(d_window->d_modified, true);
+}
+
+// The page panel and the model disagree: a page the list does not show, or,
+// with as many entries as pages, an entry for a page the model does not hold.
+void TPlotboardTest::Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason_data()
+{
+    QTest::addColumn<bool>("entry_without_page");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("page without entry") << false
+                                        << QStringLiteral("The page list does not match the document's pages");
+    QTest::newRow("entry without page") << true
+                                        << QStringLiteral("The page \"Page 99\" is missing from the document");
+}
+
+void TPlotboardTest::Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason()
+{
+    QFETCH(bool, entry_without_page);
+    QFETCH(QString, detail);
+
+    const int first = Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
+    d_window->d_data.Add_Page(Filled_Image(3, 3, qRgb(0, 0, 0)));
+    if (entry_without_page)
+        d_window->d_page_widget->Add_Page_Entry(99);
+    d_window->d_page_widget->Select_Page(first);
+    const QString file_name = Temporary_File(QStringLiteral("kept.plotsheet"));
+    QVERIFY(Write_File(file_name, "old content"));
+
+    QVERIFY(!d_window->Write_Document(file_name));
+
+    QCOMPARE(d_window->d_error_text, detail);
+    QCOMPARE(Read_File(file_name), QByteArray("old content"));
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.plotsheet"}));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
 }
 
 void TPlotboardTest::Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later()

@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QColor>
 #include <QDateTime>
@@ -5,6 +9,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPolygonF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,9 +33,12 @@ private slots:
     void Test_Pages_Are_Written_In_List_Order_Under_One_Stamp();
     void Test_File_Name_Comes_From_The_Page_Name_data();
     void Test_File_Name_Comes_From_The_Page_Name();
-    void Test_Marker_Outside_The_Picture_Enlarges_The_Image_With_White();
-    void Test_Unwritable_Folder_Ends_The_Export_And_Restores_The_View();
-    void Test_Failing_First_Page_Stops_The_Export();
+    void Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_Positions();
+    void Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_View_data();
+    void Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_View();
+    void Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written_data();
+    void Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written();
+    void Test_Export_Command_Lists_The_Failed_Pages_In_One_Box();
     void Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export();
     void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
     void Test_Export_Command_Asks_For_The_Folder_And_Keeps_It();
@@ -164,30 +172,44 @@ void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name()
              qPrintable(files.at(0)));
 }
 
-void TPlotboardTest::Test_Marker_Outside_The_Picture_Enlarges_The_Image_With_White()
+void TPlotboardTest::Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_Positions()
 {
-    const int page_id = Add_Page(QSize(100, 80));
+    const int page_id = Add_Page(QSize(1600, 1200));
     d_window->d_page_widget->Add_Page_Entry(page_id);
-    Add_Item(page_id, 7, QPointF(50, 40));
-    Add_Item(page_id, 8, QPointF(300, 40));
+    Add_Item(page_id, 7, QPointF(1600, 1200));
+    Add_Item(page_id, 8, QPointF(-1e7, 5));
 
     QVERIFY(d_window->Export_Images(d_folder->path(), {page_id}));
 
     const QImage image(d_folder->filePath(Written_Files().value(0)));
-    QVERIFY(image.width() > 300);
-    QCOMPARE(image.height(), 80);
+    QCOMPARE(image.size(), QSize(1600, 1200));
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::blue));
-    QCOMPARE(image.pixelColor(200, 5), QColor(Qt::white));
-    QCOMPARE(image.pixelColor(image.width() - 1, 5), QColor(Qt::white));
     bool marker_drawn = false;
-    for (int x = 280; x < image.width(); ++x)
-        for (int y = 20; y < 60; ++y)
-            marker_drawn = marker_drawn || image.pixelColor(x, y) != QColor(Qt::white);
+    for (int x = 1580; x < 1600; ++x)
+        for (int y = 1180; y < 1200; ++y)
+            marker_drawn = marker_drawn || image.pixelColor(x, y) != QColor(Qt::blue);
     QVERIFY(marker_drawn);
+    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
+    QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(1600, 1200));
+    QCOMPARE(d_window->d_data.Get_Item(1).position, QPointF(-1e7, 5));
 }
 
-void TPlotboardTest::Test_Unwritable_Folder_Ends_The_Export_And_Restores_The_View()
+// Neither folder can be made or written, not even by root.
+void TPlotboardTest::Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_View_data()
 {
+    QTest::addColumn<QString>("folder_name");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("folder below a regular file") << QStringLiteral("not a folder/images")
+                                                 << QStringLiteral("Not a directory");
+    QTest::newRow("missing folder") << QStringLiteral("missing/images") << QStringLiteral("No such file or directory");
+}
+
+void TPlotboardTest::Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_View()
+{
+    QFETCH(QString, folder_name);
+    QFETCH(QString, reason);
+
     const int page_1 = Add_Page(QSize(60, 40));
     const int page_2 = Add_Page(QSize(70, 50));
     for (const int page_id : {page_1, page_2})
@@ -196,13 +218,11 @@ void TPlotboardTest::Test_Unwritable_Folder_Ends_The_Export_And_Restores_The_Vie
     Add_Item(page_2, 4, QPointF(20, 20));
     Add_Item(page_2, 5, QPointF(30, 30));
     Show_Page(page_2);
+    QVERIFY(Write_File(d_folder->filePath(QStringLiteral("not a folder")), QByteArray()));
 
-    // A folder below a regular file cannot be made or written, not even by root.
-    QFile blocker(d_folder->filePath(QStringLiteral("not a folder")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QVERIFY(!d_window->Export_Images(blocker.fileName() + QStringLiteral("/images"), {page_1, page_2}));
+    QVERIFY(!d_window->Export_Images(d_folder->filePath(folder_name), {page_1, page_2}));
 
+    QCOMPARE(d_window->d_error_text, QStringLiteral("1. Page 1: %1\n2. Page 2: %1").arg(reason));
     QCOMPARE(Written_Files(), QStringList({"not a folder"}));
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
     QCOMPARE(Marker_Count(), 2);
@@ -210,17 +230,109 @@ void TPlotboardTest::Test_Unwritable_Folder_Ends_The_Export_And_Restores_The_Vie
     QVERIFY(d_window->d_display_widget->updatesEnabled());
 }
 
-void TPlotboardTest::Test_Failing_First_Page_Stops_The_Export()
+// The first of two pages cannot be written; the second is, under its own
+// running number, and no part of the first is left in the folder.
+void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written_data()
 {
-    const int page_1 = Add_Page(QSize(60, 40));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QPolygonF>("markers");
+    QTest::addColumn<int>("file_size_limit");
+    QTest::addColumn<bool>("in_document");
+    QTest::addColumn<QString>("failure");
+
+    QImage plain(60, 40, QImage::Format_RGB32);
+    plain.fill(Qt::green);
+    QTest::newRow("name too long for the file system")
+        << QString(300, QChar('x')) << plain << QPolygonF() << 0 << true
+        << QStringLiteral("1. %1: File name too long").arg(QString(300, QChar('x')));
+    QImage too_wide(1000001, 1, QImage::Format_RGB32);
+    too_wide.fill(Qt::green);
+    QTest::newRow("picture the PNG encoder refuses")
+        << QString() << too_wide << QPolygonF() << 0 << true
+        << QStringLiteral("1. Page 1: the picture of 1000001 x 1 pixels cannot be encoded as PNG (Unknown error)");
+    QTest::newRow("markers without picture beyond the pixel bound")
+        << QString() << QImage() << QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(1e6, 1e6)}) << 0 << true
+        << QStringLiteral("1. Page 1: its markers span 1000037 x 1000037 pixels, more than the 67108864 a "
+                          "picture may have");
+    // Even a plain picture of this size takes more than 4096 bytes as PNG.
+    QImage large_plain(2000, 2000, QImage::Format_RGB32);
+    large_plain.fill(Qt::green);
+    QTest::newRow("file size limit, as on a full disk")
+        << QString() << large_plain << QPolygonF() << 4096 << true
+        << QStringLiteral("1. Page 1: File too large");
+    QTest::newRow("entry for a page the document does not hold")
+        << QStringLiteral("Lost") << plain << QPolygonF() << 0 << false
+        << QStringLiteral("1. Lost: the page is missing from the document");
+}
+
+void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written()
+{
+    QFETCH(QString, name);
+    QFETCH(QImage, picture);
+    QFETCH(QPolygonF, markers);
+    QFETCH(int, file_size_limit);
+    QFETCH(bool, in_document);
+    QFETCH(QString, failure);
+
+    const int page_1 = in_document ? d_window->d_data.Add_Page(picture) : 99;
     const int page_2 = Add_Page(QSize(70, 50));
     for (const int page_id : {page_1, page_2})
         d_window->d_page_widget->Add_Page_Entry(page_id);
-    // Longer than a file name may be.
-    d_window->d_page_widget->Set_Page_Name(page_1, QString(300, QChar('x')));
+    if (!name.isNull())
+        d_window->d_page_widget->Set_Page_Name(page_1, name);
+    d_window->d_page_widget->Set_Page_Name(page_2, QStringLiteral("Second"));
+    for (int index = 0; index < markers.size(); ++index)
+        Add_Item(page_1, index + 1, markers.at(index));
 
-    QVERIFY(!d_window->Export_Images(d_folder->path(), {page_1, page_2}));
-    QCOMPARE(Written_Files(), QStringList());
+    bool exported = false;
+    if (file_size_limit > 0) {
+        // Writing past the limit fails with EFBIG instead of ending the process.
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old_limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        const rlimit limit{rlim_t(file_size_limit), old_limit.rlim_max};
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        exported = d_window->Export_Images(d_folder->path(), {page_1, page_2});
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::signal(SIGXFSZ, old_handler);
+    } else {
+        exported = d_window->Export_Images(d_folder->path(), {page_1, page_2});
+    }
+
+    QVERIFY(!exported);
+    QCOMPARE(d_window->d_error_text, failure);
+    const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(Exported_Name.match(files.at(0)).captured(1), QStringLiteral("Second"));
+    QCOMPARE(Exported_Name.match(files.at(0)).captured(3), QStringLiteral("2"));
+    QCOMPARE(QImage(d_folder->filePath(files.at(0))).size(), QSize(70, 50));
+}
+
+void TPlotboardTest::Test_Export_Command_Lists_The_Failed_Pages_In_One_Box()
+{
+    const QString too_long(300, QChar('y'));
+    for (int page = 0; page < 3; ++page)
+        d_window->d_page_widget->Add_Page_Entry(Add_Page(QSize(60, 40)));
+    const QList<int> page_ids = d_window->d_page_widget->Get_Page_Ids();
+    d_window->d_page_widget->Set_Page_Name(page_ids.at(0), too_long);
+    d_window->d_page_widget->Set_Page_Name(page_ids.at(2), too_long);
+    d_window->d_action_export_images->setEnabled(true);
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Choose_File(d_folder->path());
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->d_action_export_images->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(seen.text.contains(QStringLiteral("Error Exporting Images")));
+    QVERIFY(seen.informative_text.contains(QStringLiteral(">Not every page could be exported as an image.<")));
+    QCOMPARE(seen.detailed_text,
+             QStringLiteral("1. %1: File name too long\n3. %1: File name too long").arg(too_long));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(Written_Files().size(), 1);
 }
 
 void TPlotboardTest::Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export()

@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QSize>
 #include <QString>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -47,6 +48,19 @@ const QString save_forever_mode = QStringLiteral("--save-forever");
 const QString import_mode = QStringLiteral("--import");
 const QString open_mode = QStringLiteral("--open");
 const QString legacy_mode = QStringLiteral("--legacy");
+const QString save_large_mode = QStringLiteral("--save-large");
+const QString save_short_of_memory_mode = QStringLiteral("--save-short-of-memory");
+
+// A document over 2 GiB that is quick to make: white pictures encode to a few
+// kilobytes, so the bulk is the page names, one shared string of this many
+// characters, which the writer turns into one block at a time.
+constexpr int large_page_count = 4;
+constexpr int large_name_length = 560 * 1000 * 1000;
+
+// A page name whose Latin-1 block takes more than the memory left to a save
+// that is short of memory.
+constexpr int short_of_memory_name_length = 100 * 1000 * 1000;
+constexpr rlim_t short_of_memory_headroom = rlim_t(50) << 20;
 
 // A child that loads hostile data may use this much address space; what
 // needs more fails to allocate instead of taking the machine's memory.
@@ -197,6 +211,8 @@ public:
     static bool Read_Document(TPlotboard& window, const QString& file_name);
     static bool Import_Legacy(TPlotboard& window, const QString& base_name);
     static QStringList Background_Sizes(TPlotboard& window);
+    static void Name_Pages(TPlotboard& window, const QString& name);
+    static QString Error_Text(const TPlotboard& window);
 };
 
 // One page per background, each with a few items, in a new document.
@@ -254,9 +270,76 @@ QStringList TPlotboardTest::Background_Sizes(TPlotboard& window)
     return sizes;
 }
 
+void TPlotboardTest::Name_Pages(TPlotboard& window, const QString& name)
+{
+    for (const int page_id : window.d_page_widget->Get_Page_Ids())
+        window.d_page_widget->Set_Page_Name(page_id, name);
+}
+
+QString TPlotboardTest::Error_Text(const TPlotboard& window)
+{
+    return window.d_error_text;
+}
+
 namespace {
 
 // --- the child processes ----------------------------------------------------
+
+// A field of the process's status in kilobytes, such as its peak resident
+// memory so far ("VmHWM") or its address space ("VmSize"), or -1.
+qint64 Status_Kb(const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Saves the large document and says how much the peak memory grew.
+int Save_Large(TPlotboard& window, const QString& target)
+{
+    QImage white(1600, 1200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QList<QImage> backgrounds;
+    for (int page = 0; page < large_page_count; ++page)
+        backgrounds << white;
+    TPlotboardTest::Build_Document(window, backgrounds);
+    TPlotboardTest::Name_Pages(window, QString(large_name_length, QLatin1Char('n')));
+
+    const qint64 peak_before = Status_Kb("VmHWM");
+    if (!TPlotboardTest::Write_Document(window, target))
+        return 3;
+    Print_Line("growth_kb=" + QByteArray::number(Status_Kb("VmHWM") - peak_before));
+    return 0;
+}
+
+// Saves over the target with little address space left, then, with the
+// limit lifted again, says what the save answered.
+int Save_Short_Of_Memory(TPlotboard& window, const QString& target)
+{
+    QImage white(64, 48, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    TPlotboardTest::Build_Document(window, {white});
+    TPlotboardTest::Name_Pages(window, QString(short_of_memory_name_length, QLatin1Char('n')));
+
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0)
+        return 2;
+    const rlim_t previous_limit = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(Status_Kb("VmSize")) * 1024 + short_of_memory_headroom;
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        return 2;
+    const bool written = TPlotboardTest::Write_Document(window, target);
+    limit.rlim_cur = previous_limit;
+    setrlimit(RLIMIT_AS, &limit);
+    Print_Line("written=" + QByteArray::number(written ? 1 : 0) + " error="
+               + TPlotboardTest::Error_Text(window).toLatin1());
+    return 0;
+}
 
 QList<QImage> Version_Backgrounds(int version)
 {
@@ -303,6 +386,10 @@ int Run_Child(int argc, char* argv[])
 
     if (mode == save_forever_mode && arguments.size() == 5)
         return Save_Forever(window, arguments.at(2), arguments.at(3), arguments.at(4));
+    if (mode == save_large_mode && arguments.size() == 3)
+        return Save_Large(window, arguments.at(2));
+    if (mode == save_short_of_memory_mode && arguments.size() == 3)
+        return Save_Short_Of_Memory(window, arguments.at(2));
     if (mode == import_mode && arguments.size() == 3)
         TPlotboardTest::Import_Image(window, arguments.at(2));
     else if (mode == open_mode && arguments.size() == 3)
@@ -321,7 +408,8 @@ bool Is_Child(int argc, char* argv[])
         return false;
     const QByteArray mode = argv[1];
     return mode == save_forever_mode.toLatin1() || mode == import_mode.toLatin1() || mode == open_mode.toLatin1()
-           || mode == legacy_mode.toLatin1();
+           || mode == legacy_mode.toLatin1()
+           || mode == save_large_mode.toLatin1() || mode == save_short_of_memory_mode.toLatin1();
 }
 
 } // namespace
@@ -336,6 +424,8 @@ private slots:
     void Test_Killed_Save_Leaves_Old_Or_New_Complete_File();
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data();
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes();
+    void Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time();
+    void Test_Save_Short_Of_Memory_Fails_And_Keeps_The_Old_File();
 
 private:
     void Start_Child(QProcess& child, const QStringList& arguments);
@@ -511,6 +601,108 @@ void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromLatin1(child.readAllStandardOutput().trimmed()), backgrounds);
+}
+
+namespace {
+
+qint32 Int32_At(QFile& file, qint64 position)
+{
+    char bytes[4] = {};
+    if (!file.seek(position) || file.read(bytes, 4) != 4)
+        return -1;
+    return qFromLittleEndian<qint32>(bytes);
+}
+
+// Reads the block length at the position and steps over the block; false
+// when the block runs past the end of the file.
+bool Skip_Block(QFile& file, qint64* position, qint32* length)
+{
+    *length = Int32_At(file, *position);
+    *position += 4 + qint64(*length);
+    return *length >= 0 && *position <= file.size();
+}
+
+qint64 Available_Memory()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (!meminfo.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : meminfo.readAll().split('\n')) {
+        if (line.startsWith("MemAvailable:"))
+            return line.mid(13).trimmed().split(' ').value(0).toLongLong() << 10;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Memory allowing, a document over 2 GiB is saved, its records walked from
+// length to length to the end of the file, and the save's peak memory grows
+// by about one name block, far less than the file.
+void TFaultsTest::Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const qint64 names_size = qint64(large_page_count) * large_name_length;
+    QVERIFY(names_size > (qint64(2) << 30));
+    if (QStorageInfo(folder.path()).bytesAvailable() < names_size + (qint64(1) << 30))
+        QSKIP("Not enough free disk space for a document over 2 GiB");
+    if (Available_Memory() < (qint64(4) << 30))
+        QSKIP("Not enough free memory for a document over 2 GiB");
+
+    const QString target = folder.filePath(QStringLiteral("large.plotsheet"));
+    QProcess child;
+    Start_Child(child, {save_large_mode, target});
+    QVERIFY(child.waitForFinished(-1));
+    const QByteArray output = child.readAllStandardOutput().trimmed();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, output.constData());
+    QVERIFY2(output.startsWith("growth_kb="), output.constData());
+    QVERIFY2(output.mid(10).toLongLong() << 10 < names_size / 3, output.constData());
+
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.size() > names_size);
+    qint64 position = 8;
+    qint32 length = 0;
+    for (int header_block = 0; header_block < 3; ++header_block)
+        QVERIFY(Skip_Block(file, &position, &length));
+    QCOMPARE(Int32_At(file, position), large_page_count);
+    position += 4;
+    for (int page = 0; page < large_page_count; ++page) {
+        QVERIFY(Skip_Block(file, &position, &length));
+        QCOMPARE(length, large_name_length);
+        QVERIFY(file.seek(position - 2));
+        QCOMPARE(file.read(2), QByteArray("nn"));
+        QVERIFY(Skip_Block(file, &position, &length));
+        QVERIFY(length > 0);
+        QVERIFY(Skip_Block(file, &position, &length));
+        QVERIFY(file.seek(position - 17));
+        QCOMPARE(file.read(17), QByteArray("</Plotboard_Data>"));
+    }
+    QCOMPARE(position, file.size());
+}
+
+// An allocation that fails while a page record is made is the ordinary save
+// error; the process goes on and the file keeps its old content.
+void TFaultsTest::Test_Save_Short_Of_Memory_Fails_And_Keeps_The_Old_File()
+{
+#ifdef PLOTBOARD_ADDRESS_SANITIZER
+    QSKIP("The address sanitizer's reserved address space leaves no limit to lower");
+#endif
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("kept.plotsheet"));
+    QVERIFY(Write_File(target, "old content"));
+
+    QProcess child;
+    Start_Child(child, {save_short_of_memory_mode, target});
+    QVERIFY(child.waitForFinished(-1));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("written=0 error=Not enough memory to save the document"));
+    QCOMPARE(File_Content(target), QByteArray("old content"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.plotsheet"}));
 }
 
 int main(int argc, char* argv[])

@@ -1,0 +1,84 @@
+#include "filewriting.h"
+
+#include <limits>
+#include <new>
+#include <utility>
+
+#include <QIODevice>
+#include <QImageWriter>
+
+namespace {
+
+// The longest block a length of the document format, an int32, can state.
+constexpr qint64 max_block_size = std::numeric_limits<qint32>::max();
+
+// Collects the encoder's bytes in memory. Qt 5.15's QBuffer computes its new
+// size in an int and past 2 GiB would write beyond its array; this device
+// refuses what a block cannot hold instead, and turns an allocation failure
+// into a failed write rather than throwing it through the encoder's C code.
+class TMemorySink : public QIODevice
+{
+public:
+    TMemorySink() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    QByteArray Take_Bytes() { return std::move(d_bytes); }
+    QString Failure() const { return d_failure; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    QByteArray d_bytes;
+    QString d_failure;
+};
+
+qint64 TMemorySink::writeData(const char* data, qint64 length)
+{
+    if (length > max_block_size - d_bytes.size()) {
+        d_failure = QStringLiteral("its PNG would be larger than 2 GiB");
+        return -1;
+    }
+    try {
+        d_bytes.append(data, static_cast<int>(length));
+    } catch (const std::bad_alloc&) {
+        d_failure = QStringLiteral("not enough memory to encode it as PNG");
+        return -1;
+    }
+    return length;
+}
+
+} // namespace
+
+// Qt 5.15 reports a short write, such as one cut off by a full disk or a
+// file size limit, as success without a reason; writing the rest again gives
+// the system's reason. The files are opened unbuffered, because the commit
+// of Qt 5.15's QSaveFile does not check the flush of a write buffer.
+bool Write_All(QSaveFile& file, const QByteArray& content)
+{
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 result = file.write(content.constData() + written, content.size() - written);
+        if (result <= 0)
+            return false;
+        written += result;
+    }
+    return true;
+}
+
+bool Encode_Png(const QImage& image, QByteArray* bytes, QString* reason)
+{
+    TMemorySink sink;
+    QImageWriter writer(&sink, "PNG");
+    if (!writer.write(image)) {
+        *reason = !sink.Failure().isEmpty()
+                      ? sink.Failure()
+                      : QStringLiteral("the picture of %1 x %2 pixels cannot be encoded as PNG (%3)")
+                            .arg(image.width())
+                            .arg(image.height())
+                            .arg(writer.errorString());
+        return false;
+    }
+    *bytes = sink.Take_Bytes();
+    return true;
+}

@@ -1,0 +1,21 @@
+// Helpers for the files the program writes through QSaveFile, which take
+// their name only when complete: writing bytes in full or with the system's
+// reason, and encoding a picture as PNG in memory within the size a
+// QByteArray, and a block of the document file, can hold.
+#ifndef PLOTBOARD_FILEWRITING_H
+#define PLOTBOARD_FILEWRITING_H
+
+#include <QByteArray>
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+
+// False when the file takes fewer bytes than given; the file's error string
+// then holds the reason.
+bool Write_All(QSaveFile& file, const QByteArray& content);
+
+// The picture as PNG bytes, or false with the reason, a short phrase to
+// follow a page name.
+bool Encode_Png(const QImage& image, QByteArray* bytes, QString* reason);
+
+#endif
