@@ -202,6 +202,11 @@ void TPlotboard::Create_Actions()
                                       QStringLiteral("Export plotboard pages as PDF."));
     d_action_export_pdf->setEnabled(false);
 
+    d_action_export_item_list = Make_Action(this, QString(), QStringLiteral("Export Item List ..."),
+                                            QStringLiteral("Export Item List"),
+                                            QStringLiteral("Export the items of all pages as a CSV file."));
+    d_action_export_item_list->setEnabled(false);
+
     d_action_quit = Make_Action(this, QString(), QStringLiteral("Quit"), QString(), QString());
     d_action_quit->setShortcut(QKeySequence::Quit);
 
@@ -226,6 +231,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addAction(d_action_import);
     file_menu->addAction(d_action_export_images);
     file_menu->addAction(d_action_export_pdf);
+    file_menu->addAction(d_action_export_item_list);
     file_menu->addSeparator();
     file_menu->addAction(d_action_quit);
 
@@ -381,6 +387,7 @@ void TPlotboard::Make_Connections()
     connect(d_action_import, &QAction::triggered, this, &TPlotboard::File_Import);
     connect(d_action_export_images, &QAction::triggered, this, &TPlotboard::File_Export_Images);
     connect(d_action_export_pdf, &QAction::triggered, this, &TPlotboard::File_Export_Pdf);
+    connect(d_action_export_item_list, &QAction::triggered, this, &TPlotboard::File_Export_Item_List);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
     // Quit takes the same way out as closing the window, so the settings are
@@ -517,6 +524,7 @@ void TPlotboard::Show_Default_Background()
 void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
 {
     d_action_export_pdf->setEnabled(enabled);
+    d_action_export_item_list->setEnabled(enabled);
     d_action_export_images->setEnabled(enabled);
     d_action_reindex->setEnabled(enabled);
     d_action_save->setEnabled(enabled);
