@@ -352,6 +352,8 @@ void TPlotboard::Apply_Stored_Settings()
 
     d_settings_widget->Set_Pdf_Orientation(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0));
     d_settings_widget->Set_Pdf_Resolution(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2));
+    d_settings_widget->Set_Item_Label(Read_Int(settings, QStringLiteral("Item_Label"), 0));
+    d_display_widget->Set_Item_Label(d_settings_widget->Get_Item_Label());
     d_label_widget->Set_Border_Type(Read_Int(settings, QStringLiteral("Border_Type"), Border_Ellipse));
 
     d_label_dock->setVisible(Read_Bool(settings, QStringLiteral("Label_Visible"), true));
@@ -401,6 +403,8 @@ void TPlotboard::Make_Connections()
             &TPlotboard::Track_Item_Option_Changed);
     connect(d_settings_widget, &TSettingsWidget::Item_Display_Format_Changed, this,
             &TPlotboard::Item_Display_Format_Changed);
+    connect(d_settings_widget, &TSettingsWidget::Item_Label_Changed, d_display_widget,
+            &TDisplayWidget::Set_Item_Label);
 
     connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
     connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);
@@ -430,6 +434,7 @@ void TPlotboard::Store_Settings()
     settings.setValue(QStringLiteral("Label_Color"), d_settings_widget->Get_Color().name());
     settings.setValue(QStringLiteral("PDF_Orientation"), d_settings_widget->Get_Pdf_Orientation());
     settings.setValue(QStringLiteral("PDF_Resolution"), d_settings_widget->Get_Pdf_Resolution());
+    settings.setValue(QStringLiteral("Item_Label"), d_settings_widget->Get_Item_Label());
     settings.setValue(QStringLiteral("Border_Type"), d_label_widget->Get_Border_Type());
     settings.setValue(QStringLiteral("Label_Visible"), d_label_dock->isVisible());
     settings.setValue(QStringLiteral("Settings_Visible"), d_settings_dock->isVisible());
