@@ -125,6 +125,7 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_mouse_buttons(Qt::NoButton),
       d_last_mouse_position(0, 0),
       d_label_color(250, 8, 50, 255),
+      d_item_label(Item_Label_Number_Or_Text),
       d_track_selected(true)
 {
     setScene(d_scene);
@@ -178,9 +179,7 @@ QGraphicsItem* TDisplayWidget::Create_Item(int id, int value, const QString& tex
         return nullptr;
     const QPointF corner = New_Item_Corner();
     const QPointF centre = corner + QPointF(d_label_size.width() / 2, d_label_size.height() / 2);
-    const QPixmap picture = text.isEmpty() ? Create_Item_Pixmap(value, border_type, false)
-                                           : Create_Item_Pixmap(text, border_type, false);
-    TMarkerItem* item = new TMarkerItem(id, picture);
+    TMarkerItem* item = new TMarkerItem(id, Create_Marker_Pixmap(value, text, border_type, false));
     d_scene->addItem(item);
     item->setTransformationMode(Qt::SmoothTransformation);
     item->setPos(corner);
@@ -191,6 +190,7 @@ QGraphicsItem* TDisplayWidget::Create_Item(int id, int value, const QString& tex
     item->setData(Key_Position, centre);
     item->setData(Key_Border, border_type);
     item->setData(Key_Selected, 0);
+    Update_Caption(item);
     d_items.push_back(item);
     d_items_by_id.emplace(id, item);
     return item;
@@ -298,6 +298,16 @@ void TDisplayWidget::Set_Label_Color(const QColor& color)
 {
     d_label_color = color;
     d_blank_pixmap = Create_Blank_Pixmap();
+    Redraw_All_Items();
+}
+
+// An unknown label kind shows the markers as by default.
+void TDisplayWidget::Set_Item_Label(int item_label)
+{
+    const int shown = item_label == Item_Label_Number_And_Caption ? item_label : Item_Label_Number_Or_Text;
+    if (shown == d_item_label)
+        return;
+    d_item_label = shown;
     Redraw_All_Items();
 }
 
@@ -418,6 +428,15 @@ QPixmap TDisplayWidget::Create_Item_Pixmap(int value, int border_type, bool sele
     return Create_Item_Pixmap(QStringLiteral("%1").arg(value), border_type, selected);
 }
 
+// The number stands in for an empty text, and stays on the marker when the
+// text goes into a caption.
+QPixmap TDisplayWidget::Create_Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const
+{
+    if (text.isEmpty() || d_item_label == Item_Label_Number_And_Caption)
+        return Create_Item_Pixmap(value, border_type, selected);
+    return Create_Item_Pixmap(text, border_type, selected);
+}
+
 QPixmap TDisplayWidget::Create_Blank_Pixmap() const
 {
     QImage blank(d_label_size, QImage::Format_ARGB32);
@@ -432,8 +451,20 @@ void TDisplayWidget::Redraw_Item(TMarkerItem* item)
     const QString text = item->data(Key_Text).toString();
     const int border_type = item->data(Key_Border).toInt();
     const bool selected = item->data(Key_Selected).toInt() != 0;
-    item->setPixmap(text.isEmpty() ? Create_Item_Pixmap(item->data(Key_Value).toInt(), border_type, selected)
-                                   : Create_Item_Pixmap(text, border_type, selected));
+    item->setPixmap(Create_Marker_Pixmap(item->data(Key_Value).toInt(), text, border_type, selected));
+    Update_Caption(item);
+}
+
+// The caption is a child of the marker: it moves with it and renders with
+// the scene, and it shows only in the caption label kind.
+void TDisplayWidget::Update_Caption(TMarkerItem* item) const
+{
+    if (d_item_label != Item_Label_Number_And_Caption)
+    {
+        item->Remove_Caption();
+        return;
+    }
+    item->Set_Caption(item->data(Key_Text).toString(), QFont(QStringLiteral("Arial"), d_font_size), d_label_size);
 }
 
 void TDisplayWidget::Redraw_All_Items()

@@ -40,6 +40,13 @@ public:
         Key_Selected = 17   // int: 1 while the marker is drawn selected, else 0
     };
 
+    // What a marker shows of an item with a text.
+    enum TItemLabel
+    {
+        Item_Label_Number_Or_Text = 0,      // the text in place of the number
+        Item_Label_Number_And_Caption = 1   // the number, and the text as a caption beside it
+    };
+
     explicit TDisplayWidget(QWidget* parent);
     ~TDisplayWidget() override;
 
@@ -60,6 +67,7 @@ public:
 
     void Set_Label_Size(const QSize& label_size, int font_size);
     void Set_Label_Color(const QColor& color);
+    void Set_Item_Label(int item_label);
     // The page as the exports show it, or a null picture, with the reason in
     // failure when there is one.
     QPixmap Render_Page(QString* failure = nullptr);
@@ -81,7 +89,9 @@ private:
 
     QPixmap Create_Item_Pixmap(const QString& text, int border_type, bool selected) const;
     QPixmap Create_Item_Pixmap(int value, int border_type, bool selected) const;
+    QPixmap Create_Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const;
     QPixmap Create_Blank_Pixmap() const;
+    void Update_Caption(TMarkerItem* item) const;
     void Redraw_Item(TMarkerItem* item);
     void Redraw_All_Items();
     TMarkerItem* Find_Item(int id) const;
@@ -104,6 +114,7 @@ private:
     Qt::MouseButtons d_mouse_buttons;
     QPointF d_last_mouse_position;
     QColor d_label_color;
+    int d_item_label;
 
 public:
     // Centre the view on the selected marker when the selection comes from

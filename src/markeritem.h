@@ -3,11 +3,40 @@
 
 // TMarkerItem is one item's marker in the page view: the pixmap item that
 // shows the marker picture and keeps its item's id at hand, so that the view
-// finds a marker by id without going through the scene's data slots.
+// finds a marker by id without going through the scene's data slots. It may
+// carry a TMarkerCaption, the item's text on a light box beside the marker,
+// as a child item, so that the caption moves and renders with the marker.
 
+#include <QFont>
+#include <QGraphicsItem>
 #include <QGraphicsPixmapItem>
+#include <QRectF>
+#include <QString>
 
+class QPainter;
+class QPainterPath;
 class QPixmap;
+class QSize;
+class QStyleOptionGraphicsItem;
+class QWidget;
+
+class TMarkerCaption : public QGraphicsItem
+{
+public:
+    explicit TMarkerCaption(QGraphicsItem* parent);
+
+    void Set_Content(const QString& text, const QFont& font);
+    QString Get_Text() const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QString d_text;
+    QFont d_font;
+    QRectF d_box;
+};
 
 class TMarkerItem : public QGraphicsPixmapItem
 {
@@ -16,8 +45,17 @@ public:
 
     int Get_Id() const;
 
+    // Shows the text beside the marker picture of marker_size, centred on
+    // its height; an empty text removes the caption.
+    void Set_Caption(const QString& text, const QFont& font, const QSize& marker_size);
+    void Remove_Caption();
+    // The shown caption, or null.
+    const TMarkerCaption* Get_Caption() const;
+
 private:
     const int d_id;
+    // A child item; the marker deletes it with itself.
+    TMarkerCaption* d_caption;
 };
 
 #endif

@@ -202,6 +202,11 @@ void TPlotboard::Create_Actions()
                                       QStringLiteral("Export plotboard pages as PDF."));
     d_action_export_pdf->setEnabled(false);
 
+    d_action_export_item_list = Make_Action(this, QString(), QStringLiteral("Export Item List ..."),
+                                            QStringLiteral("Export Item List"),
+                                            QStringLiteral("Export the items of all pages as a CSV file."));
+    d_action_export_item_list->setEnabled(false);
+
     d_action_quit = Make_Action(this, QString(), QStringLiteral("Quit"), QString(), QString());
     d_action_quit->setShortcut(QKeySequence::Quit);
 
@@ -226,6 +231,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addAction(d_action_import);
     file_menu->addAction(d_action_export_images);
     file_menu->addAction(d_action_export_pdf);
+    file_menu->addAction(d_action_export_item_list);
     file_menu->addSeparator();
     file_menu->addAction(d_action_quit);
 
@@ -346,6 +352,8 @@ void TPlotboard::Apply_Stored_Settings()
 
     d_settings_widget->Set_Pdf_Orientation(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0));
     d_settings_widget->Set_Pdf_Resolution(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2));
+    d_settings_widget->Set_Item_Label(Read_Int(settings, QStringLiteral("Item_Label"), 0));
+    d_display_widget->Set_Item_Label(d_settings_widget->Get_Item_Label());
     d_label_widget->Set_Border_Type(Read_Int(settings, QStringLiteral("Border_Type"), Border_Ellipse));
 
     d_label_dock->setVisible(Read_Bool(settings, QStringLiteral("Label_Visible"), true));
@@ -381,6 +389,7 @@ void TPlotboard::Make_Connections()
     connect(d_action_import, &QAction::triggered, this, &TPlotboard::File_Import);
     connect(d_action_export_images, &QAction::triggered, this, &TPlotboard::File_Export_Images);
     connect(d_action_export_pdf, &QAction::triggered, this, &TPlotboard::File_Export_Pdf);
+    connect(d_action_export_item_list, &QAction::triggered, this, &TPlotboard::File_Export_Item_List);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
     // Quit takes the same way out as closing the window, so the settings are
@@ -394,6 +403,8 @@ void TPlotboard::Make_Connections()
             &TPlotboard::Track_Item_Option_Changed);
     connect(d_settings_widget, &TSettingsWidget::Item_Display_Format_Changed, this,
             &TPlotboard::Item_Display_Format_Changed);
+    connect(d_settings_widget, &TSettingsWidget::Item_Label_Changed, d_display_widget,
+            &TDisplayWidget::Set_Item_Label);
 
     connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
     connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);
@@ -423,6 +434,7 @@ void TPlotboard::Store_Settings()
     settings.setValue(QStringLiteral("Label_Color"), d_settings_widget->Get_Color().name());
     settings.setValue(QStringLiteral("PDF_Orientation"), d_settings_widget->Get_Pdf_Orientation());
     settings.setValue(QStringLiteral("PDF_Resolution"), d_settings_widget->Get_Pdf_Resolution());
+    settings.setValue(QStringLiteral("Item_Label"), d_settings_widget->Get_Item_Label());
     settings.setValue(QStringLiteral("Border_Type"), d_label_widget->Get_Border_Type());
     settings.setValue(QStringLiteral("Label_Visible"), d_label_dock->isVisible());
     settings.setValue(QStringLiteral("Settings_Visible"), d_settings_dock->isVisible());
@@ -517,6 +529,7 @@ void TPlotboard::Show_Default_Background()
 void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
 {
     d_action_export_pdf->setEnabled(enabled);
+    d_action_export_item_list->setEnabled(enabled);
     d_action_export_images->setEnabled(enabled);
     d_action_reindex->setEnabled(enabled);
     d_action_save->setEnabled(enabled);

@@ -56,6 +56,7 @@ private slots:
     void File_SaveAs();
     void File_Export_Images();
     void File_Export_Pdf();
+    void File_Export_Item_List();
     void Edit_Reindex();
     void Help_About();
     void Image_Zoom_Changed(int value);
@@ -131,8 +132,12 @@ private:
     bool Export_Images(const QString& folder, const QList<int>& page_ids);
     bool Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
 
+    // The item list as a CSV file (plotboard_itemlist.cpp).
+    bool Export_Item_List(const QString& file_name, const QList<int>& page_ids);
+
     QAction* d_action_export_images = nullptr;
     QAction* d_action_export_pdf = nullptr;
+    QAction* d_action_export_item_list = nullptr;
     QAction* d_action_import = nullptr;
     QAction* d_action_new = nullptr;
     QAction* d_action_open = nullptr;

@@ -52,6 +52,7 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
       d_pdf_orientation_combo(new QComboBox(this)),
       d_pdf_resolution_combo(new QComboBox(this)),
+      d_item_label_combo(new QComboBox(this)),
       d_track_item_check(new QCheckBox(this)),
       d_item_display_format_edit(new QLineEdit(this)),
       d_label_size_slider(new QSlider(Qt::Horizontal, this)),
@@ -158,6 +159,18 @@ void TSettingsWidget::Set_Pdf_Resolution(int resolution)
     d_pdf_resolution_combo->setCurrentIndex(std::max(index, 0));
 }
 
+int TSettingsWidget::Get_Item_Label() const
+{
+    return d_item_label_combo->currentData().toInt();
+}
+
+void TSettingsWidget::Set_Item_Label(int item_label)
+{
+    // Values without an entry fall back to the first one, Number or Text.
+    const int index = d_item_label_combo->findData(item_label);
+    d_item_label_combo->setCurrentIndex(std::max(index, 0));
+}
+
 void TSettingsWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -209,9 +222,14 @@ void TSettingsWidget::Build_Layout()
     layout->addWidget(d_pdf_orientation_combo, 4, 1);
     layout->addWidget(new QLabel(tr("PDF Resolution"), this), 5, 0);
     layout->addWidget(d_pdf_resolution_combo, 5, 1);
-    layout->addWidget(Make_Separator(this), 6, 0, 1, 2);
-    layout->addWidget(d_track_item_check, 7, 0, 1, 2);
-    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 0, 1, 2);
+    // The label kind's entries are longer than the other combos' and get a
+    // row of their own below their label, so that the panel, and with it the
+    // window, stays narrow enough for a small screen.
+    layout->addWidget(new QLabel(tr("Item Label"), this), 6, 0);
+    layout->addWidget(d_item_label_combo, 7, 0, 1, 2);
+    layout->addWidget(Make_Separator(this), 8, 0, 1, 2);
+    layout->addWidget(d_track_item_check, 9, 0, 1, 2);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 10, 0, 1, 2);
 }
 
 void TSettingsWidget::Fill_Combos()
@@ -222,6 +240,8 @@ void TSettingsWidget::Fill_Combos()
     d_pdf_resolution_combo->addItem(tr("180 DPI"), 2);
     d_pdf_resolution_combo->addItem(tr("276 DPI"), 3);
     d_pdf_resolution_combo->addItem(tr("372 DPI"), 4);
+    d_item_label_combo->addItem(tr("Number or Text"), 0);
+    d_item_label_combo->addItem(tr("Number and Caption"), 1);
 }
 
 void TSettingsWidget::Connect_Controls()
@@ -233,6 +253,9 @@ void TSettingsWidget::Connect_Controls()
             &TSettingsWidget::Display_Format_Updated);
     connect(d_track_item_check, &QCheckBox::toggled, this,
             &TSettingsWidget::Track_Item_Option_Changed);
+    // Only the user's choice is reported; Set_Item_Label reports nothing.
+    connect(d_item_label_combo, qOverload<int>(&QComboBox::activated), this,
+            [this]() { emit Item_Label_Changed(Get_Item_Label()); });
 }
 
 void TSettingsWidget::Update_Color_Swatch()

@@ -1,7 +1,8 @@
 // The settings panel: the presentation settings of the item markers (entry
 // format, colour, size, tracking of the selected item) and of the PDF report
-// (page orientation, resolution code). It keeps each value in its control and
-// reports the user's changes of the marker settings by signals.
+// (page orientation, resolution code, what the markers show of a text). It
+// keeps each value in its control and reports the user's changes of the
+// marker settings by signals.
 #ifndef SETTINGSWIDGET_H
 #define SETTINGSWIDGET_H
 
@@ -41,12 +42,15 @@ public:
     void Set_Pdf_Orientation(int orientation);
     int Get_Pdf_Resolution() const;
     void Set_Pdf_Resolution(int resolution);
+    int Get_Item_Label() const;
+    void Set_Item_Label(int item_label);
 
 signals:
     void Label_Size_Changed(int size);
     void Color_Changed(QColor color);
     void Item_Display_Format_Changed(QString format);
     void Track_Item_Option_Changed(bool track);
+    void Item_Label_Changed(int item_label);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +67,7 @@ private:
 
     QComboBox* d_pdf_orientation_combo;
     QComboBox* d_pdf_resolution_combo;
+    QComboBox* d_item_label_combo;
     QCheckBox* d_track_item_check;
     QLineEdit* d_item_display_format_edit;
     QSlider* d_label_size_slider;

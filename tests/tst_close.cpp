@@ -25,7 +25,7 @@ private slots:
     void init();
     void cleanup();
 
-    void Test_Close_Writes_All_Nineteen_Keys_Before_The_Question();
+    void Test_Close_Writes_All_Keys_Before_The_Question();
     void Test_Close_Without_Changes_Asks_Nothing();
     void Test_Close_Answered_No_Closes_Without_Saving();
     void Test_Close_Answered_Yes_Saves_And_Closes();
@@ -62,7 +62,7 @@ void TPlotboardTest::Add_Page()
     d_window->d_modified = true;
 }
 
-void TPlotboardTest::Test_Close_Writes_All_Nineteen_Keys_Before_The_Question()
+void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
 {
     TPlotboard& window = *d_window;
     window.move(120, 90);
@@ -74,6 +74,7 @@ void TPlotboardTest::Test_Close_Writes_All_Nineteen_Keys_Before_The_Question()
     window.d_settings_widget->Set_Color(QColor(QStringLiteral("#123456")));
     window.d_settings_widget->Set_Pdf_Orientation(1);
     window.d_settings_widget->Set_Pdf_Resolution(4);
+    window.d_settings_widget->Set_Item_Label(1);
     window.d_label_widget->Set_Border_Type(Border_Diamond);
     window.d_page_dock->setVisible(false);
     window.d_settings_dock->setFloating(true);
@@ -102,7 +103,7 @@ void TPlotboardTest::Test_Close_Writes_All_Nineteen_Keys_Before_The_Question()
 
     QVERIFY(QFile::exists(copy_name));
     QSettings settings(copy_name, QSettings::IniFormat);
-    QCOMPARE(settings.childKeys().size(), 19);
+    QCOMPARE(settings.childKeys().size(), 20);
     QCOMPARE(settings.value("Mainwindow_Position").toPoint(), window.pos());
     QCOMPARE(settings.value("Mainwindow_Size").toSize(), window.size());
     QCOMPARE(settings.value("Working_Path").toString(), QDir(d_folder->path()).absolutePath());
@@ -112,6 +113,7 @@ void TPlotboardTest::Test_Close_Writes_All_Nineteen_Keys_Before_The_Question()
     QCOMPARE(settings.value("Label_Color").toString(), QStringLiteral("#123456"));
     QCOMPARE(settings.value("PDF_Orientation").toInt(), 1);
     QCOMPARE(settings.value("PDF_Resolution").toInt(), 4);
+    QCOMPARE(settings.value("Item_Label").toInt(), 1);
     QCOMPARE(settings.value("Border_Type").toInt(), int(Border_Diamond));
     QCOMPARE(settings.value("Label_Visible").toBool(), true);
     QCOMPARE(settings.value("Settings_Visible").toBool(), true);

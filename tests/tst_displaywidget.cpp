@@ -1,6 +1,7 @@
 // The page view: markers and their data, placement of new markers, selection
 // and centring, resizing, zoom, page rendering, and the mouse: clicks, drags,
-// panning, right clicks and double clicks.
+// panning, right clicks and double clicks; the captions of the caption
+// label kind.
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,8 @@
 
 #include "data.h"
 #include "displaywidget.h"
+#include "markeritem.h"
+#include "regioncount.h"
 
 namespace
 {
@@ -50,6 +53,16 @@ bool Is_All_White(const QImage& image)
 bool Is_Near(const QPointF& first, const QPointF& second)
 {
     return (first - second).manhattanLength() <= 2;
+}
+
+const TMarkerCaption* Caption_Of(const QGraphicsItem* marker)
+{
+    return static_cast<const TMarkerItem*>(marker)->Get_Caption();
+}
+
+QImage Picture_Of(const QGraphicsItem* marker)
+{
+    return qgraphicsitem_cast<const QGraphicsPixmapItem*>(marker)->pixmap().toImage();
 }
 
 }  // namespace
@@ -96,6 +109,13 @@ private slots:
     void Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press();
     void Test_Marker_Removed_While_Held_Is_Not_Reported_data();
     void Test_Marker_Removed_While_Held_Is_Not_Reported();
+
+    void Test_Caption_Shows_The_Text_Beside_The_Numbered_Marker();
+    void Test_Caption_Follows_Its_Marker_When_Dragged_And_Resized();
+    void Test_Press_On_A_Caption_Finds_What_Lies_Beneath_data();
+    void Test_Press_On_A_Caption_Finds_What_Lies_Beneath();
+    void Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption_Kind_data();
+    void Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption_Kind();
 
 private:
     QGraphicsItem* Add_Marker(int id, const QPointF& centre);
@@ -683,6 +703,132 @@ void TestDisplayWidget::Test_Marker_Removed_While_Held_Is_Not_Reported()
 
     QCOMPARE(positions.count(), 0);
     QVERIFY(!d_view->Contains_Item(8));
+}
+
+// Switching the label kind redraws the markers already shown; the marker
+// keeps its place and its item data.
+void TestDisplayWidget::Test_Caption_Shows_The_Text_Beside_The_Numbered_Marker()
+{
+    const QImage numbered = Picture_Of(d_view->Create_Item(1, 4, QString(), Border_Square));
+    QGraphicsItem* marker = d_view->Create_Item(2, 4, QStringLiteral("Valve"), Border_Square);
+    d_view->Set_Item_Position(2, QPointF(100, 100));
+    QVERIFY(Caption_Of(marker) == nullptr);
+    QVERIFY(Picture_Of(marker) != numbered);
+
+    d_view->Set_Item_Label(TDisplayWidget::Item_Label_Number_And_Caption);
+
+    QCOMPARE(Picture_Of(marker), numbered);
+    const TMarkerCaption* caption = Caption_Of(marker);
+    QVERIFY(caption != nullptr);
+    QCOMPARE(caption->Get_Text(), QStringLiteral("Valve"));
+    const QRectF box = caption->sceneBoundingRect();
+    QVERIFY2(box.left() >= 100 + 14 && box.left() <= 100 + 19, qPrintable(QString::number(box.left())));
+    QVERIFY(qAbs(box.center().y() - 100) <= 1);
+    QCOMPARE(marker->pos(), QPointF(100, 100) - Half_Marker);
+    QCOMPARE(d_view->Get_Item_Position(2), QPointF(100, 100));
+    QCOMPARE(marker->data(TDisplayWidget::Key_Text).toString(), QStringLiteral("Valve"));
+    QVERIFY(Caption_Of(d_view->Create_Item(3, 5, QString(), Border_Square)) == nullptr);
+
+    d_view->Set_Item_Text(2, QStringLiteral("Crack in wall"));
+    QCOMPARE(Caption_Of(marker)->Get_Text(), QStringLiteral("Crack in wall"));
+    QVERIFY(Caption_Of(marker)->sceneBoundingRect().width() > box.width());
+    d_view->Set_Item_Text(2, QString());
+    QVERIFY(Caption_Of(marker) == nullptr);
+
+    d_view->Set_Item_Text(2, QStringLiteral("Valve"));
+    d_view->Set_Item_Label(TDisplayWidget::Item_Label_Number_Or_Text);
+    QVERIFY(Caption_Of(marker) == nullptr);
+    QVERIFY(Picture_Of(marker) != numbered);
+}
+
+void TestDisplayWidget::Test_Caption_Follows_Its_Marker_When_Dragged_And_Resized()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    d_view->Set_Item_Label(TDisplayWidget::Item_Label_Number_And_Caption);
+    QGraphicsItem* marker = d_view->Create_Item(6, 6, QStringLiteral("Valve"), Border_Ellipse);
+    d_view->Set_Item_Position(6, QPointF(100, 100));
+    const QPointF offset = Caption_Of(marker)->sceneBoundingRect().topLeft() - QPointF(100, 100);
+
+    const QPoint start = View_Point(QPointF(100, 100));
+    Press(Qt::LeftButton, start);
+    Move(Qt::LeftButton, start + QPoint(40, 10));
+    Release(Qt::LeftButton, start + QPoint(40, 10));
+    QVERIFY(Is_Near(d_view->Get_Item_Position(6), QPointF(140, 110)));
+    QCOMPARE(Caption_Of(marker)->sceneBoundingRect().topLeft(), d_view->Get_Item_Position(6) + offset);
+
+    // Markers of 53 x 53: the caption moves out by the 16 pixels of width
+    // and stays centred on the marker's height.
+    d_view->Set_Label_Size(QSize(48, 48), 19);
+    const QRectF box = Caption_Of(marker)->sceneBoundingRect();
+    QCOMPARE(box.left(), d_view->Get_Item_Position(6).x() + offset.x() + 8);
+    QVERIFY(qAbs(box.center().y() - d_view->Get_Item_Position(6).y()) <= 1);
+}
+
+void TestDisplayWidget::Test_Press_On_A_Caption_Finds_What_Lies_Beneath_data()
+{
+    QTest::addColumn<bool>("marker_beneath");
+    QTest::addColumn<int>("clicked_id");
+
+    QTest::newRow("empty page beneath") << false << -1;
+    QTest::newRow("another marker beneath") << true << 9;
+}
+
+// A caption must not widen its marker's hit area nor hide other markers.
+void TestDisplayWidget::Test_Press_On_A_Caption_Finds_What_Lies_Beneath()
+{
+    QFETCH(bool, marker_beneath);
+    QFETCH(int, clicked_id);
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    d_view->Set_Item_Label(TDisplayWidget::Item_Label_Number_And_Caption);
+    // Made first, so that the caption of the marker made next lies above it.
+    const QPointF under_caption(150, 100);
+    if (marker_beneath)
+        Add_Marker(9, under_caption);
+    d_view->Create_Item(8, 8, QStringLiteral("A caption long enough to cover"), Border_Square);
+    d_view->Set_Item_Position(8, QPointF(100, 100));
+    QVERIFY(d_view->Get_Item_Position(8).x() + 18 < under_caption.x() - 18);
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+
+    const QPoint start = View_Point(under_caption);
+    Press(Qt::LeftButton, start);
+    Release(Qt::LeftButton, start);
+
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), clicked_id);
+    QCOMPARE(positions.count(), marker_beneath ? 1 : 0);
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(100, 100));
+}
+
+void TestDisplayWidget::Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption_Kind_data()
+{
+    QTest::addColumn<int>("item_label");
+    QTest::addColumn<bool>("caption");
+
+    QTest::newRow("number or text") << int(TDisplayWidget::Item_Label_Number_Or_Text) << false;
+    QTest::newRow("number and caption") << int(TDisplayWidget::Item_Label_Number_And_Caption) << true;
+}
+
+void TestDisplayWidget::Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption_Kind()
+{
+    QFETCH(int, item_label);
+    QFETCH(bool, caption);
+    d_view->Set_Background(Plain_Page(QSize(300, 200), Qt::blue));
+    d_view->Set_Item_Label(item_label);
+    d_view->Create_Item(4, 4, QStringLiteral("Valve"), Border_Square);
+    d_view->Set_Item_Position(4, QPointF(100, 100));
+
+    const QImage page = d_view->Render_Page().toImage();
+
+    QCOMPARE(page.size(), QSize(300, 200));
+    // Right of the marker's picture, which ends at x = 118.
+    const TRegionCount beside = Count_Region(page, QRect(120, 92, 30, 16), Qt::blue);
+    if (caption) {
+        QVERIFY(beside.light > 100);
+        QVERIFY(beside.dark > 5);
+    } else {
+        QCOMPARE(beside.changed, 0);
+    }
 }
 
 QTEST_MAIN(TestDisplayWidget)

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QColor>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,8 +16,11 @@
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "markeritem.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "regioncount.h"
+#include "settingswidget.h"
 #include "windowfixture.h"
 #include "windowtest.h"
 
@@ -39,6 +43,8 @@ private slots:
     void Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written_data();
     void Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written();
     void Test_Export_Command_Lists_The_Failed_Pages_In_One_Box();
+    void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data();
+    void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image();
     void Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export();
     void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
     void Test_Export_Command_Asks_For_The_Folder_And_Keeps_It();
@@ -192,6 +198,54 @@ void TPlotboardTest::Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_
     QVERIFY(d_window->d_data.Set_Active_Page(page_id));
     QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(1600, 1200));
     QCOMPARE(d_window->d_data.Get_Item(1).position, QPointF(-1e7, 5));
+}
+
+void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data()
+{
+    QTest::addColumn<int>("key_presses");
+    QTest::addColumn<bool>("caption");
+
+    QTest::newRow("default, number or text") << 0 << false;
+    QTest::newRow("number and caption") << 1 << true;
+}
+
+// The label kind is chosen in the settings panel while the page is shown.
+void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image()
+{
+    QFETCH(int, key_presses);
+    QFETCH(bool, caption);
+    const int page_id = Add_Page(QSize(300, 200));
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    Add_Item_To_Page(d_window->d_data, page_id,
+                     Make_Item(7, 7, QStringLiteral("Valve"), Border_Square, QPointF(100, 100)));
+    Show_Page(page_id);
+
+    QComboBox* item_label_combo = nullptr;
+    for (QComboBox* combo : d_window->d_settings_widget->findChildren<QComboBox*>())
+        if (combo->itemText(0) == QStringLiteral("Number or Text"))
+            item_label_combo = combo;
+    QVERIFY(item_label_combo != nullptr);
+    for (int press = 0; press < key_presses; ++press)
+        QTest::keyClick(item_label_combo, Qt::Key_Down);
+
+    QList<const TMarkerCaption*> captions;
+    for (QGraphicsItem* item : d_window->d_display_widget->scene()->items())
+        if (item->parentItem() != nullptr)
+            captions << static_cast<const TMarkerItem*>(item->parentItem())->Get_Caption();
+    QCOMPARE(captions.size(), caption ? 1 : 0);
+    if (caption)
+        QCOMPARE(captions.first()->Get_Text(), QStringLiteral("Valve"));
+
+    QVERIFY(d_window->Export_Images(d_folder->path(), {page_id}));
+    const QImage image(d_folder->filePath(Written_Files().value(0)));
+    QCOMPARE(image.size(), QSize(300, 200));
+    // Right of the marker, whose picture ends at x = 118.
+    const TRegionCount beside = Count_Region(image, QRect(120, 92, 30, 16), Qt::blue);
+    if (caption)
+        QVERIFY(beside.light > 100 && beside.dark > 5);
+    else
+        QCOMPARE(beside.changed, 0);
+    QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(100, 100));
 }
 
 // Neither folder can be made or written, not even by root.

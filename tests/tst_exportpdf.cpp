@@ -41,6 +41,8 @@ private slots:
     void Test_Export_Command_Writes_The_Report();
     void Test_Rejected_Header_Dialog_Writes_Nothing();
     void Test_Cancelled_File_Dialog_Keeps_The_Typed_Header();
+    void Test_Captions_Reach_The_Report_data();
+    void Test_Captions_Reach_The_Report();
 
 private:
     int Add_Page(const QSize& size);
@@ -394,6 +396,51 @@ void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
     QVERIFY(!d_window->d_modified);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Site survey"));
+}
+
+void TPlotboardTest::Test_Captions_Reach_The_Report_data()
+{
+    QTest::addColumn<int>("item_label");
+    QTest::addColumn<bool>("caption");
+
+    QTest::newRow("number or text") << int(TDisplayWidget::Item_Label_Number_Or_Text) << false;
+    QTest::newRow("number and caption") << int(TDisplayWidget::Item_Label_Number_And_Caption) << true;
+}
+
+// The caption's box, light and slightly see-through over the green picture,
+// has a colour that neither the picture, the marker, the white paper nor the
+// black text has: it is found on the rendered report or not at all.
+void TPlotboardTest::Test_Captions_Reach_The_Report()
+{
+    QFETCH(int, item_label);
+    QFETCH(bool, caption);
+    const int page_id = Add_Page(QSize(400, 300));
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    Add_Item_To_Page(d_window->d_data, page_id,
+                     Make_Item(5, 5, QStringLiteral("Valve"), Border_Square, QPointF(100, 150)));
+    d_window->d_display_widget->Set_Item_Label(item_label);
+    TPdfOptions options;
+    options.resolution = 1;
+    QVERIFY(d_window->Export_Pdf(Pdf_Path(), {page_id}, options));
+
+    const QString prefix = d_folder->filePath(QStringLiteral("page"));
+    int exit_code = -1;
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), Pdf_Path(), prefix}, &exit_code);
+    QCOMPARE(exit_code, 0);
+    const QImage page(prefix + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    int box_pixels = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor colour = page.pixelColor(x, y);
+            box_pixels += colour.red() > 195 && colour.red() < 240 && colour.green() > 220
+                          && colour.green() - colour.blue() > 15;
+        }
+    if (caption)
+        QVERIFY2(box_pixels > 500, qPrintable(QString::number(box_pixels)));
+    else
+        QCOMPARE(box_pixels, 0);
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

@@ -83,6 +83,7 @@ void TPlotboardTest::Check_Document_Actions(TPlotboard& window, bool enabled) co
     QCOMPARE(window.d_action_save->isEnabled(), enabled);
     QCOMPARE(window.d_action_export_images->isEnabled(), enabled);
     QCOMPARE(window.d_action_export_pdf->isEnabled(), enabled);
+    QCOMPARE(window.d_action_export_item_list->isEnabled(), enabled);
     QCOMPARE(window.d_action_reindex->isEnabled(), enabled);
 }
 

@@ -18,6 +18,7 @@
 
 #include "displaywidget.h"
 #include "labelwidget.h"
+#include "markeritem.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "settingswidget.h"
@@ -278,6 +279,7 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
         settings.setValue(QStringLiteral("PDF_Orientation"), 1);
         settings.setValue(QStringLiteral("PDF_Resolution"), 4);
         settings.setValue(QStringLiteral("Border_Type"), int(Border_Diamond));
+        settings.setValue(QStringLiteral("Item_Label"), 1);
     }
     auto window = Make_Window();
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
@@ -286,6 +288,10 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 1);
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 4);
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Diamond));
+    QCOMPARE(window->d_settings_widget->Get_Item_Label(), 1);
+    const auto* captioned = static_cast<const TMarkerItem*>(
+        window->d_display_widget->Create_Item(9, 9, QStringLiteral("Valve"), Border_Square));
+    QVERIFY(captioned->Get_Caption() != nullptr);
 
     // The marker is drawn in the stored colour: its outline or digits hold it.
     auto* marker = static_cast<QGraphicsPixmapItem*>(
@@ -371,7 +377,7 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     QCOMPARE(menus.at(3)->text(), QStringLiteral("Help"));
 
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
-             QStringLiteral("New | Open ... [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] | Quit"));
+             QStringLiteral("New | Open ... [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] [Export Item List ...] | Quit"));
     QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()), QStringLiteral("[Reindex Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()), QStringLiteral("Item List Pages Settings"));
     QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("About ..."));
@@ -414,13 +420,13 @@ void TPlotboardTest::Test_Garbage_Settings_Start_With_Usable_Values_data()
         "[General]\n"
         "Mainwindow_Position=left\nMainwindow_Size=big\nWorking_Path=\nTrack_Selected_Label=perhaps\n"
         "Label_Size=huge\nItem_Display_Format=%%%%\nLabel_Color=no colour\nPDF_Orientation=sideways\n"
-        "PDF_Resolution=sharp\nBorder_Type=round\nLabel_Visible=maybe\nSettings_Visible=7\nPage_Visible=\n"
+        "PDF_Resolution=sharp\nItem_Label=caption\nBorder_Type=round\nLabel_Visible=maybe\nSettings_Visible=7\nPage_Visible=\n"
         "Label_Floating=yes\nSettings_Floating=1\nPage_Floating=true\n"
         "Label_Position=here\nSettings_Position=@Point(a b)\nPage_Position=@Size(3 4)\n");
     QTest::newRow("huge and negative numbers") << QByteArray(
         "[General]\n"
         "Mainwindow_Position=@Point(-2147483648 -2147483648)\nMainwindow_Size=@Size(2147483647 2147483647)\n"
-        "Label_Size=-2147483648\nLabel_Color=#12345\nPDF_Orientation=-1\nPDF_Resolution=99999999999\n"
+        "Label_Size=-2147483648\nLabel_Color=#12345\nPDF_Orientation=-1\nPDF_Resolution=99999999999\nItem_Label=-7\n"
         "Border_Type=-8\nLabel_Floating=true\nSettings_Floating=true\nPage_Floating=true\n"
         "Label_Position=@Point(2147483647 2147483647)\nSettings_Position=@Point(-2147483648 -2147483648)\n"
         "Page_Position=@Point(-99999 50)\n");
@@ -456,6 +462,7 @@ void TPlotboardTest::Test_Garbage_Settings_Start_With_Usable_Values()
     QVERIFY(window->d_settings_widget->Get_Color().isValid());
     QVERIFY(!window->d_working_dir.absolutePath().isEmpty());
     QVERIFY(!window->d_label_widget->d_item_display_format.isEmpty());
+    QCOMPARE(window->d_settings_widget->Get_Item_Label(), 0);
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock})
         if (dock->isFloating())
             QVERIFY(screen.intersects(QRect(dock->pos(), dock->size())));
@@ -530,6 +537,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         window->d_settings_widget->Set_Color(QColor(1, 2, 3));
         window->d_settings_widget->Set_Pdf_Orientation(1);
         window->d_settings_widget->Set_Pdf_Resolution(3);
+        window->d_settings_widget->Set_Item_Label(1);
         window->d_settings_widget->Set_Track_Item(false);
         window->d_label_widget->Set_Border_Type(Border_Triangle);
         window->d_working_dir.setPath(QDir::tempPath());
@@ -545,7 +553,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     keys.sort();
     QStringList expected({"Mainwindow_Position", "Mainwindow_Size", "Working_Path", "Track_Selected_Label",
                           "Label_Size", "Item_Display_Format", "Label_Color", "PDF_Orientation", "PDF_Resolution",
-                          "Border_Type", "Label_Visible", "Settings_Visible", "Page_Visible", "Label_Floating",
+                          "Item_Label", "Border_Type", "Label_Visible", "Settings_Visible", "Page_Visible", "Label_Floating",
                           "Settings_Floating", "Page_Floating", "Label_Position", "Settings_Position",
                           "Page_Position"});
     expected.sort();
@@ -566,6 +574,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(window->d_settings_widget->Get_Color(), QColor(1, 2, 3));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 1);
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 3);
+    QCOMPARE(window->d_settings_widget->Get_Item_Label(), 1);
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Triangle));
     QCOMPARE(window->d_working_dir.absolutePath(), QDir(QDir::tempPath()).absolutePath());

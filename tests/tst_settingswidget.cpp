@@ -77,6 +77,9 @@ private slots:
     void Test_Set_Pdf_Orientation();
     void Test_Set_Pdf_Resolution_data();
     void Test_Set_Pdf_Resolution();
+    void Test_Set_Item_Label_data();
+    void Test_Set_Item_Label();
+    void Test_Chosen_Item_Label_Is_Reported();
     void Test_Track_Item_Reports_Changes_Of_State();
     void Test_Accepted_Colour_Dialog_Reports_The_Colour_data();
     void Test_Accepted_Colour_Dialog_Reports_The_Colour();
@@ -98,6 +101,7 @@ private:
     QCheckBox* d_track_check = nullptr;
     QComboBox* d_orientation_combo = nullptr;
     QComboBox* d_resolution_combo = nullptr;
+    QComboBox* d_item_label_combo = nullptr;
 };
 
 void TestSettingsWidget::init()
@@ -109,8 +113,9 @@ void TestSettingsWidget::init()
     d_track_check = d_panel->findChild<QCheckBox*>();
     d_orientation_combo = Combo_Starting_With(d_panel.get(), "Portrait");
     d_resolution_combo = Combo_Starting_With(d_panel.get(), "96 DPI");
+    d_item_label_combo = Combo_Starting_With(d_panel.get(), "Number or Text");
     QVERIFY(d_format_edit && d_color_button && d_size_slider && d_track_check
-            && d_orientation_combo && d_resolution_combo);
+            && d_orientation_combo && d_resolution_combo && d_item_label_combo);
     d_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(d_panel.get()));
 }
@@ -147,7 +152,7 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     for (const QLabel* label : d_panel->findChildren<QLabel*>())
         labels << label->text();
     QCOMPARE(labels, QStringList({"Item Display Format:", "Item Color:", "Item Size:",
-                                  "PDF Orientation", "PDF Resolution"}));
+                                  "PDF Orientation", "PDF Resolution", "Item Label"}));
     QCOMPARE(d_format_edit->text(), QString("Item[%1]"));
     QCOMPARE(d_format_edit->alignment(), Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(d_panel->Get_Item_Display_Format(), QString("Item[%1]"));
@@ -165,6 +170,9 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QCOMPARE(Entry_Data(d_resolution_combo), QList<int>({1, 2, 3, 4}));
     QCOMPARE(d_panel->Get_Pdf_Orientation(), 0);
     QCOMPARE(d_panel->Get_Pdf_Resolution(), 1);
+    QCOMPARE(Entry_Texts(d_item_label_combo), QStringList({"Number or Text", "Number and Caption"}));
+    QCOMPARE(Entry_Data(d_item_label_combo), QList<int>({0, 1}));
+    QCOMPARE(d_panel->Get_Item_Label(), 0);
 }
 
 void TestSettingsWidget::Test_Format_Cleaning_data()
@@ -332,6 +340,49 @@ void TestSettingsWidget::Test_Set_Pdf_Resolution()
 
     QCOMPARE(d_resolution_combo->currentText(), text);
     QCOMPARE(d_panel->Get_Pdf_Resolution(), resolution);
+}
+
+void TestSettingsWidget::Test_Set_Item_Label_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("item_label");
+
+    QTest::newRow("number or text") << 0 << "Number or Text" << 0;
+    QTest::newRow("number and caption") << 1 << "Number and Caption" << 1;
+    QTest::newRow("unknown") << 2 << "Number or Text" << 0;
+    QTest::newRow("negative") << -1 << "Number or Text" << 0;
+}
+
+void TestSettingsWidget::Test_Set_Item_Label()
+{
+    QFETCH(int, requested);
+    QFETCH(QString, text);
+    QFETCH(int, item_label);
+    d_panel->Set_Item_Label(requested == 1 ? 0 : 1);
+    QSignalSpy label_spy(d_panel.get(), &TSettingsWidget::Item_Label_Changed);
+
+    d_panel->Set_Item_Label(requested);
+
+    QCOMPARE(d_item_label_combo->currentText(), text);
+    QCOMPARE(d_panel->Get_Item_Label(), item_label);
+    QCOMPARE(label_spy.count(), 0);
+}
+
+// Chosen from the open list with the keys, as the user would.
+void TestSettingsWidget::Test_Chosen_Item_Label_Is_Reported()
+{
+    QSignalSpy label_spy(d_panel.get(), &TSettingsWidget::Item_Label_Changed);
+    d_item_label_combo->setFocus();
+
+    QTest::keyClick(d_item_label_combo, Qt::Key_Down);
+    QCOMPARE(label_spy.count(), 1);
+    QCOMPARE(label_spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(d_panel->Get_Item_Label(), 1);
+
+    QTest::keyClick(d_item_label_combo, Qt::Key_Up);
+    QCOMPARE(label_spy.count(), 2);
+    QCOMPARE(label_spy.at(1).at(0).toInt(), 0);
 }
 
 void TestSettingsWidget::Test_Track_Item_Reports_Changes_Of_State()

@@ -135,6 +135,18 @@ public:
         Type_In_File_Dialog(file_name, seen);
     }
 
+    // Types the name of an existing file into a save dialog, accepts it and
+    // answers the dialog's question whether to replace the file. The question
+    // comes up inside the accept, while this script's timer is still busy with
+    // the file dialog, so a script of its own answers it.
+    void Choose_File_To_Replace(const QString& file_name, QMessageBox::StandardButton answer,
+                                TBoxSeen* question_seen = nullptr)
+    {
+        Type_In_File_Dialog(file_name, nullptr, [answer, question_seen](TModalScript& inner) {
+            inner.Answer_Box(answer, question_seen);
+        });
+    }
+
     // Types the names, each in quotes, into a file dialog that takes several
     // files and accepts it.
     void Choose_Files(const QStringList& file_names, TFileDialogSeen* seen = nullptr)
@@ -178,9 +190,10 @@ public:
 private:
     using TStep = std::function<bool(QWidget* dialog)>;
 
-    void Type_In_File_Dialog(const QString& text, TFileDialogSeen* seen)
+    void Type_In_File_Dialog(const QString& text, TFileDialogSeen* seen,
+                             std::function<void(TModalScript& inner)> inner_steps = nullptr)
     {
-        d_steps.push_back([text, seen](QWidget* dialog) {
+        d_steps.push_back([text, seen, inner_steps](QWidget* dialog) {
             auto* file_dialog = qobject_cast<QFileDialog*>(dialog);
             if (!file_dialog)
                 return false;
@@ -192,6 +205,9 @@ private:
             if (!name_edit)
                 return false;
             name_edit->setText(text);
+            TModalScript inner;
+            if (inner_steps)
+                inner_steps(inner);
             // QFileDialog::accept is protected; the slot is reached by name,
             // as the dialog's own Open or Save button reaches it.
             QMetaObject::invokeMethod(file_dialog, "accept", Qt::DirectConnection);

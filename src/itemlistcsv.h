@@ -1,0 +1,25 @@
+// Item_List_Csv turns the items of a document's pages into the text of a CSV
+// file (RFC 4180, UTF-8 with a byte order mark, CRLF line ends) with one row
+// per item, for reading the item list into a spreadsheet.
+#ifndef ITEMLISTCSV_H
+#define ITEMLISTCSV_H
+
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+#include "data.h"
+
+// One page of the list: its name and its items in any order.
+struct TItemListPage
+{
+    QString name;
+    std::vector<TDataItem> items;
+};
+
+// The header row, then the items of the pages in the given order, each
+// page's items by rising value; a page is numbered by its place from 1.
+QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages);
+
+#endif // ITEMLISTCSV_H

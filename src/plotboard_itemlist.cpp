@@ -1,0 +1,88 @@
+// The item list export of the main window: every item of every page as one
+// row of a CSV file, the pages in the page list's order.
+
+#include <vector>
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "itemlistcsv.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "filewriting.h"
+
+namespace
+{
+
+// The dialog adds the suffix to a name typed without one before it asks
+// whether an existing file is to be replaced, so the question names the file
+// that will be written.
+QString Ask_Csv_File_Name(QWidget* parent, const QString& folder)
+{
+    QFileDialog dialog(parent, QStringLiteral("Export item list"), folder, QStringLiteral("CSV File (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+// Both names are compared as the files they lead to, so that a link or a
+// detour through ".." is no way round.
+bool Is_Same_File(const QString& first, const QString& second)
+{
+    const QFileInfo first_info(first);
+    const QFileInfo second_info(second);
+    if (first_info.exists() && second_info.exists())
+        return first_info.canonicalFilePath() == second_info.canonicalFilePath();
+    return first_info.absoluteFilePath() == second_info.absoluteFilePath();
+}
+
+}  // namespace
+
+void TPlotboard::File_Export_Item_List()
+{
+    const QString file_name = Ask_Csv_File_Name(this, d_working_dir.absolutePath());
+    if (file_name.isEmpty())
+        return;
+    Set_Working_Dir_To_Folder_Of(file_name);
+    if (!d_file_name.isEmpty() && Is_Same_File(file_name, d_file_name)) {
+        d_error_text = QStringLiteral("Open document: ") + d_file_name;
+        Show_Error(QStringLiteral("Error Exporting Item List"),
+                   QStringLiteral("The item list would replace the open Plotboard file. Choose another file name."));
+        return;
+    }
+    if (!Export_Item_List(file_name, d_page_widget->Get_Page_Ids()))
+        Show_Error(QStringLiteral("Error Exporting Item List"), QStringLiteral("The item list cannot be saved."));
+}
+
+bool TPlotboard::Export_Item_List(const QString& file_name, const QList<int>& page_ids)
+{
+    std::vector<TItemListPage> pages;
+    const int active_page_id = d_data.Get_Active_Page_Id();
+    for (const int page_id : page_ids) {
+        const bool found = d_data.Set_Active_Page(page_id);
+        Q_ASSERT_X(found, "TPlotboard::Export_Item_List", "every listed page is in the document");
+        TItemListPage page;
+        page.name = d_page_widget->Get_Page_Name(page_id);
+        for (int index = 0; index < d_data.Get_Item_Count(); ++index)
+            page.items.push_back(d_data.Get_Item(index));
+        pages.push_back(page);
+    }
+    d_data.Set_Active_Page(active_page_id);
+
+    // The file keeps its old content unless the new content is complete.
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        d_error_text = QStringLiteral("Cannot open file for writing: ") + file.errorString();
+        return false;
+    }
+    if (!Write_All(file, Item_List_Csv(pages)) || !file.commit()) {
+        d_error_text = QStringLiteral("Cannot write file: ") + file.errorString();
+        return false;
+    }
+    return true;
+}
