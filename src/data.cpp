@@ -30,6 +30,7 @@ int TData::Add_Page(const QImage& image)
 {
     TPageItem page;
     page.id = next_page_id++;
+    page.name = QStringLiteral("Page %1").arg(page.id);
     page.image = image;
     d_page_indexes.emplace(page.id, d_page_items.size());
     d_page_items.push_back(page);
@@ -51,6 +52,86 @@ void TData::Remove_Page(int page_id)
         d_active_page_index = -1;
     else if (d_active_page_index > removed_index)
         --d_active_page_index;
+}
+
+TPageItem TData::Take_Page(int page_id)
+{
+    const auto found = d_page_indexes.find(page_id);
+    if (found == d_page_indexes.end())
+        return TPageItem();
+    const int active_page_id = Get_Active_Page_Id();
+    TPageItem page = std::move(d_page_items[found->second]);
+    d_page_items.erase(d_page_items.begin() + static_cast<std::ptrdiff_t>(found->second));
+    Index_Pages();
+    Set_Active_Page(active_page_id);
+    return page;
+}
+
+bool TData::Put_Page(int index, TPageItem page)
+{
+    if (page.id <= 0 || d_page_indexes.count(page.id) > 0)
+        return false;
+    const int active_page_id = Get_Active_Page_Id();
+    const int position = qBound(0, index, Get_Page_Count());
+    d_page_items.insert(d_page_items.begin() + position, std::move(page));
+    Index_Pages();
+    Set_Active_Page(active_page_id);
+    return true;
+}
+
+QList<int> TData::Get_Page_Ids() const
+{
+    QList<int> page_ids;
+    page_ids.reserve(Get_Page_Count());
+    for (const TPageItem& page : d_page_items)
+        page_ids << page.id;
+    return page_ids;
+}
+
+int TData::Get_Page_Index(int page_id) const
+{
+    const auto found = d_page_indexes.find(page_id);
+    return found == d_page_indexes.end() ? -1 : static_cast<int>(found->second);
+}
+
+bool TData::Move_Page(int page_id, int index)
+{
+    const int from = Get_Page_Index(page_id);
+    if (from < 0 || index < 0 || index >= Get_Page_Count())
+        return false;
+    const int active_page_id = Get_Active_Page_Id();
+    TPageItem page = std::move(d_page_items[from]);
+    d_page_items.erase(d_page_items.begin() + from);
+    d_page_items.insert(d_page_items.begin() + index, std::move(page));
+    Index_Pages();
+    Set_Active_Page(active_page_id);
+    return true;
+}
+
+QString TData::Get_Page_Name(int page_id) const
+{
+    const int index = Get_Page_Index(page_id);
+    return index < 0 ? QString() : d_page_items[index].name;
+}
+
+bool TData::Set_Page_Name(int page_id, const QString& name)
+{
+    const int index = Get_Page_Index(page_id);
+    if (index >= 0)
+        d_page_items[index].name = name;
+    return index >= 0;
+}
+
+QImage TData::Get_Page_Image(int page_id) const
+{
+    const TPageItem* page = Get_Page(page_id);
+    return page ? page->image : QImage();
+}
+
+const TPageItem* TData::Get_Page(int page_id) const
+{
+    const int index = Get_Page_Index(page_id);
+    return index < 0 ? nullptr : &d_page_items[index];
 }
 
 bool TData::Set_Active_Page(int page_id)
@@ -132,6 +213,19 @@ bool TData::Add_Item(const TDataItem& item)
     if (!page || !page->item_indexes.emplace(item.id, page->data_items.size()).second)
         return false;
     page->data_items.push_back(item);
+    return true;
+}
+
+bool TData::Insert_Item(int index, const TDataItem& item)
+{
+    TPageItem* page = Active_Page();
+    if (!page || page->item_indexes.count(item.id) > 0)
+        return false;
+    const std::size_t position = std::min(static_cast<std::size_t>(std::max(index, 0)), page->data_items.size());
+    page->data_items.insert(page->data_items.begin() + static_cast<std::ptrdiff_t>(position), item);
+    // The items from the inserted one on move down by one.
+    for (std::size_t moved = position; moved < page->data_items.size(); ++moved)
+        page->item_indexes[page->data_items[moved].id] = moved;
     return true;
 }
 

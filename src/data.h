@@ -1,4 +1,4 @@
-// The document in memory: its pages in the order they were added, each with
+// The document in memory: its pages in the user's order, each with
 // its background image and its items, and the active page that the item
 // operations act on. No user interface, no signals, no files.
 #ifndef DATA_H
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -33,11 +34,12 @@ struct TDataItem
     bool selected = false;
 };
 
-// One page: its identifier, background and items in order of addition, and
+// One page: its identifier, name, background and items in order of addition, and
 // each item's index in that order by its id.
 struct TPageItem
 {
     int id = 0;
+    QString name;
     QImage image;
     std::vector<TDataItem> data_items;
     std::unordered_map<int, std::size_t> item_indexes;
@@ -55,6 +57,18 @@ public:
     int Add_Page();
     int Add_Page(const QImage& image);
     void Remove_Page(int page_id);
+    // The page, taken out whole, and put back with its id, picture and items.
+    TPageItem Take_Page(int page_id);
+    bool Put_Page(int index, TPageItem page);
+    // Pages are kept in the order the user gives them; a new page comes last.
+    QList<int> Get_Page_Ids() const;
+    int Get_Page_Index(int page_id) const;
+    bool Move_Page(int page_id, int index);
+    QString Get_Page_Name(int page_id) const;
+    bool Set_Page_Name(int page_id, const QString& name);
+    QImage Get_Page_Image(int page_id) const;
+    // The page with the id, or null; for reading without making it active.
+    const TPageItem* Get_Page(int page_id) const;
     bool Set_Active_Page(int page_id);
     int Get_Active_Page_Id() const;
     int Get_Page_Count() const;
@@ -69,6 +83,7 @@ public:
     QImage Get_Image() const;
     void Set_Image(const QImage& image);
     bool Add_Item(const TDataItem& item);
+    bool Insert_Item(int index, const TDataItem& item);
     bool Remove_Item(int item_id);
     void Clear_Item_Selection();
     bool Set_Item_Value(int item_id, int value);

@@ -259,6 +259,22 @@ void TDisplayWidget::Set_Item_Border(int id, int border_type)
     Redraw_Item(item);
 }
 
+void TDisplayWidget::Update_Item(int id, int value, const QString& text, int border_type, const QPointF& centre)
+{
+    TMarkerItem* item = Find_Item(id);
+    if (item == nullptr)
+        return;
+    if (item->data(Key_Position).toPointF() != centre)
+        Set_Item_Position(id, centre);
+    if (item->data(Key_Value).toInt() == value && item->data(Key_Text).toString() == text
+        && item->data(Key_Border).toInt() == border_type)
+        return;
+    item->setData(Key_Value, value);
+    item->setData(Key_Text, text);
+    item->setData(Key_Border, border_type);
+    Redraw_Item(item);
+}
+
 void TDisplayWidget::Select_Items(const std::vector<int>& ids, bool allow_centring)
 {
     bool any_selected = false;
@@ -292,6 +308,16 @@ void TDisplayWidget::Set_Label_Size(const QSize& label_size, int font_size)
         Redraw_Item(item);
         item->setPos(Corner_Of(item->data(Key_Position).toPointF()));
     }
+}
+
+QSize TDisplayWidget::Get_Label_Size() const
+{
+    return d_label_size - QSize(5, 5);
+}
+
+QColor TDisplayWidget::Get_Label_Color() const
+{
+    return d_label_color;
 }
 
 void TDisplayWidget::Set_Label_Color(const QColor& color)

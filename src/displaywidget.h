@@ -63,10 +63,14 @@ public:
     void Set_Item_Value(int id, int value);
     void Set_Item_Text(int id, const QString& text);
     void Set_Item_Border(int id, int border_type);
+    // All of a marker's data at once; it is redrawn only when its picture changes.
+    void Update_Item(int id, int value, const QString& text, int border_type, const QPointF& centre);
     void Select_Items(const std::vector<int>& ids, bool allow_centring);
 
     void Set_Label_Size(const QSize& label_size, int font_size);
     void Set_Label_Color(const QColor& color);
+    QSize Get_Label_Size() const;
+    QColor Get_Label_Color() const;
     void Set_Item_Label(int item_label);
     // The page as the exports show it, or a null picture, with the reason in
     // failure when there is one.

@@ -116,24 +116,58 @@ void TLabelWidget::Set_Next_Value(int value)
 void TLabelWidget::Clear_Items()
 {
     d_item_list->clear();
+    d_entries.clear();
 }
 
 void TLabelWidget::Add_Item_Entry(const TDataItem& item)
 {
-    auto* entry = new QListWidgetItem(Entry_Text(item.value, item.text));
-    entry->setIcon(Entry_Icon(d_border_combo, item.border_type));
+    Insert_Item_Entry(d_item_list->count(), item);
+}
+
+void TLabelWidget::Insert_Item_Entry(int row, const TDataItem& item)
+{
+    auto* entry = new QListWidgetItem;
     entry->setData(Role_Id, item.id);
-    entry->setData(Role_Value, item.value);
-    entry->setData(Role_Text, item.text);
-    entry->setData(Role_Border, item.border_type);
-    d_item_list->addItem(entry);
+    Show_Item(entry, item);
+    d_item_list->insertItem(row, entry);
+    d_entries.insert(item.id, entry);
+}
+
+void TLabelWidget::Update_Item_Entry(const TDataItem& item)
+{
+    QListWidgetItem* entry = Find_Entry(item.id);
+    if (!entry)
+        return;
+    Show_Item(entry, item);
+    // The editors show the changed item when it is the one selected.
+    if (entry->isSelected() && d_item_list->selectedItems().size() == 1) {
+        const QSignalBlocker value_blocker(d_value_edit);
+        const QSignalBlocker text_blocker(d_text_edit);
+        const QSignalBlocker border_blocker(d_border_combo);
+        Show_Single_Entry(entry);
+    }
+}
+
+void TLabelWidget::Select_Items(const std::vector<int>& item_ids)
+{
+    const QSignalBlocker blocker(d_item_list);
+    d_item_list->clearSelection();
+    for (const int item_id : item_ids) {
+        if (QListWidgetItem* entry = Find_Entry(item_id))
+            entry->setSelected(true);
+    }
+    if (!item_ids.empty())
+        d_item_list->scrollToItem(Find_Entry(item_ids.back()));
+    Item_Selection_Changed();
 }
 
 void TLabelWidget::Remove_Item_Entry(int item_id)
 {
     QListWidgetItem* entry = Find_Entry(item_id);
-    if (entry)
-        delete d_item_list->takeItem(d_item_list->row(entry));
+    if (!entry)
+        return;
+    d_entries.remove(item_id);
+    delete d_item_list->takeItem(d_item_list->row(entry));
 }
 
 void TLabelWidget::Select_Item(int item_id)
@@ -292,14 +326,18 @@ void TLabelWidget::Show_Single_Entry(const QListWidgetItem* entry)
     Set_Border_Type(entry->data(Role_Border).toInt());
 }
 
+void TLabelWidget::Show_Item(QListWidgetItem* entry, const TDataItem& item) const
+{
+    entry->setText(Entry_Text(item.value, item.text));
+    entry->setIcon(Entry_Icon(d_border_combo, item.border_type));
+    entry->setData(Role_Value, item.value);
+    entry->setData(Role_Text, item.text);
+    entry->setData(Role_Border, item.border_type);
+}
+
 QListWidgetItem* TLabelWidget::Find_Entry(int item_id) const
 {
-    for (int row = 0; row < d_item_list->count(); ++row) {
-        QListWidgetItem* entry = d_item_list->item(row);
-        if (entry->data(Role_Id).toInt() == item_id)
-            return entry;
-    }
-    return nullptr;
+    return d_entries.value(item_id, nullptr);
 }
 
 QString TLabelWidget::Entry_Text(int value, const QString& text) const

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +34,9 @@ public:
     void Set_Next_Value(int value);
     void Clear_Items();
     void Add_Item_Entry(const TDataItem& item);
+    void Insert_Item_Entry(int row, const TDataItem& item);
+    void Update_Item_Entry(const TDataItem& item);
+    void Select_Items(const std::vector<int>& item_ids);
     void Remove_Item_Entry(int item_id);
     void Select_Item(int item_id);
     std::vector<int> Get_Selected_Item_Ids() const;
@@ -56,6 +60,7 @@ private:
     void Fill_Border_Combo();
     void Connect_Controls();
     void Show_Single_Entry(const QListWidgetItem* entry);
+    void Show_Item(QListWidgetItem* entry, const TDataItem& item) const;
     QListWidgetItem* Find_Entry(int item_id) const;
     QString Entry_Text(int value, const QString& text) const;
 
@@ -65,6 +70,8 @@ private:
     QListWidget* d_item_list;
     QToolButton* d_add_item_button;
     QToolButton* d_remove_item_button;
+    // The entries by item id; a move in the list keeps the entries.
+    QHash<int, QListWidgetItem*> d_entries;
 
 public:
     // Read and replaced directly by the main window.

@@ -43,6 +43,28 @@ void TPageWidget::Add_Page_Entry(int page_id)
         d_entries.insert(page_id, entry);
 }
 
+void TPageWidget::Insert_Page_Entry(int row, int page_id, const QString& name)
+{
+    auto* entry = new QListWidgetItem(name);
+    entry->setData(Role_Id, page_id);
+    d_page_list->insertItem(row, entry);
+    if (!d_entries.contains(page_id))
+        d_entries.insert(page_id, entry);
+}
+
+void TPageWidget::Move_Page_Entry(int page_id, int row)
+{
+    QListWidgetItem* entry = Find_Entry(page_id);
+    const int from = entry ? d_page_list->row(entry) : -1;
+    if (from < 0 || from == row || row < 0 || row >= d_page_list->count())
+        return;
+    // Taking the entry out is no change of the selection the user made.
+    const QSignalBlocker blocker(d_page_list);
+    const bool selected = entry->isSelected();
+    d_page_list->insertItem(row, d_page_list->takeItem(from));
+    entry->setSelected(selected);
+}
+
 void TPageWidget::Remove_Page_Entry(int page_id)
 {
     QListWidgetItem* entry = Find_Entry(page_id);
@@ -121,8 +143,24 @@ void TPageWidget::Remove_Page()
 void TPageWidget::Page_Name_Edited(QString text)
 {
     const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
-    if (selected.size() == 1)
-        selected.first()->setText(text);
+    if (selected.size() != 1)
+        return;
+    selected.first()->setText(text);
+    emit Rename_Page(selected.first()->data(Role_Id).toInt(), text);
+}
+
+// Each dragged entry is reported at the row where it now stands; entries
+// moved down are reported last first, so that moving them one by one in that
+// order gives the same order.
+void TPageWidget::Entries_Moved(int first_row, int last_row, int destination_row)
+{
+    const int count = last_row - first_row + 1;
+    const bool down = destination_row > first_row;
+    const int new_first = down ? destination_row - count : destination_row;
+    for (int step = 0; step < count; ++step) {
+        const int row = down ? new_first + count - 1 - step : new_first + step;
+        emit Move_Page(d_page_list->item(row)->data(Role_Id).toInt(), row);
+    }
 }
 
 void TPageWidget::Build_Layout()
@@ -149,6 +187,10 @@ void TPageWidget::Connect_Controls()
     connect(d_add_page_button, &QToolButton::clicked, this, &TPageWidget::Add_Page);
     connect(d_remove_page_button, &QToolButton::clicked, this, &TPageWidget::Remove_Page);
     connect(d_page_name_edit, &QLineEdit::textEdited, this, &TPageWidget::Page_Name_Edited);
+    connect(d_page_list->model(), &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                Entries_Moved(first, last, destination);
+            });
 }
 
 void TPageWidget::Show_Page_Name(const QString& name)

@@ -1,6 +1,6 @@
-// The page panel: lists the document's pages by id and keeps what the
-// document model does not hold, the page names (the entries' texts) and the
-// page order (the entries' order, which the user changes by dragging).
+// The page panel: lists the document's pages by id under their names, in the
+// document's order, and reports the user's renaming and reordering (by
+// dragging) as signals.
 #ifndef PAGEWIDGET_H
 #define PAGEWIDGET_H
 
@@ -22,6 +22,8 @@ public:
     explicit TPageWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     void Add_Page_Entry(int page_id);
+    void Insert_Page_Entry(int row, int page_id, const QString& name);
+    void Move_Page_Entry(int page_id, int row);
     void Remove_Page_Entry(int page_id);
     void Select_Page(int page_id);
     void Set_Page_Name(int page_id, const QString& name);
@@ -33,11 +35,14 @@ signals:
     void Add_Page();
     void Remove_Pages(QList<int> page_ids);
     void Selection_Changed(int page_id);
+    void Rename_Page(int page_id, QString name);
+    void Move_Page(int page_id, int row);
 
 private slots:
     void Page_Selection_Changed();
     void Remove_Page();
     void Page_Name_Edited(QString text);
+    void Entries_Moved(int first_row, int last_row, int destination_row);
 
 private:
     void Build_Layout();

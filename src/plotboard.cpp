@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "commands.h"
 #include "displaywidget.h"
 #include "labelwidget.h"
 #include "messagebox.h"
@@ -90,12 +91,6 @@ QRect Available_Screen_Area()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// The marker font grows with the marker: n * 0.4, rounded half up.
-int Font_Size_For_Label_Size(int size)
-{
-    return static_cast<int>(size * 0.4 + 0.5);
-}
-
 QAction* Make_Action(QObject* parent, const QString& icon, const QString& text, const QString& tool_tip,
                      const QString& whats_this)
 {
@@ -118,22 +113,27 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     Restore_Window_Geometry();
     d_message_box = new TMessageBox(this);
     Create_Actions();
+    Create_History();
     Create_Menus_And_Tool_Bar();
     Create_Status_Bar();
     setWindowTitle(QStringLiteral("Plotboard"));
     Restore_Working_Dir();
-    d_modified = false;
 
     Create_Docks();
     Create_Central_Widget();
-    Apply_Stored_Settings();
-    // Applying the stored label size went through Label_Size_Changed, which
-    // marks the document modified; a fresh window has nothing to save.
-    d_selection_from_display = false;
-    d_modified = false;
-    d_label_widget->setEnabled(false);
-
     Make_Connections();
+    Apply_Stored_Settings();
+    d_selection_from_display = false;
+    d_label_widget->setEnabled(false);
+    Start_History();
+}
+
+// Qt 5 deletes the child objects only in ~QWidget, after the document; the
+// history, whose clearing is reported to this window, goes first.
+TPlotboard::~TPlotboard()
+{
+    d_undo_stack->disconnect(this);
+    delete d_undo_stack;
 }
 
 void TPlotboard::Open_Settings_File()
@@ -236,6 +236,9 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addAction(d_action_quit);
 
     QMenu* edit_menu = menu_bar->addMenu(QStringLiteral("Edit"));
+    edit_menu->addAction(d_action_undo);
+    edit_menu->addAction(d_action_redo);
+    edit_menu->addSeparator();
     edit_menu->addAction(d_action_reindex);
 
     // Filled with the docks' toggle actions as the docks are made.
@@ -251,6 +254,9 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     tool_bar->addSeparator();
     tool_bar->addAction(d_action_open);
     tool_bar->addAction(d_action_save);
+    tool_bar->addSeparator();
+    tool_bar->addAction(d_action_undo);
+    tool_bar->addAction(d_action_redo);
     tool_bar->addSeparator();
     tool_bar->addAction(d_action_import);
     tool_bar->addAction(d_action_export_images);
@@ -335,10 +341,9 @@ void TPlotboard::Apply_Stored_Settings()
     d_display_widget->d_track_selected = track;
     d_settings_widget->Set_Track_Item(track);
 
-    // The view gets the size as the slider shows it: a damaged file must not
-    // give the markers an absurd or negative size.
-    d_settings_widget->Set_Label_Size(Read_Int(settings, QStringLiteral("Label_Size"), 32));
-    Label_Size_Changed(d_settings_widget->Get_Label_Size());
+    // The document keeps the size within the offered ones: a damaged file
+    // must not give the markers an absurd or negative size.
+    d_document.Set_Label_Size(Read_Int(settings, QStringLiteral("Label_Size"), 32));
 
     // The item list follows the stored format from the first page on, cleaned
     // as the settings panel cleans a format the user enters.
@@ -346,9 +351,7 @@ void TPlotboard::Apply_Stored_Settings()
     d_settings_widget->Set_Item_Display_Format(format);
     d_label_widget->d_item_display_format = TSettingsWidget::Clean_Item_Display_Format(format);
 
-    const QColor color = Read_Color(settings, QStringLiteral("Label_Color"));
-    d_settings_widget->Set_Color(color);
-    d_display_widget->Set_Label_Color(color);
+    d_document.Set_Label_Color(Read_Color(settings, QStringLiteral("Label_Color")));
 
     d_settings_widget->Set_Pdf_Orientation(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0));
     d_settings_widget->Set_Pdf_Resolution(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2));
@@ -416,10 +419,13 @@ void TPlotboard::Make_Connections()
     connect(d_page_widget, &TPageWidget::Selection_Changed, this, &TPlotboard::Page_Selection_Changed);
     connect(d_page_widget, &TPageWidget::Add_Page, this, &TPlotboard::Add_Page);
     connect(d_page_widget, &TPageWidget::Remove_Pages, this, &TPlotboard::Remove_Pages);
+    connect(d_page_widget, &TPageWidget::Rename_Page, this, &TPlotboard::Rename_Page);
+    connect(d_page_widget, &TPageWidget::Move_Page, this, &TPlotboard::Move_Page);
 
     connect(d_display_widget, &TDisplayWidget::Right_Mouse_Click, this, qOverload<QPointF>(&TPlotboard::Add_Item));
     connect(d_display_widget, &TDisplayWidget::Item_Clicked, this, &TPlotboard::Display_Item_Clicked);
     connect(d_display_widget, &TDisplayWidget::Update_Item_Position, this, &TPlotboard::Update_Item_Position);
+    Connect_Document();
 }
 
 void TPlotboard::Store_Settings()
@@ -491,13 +497,14 @@ void TPlotboard::Image_Zoom_Changed(int value)
 
 void TPlotboard::Label_Size_Changed(int size)
 {
-    d_display_widget->Set_Label_Size(QSize(size, size), Font_Size_For_Label_Size(size));
-    d_modified = true;
+    if (size != d_document.Get_Label_Size())
+        Push(new TLabelSizeCommand(&d_document, size));
 }
 
 void TPlotboard::Color_Changed(QColor color)
 {
-    d_display_widget->Set_Label_Color(color);
+    if (color != d_document.Get_Label_Color())
+        Push(new TLabelColorCommand(&d_document, color));
 }
 
 void TPlotboard::Track_Item_Option_Changed(bool on)

@@ -6,6 +6,7 @@
 // and its slots keep model, view and panels in step for every edit, file
 // command, import, export and renumbering.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include "data.h"
+#include "document.h"
 #include "pdfoptions.h"
 
 class QAction;
@@ -28,6 +30,8 @@ class QMenu;
 class QSaveFile;
 class QSettings;
 class QSlider;
+class QUndoCommand;
+class QUndoStack;
 class TDisplayWidget;
 class TFieldReader;
 class TLabelWidget;
@@ -44,6 +48,7 @@ class TPlotboard : public QMainWindow
 
 public:
     explicit TPlotboard(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~TPlotboard() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +106,30 @@ private:
 
     // Editing (plotboard_editing.cpp).
     void Add_New_Item(const std::optional<QPointF>& position);
+    int Free_Item_Id() const;
+    void Change_Item_With(int id, const std::function<void(TDataItem&)>& change, const QString& text,
+                          int merge_id);
+    void Rename_Page(int page_id, QString name);
+    void Move_Page(int page_id, int index);
+
+    // The undo history and how the window follows the document (plotboard_history.cpp).
+    void Create_History();
+    void Connect_Document();
+    void Push(QUndoCommand* command);
+    void Start_History();
+    void Mark_Saved();
+    bool Is_Shown_Page(int page_id);
+    void Show_Item_Added(int page_id, int item_id);
+    void Show_Item_Removed(int page_id, int item_id);
+    void Show_Item_Changed(int page_id, int item_id);
+    void Show_Page_Added(int page_id);
+    void Show_Page_Removed(int page_id);
+    void Show_Page_Image_Changed(int page_id);
+    void Show_Page_Renamed(int page_id);
+    void Show_Page_Moved(int page_id);
+    void Show_Settings();
+    void Show_Document();
+    void History_Index_Changed();
 
     // Every question and error goes through the one message box (plotboard.cpp).
     int Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
@@ -111,6 +140,8 @@ private:
 
     // Image import (plotboard_import.cpp).
     void Import_Image(const QString& file_name);
+    void Add_Import_Part(const QString& file_name, QUndoCommand* import);
+    void Push_Import(QUndoCommand* import);
 
     // Document file (plotboard_document.cpp).
     bool Write_Document(const QString& file_name);
@@ -146,6 +177,8 @@ private:
     QAction* d_action_save = nullptr;
     QAction* d_action_save_as = nullptr;
     QAction* d_action_about = nullptr;
+    QAction* d_action_undo = nullptr;
+    QAction* d_action_redo = nullptr;
     QDockWidget* d_label_dock = nullptr;
     QDockWidget* d_settings_dock = nullptr;
     QDockWidget* d_page_dock = nullptr;
@@ -162,7 +195,19 @@ private:
     QDir d_working_dir{QString()};
     QString d_file_name;
     bool d_selection_from_display = false;
-    TData d_data;
+    TDocument d_document;
+    // The document's storage, read by the file code and the exports.
+    TData& d_data = d_document.Data();
+    QUndoStack* d_undo_stack = nullptr;
+    // True while a gesture's step is pushed: the view and the panels show
+    // the gesture already, so the step neither selects nor switches pages.
+    bool d_pushing = false;
+    // What the step being done or undone touched, shown once it is done: the
+    // items it added or changed become the selection, and a step that touched
+    // only another page than the shown one shows that page.
+    std::vector<int> d_step_items;
+    int d_step_page_id = -1;
+    bool d_step_on_shown_page = false;
     bool d_modified = false;
     QString d_error_text;
 

@@ -97,27 +97,19 @@ bool TPlotboard::Write_Document(const QString& file_name)
 // leaves its reason in d_error_text; the caller restores the active page.
 bool TPlotboard::Write_Document_Fields(QSaveFile& file)
 {
-    const QList<int> page_ids = d_page_widget->Get_Page_Ids();
-    if (page_ids.size() != d_data.Get_Page_Count()) {
-        d_error_text = QStringLiteral("The page list does not match the document's pages");
-        return false;
-    }
+    const QList<int> page_ids = d_data.Get_Page_Ids();
     const QString write_failed = QStringLiteral("Cannot write file: ");
-    if (!Write_Int32(file, document_magic) || !Write_Int32(file, d_settings_widget->Get_Label_Size())
-        || !Write_Latin1(file, d_settings_widget->Get_Color().name())
-        || !Write_Latin1(file, d_report_header_dialog ? d_report_header_dialog->Get_Header_1_Text() : QString())
-        || !Write_Latin1(file, d_report_header_dialog ? d_report_header_dialog->Get_Header_2_Text() : QString())
+    if (!Write_Int32(file, document_magic) || !Write_Int32(file, d_document.Get_Label_Size())
+        || !Write_Latin1(file, d_document.Get_Label_Color().name())
+        || !Write_Latin1(file, d_document.Get_Header_1()) || !Write_Latin1(file, d_document.Get_Header_2())
         || !Write_Int32(file, page_ids.size())) {
         d_error_text = write_failed + file.errorString();
         return false;
     }
 
     for (const int page_id : page_ids) {
-        const QString name = d_page_widget->Get_Page_Name(page_id);
-        if (!d_data.Set_Active_Page(page_id)) {
-            d_error_text = QStringLiteral("The page \"%1\" is missing from the document").arg(name);
-            return false;
-        }
+        const QString name = d_data.Get_Page_Name(page_id);
+        d_data.Set_Active_Page(page_id);
         QByteArray background;
         QString reason;
         if (!Png_Bytes(d_data.Get_Image(), &background, &reason)) {
@@ -143,12 +135,9 @@ bool TPlotboard::Read_Document(const QString& file_name)
     const QByteArray data = file.readAll();
     file.close();
 
-    // Until the model is cleared the window keeps its document. Applying the
-    // label size marks it modified, which a failure here takes back.
-    const bool was_modified = d_modified;
+    // Until the model is cleared the window keeps its document.
     TFieldReader reader(data);
     if (data.size() < 2 * int32_size || !Read_Document_Settings(reader)) {
-        d_modified = was_modified;
         d_error_text = invalid_file;
         return false;
     }
@@ -159,7 +148,7 @@ bool TPlotboard::Read_Document(const QString& file_name)
     d_data.Clear();
     d_page_widget->Clear_Pages();
     d_file_name.clear();
-    d_modified = false;
+    Start_History();
     return Read_Page_Records(reader);
 }
 
@@ -171,27 +160,22 @@ bool TPlotboard::Read_Document_Settings(TFieldReader& reader)
     int label_size = 0;
     if (!reader.Read_Int32(&magic) || magic != document_magic || !reader.Read_Int32(&label_size))
         return false;
-    d_settings_widget->Set_Label_Size(label_size);
+    d_document.Set_Label_Size(label_size);
 
     QString color_name;
     if (!reader.Read_Latin1(&color_name))
         return false;
     QColor color;
     color.setNamedColor(color_name);
-    d_settings_widget->Set_Color(color);
-    d_display_widget->Set_Label_Color(color);
+    d_document.Set_Label_Color(color);
 
     QString header_1;
     QString header_2;
     if (!reader.Read_Latin1(&header_1) || !reader.Read_Latin1(&header_2))
         return false;
-    // Two empty lines leave the texts an existing dialog has.
-    if (!header_1.isEmpty() || !header_2.isEmpty()) {
-        if (!d_report_header_dialog)
-            d_report_header_dialog = new TReportHeaderDialog(this);
-        d_report_header_dialog->Set_Header_1_Text(header_1);
-        d_report_header_dialog->Set_Header_2_Text(header_2);
-    }
+    // Two empty lines leave the lines the document has.
+    if (!header_1.isEmpty() || !header_2.isEmpty())
+        d_document.Set_Header_Lines(header_1, header_2);
     return true;
 }
 
@@ -224,6 +208,7 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
             return false;
         }
         d_data.Set_Active_Page(page_id);
+        d_data.Set_Page_Name(page_id, name);
         d_page_widget->Add_Page_Entry(page_id);
         d_page_widget->Set_Page_Name(page_id, name);
 
@@ -240,7 +225,7 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
     // With no page read no entry is selected; selecting the last page shows
     // it, as a click on its entry would.
     d_page_widget->Select_Page(last_page_id);
-    d_label_widget->Set_Next_Value(Next_Item_Value(max_value));
+    d_document.Set_Next_Value(Next_Item_Value(max_value));
     return true;
 }
 
@@ -258,7 +243,7 @@ void TPlotboard::File_SaveAs()
     // Also after a failure, so that a later Save tries the same file again.
     d_file_name = name;
     if (written)
-        d_modified = false;
+        Mark_Saved();
     Set_Working_Dir_To_Folder_Of(name);
 }
 
@@ -269,7 +254,7 @@ void TPlotboard::File_Save()
         return;
     }
     if (Write_Document(d_file_name))
-        d_modified = false;
+        Mark_Saved();
     else
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
 }
@@ -295,13 +280,13 @@ void TPlotboard::File_Open()
             if (Import_Legacy(base_name)) {
                 // A legacy document is saved only under a name asked for anew.
                 d_file_name.clear();
-                d_modified = false;
+                Start_History();
             } else {
                 Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The legacy Plotboard file cannot be loaded"));
             }
         } else if (Read_Document(name)) {
             d_file_name = name;
-            d_modified = false;
+            Start_History();
         } else {
             Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The Plotboard file cannot be loaded"));
         }

@@ -3,8 +3,10 @@
 #include <limits>
 #include <vector>
 
+#include <QImage>
 #include <QMessageBox>
 
+#include "commands.h"
 #include "displaywidget.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
@@ -22,10 +24,6 @@ void TPlotboard::Page_Selection_Changed(int page_id)
 {
     d_label_widget->Clear_Items();
     d_display_widget->Clear_Display();
-    // Re-placing the markers reports every position back through
-    // Update_Item_Position; showing a page is no change to the document.
-    const bool modified = d_modified;
-
     if (!d_data.Set_Active_Page(page_id) || !d_data.Has_Image()) {
         Show_Default_Background();
         d_label_widget->setEnabled(false);
@@ -37,8 +35,6 @@ void TPlotboard::Page_Selection_Changed(int page_id)
             d_label_widget->Add_Item_Entry(d_data.Get_Item(index));
         d_display_widget->setUpdatesEnabled(true);
     }
-
-    d_modified = modified;
 }
 
 void TPlotboard::Item_Display_Format_Changed(QString format)
@@ -58,42 +54,44 @@ void TPlotboard::Add_Item(QPointF position)
 }
 
 // Without a position the marker stays where the view put it, at the top-left
-// of its visible area.
+// of its visible area: the marker is made first, and the step then takes its
+// place from it.
 void TPlotboard::Add_New_Item(const std::optional<QPointF>& position)
 {
-    if (d_data.Get_Active_Page_Id() < 0 || !d_data.Has_Image())
+    const int page_id = d_data.Get_Active_Page_Id();
+    if (page_id < 0 || !d_data.Has_Image())
         return;
 
-    const int border = d_label_widget->Get_Border_Type();
     const int value = d_label_widget->d_next_value;
     // The user may type the largest int into the value field; counting on
     // from there would overflow, so further items keep that value.
     const int next_value = value < std::numeric_limits<int>::max() ? value + 1 : value;
-    d_label_widget->d_next_value = next_value;
+    const int id = Free_Item_Id();
+    if (id < 0) {
+        d_label_widget->d_next_value = next_value;
+        return;
+    }
 
+    TDataItem item;
+    item.id = id;
+    item.value = value;
+    item.border_type = d_label_widget->Get_Border_Type();
+    d_display_widget->Create_Item(id, value, QString(), item.border_type);
+    item.position = position ? *position : d_display_widget->Get_Item_Position(id);
+    Push(new TAddItemCommand(&d_document, page_id, item, next_value));
+}
+
+// Random ids rarely collide with an item of the page; -1 when every try did.
+int TPlotboard::Free_Item_Id() const
+{
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    int id = 0;
-    bool placed = false;
-    for (int attempt = 0; attempt < item_id_attempts && !placed; ++attempt) {
-        id = std::rand();
-        placed = d_display_widget->Create_Item(id, value, QString(), border) != nullptr;
+    const int page_id = d_data.Get_Active_Page_Id();
+    for (int attempt = 0; attempt < item_id_attempts; ++attempt) {
+        const int id = std::rand();
+        if (d_document.Get_Item_Index(page_id, id) < 0 && !d_display_widget->Contains_Item(id))
+            return id;
     }
-
-    if (placed) {
-        TDataItem item;
-        item.id = id;
-        item.value = value;
-        item.border_type = border;
-        item.selected = false;
-        item.position = position ? QPointF(0, 0) : d_display_widget->Get_Item_Position(id);
-        d_label_widget->Set_Next_Value(next_value);
-        d_data.Add_Item(item);
-        d_label_widget->Add_Item_Entry(item);
-        if (position)
-            d_display_widget->Set_Item_Position(id, *position);
-    }
-
-    d_modified = true;
+    return -1;
 }
 
 void TPlotboard::Remove_Item()
@@ -104,38 +102,43 @@ void TPlotboard::Remove_Item()
     if (Ask_Yes_No(QStringLiteral("Remove Labels"), QStringLiteral("Labels will be deleted.  Are you sure?"))
         == QMessageBox::No)
         return;
+    const int page_id = d_data.Get_Active_Page_Id();
+    if (page_id >= 0)
+        Push(new TRemoveItemsCommand(&d_document, page_id, ids));
+}
 
-    for (const int id : ids) {
-        d_display_widget->Delete_Item(id);
-        if (d_data.Get_Active_Page_Id() >= 0)
-            d_data.Remove_Item(id);
-        d_label_widget->Remove_Item_Entry(id);
-    }
-    d_modified = true;
+// One step for the item, unless the change leaves it as it is.
+void TPlotboard::Change_Item_With(int id, const std::function<void(TDataItem&)>& change, const QString& text,
+                                  int merge_id)
+{
+    const int page_id = d_data.Get_Active_Page_Id();
+    if (d_document.Get_Item_Index(page_id, id) < 0)
+        return;
+    const TDataItem old_item = d_document.Get_Item(page_id, id);
+    TDataItem item = old_item;
+    change(item);
+    if (item.value == old_item.value && item.text == old_item.text && item.border_type == old_item.border_type
+        && item.position == old_item.position)
+        return;
+    Push(new TChangeItemsCommand(&d_document, page_id, {item}, text, merge_id));
 }
 
 void TPlotboard::Change_Item_Value(int id, int value)
 {
-    if (d_data.Get_Active_Page_Id() >= 0)
-        d_data.Set_Item_Value(id, value);
-    d_display_widget->Set_Item_Value(id, value);
-    d_modified = true;
+    Change_Item_With(id, [value](TDataItem& item) { item.value = value; }, QStringLiteral("Change Item Value"),
+                     Command_Change_Value);
 }
 
 void TPlotboard::Change_Item_Text(int id, QString text)
 {
-    if (d_data.Get_Active_Page_Id() >= 0)
-        d_data.Set_Item_Text(id, text);
-    d_display_widget->Set_Item_Text(id, text);
-    d_modified = true;
+    Change_Item_With(id, [&text](TDataItem& item) { item.text = text; }, QStringLiteral("Change Item Text"),
+                     Command_Change_Text);
 }
 
 void TPlotboard::Change_Item_Border(int id, int border_type)
 {
-    if (d_data.Get_Active_Page_Id() >= 0)
-        d_data.Set_Item_Border(id, border_type);
-    d_display_widget->Set_Item_Border(id, border_type);
-    d_modified = true;
+    Change_Item_With(id, [border_type](TDataItem& item) { item.border_type = border_type; },
+                     QStringLiteral("Change Item Outline"), Command_Change_Border);
 }
 
 void TPlotboard::Item_Selection_Changed()
@@ -162,36 +165,38 @@ void TPlotboard::Display_Item_Clicked(int id)
     d_data.Set_Item_Selected(id, true);
 }
 
+// The view reports a marker's place whenever it sets one; only a place that
+// differs from the item's is a move.
 void TPlotboard::Update_Item_Position(int id, QPointF position)
 {
-    if (d_data.Get_Active_Page_Id() < 0)
-        return;
-    d_data.Set_Item_Position(id, position);
-    d_modified = true;
+    Change_Item_With(id, [&position](TDataItem& item) { item.position = position; }, QStringLiteral("Move Item"),
+                     -1);
 }
 
 void TPlotboard::Add_Page()
 {
-    const int page_id = d_data.Add_Page();
-    d_page_widget->Add_Page_Entry(page_id);
-    d_modified = true;
+    Push(new TAddPageCommand(&d_document, QImage()));
 }
 
 void TPlotboard::Remove_Pages(QList<int> page_ids)
 {
     if (Ask_Yes_No(QStringLiteral("Remove Pages"),
                    QStringLiteral("All page associated labels will be deleted.  Are you sure?"))
-        == QMessageBox::Yes) {
-        Set_Document_Actions_Enabled(false);
-        d_label_widget->Clear_Items();
-        Show_Default_Background();
-        for (const int page_id : page_ids) {
-            d_data.Remove_Page(page_id);
-            d_page_widget->Remove_Page_Entry(page_id);
-        }
-    }
-    Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
-    d_modified = true;
+        == QMessageBox::Yes)
+        Push(new TRemovePagesCommand(&d_document, page_ids));
+}
+
+void TPlotboard::Rename_Page(int page_id, QString name)
+{
+    if (d_data.Get_Page_Index(page_id) >= 0 && d_data.Get_Page_Name(page_id) != name)
+        Push(new TRenamePageCommand(&d_document, page_id, name));
+}
+
+void TPlotboard::Move_Page(int page_id, int index)
+{
+    const int old_index = d_data.Get_Page_Index(page_id);
+    if (old_index >= 0 && old_index != index)
+        Push(new TMovePageCommand(&d_document, page_id, index));
 }
 
 void TPlotboard::File_New()
@@ -208,5 +213,5 @@ void TPlotboard::File_New()
     Show_Default_Background();
     Set_Document_Actions_Enabled(false);
     d_file_name.clear();
-    d_modified = false;
+    Start_History();
 }

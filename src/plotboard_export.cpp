@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include "commands.h"
 #include "displaywidget.h"
 #include "filewriting.h"
 #include "pagewidget.h"
@@ -200,14 +201,15 @@ void TPlotboard::File_Export_Pdf()
     TPdfOptions options;
     options.orientation = d_settings_widget->Get_Pdf_Orientation();
     options.resolution = d_settings_widget->Get_Pdf_Resolution();
+    // The typed lines become the document's with the export; a cancelled
+    // export leaves them in the dialog for the next one.
     options.header_1 = d_report_header_dialog->Get_Header_1_Text();
     options.header_2 = d_report_header_dialog->Get_Header_2_Text();
+    if (options.header_1 != d_document.Get_Header_1() || options.header_2 != d_document.Get_Header_2())
+        Push(new THeaderLinesCommand(&d_document, options.header_1, options.header_2));
     Export_Pdf(file_name, d_page_widget->Get_Page_Ids(), options);
 
     Set_Working_Dir_To_Folder_Of(file_name);
-    // The header lines are part of the document.
-    if (!options.header_1.isEmpty() || !options.header_2.isEmpty())
-        d_modified = true;
 }
 
 bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options)

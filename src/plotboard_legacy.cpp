@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "data.h"
+#include "document.h"
 #include "displaywidget.h"
 #include "documentfields.h"
 #include "imageloading.h"
@@ -71,12 +72,10 @@ QString Legacy_Item_Text(const QString& id_text)
 }
 
 // Label size and colour are applied at once, before the items are read.
-void Apply_Legacy_Settings(const TXmlFile& xml, TSettingsWidget* settings_widget, TDisplayWidget* display_widget)
+void Apply_Legacy_Settings(const TXmlFile& xml, TDocument& document)
 {
-    settings_widget->Set_Label_Size(Legacy_Label_Size(xml));
-    const QColor color = Legacy_Label_Color(xml);
-    settings_widget->Set_Color(color);
-    display_widget->Set_Label_Color(color);
+    document.Set_Label_Size(Legacy_Label_Size(xml));
+    document.Set_Label_Color(Legacy_Label_Color(xml));
 }
 
 // An id that is no number reads as 0, as it always has. A number beyond the
@@ -142,9 +141,6 @@ bool TPlotboard::Import_Legacy(const QString& base_name)
         return false;
     }
 
-    // The readers apply the label size at once, which marks the document
-    // modified; a failed import leaves the window's document as it was.
-    const bool was_modified = d_modified;
     std::vector<TDataItem> items;
     try {
         TXmlFile xml;
@@ -158,7 +154,6 @@ bool TPlotboard::Import_Legacy(const QString& base_name)
             Read_Legacy_Items_V2(xml, items);
     } catch (TXmlFileException exception) {
         d_error_text = exception.d_message;
-        d_modified = was_modified;
         return false;
     }
 
@@ -171,18 +166,18 @@ bool TPlotboard::Import_Legacy(const QString& base_name)
         d_data.Add_Item(item);
     d_page_widget->Select_Page(page_id);
 
-    d_label_widget->Set_Next_Value(Next_Item_Value(Largest_Value(items)));
+    d_document.Set_Next_Value(Next_Item_Value(Largest_Value(items)));
     return true;
 }
 
 void TPlotboard::Read_Legacy_Items_V1(TXmlFile& xml, std::vector<TDataItem>& items)
 {
-    Apply_Legacy_Settings(xml, d_settings_widget, d_display_widget);
+    Apply_Legacy_Settings(xml, d_document);
     Read_Legacy_Item_List(xml, false, items);
 }
 
 void TPlotboard::Read_Legacy_Items_V2(TXmlFile& xml, std::vector<TDataItem>& items)
 {
-    Apply_Legacy_Settings(xml, d_settings_widget, d_display_widget);
+    Apply_Legacy_Settings(xml, d_document);
     Read_Legacy_Item_List(xml, true, items);
 }

@@ -2,12 +2,12 @@
 // selected items of the active page, as chosen in the reindex dialog.
 
 #include <limits>
+#include <vector>
 
+#include <QUndoCommand>
 #include <QtGlobal>
 
-#include "displaywidget.h"
-#include "labelwidget.h"
-#include "pagewidget.h"
+#include "commands.h"
 #include "plotboard.h"
 #include "reindexdialog.h"
 
@@ -19,14 +19,6 @@ enum TReindexScope
     Scope_All_Pages = 0,
     Scope_Current_Page = 1,
     Scope_Selected_Items = 2
-};
-
-// The outcome of a renumbering: where the numbering continues, and how many
-// items were given a value.
-struct TRenumbering
-{
-    qint64 next_value = 0;
-    int renumbered = 0;
 };
 
 // Values are counted in 64 bits and kept inside the range of an item value,
@@ -49,48 +41,28 @@ qint64 Next_Page_Start(qint64 value, int increment)
     }
 }
 
-// Gives the active page's items first_value, first_value + 1, ... in page order.
-TRenumbering Renumber_Active_Page(TData& data, qint64 first_value)
+// Gives the page's items, or only its selected ones, first_value,
+// first_value + 1, ... in page order. The items whose value changes are
+// changed by a part of renumbering; the value after the last is returned.
+qint64 Renumber_Page(TDocument& document, int page_id, qint64 first_value, bool selected_only,
+                     QUndoCommand* renumbering)
 {
-    TRenumbering result;
-    const int count = data.Get_Item_Count();
-    for (int index = 0; index < count; ++index)
-        data.Set_Item_Value(data.Get_Item(index).id, Clamped_Item_Value(first_value + index));
-    result.next_value = first_value + count;
-    result.renumbered = count;
-    return result;
-}
-
-TRenumbering Renumber_Selected_Items(TData& data, qint64 first_value)
-{
-    TRenumbering result;
-    result.next_value = first_value;
-    for (int index = 0; index < data.Get_Item_Count(); ++index) {
-        const TDataItem item = data.Get_Item(index);
-        if (!item.selected)
+    const TPageItem* page = document.Data().Get_Page(page_id);
+    Q_ASSERT_X(page != nullptr, "Renumber_Page", "every renumbered page is in the document");
+    qint64 next_value = first_value;
+    std::vector<TDataItem> changed;
+    for (const TDataItem& item : page->data_items) {
+        if (selected_only && !item.selected)
             continue;
-        data.Set_Item_Value(item.id, Clamped_Item_Value(result.next_value));
-        ++result.next_value;
-        ++result.renumbered;
+        const int value = Clamped_Item_Value(next_value++);
+        if (item.value == value)
+            continue;
+        changed.push_back(item);
+        changed.back().value = value;
     }
-    return result;
-}
-
-// Every page in list order; each page starts where the one before ended,
-// raised by the increment code, also after an empty page and after the last.
-// Leaves the last listed page active.
-TRenumbering Renumber_All_Pages(TData& data, const QList<int>& page_ids, qint64 first_value, int increment)
-{
-    TRenumbering result;
-    result.next_value = first_value;
-    for (const int page_id : page_ids) {
-        const bool page_found = data.Set_Active_Page(page_id);
-        Q_ASSERT_X(page_found, "Renumber_All_Pages", "every listed page is in the document");
-        const TRenumbering page = Renumber_Active_Page(data, result.next_value);
-        result.next_value = Next_Page_Start(page.next_value, increment);
-        result.renumbered += page.renumbered;
-    }
-    return result;
+    if (!changed.empty())
+        new TChangeItemsCommand(&document, page_id, changed, QString(), -1, renumbering);
+    return next_value;
 }
 
 }
@@ -107,27 +79,28 @@ void TPlotboard::Edit_Reindex()
     const int scope = d_reindex_dialog->Get_Scope();
     if (scope != Scope_All_Pages && active_page_id < 0)
         return;
-    TRenumbering result;
-    if (scope == Scope_Current_Page) {
-        result = Renumber_Active_Page(d_data, first_value);
-    } else if (scope == Scope_Selected_Items) {
-        result = Renumber_Selected_Items(d_data, first_value);
+    auto* renumbering = new QUndoCommand(QStringLiteral("Renumber Items"));
+    qint64 next_value = first_value;
+    if (scope == Scope_All_Pages) {
+        // Each page starts where the one before ended, raised by the
+        // increment code, also after an empty page and after the last.
+        const int increment = d_reindex_dialog->Get_Increment();
+        for (const int page_id : d_data.Get_Page_Ids())
+            next_value = Next_Page_Start(Renumber_Page(d_document, page_id, next_value, false, renumbering), increment);
     } else {
-        result = Renumber_All_Pages(d_data, d_page_widget->Get_Page_Ids(), first_value,
-                                    d_reindex_dialog->Get_Increment());
-        d_data.Set_Active_Page(active_page_id);
+        next_value = Renumber_Page(d_document, active_page_id, first_value, scope == Scope_Selected_Items, renumbering);
     }
 
-    if (active_page_id >= 0) {
-        // The list entries and markers are rebuilt from the new values.
-        d_display_widget->setUpdatesEnabled(false);
-        d_label_widget->Clear_Items();
-        for (int index = 0; index < d_data.Get_Item_Count(); ++index)
-            d_label_widget->Add_Item_Entry(d_data.Get_Item(index));
-        Load_Active_Page_Into_View();
-        d_display_widget->setUpdatesEnabled(true);
-        d_label_widget->Set_Next_Value(Clamped_Item_Value(result.next_value));
+    // Numbering continues after the renumbered items, also when no value
+    // changed; that alone is no change to the document.
+    const int continued_value = Clamped_Item_Value(next_value);
+    if (renumbering->childCount() == 0) {
+        delete renumbering;
+        if (active_page_id >= 0)
+            d_document.Set_Next_Value(continued_value);
+        return;
     }
-    if (result.renumbered > 0)
-        d_modified = true;
+    if (active_page_id >= 0)
+        new TNextValueCommand(&d_document, continued_value, renumbering);
+    Push(renumbering);
 }

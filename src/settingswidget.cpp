@@ -15,6 +15,7 @@
 #include <QSpacerItem>
 #include <QToolButton>
 
+#include "document.h"
 #include "settingswidget.h"
 
 namespace {
@@ -22,8 +23,6 @@ namespace {
 const QString Default_Format = QStringLiteral("Item [%1] %2");
 const QString Initial_Format = QStringLiteral("Item[%1]");
 
-const int Min_Label_Size = 16;
-const int Max_Label_Size = 128;
 const int Initial_Label_Size = 32;
 
 // The swatch leaves this much of the button around it, but never shrinks
@@ -208,7 +207,7 @@ void TSettingsWidget::Build_Layout()
 {
     d_item_display_format_edit->setAlignment(Qt::AlignCenter);
     d_color_button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    d_label_size_slider->setRange(Min_Label_Size, Max_Label_Size);
+    d_label_size_slider->setRange(min_label_size, max_label_size);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Item Display Format:"), this), 0, 0);

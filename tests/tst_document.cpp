@@ -136,8 +136,6 @@ private slots:
     void Test_Empty_Header_Lines_Keep_The_Dialog_Texts();
     void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag_data();
     void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag();
-    void Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason_data();
-    void Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason();
     void Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later();
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact_data();
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact();
@@ -178,7 +176,7 @@ int TPlotboardTest::Add_Page(const QImage& image, const QString& name)
 {
     const int page_id = d_window->d_data.Add_Page(image);
     d_window->d_page_widget->Add_Page_Entry(page_id);
-    d_window->d_page_widget->Set_Page_Name(page_id, name);
+    d_window->d_document.Rename_Page(page_id, name);
     return page_id;
 }
 
@@ -201,10 +199,8 @@ QStringList TPlotboardTest::Page_Names() const
 void TPlotboardTest::Build_Sample_Document()
 {
     d_window->d_settings_widget->Set_Label_Size(40);
-    d_window->d_settings_widget->Set_Color(QColor(QStringLiteral("#123abc")));
-    d_window->d_report_header_dialog = new TReportHeaderDialog(d_window.get());
-    d_window->d_report_header_dialog->Set_Header_1_Text(QStringLiteral("Report caf\u00e9"));
-    d_window->d_report_header_dialog->Set_Header_2_Text(QStringLiteral("Cost \u20ac 5"));
+    d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#123abc")));
+    d_window->d_document.Set_Header_Lines(QStringLiteral("Report caf\u00e9"), QStringLiteral("Cost \u20ac 5"));
 
     const int first = Add_Page(Filled_Image(5, 4, qRgb(200, 30, 30)), QStringLiteral("Premi\u00e8re"));
     TDataItem selected = Make_Item(11, 3, QStringLiteral("<"), Border_Square, QPointF(1, 2));
@@ -223,7 +219,7 @@ void TPlotboardTest::Build_Sample_Document()
 
     QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
     QVERIFY(list);
-    list->insertItem(0, list->takeItem(2));
+    QVERIFY(list->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
     d_window->d_page_widget->Select_Page(first);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
 }
@@ -283,9 +279,8 @@ void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
 void TPlotboardTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Page()
 {
     d_window->d_settings_widget->Set_Label_Size(24);
-    d_window->d_settings_widget->Set_Color(QColor(QStringLiteral("#0a0b0c")));
-    d_window->d_report_header_dialog = new TReportHeaderDialog(d_window.get());
-    d_window->d_report_header_dialog->Set_Header_1_Text(QStringLiteral("North"));
+    d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#0a0b0c")));
+    d_window->d_document.Set_Header_Lines(QStringLiteral("North"), QString());
     const QImage picture = Filled_Image(6, 5, qRgb(9, 120, 240));
     const int first = Add_Page(picture, QStringLiteral("With picture"));
     Add_Item(first, Make_Item(3, 8, QStringLiteral("a&b"), Border_Square, QPointF(1.5, -2)));
@@ -293,7 +288,7 @@ void TPlotboardTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Pa
     const int second = Add_Page(QImage(), QStringLiteral("Bare"));
     QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
     QVERIFY(list);
-    list->insertItem(0, list->takeItem(1));
+    QVERIFY(list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0));
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({second, first}));
 
     const QString file_name = Temporary_File(QStringLiteral("fields.plotsheet"));
@@ -654,40 +649,6 @@ void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_A
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
     QCOMPARE(d_window->d_modified, true);
-}
-
-// The page panel and the model disagree: a page the list does not show, or,
-// with as many entries as pages, an entry for a page the model does not hold.
-void TPlotboardTest::Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason_data()
-{
-    QTest::addColumn<bool>("entry_without_page");
-    QTest::addColumn<QString>("detail");
-
-    QTest::newRow("page without entry") << false
-                                        << QStringLiteral("The page list does not match the document's pages");
-    QTest::newRow("entry without page") << true
-                                        << QStringLiteral("The page \"Page 99\" is missing from the document");
-}
-
-void TPlotboardTest::Test_Save_With_The_Page_List_Out_Of_Step_Fails_With_A_Reason()
-{
-    QFETCH(bool, entry_without_page);
-    QFETCH(QString, detail);
-
-    const int first = Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
-    d_window->d_data.Add_Page(Filled_Image(3, 3, qRgb(0, 0, 0)));
-    if (entry_without_page)
-        d_window->d_page_widget->Add_Page_Entry(99);
-    d_window->d_page_widget->Select_Page(first);
-    const QString file_name = Temporary_File(QStringLiteral("kept.plotsheet"));
-    QVERIFY(Write_File(file_name, "old content"));
-
-    QVERIFY(!d_window->Write_Document(file_name));
-
-    QCOMPARE(d_window->d_error_text, detail);
-    QCOMPARE(Read_File(file_name), QByteArray("old content"));
-    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.plotsheet"}));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
 }
 
 void TPlotboardTest::Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later()

@@ -520,7 +520,7 @@ void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions()
 
     QCOMPARE(window->d_data.Get_Page_Count(), pages_left);
     QCOMPARE(window->d_page_widget->Get_Page_Ids().size(), pages_left);
-    QVERIFY(window->d_modified);
+    QCOMPARE(window->d_modified, answer == QMessageBox::Yes);
     for (QAction* action : {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf,
                             window->d_action_reindex})
         QCOMPARE(action->isEnabled(), pages_left > 0);

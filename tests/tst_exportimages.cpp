@@ -167,7 +167,7 @@ void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name()
     const int page_id = Add_Page(QSize(40, 30));
     d_window->d_page_widget->Add_Page_Entry(page_id);
     if (!page_name.isNull())
-        d_window->d_page_widget->Set_Page_Name(page_id, page_name);
+        d_window->d_document.Rename_Page(page_id, page_name);
 
     QVERIFY(d_window->Export_Images(d_folder->path() + folder_end, {page_id}));
 
@@ -333,9 +333,10 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
     const int page_2 = Add_Page(QSize(70, 50));
     for (const int page_id : {page_1, page_2})
         d_window->d_page_widget->Add_Page_Entry(page_id);
-    if (!name.isNull())
+    // The entry of a page the document does not hold is named in the panel.
+    if (!name.isNull() && !d_window->d_document.Rename_Page(page_1, name))
         d_window->d_page_widget->Set_Page_Name(page_1, name);
-    d_window->d_page_widget->Set_Page_Name(page_2, QStringLiteral("Second"));
+    d_window->d_document.Rename_Page(page_2, QStringLiteral("Second"));
     for (int index = 0; index < markers.size(); ++index)
         Add_Item(page_1, index + 1, markers.at(index));
 
@@ -369,8 +370,8 @@ void TPlotboardTest::Test_Export_Command_Lists_The_Failed_Pages_In_One_Box()
     for (int page = 0; page < 3; ++page)
         d_window->d_page_widget->Add_Page_Entry(Add_Page(QSize(60, 40)));
     const QList<int> page_ids = d_window->d_page_widget->Get_Page_Ids();
-    d_window->d_page_widget->Set_Page_Name(page_ids.at(0), too_long);
-    d_window->d_page_widget->Set_Page_Name(page_ids.at(2), too_long);
+    d_window->d_document.Rename_Page(page_ids.at(0), too_long);
+    d_window->d_document.Rename_Page(page_ids.at(2), too_long);
     d_window->d_action_export_images->setEnabled(true);
 
     TModalScript script;

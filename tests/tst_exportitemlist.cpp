@@ -65,8 +65,8 @@ void TPlotboardTest::Add_Two_Pages_Listed_2_1()
     const int page_2 = d_window->d_data.Add_Page(image);
     for (const int page_id : {page_2, page_1})
         d_window->d_page_widget->Add_Page_Entry(page_id);
-    d_window->d_page_widget->Set_Page_Name(page_1, QStringLiteral("Cellar"));
-    d_window->d_page_widget->Set_Page_Name(page_2, QStringLiteral("Roof"));
+    d_window->d_document.Rename_Page(page_1, QStringLiteral("Cellar"));
+    d_window->d_document.Rename_Page(page_2, QStringLiteral("Roof"));
     Add_Item_To_Page(d_window->d_data, page_1, Make_Item(1, 7, QStringLiteral("Valve"), Border_Square, {10, 12}));
     Add_Item_To_Page(d_window->d_data, page_1, Make_Item(2, 3, QString(), Border_Diamond, {4.5, 6}));
     Add_Item_To_Page(d_window->d_data, page_2, Make_Item(3, 1, QStringLiteral("Crack"), Border_Ellipse, {20, 30}));

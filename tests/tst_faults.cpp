@@ -273,7 +273,7 @@ QStringList TPlotboardTest::Background_Sizes(TPlotboard& window)
 void TPlotboardTest::Name_Pages(TPlotboard& window, const QString& name)
 {
     for (const int page_id : window.d_page_widget->Get_Page_Ids())
-        window.d_page_widget->Set_Page_Name(page_id, name);
+        window.d_document.Rename_Page(page_id, name);
 }
 
 QString TPlotboardTest::Error_Text(const TPlotboard& window)

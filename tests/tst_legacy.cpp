@@ -89,7 +89,7 @@ void TPlotboardTest::Build_Kept_Document()
 {
     const int page_id = d_window->d_data.Add_Page(QImage());
     d_window->d_page_widget->Add_Page_Entry(page_id);
-    d_window->d_page_widget->Set_Page_Name(page_id, QStringLiteral("Kept"));
+    d_window->d_document.Rename_Page(page_id, QStringLiteral("Kept"));
     d_window->d_file_name = QStringLiteral("/kept/name.plotsheet");
     d_window->d_modified = false;
 }
@@ -232,7 +232,7 @@ void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone()
     QFETCH(QByteArray, version);
 
     d_window->d_settings_widget->Set_Label_Size(64);
-    d_window->d_settings_widget->Set_Color(QColor(QStringLiteral("#010203")));
+    d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#010203")));
     d_window->d_label_widget->Set_Next_Value(50);
     const QString base_name = Write_Legacy(Legacy_Data(version, "20", Legacy_Item("4", "1", "1,1")));
     QVERIFY(d_window->Import_Legacy(base_name));

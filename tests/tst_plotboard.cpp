@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QStringList>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -98,7 +99,7 @@ private slots:
     void Test_Garbage_Settings_Start_With_Usable_Values();
     void Test_Zoom_Slider_Scales_View_And_Readout_data();
     void Test_Zoom_Slider_Scales_View_And_Readout();
-    void Test_Only_Marker_Size_Change_Marks_Document_Modified();
+    void Test_Only_Marker_Size_And_Colour_Changes_Mark_Document_Modified();
     void Test_About_Box_Shows_Version();
     void Test_Settings_Are_Written_And_Read_Back();
     void Test_Quit_Closes_Window();
@@ -378,7 +379,7 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
 
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
              QStringLiteral("New | Open ... [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] [Export Item List ...] | Quit"));
-    QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()), QStringLiteral("[Reindex Items ...]"));
+    QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()), QStringLiteral("[Undo] [Redo] | [Reindex Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()), QStringLiteral("Item List Pages Settings"));
     QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("About ..."));
 
@@ -386,7 +387,7 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     QCOMPARE(tool_bars.size(), 1);
     QCOMPARE(window->toolBarArea(tool_bars.first()), Qt::TopToolBarArea);
     QCOMPARE(Menu_Line(tool_bars.first()->actions()),
-             QStringLiteral("New | Open ... [Save] | Import ... [&Export Images ...] [Export PDF ...]"));
+             QStringLiteral("New | Open ... [Save] | [Undo] [Redo] | Import ... [&Export Images ...] [Export PDF ...]"));
     QCOMPARE(window->iconSize(), QSize(32, 32));
 
     QCOMPARE(window->d_zoom_slider->minimum(), -100);
@@ -497,12 +498,16 @@ void TPlotboardTest::Test_Zoom_Slider_Scales_View_And_Readout()
     QVERIFY(!window->d_modified);
 }
 
-void TPlotboardTest::Test_Only_Marker_Size_Change_Marks_Document_Modified()
+void TPlotboardTest::Test_Only_Marker_Size_And_Colour_Changes_Mark_Document_Modified()
 {
     auto window = Make_Window();
     window->d_settings_widget->Set_Track_Item(false);
     QVERIFY(!window->d_display_widget->d_track_selected);
+    QVERIFY(!window->d_modified);
+
     emit window->d_settings_widget->Color_Changed(QColor(Qt::blue));
+    QVERIFY(window->d_modified);
+    window->d_undo_stack->undo();
     QVERIFY(!window->d_modified);
 
     window->d_settings_widget->Set_Label_Size(48);

@@ -187,8 +187,10 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
     QFETCH(bool, modified);
 
     Add_Pages(item_counts);
-    for (const int page_id : list_order)
-        d_window->d_page_widget->Add_Page_Entry(page_id);
+    for (int index = 0; index < list_order.size(); ++index) {
+        d_window->d_data.Move_Page(list_order.at(index), index);
+        d_window->d_page_widget->Add_Page_Entry(list_order.at(index));
+    }
     if (active_page >= 0)
         d_window->d_page_widget->Select_Page(active_page);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), active_page);

@@ -1,0 +1,191 @@
+#include "document.h"
+
+#include <utility>
+
+#include <QtGlobal>
+
+TDocument::TDocument(QObject* parent)
+    : QObject(parent),
+      d_label_color(QStringLiteral("#f79741"))
+{
+}
+
+TData& TDocument::Data()
+{
+    return d_data;
+}
+
+const TData& TDocument::Data() const
+{
+    return d_data;
+}
+
+// The pages are moved over with their ids, the pictures staying shared; the
+// page id counter goes on from where the other document's reading left it.
+void TDocument::Replace_With(TDocument& other)
+{
+    const int page_id_counter = next_page_id;
+    d_data.Clear();
+    next_page_id = page_id_counter;
+    for (const int page_id : other.d_data.Get_Page_Ids())
+        d_data.Put_Page(d_data.Get_Page_Count(), other.d_data.Take_Page(page_id));
+    d_label_size = other.d_label_size;
+    d_label_color = other.d_label_color;
+    d_header_1 = other.d_header_1;
+    d_header_2 = other.d_header_2;
+    d_next_value = other.d_next_value;
+    emit Reset();
+}
+
+int TDocument::Get_Label_Size() const
+{
+    return d_label_size;
+}
+
+void TDocument::Set_Label_Size(int size)
+{
+    d_label_size = qBound(min_label_size, size, max_label_size);
+    emit Label_Size_Changed();
+}
+
+QColor TDocument::Get_Label_Color() const
+{
+    return d_label_color;
+}
+
+void TDocument::Set_Label_Color(const QColor& color)
+{
+    d_label_color = color;
+    emit Label_Color_Changed();
+}
+
+QString TDocument::Get_Header_1() const
+{
+    return d_header_1;
+}
+
+QString TDocument::Get_Header_2() const
+{
+    return d_header_2;
+}
+
+void TDocument::Set_Header_Lines(const QString& header_1, const QString& header_2)
+{
+    d_header_1 = header_1;
+    d_header_2 = header_2;
+    emit Header_Lines_Changed();
+}
+
+int TDocument::Get_Next_Value() const
+{
+    return d_next_value;
+}
+
+void TDocument::Set_Next_Value(int value)
+{
+    d_next_value = value;
+    emit Next_Value_Changed();
+}
+
+template <class TChange>
+bool TDocument::On_Page(int page_id, TChange change)
+{
+    const int active_page_id = d_data.Get_Active_Page_Id();
+    const bool changed = d_data.Set_Active_Page(page_id) && change();
+    d_data.Set_Active_Page(active_page_id);
+    return changed;
+}
+
+TDataItem TDocument::Get_Item(int page_id, int item_id) const
+{
+    const int index = Get_Item_Index(page_id, item_id);
+    return index < 0 ? TDataItem() : d_data.Get_Page(page_id)->data_items[index];
+}
+
+int TDocument::Get_Item_Index(int page_id, int item_id) const
+{
+    const TPageItem* page = d_data.Get_Page(page_id);
+    if (!page)
+        return -1;
+    const auto found = page->item_indexes.find(item_id);
+    return found == page->item_indexes.end() ? -1 : static_cast<int>(found->second);
+}
+
+bool TDocument::Insert_Item(int page_id, int index, const TDataItem& item)
+{
+    if (!On_Page(page_id, [&]() { return d_data.Insert_Item(index, item); }))
+        return false;
+    emit Item_Added(page_id, item.id);
+    return true;
+}
+
+bool TDocument::Remove_Item(int page_id, int item_id)
+{
+    if (!On_Page(page_id, [&]() { return d_data.Remove_Item(item_id); }))
+        return false;
+    emit Item_Removed(page_id, item_id);
+    return true;
+}
+
+bool TDocument::Change_Item(int page_id, const TDataItem& item)
+{
+    const bool changed = On_Page(page_id, [&]() {
+        return d_data.Set_Item_Value(item.id, item.value) && d_data.Set_Item_Text(item.id, item.text)
+               && d_data.Set_Item_Border(item.id, item.border_type)
+               && d_data.Set_Item_Position(item.id, item.position);
+    });
+    if (changed)
+        emit Item_Changed(page_id, item.id);
+    return changed;
+}
+
+int TDocument::Add_Page(const QImage& image)
+{
+    const int page_id = d_data.Add_Page(image);
+    emit Page_Added(page_id);
+    return page_id;
+}
+
+TPageItem TDocument::Take_Page(int page_id)
+{
+    TPageItem page = d_data.Take_Page(page_id);
+    if (page.id == page_id)
+        emit Page_Removed(page_id);
+    return page;
+}
+
+bool TDocument::Put_Page(int index, TPageItem page)
+{
+    const int page_id = page.id;
+    if (!d_data.Put_Page(index, std::move(page)))
+        return false;
+    emit Page_Added(page_id);
+    return true;
+}
+
+bool TDocument::Set_Page_Image(int page_id, const QImage& image)
+{
+    if (!On_Page(page_id, [&]() {
+            d_data.Set_Image(image);
+            return true;
+        }))
+        return false;
+    emit Page_Image_Changed(page_id);
+    return true;
+}
+
+bool TDocument::Rename_Page(int page_id, const QString& name)
+{
+    if (!d_data.Set_Page_Name(page_id, name))
+        return false;
+    emit Page_Renamed(page_id);
+    return true;
+}
+
+bool TDocument::Move_Page(int page_id, int index)
+{
+    if (!d_data.Move_Page(page_id, index))
+        return false;
+    emit Page_Moved(page_id);
+    return true;
+}

@@ -1,0 +1,89 @@
+// TDocument is the document the user edits: the pages with their names,
+// order, pictures and items, the marker size and colour stored with them, the
+// two report header lines and the value the next new item gets. Its
+// operations are what the undo commands call; each one reports what it
+// changed by a signal, and the view and the panels follow those signals. No
+// widgets, no files.
+#ifndef DOCUMENT_H
+#define DOCUMENT_H
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include "data.h"
+
+// The marker sizes a document may have, as the settings panel offers them.
+constexpr int min_label_size = 16;
+constexpr int max_label_size = 128;
+
+class TDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TDocument(QObject* parent = nullptr);
+
+    // The storage; reading a file fills it before the document is shown.
+    TData& Data();
+    const TData& Data() const;
+
+    // The document's content is replaced by other's, which is left empty.
+    void Replace_With(TDocument& other);
+
+    int Get_Label_Size() const;
+    // A size outside the offered ones is brought to the nearest of them.
+    void Set_Label_Size(int size);
+    QColor Get_Label_Color() const;
+    void Set_Label_Color(const QColor& color);
+    QString Get_Header_1() const;
+    QString Get_Header_2() const;
+    void Set_Header_Lines(const QString& header_1, const QString& header_2);
+    int Get_Next_Value() const;
+    void Set_Next_Value(int value);
+
+    // The item operations name their page; the active page stays as it is.
+    TDataItem Get_Item(int page_id, int item_id) const;
+    int Get_Item_Index(int page_id, int item_id) const;
+    bool Insert_Item(int page_id, int index, const TDataItem& item);
+    bool Remove_Item(int page_id, int item_id);
+    // Value, text, outline and position of the item with item's id.
+    bool Change_Item(int page_id, const TDataItem& item);
+
+    int Add_Page(const QImage& image);
+    TPageItem Take_Page(int page_id);
+    bool Put_Page(int index, TPageItem page);
+    bool Set_Page_Image(int page_id, const QImage& image);
+    bool Rename_Page(int page_id, const QString& name);
+    bool Move_Page(int page_id, int index);
+
+signals:
+    void Item_Added(int page_id, int item_id);
+    void Item_Removed(int page_id, int item_id);
+    void Item_Changed(int page_id, int item_id);
+    void Page_Added(int page_id);
+    void Page_Removed(int page_id);
+    void Page_Image_Changed(int page_id);
+    void Page_Renamed(int page_id);
+    void Page_Moved(int page_id);
+    void Label_Size_Changed();
+    void Label_Color_Changed();
+    void Header_Lines_Changed();
+    void Next_Value_Changed();
+    void Reset();
+
+private:
+    // Runs change with the page active, then makes the former page active again.
+    template <class TChange>
+    bool On_Page(int page_id, TChange change);
+
+    TData d_data;
+    int d_label_size = 32;
+    QColor d_label_color;
+    QString d_header_1;
+    QString d_header_2;
+    int d_next_value = 1;
+};
+
+#endif // DOCUMENT_H
