@@ -657,7 +657,7 @@ void TFaultsTest::Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time(
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QVERIFY2(child.exitCode() == 0, output.constData());
     QVERIFY2(output.startsWith("growth_kb="), output.constData());
-    QVERIFY2(output.mid(10).toLongLong() << 10 < names_size / 3, output.constData());
+    QVERIFY2(output.mid(10).toLongLong() * 1024 < names_size / 3, output.constData());
 
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
