@@ -285,11 +285,12 @@ namespace {
 
 // --- the child processes ----------------------------------------------------
 
-// A field of the process's status in kilobytes, such as its peak resident
-// memory so far ("VmHWM") or its address space ("VmSize"), or -1.
-qint64 Status_Kb(const QByteArray& field)
+// A field in kilobytes of one of the kernel's status files, such as the
+// process's peak resident memory so far ("VmHWM" of /proc/self/status) or
+// its address space ("VmSize"), or -1.
+qint64 Field_Kb(const QString& file_name, const QByteArray& field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(file_name);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
@@ -297,6 +298,11 @@ qint64 Status_Kb(const QByteArray& field)
             return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+qint64 Status_Kb(const QByteArray& field)
+{
+    return Field_Kb(QStringLiteral("/proc/self/status"), field);
 }
 
 // Saves the large document and says how much the peak memory grew.
@@ -624,14 +630,7 @@ bool Skip_Block(QFile& file, qint64* position, qint32* length)
 
 qint64 Available_Memory()
 {
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (!meminfo.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : meminfo.readAll().split('\n')) {
-        if (line.startsWith("MemAvailable:"))
-            return line.mid(13).trimmed().split(' ').value(0).toLongLong() << 10;
-    }
-    return 0;
+    return Field_Kb(QStringLiteral("/proc/meminfo"), "MemAvailable") * 1024;
 }
 
 } // namespace
@@ -658,7 +657,7 @@ void TFaultsTest::Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time(
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QVERIFY2(child.exitCode() == 0, output.constData());
     QVERIFY2(output.startsWith("growth_kb="), output.constData());
-    QVERIFY2(output.mid(10).toLongLong() << 10 < names_size / 3, output.constData());
+    QVERIFY2(output.mid(10).toLongLong() * 1024 < names_size / 3, output.constData());
 
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
