@@ -6,6 +6,7 @@
 #include <QSpacerItem>
 #include <QToolButton>
 
+#include "latin1validator.h"
 #include "pagewidget.h"
 
 namespace {
@@ -31,6 +32,7 @@ TPageWidget::TPageWidget(QWidget* parent, Qt::WindowFlags flags)
     d_remove_page_button->setText(tr("-"));
     d_remove_page_button->setEnabled(false);
     d_page_name_edit->setEnabled(false);
+    TLatin1Validator::Guard(d_page_name_edit);
     Connect_Controls();
 }
 

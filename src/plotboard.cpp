@@ -107,6 +107,14 @@ QAction* Make_Action(QObject* parent, const QString& icon, const QString& text, 
     return action;
 }
 
+// The platform's keys for the standard key, or the fallback where the
+// platform gives none (Save As has none on Windows and offscreen).
+QList<QKeySequence> Keys_Or(QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+}
+
 } // namespace
 
 TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
@@ -187,10 +195,11 @@ void TPlotboard::Create_Actions()
 
     d_action_save_as = Make_Action(this, QString(), QStringLiteral("Save As ..."), QStringLiteral("Save As"),
                                    QString());
-    d_action_save_as->setShortcut(QKeySequence::SaveAs);
+    d_action_save_as->setShortcuts(Keys_Or(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
 
     d_action_import = Make_Action(this, QStringLiteral(":/menu/file_import.png"), QStringLiteral("Import ..."),
                                   QStringLiteral("Import"), QStringLiteral("Import background image for plotboard."));
+    d_action_import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
     d_action_export_images = Make_Action(this, QStringLiteral(":/menu/file_export_image.png"),
                                          QStringLiteral("&Export Images ..."), QStringLiteral("Export Images"),
@@ -200,6 +209,7 @@ void TPlotboard::Create_Actions()
     d_action_export_pdf = Make_Action(this, QStringLiteral(":/menu/file_export_pdf.png"),
                                       QStringLiteral("Export PDF ..."), QStringLiteral("Export PDF"),
                                       QStringLiteral("Export plotboard pages as PDF."));
+    d_action_export_pdf->setShortcut(QKeySequence::Print);
     d_action_export_pdf->setEnabled(false);
 
     d_action_quit = Make_Action(this, QString(), QStringLiteral("Quit"), QString(), QString());

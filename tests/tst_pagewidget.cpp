@@ -39,6 +39,7 @@ private slots:
     void Test_Select_Page_Reports_As_A_Click_Would();
     void Test_Typing_Renames_Only_The_Selected_Entry_At_Every_Keystroke();
     void Test_Erasing_The_Name_Leaves_An_Empty_Name();
+    void Test_Name_Field_Takes_Only_Latin1_But_Shows_Stored_Names_Whole();
     void Test_Page_Ids_Follow_The_Entry_Order_After_A_Move();
     void Test_Remove_Button_Reports_Selected_Ids_And_Keeps_Entries();
     void Test_Add_Button_Reports_Add_Page();
@@ -214,6 +215,25 @@ void TestPageWidget::Test_Erasing_The_Name_Leaves_An_Empty_Name()
 
     QCOMPARE(d_panel->Get_Page_Name(1), QString());
     QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1}));
+}
+
+// Page names are stored as Latin-1: a typed euro sign is refused, while a
+// name the program sets is shown and kept as it is.
+void TestPageWidget::Test_Name_Field_Takes_Only_Latin1_But_Shows_Stored_Names_Whole()
+{
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    d_panel->Set_Page_Name(2, QStringLiteral("\u6771\u4eac"));
+    Click_Entry(d_list, 0);
+    d_name_edit->setFocus();
+    QTest::keyClick(d_name_edit, Qt::Key_A, Qt::ControlModifier);
+
+    Type_Characters(d_name_edit, QStringLiteral("Caf\u00e9 \u20ac5"));
+    QCOMPARE(d_panel->Get_Page_Name(1), QStringLiteral("Caf\u00e9 5"));
+
+    Click_Entry(d_list, 1);
+    QCOMPARE(d_name_edit->text(), QStringLiteral("\u6771\u4eac"));
+    QCOMPARE(d_panel->Get_Page_Name(2), QStringLiteral("\u6771\u4eac"));
 }
 
 void TestPageWidget::Test_Page_Ids_Follow_The_Entry_Order_After_A_Move()

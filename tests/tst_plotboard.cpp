@@ -394,9 +394,12 @@ void TPlotboardTest::Test_Actions_Carry_Standard_Shortcuts_And_Tips()
     QCOMPARE(window->d_action_new->shortcut(), QKeySequence(QKeySequence::New));
     QCOMPARE(window->d_action_open->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(window->d_action_save->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(window->d_action_save_as->shortcut(), QKeySequence(QKeySequence::SaveAs));
     QCOMPARE(window->d_action_quit->shortcut(), QKeySequence(QKeySequence::Quit));
-    QVERIFY(window->d_action_import->shortcut().isEmpty());
+    QCOMPARE(window->d_action_import->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(window->d_action_export_pdf->shortcut(), QKeySequence(QKeySequence::Print));
+    // The platforms that have a Save As key use this one; offscreen has none
+    // and gets it as well.
+    QCOMPARE(window->d_action_save_as->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     QCOMPARE(window->d_action_save_as->toolTip(), QStringLiteral("Save As"));
     QCOMPARE(window->d_action_export_images->toolTip(), QStringLiteral("Export Images"));
