@@ -14,7 +14,10 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QTransform>
+#include <QWheelEvent>
 
 #include "data.h"
 #include "markeritem.h"
@@ -28,6 +31,16 @@ const double Smallest_Text_Scale = 0.2;
 
 // Share of the label width that the text may take.
 const double Text_Width_Share = 0.67;
+
+// The zoom range; beyond it the page is a speck or a blur of single pixels.
+const double Smallest_Zoom = 0.02;
+const double Largest_Zoom = 8.0;
+
+// One Zoom In or Out, and one notch of the wheel with Ctrl held.
+const double Zoom_Step = 1.25;
+
+// A wheel notch, in the eighths of a degree that Qt reports.
+const double Wheel_Notch = 120.0;
 
 // Nearly transparent white: the marker stays clickable over its whole square
 // and hides nothing of the page beneath it.
@@ -124,6 +137,7 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_mouse_buttons(Qt::NoButton),
       d_last_mouse_position(0, 0),
       d_label_color(250, 8, 50, 255),
+      d_fit_when_shown(false),
       d_track_selected(true)
 {
     setScene(d_scene);
@@ -166,8 +180,52 @@ void TDisplayWidget::Fit_Scene_Rect()
 
 void TDisplayWidget::Set_Zoom(double factor)
 {
+    const double bounded = qBound(Smallest_Zoom, factor, Largest_Zoom);
     resetTransform();
-    scale(factor, factor);
+    scale(bounded, bounded);
+    emit Zoom_Changed(bounded);
+}
+
+double TDisplayWidget::Get_Zoom() const
+{
+    return transform().m11();
+}
+
+void TDisplayWidget::Zoom_In()
+{
+    Set_Zoom(Get_Zoom() * Zoom_Step);
+}
+
+void TDisplayWidget::Zoom_Out()
+{
+    Set_Zoom(Get_Zoom() / Zoom_Step);
+}
+
+// The whole page, markers beyond the picture included, as large as the view
+// shows it without scroll bars.
+void TDisplayWidget::Fit_To_Window()
+{
+    const QRectF page = d_scene->sceneRect();
+    if (page.isEmpty())
+        return;
+    const QSize room = maximumViewportSize();
+    Set_Zoom(std::min(room.width() / page.width(), room.height() / page.height()));
+    centerOn(page.center());
+}
+
+// A page larger than the view is fitted to it, a smaller one keeps the zoom.
+// Before the view is shown it has no size of its own yet, and the fitting
+// waits for the show.
+void TDisplayWidget::Fit_Large_Page()
+{
+    if (!isVisible()) {
+        d_fit_when_shown = true;
+        return;
+    }
+    const QSize page = d_scene->sceneRect().size().toSize();
+    const QSize room = maximumViewportSize();
+    if (page.width() > room.width() || page.height() > room.height())
+        Fit_To_Window();
 }
 
 QGraphicsItem* TDisplayWidget::Create_Item(int id, int value, const QString& text, int border_type)
@@ -367,6 +425,27 @@ void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
         Drag_Grabbed_Item(Scene_Point(event));
 }
 
+// Ctrl with the wheel zooms about the pointer; the wheel alone scrolls.
+void TDisplayWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    const double notches = event->angleDelta().y() / Wheel_Notch;
+    Zoom_About(Get_Zoom() * std::pow(Zoom_Step, notches), event->position().toPoint());
+    event->accept();
+}
+
+void TDisplayWidget::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    if (d_fit_when_shown) {
+        d_fit_when_shown = false;
+        Fit_Large_Page();
+    }
+}
+
 QPixmap TDisplayWidget::Create_Item_Pixmap(const QString& text, int border_type, bool selected) const
 {
     const QBrush ground_brush = Ground_Brush();
@@ -471,4 +550,15 @@ void TDisplayWidget::Drag_Grabbed_Item(const QPointF& scene_point)
     d_grabbed_item->setData(Key_Position, d_grabbed_item->data(Key_Position).toPointF() + step);
     d_grabbed_item->moveBy(step.x(), step.y());
     d_item_moved = true;
+}
+
+// The page point under the viewport point stays under it, as far as the
+// scroll bars reach.
+void TDisplayWidget::Zoom_About(double factor, const QPoint& viewport_point)
+{
+    const QPointF scene_point = mapToScene(viewport_point);
+    Set_Zoom(factor);
+    const QPoint drift = mapFromScene(scene_point) - viewport_point;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + drift.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + drift.y());
 }

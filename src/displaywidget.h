@@ -21,6 +21,8 @@ class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QMouseEvent;
+class QShowEvent;
+class QWheelEvent;
 class QWidget;
 class TMarkerItem;
 
@@ -47,6 +49,11 @@ public:
     void Clear_Display();
     void Fit_Scene_Rect();
     void Set_Zoom(double factor);
+    double Get_Zoom() const;
+    void Zoom_In();
+    void Zoom_Out();
+    void Fit_To_Window();
+    void Fit_Large_Page();
 
     QGraphicsItem* Create_Item(int id, int value, const QString& text, int border_type);
     bool Contains_Item(int id) const;
@@ -66,12 +73,15 @@ signals:
     void Right_Mouse_Click(const QPointF& scene_point);
     void Item_Clicked(const int id);
     void Update_Item_Position(const int id, const QPointF& centre);
+    void Zoom_Changed(double factor);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The benchmark's baseline paints marker pictures with this painter.
@@ -88,6 +98,7 @@ private:
     QPointF Scene_Point(const QMouseEvent* event) const;
     void Grab_Item_At(const QPointF& scene_point);
     void Drag_Grabbed_Item(const QPointF& scene_point);
+    void Zoom_About(double factor, const QPoint& viewport_point);
 
     QGraphicsScene* d_scene;
     QGraphicsPixmapItem* d_background_item;
@@ -102,6 +113,8 @@ private:
     Qt::MouseButtons d_mouse_buttons;
     QPointF d_last_mouse_position;
     QColor d_label_color;
+    // A page to be fitted once the view is shown and has its size.
+    bool d_fit_when_shown;
 
 public:
     // Centre the view on the selected marker when the selection comes from

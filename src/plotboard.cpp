@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSize>
 #include <QSlider>
 #include <QStatusBar>
@@ -113,6 +114,24 @@ QList<QKeySequence> Keys_Or(QKeySequence::StandardKey key, const QKeySequence& f
 {
     const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+}
+
+// The slider's range is spread over the zooms from 1/e^2 to e^2; its middle
+// is 1:1.
+const double smallest_slider_zoom = 0.1353352832366127;
+
+double Zoom_For_Slider_Value(const QSlider& slider, int value)
+{
+    const double x = static_cast<double>(value - slider.minimum()) / slider.maximum();
+    return std::exp(2.0 * x) * smallest_slider_zoom;
+}
+
+// The nearest slider value; zooms beyond its range put it at its end.
+int Slider_Value_For_Zoom(const QSlider& slider, double factor)
+{
+    const double x = std::log(factor / smallest_slider_zoom) / 2.0;
+    return qBound(slider.minimum(), static_cast<int>(std::lround(x * slider.maximum())) + slider.minimum(),
+                  slider.maximum());
 }
 
 } // namespace
@@ -219,6 +238,13 @@ void TPlotboard::Create_Actions()
     d_action_reindex->setEnabled(false);
 
     d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
+
+    d_action_zoom_in = Make_Action(this, QString(), QStringLiteral("Zoom In"), QString(), QString());
+    d_action_zoom_in->setShortcuts(QKeySequence::ZoomIn);
+    d_action_zoom_out = Make_Action(this, QString(), QStringLiteral("Zoom Out"), QString(), QString());
+    d_action_zoom_out->setShortcuts(QKeySequence::ZoomOut);
+    d_action_fit_to_window = Make_Action(this, QString(), QStringLiteral("Fit to Window"), QString(), QString());
+    d_action_actual_size = Make_Action(this, QString(), QStringLiteral("Actual Size"), QString(), QString());
 }
 
 void TPlotboard::Create_Menus_And_Tool_Bar()
@@ -242,9 +268,14 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     QMenu* edit_menu = menu_bar->addMenu(QStringLiteral("Edit"));
     edit_menu->addAction(d_action_reindex);
 
-    // Filled with the docks' toggle actions as the docks are made.
+    // The zoom commands, then the docks' toggle actions as the docks are made.
     QMenu* view_menu = menu_bar->addMenu(QStringLiteral("View"));
     view_menu->setObjectName(view_menu_name);
+    view_menu->addAction(d_action_zoom_in);
+    view_menu->addAction(d_action_zoom_out);
+    view_menu->addAction(d_action_fit_to_window);
+    view_menu->addAction(d_action_actual_size);
+    view_menu->addSeparator();
 
     QMenu* help_menu = menu_bar->addMenu(QStringLiteral("Help"));
     help_menu->addAction(d_action_about);
@@ -398,6 +429,11 @@ void TPlotboard::Make_Connections()
     connect(d_action_quit, &QAction::triggered, this, &TPlotboard::close);
 
     connect(d_zoom_slider, &QSlider::valueChanged, this, &TPlotboard::Image_Zoom_Changed);
+    connect(d_display_widget, &TDisplayWidget::Zoom_Changed, this, &TPlotboard::Show_Zoom);
+    connect(d_action_zoom_in, &QAction::triggered, d_display_widget, &TDisplayWidget::Zoom_In);
+    connect(d_action_zoom_out, &QAction::triggered, d_display_widget, &TDisplayWidget::Zoom_Out);
+    connect(d_action_fit_to_window, &QAction::triggered, d_display_widget, &TDisplayWidget::Fit_To_Window);
+    connect(d_action_actual_size, &QAction::triggered, d_display_widget, [this]() { d_display_widget->Set_Zoom(1.0); });
     connect(d_settings_widget, &TSettingsWidget::Label_Size_Changed, this, &TPlotboard::Label_Size_Changed);
     connect(d_settings_widget, &TSettingsWidget::Color_Changed, this, &TPlotboard::Color_Changed);
     connect(d_settings_widget, &TSettingsWidget::Track_Item_Option_Changed, this,
@@ -479,12 +515,19 @@ void TPlotboard::Help_About()
                     QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+// The view reports the zoom back through Show_Zoom, which sets the readout.
 void TPlotboard::Image_Zoom_Changed(int value)
 {
-    const double x = static_cast<double>(value - d_zoom_slider->minimum()) / d_zoom_slider->maximum();
-    const double scale = std::exp(2.0 * x) * 0.1353352832366127;
-    d_display_widget->Set_Zoom(scale);
-    d_zoom_label->setText(QStringLiteral("%1 X").arg(scale, 0, 'f', 2));
+    d_display_widget->Set_Zoom(Zoom_For_Slider_Value(*d_zoom_slider, value));
+}
+
+// Every zoom change of the view, from the slider or not, reaches the readout
+// and the slider; the slider then only follows and zooms nothing itself.
+void TPlotboard::Show_Zoom(double factor)
+{
+    d_zoom_label->setText(QStringLiteral("%1 X").arg(factor, 0, 'f', 2));
+    const QSignalBlocker blocker(d_zoom_slider);
+    d_zoom_slider->setValue(Slider_Value_For_Zoom(*d_zoom_slider, factor));
 }
 
 void TPlotboard::Label_Size_Changed(int size)

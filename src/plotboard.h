@@ -7,6 +7,7 @@
 // command, import, export and renumbering.
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <QDir>
@@ -74,6 +75,7 @@ private slots:
     void Add_Page();
     void Remove_Pages(QList<int> page_ids);
     void Page_Selection_Changed(int page_id);
+    void Show_Zoom(double factor);
 
 private:
     // Construction steps (plotboard.cpp).
@@ -139,6 +141,10 @@ private:
     QAction* d_action_save = nullptr;
     QAction* d_action_save_as = nullptr;
     QAction* d_action_about = nullptr;
+    QAction* d_action_zoom_in = nullptr;
+    QAction* d_action_zoom_out = nullptr;
+    QAction* d_action_fit_to_window = nullptr;
+    QAction* d_action_actual_size = nullptr;
     QDockWidget* d_label_dock = nullptr;
     QDockWidget* d_settings_dock = nullptr;
     QDockWidget* d_page_dock = nullptr;
@@ -158,6 +164,9 @@ private:
     TData d_data;
     bool d_modified = false;
     QString d_error_text;
+    // The cache keys of the page pictures shown in this session: a large
+    // picture is fitted to the view only when it is first shown.
+    std::set<qint64> d_shown_pictures;
 
     // The window's tests reach its private state through this class.
     friend class TPlotboardTest;

@@ -2,6 +2,7 @@
 // and centring, resizing, zoom, page rendering, and the mouse: clicks, drags,
 // panning, right clicks and double clicks.
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include "data.h"
 #include "displaywidget.h"
@@ -79,6 +81,16 @@ private slots:
     void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
     void Test_Set_Label_Color_Redraws_Markers_In_Place();
     void Test_Zoom_Replaces_The_Previous_Zoom();
+    void Test_Zoom_Commands_Report_The_Bounded_Zoom_data();
+    void Test_Zoom_Commands_Report_The_Bounded_Zoom();
+    void Test_Ctrl_Wheel_Zooms_About_The_Pointer_data();
+    void Test_Ctrl_Wheel_Zooms_About_The_Pointer();
+    void Test_Wheel_Without_Ctrl_Scrolls_And_Keeps_The_Zoom();
+    void Test_Fit_To_Window_Shows_The_Whole_Page_Without_Scroll_Bars_data();
+    void Test_Fit_To_Window_Shows_The_Whole_Page_Without_Scroll_Bars();
+    void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted_data();
+    void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted();
+    void Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show();
     void Test_Render_Page_Includes_A_Marker_Dragged_Beyond_The_Picture();
     void Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects();
 
@@ -102,6 +114,7 @@ private:
     void Press(Qt::MouseButton button, const QPoint& point);
     void Release(Qt::MouseButton button, const QPoint& point);
     void Move(Qt::MouseButtons held, const QPoint& point);
+    void Wheel(const QPoint& point, int angle, Qt::KeyboardModifiers modifiers);
 
     TDisplayWidget* d_view = nullptr;
 };
@@ -167,6 +180,13 @@ void TestDisplayWidget::Move(Qt::MouseButtons held, const QPoint& point)
     QWidget* viewport = d_view->viewport();
     QMouseEvent event(QEvent::MouseMove, point, viewport->mapToGlobal(point), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
+}
+
+void TestDisplayWidget::Wheel(const QPoint& point, int angle, Qt::KeyboardModifiers modifiers)
+{
+    QWheelEvent wheel(point, d_view->viewport()->mapToGlobal(point), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(d_view->viewport(), &wheel);
 }
 
 void TestDisplayWidget::Test_New_View_Shows_The_Placeholder_Picture()
@@ -392,6 +412,146 @@ void TestDisplayWidget::Test_Zoom_Replaces_The_Previous_Zoom()
 
     QCOMPARE(d_view->transform(), QTransform::fromScale(0.5, 0.5));
     QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 100));
+}
+
+void TestDisplayWidget::Test_Zoom_Commands_Report_The_Bounded_Zoom_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("zoom in") << 1.0 << "in" << 1.25;
+    QTest::newRow("zoom out") << 1.0 << "out" << 0.8;
+    QTest::newRow("zoom in at the largest zoom") << 8.0 << "in" << 8.0;
+    QTest::newRow("zoom out at the smallest zoom") << 0.02 << "out" << 0.02;
+    QTest::newRow("set far beyond the largest") << 1.0 << "set 1000" << 8.0;
+    QTest::newRow("set far below the smallest") << 1.0 << "set 0.0001" << 0.02;
+}
+
+// Every zoom change is reported, so that the window's readout can follow it.
+void TestDisplayWidget::Test_Zoom_Commands_Report_The_Bounded_Zoom()
+{
+    QFETCH(double, start);
+    QFETCH(QString, command);
+    QFETCH(double, zoom);
+    d_view->Set_Zoom(start);
+    QSignalSpy zooms(d_view, &TDisplayWidget::Zoom_Changed);
+
+    if (command == "in")
+        d_view->Zoom_In();
+    else if (command == "out")
+        d_view->Zoom_Out();
+    else
+        d_view->Set_Zoom(command.mid(4).toDouble());
+
+    QCOMPARE(d_view->Get_Zoom(), zoom);
+    QCOMPARE(d_view->transform(), QTransform::fromScale(zoom, zoom));
+    QCOMPARE(zooms.count(), 1);
+    QCOMPARE(zooms.at(0).at(0).toDouble(), zoom);
+}
+
+void TestDisplayWidget::Test_Ctrl_Wheel_Zooms_About_The_Pointer_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::newRow("one notch in, left of the centre") << 120 << 1.25 << QPoint(60, 100);
+    QTest::newRow("one notch out, lower right") << -120 << 0.8 << QPoint(330, 250);
+    QTest::newRow("two notches in at once") << 240 << 1.5625 << QPoint(200, 40);
+    QTest::newRow("half a notch in, as a touch pad sends") << 60 << std::sqrt(1.25) << QPoint(100, 200);
+}
+
+void TestDisplayWidget::Test_Ctrl_Wheel_Zooms_About_The_Pointer()
+{
+    QFETCH(int, angle);
+    QFETCH(double, zoom);
+    QFETCH(QPoint, pointer);
+    d_view->Set_Background(Plain_Page(QSize(3000, 3000)));
+    Scroll_To(QPoint(1000, 1000));
+    const QPointF under_pointer = d_view->mapToScene(pointer);
+
+    Wheel(pointer, angle, Qt::ControlModifier);
+
+    QVERIFY(qFuzzyCompare(d_view->Get_Zoom(), zoom));
+    QVERIFY(Is_Near(d_view->mapToScene(pointer), under_pointer));
+}
+
+void TestDisplayWidget::Test_Wheel_Without_Ctrl_Scrolls_And_Keeps_The_Zoom()
+{
+    d_view->Set_Background(Plain_Page(QSize(3000, 3000)));
+    Scroll_To(QPoint(1000, 1000));
+
+    Wheel(QPoint(200, 150), -120, Qt::NoModifier);
+
+    QCOMPARE(d_view->Get_Zoom(), 1.0);
+    QVERIFY(Scroll_Position().y() > 1000);
+}
+
+void TestDisplayWidget::Test_Fit_To_Window_Shows_The_Whole_Page_Without_Scroll_Bars_data()
+{
+    QTest::addColumn<QSize>("page_size");
+    QTest::newRow("wide, larger than the view") << QSize(4000, 1000);
+    QTest::newRow("tall, larger than the view") << QSize(1000, 3000);
+    QTest::newRow("smaller than the view") << QSize(100, 50);
+}
+
+void TestDisplayWidget::Test_Fit_To_Window_Shows_The_Whole_Page_Without_Scroll_Bars()
+{
+    QFETCH(QSize, page_size);
+    d_view->Set_Background(Plain_Page(page_size));
+    Scroll_To(QPoint(30, 30));
+
+    d_view->Fit_To_Window();
+    // The scroll bars are hidden by a posted layout request.
+    QApplication::processEvents();
+
+    const QSize room = d_view->maximumViewportSize();
+    const double zoom = std::min(double(room.width()) / page_size.width(), double(room.height()) / page_size.height());
+    QCOMPARE(d_view->Get_Zoom(), zoom);
+    QCOMPARE(d_view->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(d_view->verticalScrollBar()->maximum(), 0);
+    const QRect page_in_view = d_view->mapFromScene(QRectF(QPointF(0, 0), page_size)).boundingRect();
+    QVERIFY(d_view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(page_in_view));
+}
+
+void TestDisplayWidget::Test_Only_A_Page_Larger_Than_The_View_Is_Fitted_data()
+{
+    QTest::addColumn<QSize>("page_size");
+    QTest::addColumn<bool>("fitted");
+    QTest::newRow("wider") << QSize(1000, 100) << true;
+    QTest::newRow("taller") << QSize(100, 1000) << true;
+    QTest::newRow("smaller") << QSize(300, 200) << false;
+}
+
+// A smaller page keeps the zoom the user chose, even where that zoom shows it
+// larger than the view.
+void TestDisplayWidget::Test_Only_A_Page_Larger_Than_The_View_Is_Fitted()
+{
+    QFETCH(QSize, page_size);
+    QFETCH(bool, fitted);
+    d_view->Set_Background(Plain_Page(page_size));
+    d_view->Set_Zoom(2.0);
+
+    d_view->Fit_Large_Page();
+
+    const QSize room = d_view->maximumViewportSize();
+    const double fitted_zoom =
+        std::min(double(room.width()) / page_size.width(), double(room.height()) / page_size.height());
+    QCOMPARE(d_view->Get_Zoom(), fitted ? fitted_zoom : 2.0);
+}
+
+// A view not yet shown has no size of its own; the page is fitted to the size
+// it has once shown.
+void TestDisplayWidget::Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show()
+{
+    TDisplayWidget view(nullptr);
+    view.resize(400, 300);
+    view.Set_Background(Plain_Page(QSize(2000, 600)));
+    view.Fit_Large_Page();
+    QCOMPARE(view.Get_Zoom(), 1.0);
+
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.Get_Zoom(), view.maximumViewportSize().width() / 2000.0);
 }
 
 void TestDisplayWidget::Test_Render_Page_Includes_A_Marker_Dragged_Beyond_The_Picture()

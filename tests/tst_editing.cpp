@@ -105,10 +105,13 @@ private slots:
 };
 
 // A page with the image, listed and selected in the page panel as the user
-// would select it, so that the window shows it.
+// would select it, so that the window shows it. Its picture counts as shown
+// before, so that the view keeps its zoom of 1:1 instead of fitting a page
+// larger than the view: the tests place their markers in page pixels.
 int TPlotboardTest::Add_Shown_Page(TPlotboard& window, const QImage& image) const
 {
     const int page_id = window.d_data.Add_Page(image);
+    window.d_shown_pictures.insert(image.cacheKey());
     window.d_page_widget->Add_Page_Entry(page_id);
     window.d_page_widget->Select_Page(page_id);
     return page_id;
