@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
+#include <QApplication>
 #include <QBrush>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -41,6 +45,27 @@ const double Zoom_Step = 1.25;
 
 // A wheel notch, in the eighths of a degree that Qt reports.
 const double Wheel_Notch = 120.0;
+
+// An arrow key moves the selected markers by one pixel, by ten with Shift.
+const double Small_Step = 1.0;
+const double Large_Step = 10.0;
+
+// The step an arrow key asks for, or a null step for every other key.
+QPointF Arrow_Step(int key, double distance)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return QPointF(-distance, 0);
+    case Qt::Key_Right:
+        return QPointF(distance, 0);
+    case Qt::Key_Up:
+        return QPointF(0, -distance);
+    case Qt::Key_Down:
+        return QPointF(0, distance);
+    default:
+        return QPointF();
+    }
+}
 
 // Nearly transparent white: the marker stays clickable over its whole square
 // and hides nothing of the page beneath it.
@@ -136,6 +161,7 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_item_moved(false),
       d_mouse_buttons(Qt::NoButton),
       d_last_mouse_position(0, 0),
+      d_panning(false),
       d_label_color(250, 8, 50, 255),
       d_fit_when_shown(false),
       d_track_selected(true)
@@ -317,11 +343,14 @@ void TDisplayWidget::Set_Item_Border(int id, int border_type)
 
 void TDisplayWidget::Select_Items(const std::vector<int>& ids, bool allow_centring)
 {
+    // Select All on a page of thousands of markers would be quadratic with a
+    // search of the list for every marker.
+    const std::unordered_set<int> wanted(ids.begin(), ids.end());
     bool any_selected = false;
     QPointF last_selected_centre;
     for (TMarkerItem* item : d_items)
     {
-        const bool selected_now = std::find(ids.begin(), ids.end(), item->Get_Id()) != ids.end();
+        const bool selected_now = wanted.count(item->Get_Id()) != 0;
         const bool selected_before = item->data(Key_Selected).toInt() != 0;
         if (selected_now != selected_before)
         {
@@ -375,24 +404,45 @@ QPixmap TDisplayWidget::Render_Page()
 
 void TDisplayWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton)
+    {
+        d_panning = true;
+        d_pan_position = event->pos();
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     const bool left_held = event->buttons() & Qt::LeftButton;
+    const QPointF scene_point = Scene_Point(event);
+    const TMarkerItem* marker = Marker_At(scene_point);
     // Set before the view sees the press, so that a left press that no
-    // marker takes starts panning.
-    if (left_held)
-        setDragMode(QGraphicsView::ScrollHandDrag);
+    // marker takes draws a rubber band.
+    if (left_held && marker == nullptr)
+        setDragMode(QGraphicsView::RubberBandDrag);
     QGraphicsView::mousePressEvent(event);
     d_mouse_buttons = event->buttons();
-    const QPointF scene_point = Scene_Point(event);
+    d_press_position = event->pos();
     d_item_moved = false;
     d_grabbed_item = nullptr;
     if (left_held)
         Grab_Item_At(scene_point);
-    if (event->buttons() & Qt::RightButton)
+    // A right press on a marker opens its menu instead, through the context
+    // menu event that follows.
+    if ((event->buttons() & Qt::RightButton) && marker == nullptr)
         emit Right_Mouse_Click(scene_point);
 }
 
 void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (d_panning)
+    {
+        if (event->button() == Qt::MiddleButton)
+        {
+            d_panning = false;
+            viewport()->unsetCursor();
+        }
+        return;
+    }
+    const bool banding = dragMode() == QGraphicsView::RubberBandDrag;
     QGraphicsView::mouseReleaseEvent(event);
     setDragMode(QGraphicsView::NoDrag);
     if (!(d_mouse_buttons & Qt::LeftButton))
@@ -400,9 +450,16 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
     QGraphicsItem* released_item = d_grabbed_item;
     // Released before the signal, whose receiver may change the markers.
     d_grabbed_item = nullptr;
+    // The view starts drawing a band only beyond the drag distance; a
+    // shorter drag is a click.
+    const bool band_drawn = banding
+        && (event->pos() - d_press_position).manhattanLength() >= QApplication::startDragDistance();
     if (released_item != nullptr)
         emit Update_Item_Position(released_item->data(Key_Id).toInt(),
                                   released_item->data(Key_Position).toPointF());
+    else if (band_drawn)
+        emit Selection_Drawn(Items_In_Band(QRectF(mapToScene(d_press_position), mapToScene(event->pos())),
+                                           event->modifiers() & Qt::ControlModifier));
     else if (!d_item_moved)
         emit Item_Clicked(-1);
 }
@@ -415,6 +472,11 @@ void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent*)
 
 void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    if (d_panning)
+    {
+        Pan(event->pos());
+        return;
+    }
     if (d_grabbed_item == nullptr)
     {
         QGraphicsView::mouseMoveEvent(event);
@@ -434,6 +496,47 @@ void TDisplayWidget::wheelEvent(QWheelEvent* event)
     }
     const double notches = event->angleDelta().y() / Wheel_Notch;
     Zoom_About(Get_Zoom() * std::pow(Zoom_Step, notches), event->position().toPoint());
+    event->accept();
+}
+
+// With markers selected, Delete and Backspace ask to remove them and the
+// arrow keys move them; otherwise the keys scroll the view as usual.
+void TDisplayWidget::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain_or_shift = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (!plain_or_shift || !Has_Selected_Items())
+    {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    const QPointF step = Arrow_Step(event->key(), modifiers & Qt::ShiftModifier ? Large_Step : Small_Step);
+    if (!step.isNull())
+        emit Move_Requested(step);
+    else if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
+        emit Delete_Requested();
+    else
+    {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// A marker not yet selected is selected alone first, so that the menu acts on
+// what the user clicked; one in a larger selection keeps that selection.
+void TDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    const TMarkerItem* marker = Marker_At(mapToScene(event->pos()));
+    if (marker == nullptr)
+    {
+        event->ignore();
+        return;
+    }
+    const int id = marker->Get_Id();
+    if (marker->data(Key_Selected).toInt() == 0)
+        emit Item_Clicked(id);
+    emit Item_Menu_Requested(id, event->globalPos());
     event->accept();
 }
 
@@ -529,10 +632,46 @@ QPointF TDisplayWidget::Scene_Point(const QMouseEvent* event) const
     return mapToScene(event->pos());
 }
 
-void TDisplayWidget::Grab_Item_At(const QPointF& scene_point)
+// The topmost marker at the point, or null over the picture and beyond it.
+TMarkerItem* TDisplayWidget::Marker_At(const QPointF& scene_point) const
 {
     QGraphicsItem* item = d_scene->itemAt(scene_point, transform());
     if (item == nullptr || item == d_background_item)
+        return nullptr;
+    return static_cast<TMarkerItem*>(item);
+}
+
+bool TDisplayWidget::Has_Selected_Items() const
+{
+    return std::any_of(d_items.begin(), d_items.end(),
+                       [](const TMarkerItem* item) { return item->data(Key_Selected).toInt() != 0; });
+}
+
+// The markers whose centres lie in the band, in marker order.
+std::vector<int> TDisplayWidget::Items_In_Band(const QRectF& band, bool add_to_selection) const
+{
+    const QRectF area = band.normalized();
+    std::vector<int> ids;
+    for (const TMarkerItem* item : d_items)
+        if (area.contains(item->data(Key_Position).toPointF())
+            || (add_to_selection && item->data(Key_Selected).toInt() != 0))
+            ids.push_back(item->Get_Id());
+    return ids;
+}
+
+// Drags the page along with the middle button.
+void TDisplayWidget::Pan(const QPoint& viewport_point)
+{
+    const QPoint step = viewport_point - d_pan_position;
+    d_pan_position = viewport_point;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - step.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - step.y());
+}
+
+void TDisplayWidget::Grab_Item_At(const QPointF& scene_point)
+{
+    QGraphicsItem* item = Marker_At(scene_point);
+    if (item == nullptr)
         return;
     d_grabbed_item = item;
     d_last_mouse_position = scene_point;

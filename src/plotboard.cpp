@@ -153,6 +153,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
 
     Create_Docks();
     Create_Central_Widget();
+    Create_Item_Menu();
     Apply_Stored_Settings();
     // Applying the stored label size went through Label_Size_Changed, which
     // marks the document modified; a fresh window has nothing to save.
@@ -161,6 +162,16 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     d_label_widget->setEnabled(false);
 
     Make_Connections();
+}
+
+// Qt 5 deletes the panels only in ~QWidget, when this class and its document
+// are gone already; a focused editor still reports the end of its editing
+// then, which must no longer reach this window.
+TPlotboard::~TPlotboard()
+{
+    for (QObject* panel : std::initializer_list<QObject*>{d_label_widget, d_settings_widget, d_page_widget,
+                                                          d_display_widget})
+        panel->disconnect(this);
 }
 
 void TPlotboard::Open_Settings_File()
@@ -239,6 +250,10 @@ void TPlotboard::Create_Actions()
 
     d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
 
+    d_action_select_all = Make_Action(this, QString(), QStringLiteral("Select All Items"), QString(), QString());
+    d_action_select_all->setShortcut(QKeySequence::SelectAll);
+    d_action_select_all->setEnabled(false);
+
     d_action_zoom_in = Make_Action(this, QString(), QStringLiteral("Zoom In"), QString(), QString());
     d_action_zoom_in->setShortcuts(QKeySequence::ZoomIn);
     d_action_zoom_out = Make_Action(this, QString(), QStringLiteral("Zoom Out"), QString(), QString());
@@ -266,6 +281,8 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addAction(d_action_quit);
 
     QMenu* edit_menu = menu_bar->addMenu(QStringLiteral("Edit"));
+    edit_menu->addAction(d_action_select_all);
+    edit_menu->addSeparator();
     edit_menu->addAction(d_action_reindex);
 
     // The zoom commands, then the docks' toggle actions as the docks are made.
@@ -362,6 +379,16 @@ void TPlotboard::Create_Central_Widget()
     setCentralWidget(central);
 }
 
+// Opened by a right click on a marker; the outlines and the removal apply to
+// all selected markers, as the item panel applies them.
+void TPlotboard::Create_Item_Menu()
+{
+    d_item_menu = new QMenu(this);
+    d_action_edit_text = d_item_menu->addAction(QStringLiteral("Edit Text"));
+    d_item_menu->addMenu(d_label_widget->Create_Outline_Menu(d_item_menu));
+    d_action_delete_items = d_item_menu->addAction(QStringLiteral("Delete"));
+}
+
 void TPlotboard::Apply_Stored_Settings()
 {
     const QSettings& settings = *d_settings;
@@ -423,6 +450,9 @@ void TPlotboard::Make_Connections()
     connect(d_action_export_images, &QAction::triggered, this, &TPlotboard::File_Export_Images);
     connect(d_action_export_pdf, &QAction::triggered, this, &TPlotboard::File_Export_Pdf);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
+    connect(d_action_select_all, &QAction::triggered, this, &TPlotboard::Edit_Select_All);
+    connect(d_action_edit_text, &QAction::triggered, this, &TPlotboard::Edit_Item_Text);
+    connect(d_action_delete_items, &QAction::triggered, this, &TPlotboard::Remove_Item);
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
     // Quit takes the same way out as closing the window, so the settings are
     // stored and unsaved work is offered for saving.
@@ -455,6 +485,10 @@ void TPlotboard::Make_Connections()
     connect(d_display_widget, &TDisplayWidget::Right_Mouse_Click, this, qOverload<QPointF>(&TPlotboard::Add_Item));
     connect(d_display_widget, &TDisplayWidget::Item_Clicked, this, &TPlotboard::Display_Item_Clicked);
     connect(d_display_widget, &TDisplayWidget::Update_Item_Position, this, &TPlotboard::Update_Item_Position);
+    connect(d_display_widget, &TDisplayWidget::Selection_Drawn, this, &TPlotboard::Display_Items_Selected);
+    connect(d_display_widget, &TDisplayWidget::Delete_Requested, this, &TPlotboard::Remove_Item);
+    connect(d_display_widget, &TDisplayWidget::Move_Requested, this, &TPlotboard::Move_Selected_Items);
+    connect(d_display_widget, &TDisplayWidget::Item_Menu_Requested, this, &TPlotboard::Show_Item_Menu);
 }
 
 void TPlotboard::Store_Settings()
@@ -573,6 +607,7 @@ void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
     d_action_export_images->setEnabled(enabled);
     d_action_reindex->setEnabled(enabled);
     d_action_save->setEnabled(enabled);
+    d_action_select_all->setEnabled(enabled);
 }
 
 // The file dialogs answer with "/" separators on every platform. A file

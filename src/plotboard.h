@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
@@ -44,6 +45,7 @@ class TPlotboard : public QMainWindow
 
 public:
     explicit TPlotboard(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~TPlotboard() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +78,11 @@ private slots:
     void Remove_Pages(QList<int> page_ids);
     void Page_Selection_Changed(int page_id);
     void Show_Zoom(double factor);
+    void Edit_Select_All();
+    void Display_Items_Selected(std::vector<int> ids);
+    void Move_Selected_Items(QPointF step);
+    void Show_Item_Menu(int id, QPoint global_position);
+    void Edit_Item_Text();
 
 private:
     // Construction steps (plotboard.cpp).
@@ -84,6 +91,7 @@ private:
     void Create_Status_Bar();
     void Create_Docks();
     void Create_Central_Widget();
+    void Create_Item_Menu();
     void Apply_Stored_Settings();
     void Make_Connections();
     void Store_Settings();
@@ -145,6 +153,12 @@ private:
     QAction* d_action_zoom_out = nullptr;
     QAction* d_action_fit_to_window = nullptr;
     QAction* d_action_actual_size = nullptr;
+    QAction* d_action_select_all = nullptr;
+    // A marker's context menu; d_menu_item_id is the marker it was opened on.
+    QMenu* d_item_menu = nullptr;
+    QAction* d_action_edit_text = nullptr;
+    QAction* d_action_delete_items = nullptr;
+    int d_menu_item_id = -1;
     QDockWidget* d_label_dock = nullptr;
     QDockWidget* d_settings_dock = nullptr;
     QDockWidget* d_page_dock = nullptr;

@@ -3,6 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include <QDockWidget>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "displaywidget.h"
@@ -162,6 +164,44 @@ void TPlotboard::Display_Item_Clicked(int id)
         return;
     d_data.Clear_Item_Selection();
     d_data.Set_Item_Selected(id, true);
+}
+
+// The selection drawn in the view is in sight already: no centring.
+void TPlotboard::Display_Items_Selected(std::vector<int> ids)
+{
+    d_selection_from_display = true;
+    d_label_widget->Select_Items(ids);
+    d_selection_from_display = false;
+}
+
+void TPlotboard::Edit_Select_All()
+{
+    d_selection_from_display = true;
+    d_label_widget->Select_All_Items();
+    d_selection_from_display = false;
+}
+
+// One call per arrow key press; the new centres reach the model through
+// Update_Item_Position.
+void TPlotboard::Move_Selected_Items(QPointF step)
+{
+    for (const int id : d_label_widget->Get_Selected_Item_Ids())
+        d_display_widget->Set_Item_Position(id, d_display_widget->Get_Item_Position(id) + step);
+}
+
+void TPlotboard::Show_Item_Menu(int id, QPoint global_position)
+{
+    d_menu_item_id = id;
+    d_item_menu->popup(global_position);
+}
+
+// The text is edited in the item panel, for the marker the menu was opened
+// on alone.
+void TPlotboard::Edit_Item_Text()
+{
+    Display_Item_Clicked(d_menu_item_id);
+    d_label_dock->show();
+    d_label_widget->Focus_Item_Text();
 }
 
 void TPlotboard::Update_Item_Position(int id, QPointF position)

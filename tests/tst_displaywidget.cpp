@@ -11,6 +11,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -101,7 +102,15 @@ private slots:
     void Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release_data();
     void Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release();
     void Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothing();
+    void Test_Right_Press_On_A_Marker_Adds_Nothing();
     void Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press();
+    void Test_Middle_Drag_Pans_The_View();
+    void Test_Rubber_Band_Selects_The_Markers_Inside_data();
+    void Test_Rubber_Band_Selects_The_Markers_Inside();
+    void Test_Keys_Act_On_Selected_Markers_data();
+    void Test_Keys_Act_On_Selected_Markers();
+    void Test_Context_Menu_Opens_Only_On_A_Marker_data();
+    void Test_Context_Menu_Opens_Only_On_A_Marker();
     void Test_Marker_Removed_While_Held_Is_Not_Reported_data();
     void Test_Marker_Removed_While_Held_Is_Not_Reported();
 
@@ -678,7 +687,7 @@ void TestDisplayWidget::Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Relea
     QTest::addColumn<QPoint>("drag");
     QTest::newRow("on the picture") << QSize(300, 200) << QPointF(40, 150) << QPoint(0, 0);
     QTest::newRow("outside the page") << QSize(300, 200) << QPointF(320, 100) << QPoint(0, 0);
-    QTest::newRow("panning the view") << QSize(2000, 2000) << QPointF(200, 150) << QPoint(-60, -40);
+    QTest::newRow("a drag within the drag distance") << QSize(2000, 2000) << QPointF(200, 150) << QPoint(-2, -1);
 }
 
 void TestDisplayWidget::Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release()
@@ -697,7 +706,7 @@ void TestDisplayWidget::Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Relea
     Move(Qt::LeftButton, point + drag / 2);
     Move(Qt::LeftButton, point + drag);
     QCOMPARE(clicks.count(), 0);
-    QCOMPARE(Scroll_Position(), -drag);
+    QCOMPARE(Scroll_Position(), QPoint(0, 0));
     Release(Qt::LeftButton, point + drag);
 
     QCOMPARE(clicks.count(), 1);
@@ -713,17 +722,30 @@ void TestDisplayWidget::Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothi
     QSignalSpy right_clicks(d_view, &TDisplayWidget::Right_Mouse_Click);
     QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
     QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
-    const QPoint point = View_Point(QPointF(153, 102));
+    const QPoint point = View_Point(QPointF(193, 102));
 
     Press(Qt::RightButton, point);
     Move(Qt::RightButton, point + QPoint(20, 10));
     Release(Qt::RightButton, point + QPoint(20, 10));
 
     QCOMPARE(right_clicks.count(), 1);
-    QCOMPARE(right_clicks.at(0).at(0).toPointF(), QPointF(153, 102));
+    QCOMPARE(right_clicks.at(0).at(0).toPointF(), QPointF(193, 102));
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(positions.count(), 0);
     QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+}
+
+// The context menu event that follows opens the marker's menu instead.
+void TestDisplayWidget::Test_Right_Press_On_A_Marker_Adds_Nothing()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(8, QPointF(150, 100));
+    QSignalSpy right_clicks(d_view, &TDisplayWidget::Right_Mouse_Click);
+
+    Press(Qt::RightButton, View_Point(QPointF(153, 102)));
+    Release(Qt::RightButton, View_Point(QPointF(153, 102)));
+
+    QCOMPARE(right_clicks.count(), 0);
 }
 
 void TestDisplayWidget::Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press()
@@ -745,6 +767,153 @@ void TestDisplayWidget::Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Pr
     QCOMPARE(clicks.at(1).at(0).toInt(), -1);
     QCOMPARE(positions.count(), 1);
     QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+}
+
+// The left button on empty ground draws a rubber band instead of panning.
+void TestDisplayWidget::Test_Middle_Drag_Pans_The_View()
+{
+    d_view->Set_Background(Plain_Page(QSize(2000, 2000)));
+    Add_Marker(8, QPointF(150, 100));
+    Scroll_To(QPoint(500, 500));
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+
+    Press(Qt::MiddleButton, QPoint(200, 150));
+    Move(Qt::MiddleButton, QPoint(170, 130));
+    Move(Qt::MiddleButton, QPoint(140, 110));
+    Release(Qt::MiddleButton, QPoint(140, 110));
+    QCOMPARE(Scroll_Position(), QPoint(560, 540));
+
+    Press(Qt::LeftButton, QPoint(200, 150));
+    Move(Qt::LeftButton, QPoint(140, 110));
+    Release(Qt::LeftButton, QPoint(140, 110));
+    QCOMPARE(Scroll_Position(), QPoint(560, 540));
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+}
+
+void TestDisplayWidget::Test_Rubber_Band_Selects_The_Markers_Inside_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<std::vector<int>>("drawn");
+    QTest::newRow("around two of three") << QPointF(20, 20) << QPointF(130, 90) << false << std::vector<int>{1, 2};
+    QTest::newRow("drawn up and to the left") << QPointF(130, 90) << QPointF(20, 20) << false << std::vector<int>{1, 2};
+    QTest::newRow("over a marker's edge, not its centre")
+        << QPointF(20, 20) << QPointF(110, 90) << false << std::vector<int>{1};
+    QTest::newRow("around none") << QPointF(200, 20) << QPointF(280, 60) << false << std::vector<int>{};
+    QTest::newRow("with Ctrl, added to the selected one")
+        << QPointF(20, 20) << QPointF(70, 70) << true << std::vector<int>{1, 3};
+    QTest::newRow("with Ctrl around none") << QPointF(200, 20) << QPointF(280, 60) << true << std::vector<int>{3};
+}
+
+void TestDisplayWidget::Test_Rubber_Band_Selects_The_Markers_Inside()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(bool, ctrl);
+    QFETCH(std::vector<int>, drawn);
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(1, QPointF(50, 50));
+    Add_Marker(2, QPointF(120, 50));
+    Add_Marker(3, QPointF(250, 150));
+    d_view->Select_Items({3}, false);
+    QSignalSpy selections(d_view, &TDisplayWidget::Selection_Drawn);
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+
+    QTest::mousePress(d_view->viewport(), Qt::LeftButton, modifiers, View_Point(from));
+    QMouseEvent move(QEvent::MouseMove, View_Point(to), d_view->viewport()->mapToGlobal(View_Point(to)),
+                     Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(d_view->viewport(), &move);
+    QTest::mouseRelease(d_view->viewport(), Qt::LeftButton, modifiers, View_Point(to));
+
+    QCOMPARE(selections.count(), 1);
+    QCOMPARE(selections.at(0).at(0).value<std::vector<int>>(), drawn);
+    QCOMPARE(clicks.count(), 0);
+}
+
+void TestDisplayWidget::Test_Keys_Act_On_Selected_Markers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QPointF>("step");
+    QTest::addColumn<bool>("delete_asked");
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << true << QPointF(-1, 0) << false;
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << true << QPointF(1, 0) << false;
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << true << QPointF(0, -1) << false;
+    QTest::newRow("Shift+Down") << int(Qt::Key_Down) << shift << true << QPointF(0, 10) << false;
+    QTest::newRow("Shift+Left") << int(Qt::Key_Left) << shift << true << QPointF(-10, 0) << false;
+    QTest::newRow("keypad Right") << int(Qt::Key_Right) << int(Qt::KeypadModifier) << true << QPointF(1, 0) << false;
+    QTest::newRow("Ctrl+Left scrolls") << int(Qt::Key_Left) << int(Qt::ControlModifier) << true << QPointF() << false;
+    QTest::newRow("Left, nothing selected") << int(Qt::Key_Left) << none << false << QPointF() << false;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << true << QPointF() << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << true << QPointF() << true;
+    QTest::newRow("Delete, nothing selected") << int(Qt::Key_Delete) << none << false << QPointF() << false;
+}
+
+// The view only asks; the window moves and removes the markers.
+void TestDisplayWidget::Test_Keys_Act_On_Selected_Markers()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, selected);
+    QFETCH(QPointF, step);
+    QFETCH(bool, delete_asked);
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(1, QPointF(50, 50));
+    if (selected)
+        d_view->Select_Items({1}, false);
+    QSignalSpy moves(d_view, &TDisplayWidget::Move_Requested);
+    QSignalSpy deletions(d_view, &TDisplayWidget::Delete_Requested);
+
+    QTest::keyClick(d_view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(moves.count(), step.isNull() ? 0 : 1);
+    if (!step.isNull())
+        QCOMPARE(moves.at(0).at(0).toPointF(), step);
+    QCOMPARE(deletions.count(), delete_asked ? 1 : 0);
+    QCOMPARE(d_view->Get_Item_Position(1), QPointF(50, 50));
+}
+
+void TestDisplayWidget::Test_Context_Menu_Opens_Only_On_A_Marker_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("menu_id");
+    QTest::addColumn<int>("clicked_id");
+    QTest::newRow("marker not selected: selected alone first") << QPointF(52, 48) << 1 << 1;
+    QTest::newRow("marker in the selection: the selection stays") << QPointF(120, 50) << 2 << -1;
+    QTest::newRow("empty ground") << QPointF(200, 150) << -1 << -1;
+}
+
+void TestDisplayWidget::Test_Context_Menu_Opens_Only_On_A_Marker()
+{
+    QFETCH(QPointF, point);
+    QFETCH(int, menu_id);
+    QFETCH(int, clicked_id);
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(1, QPointF(50, 50));
+    Add_Marker(2, QPointF(120, 50));
+    Add_Marker(3, QPointF(250, 50));
+    d_view->Select_Items({2, 3}, false);
+    QSignalSpy menus(d_view, &TDisplayWidget::Item_Menu_Requested);
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    const QPoint view_point = View_Point(point);
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, view_point, d_view->viewport()->mapToGlobal(view_point));
+    QApplication::sendEvent(d_view->viewport(), &event);
+
+    QCOMPARE(menus.count(), menu_id < 0 ? 0 : 1);
+    if (menu_id >= 0) {
+        QCOMPARE(menus.at(0).at(0).toInt(), menu_id);
+        QCOMPARE(menus.at(0).at(1).toPoint(), d_view->viewport()->mapToGlobal(view_point));
+    }
+    QCOMPARE(clicks.count(), clicked_id < 0 ? 0 : 1);
+    if (clicked_id >= 0)
+        QCOMPARE(clicks.at(0).at(0).toInt(), clicked_id);
 }
 
 void TestDisplayWidget::Test_Marker_Removed_While_Held_Is_Not_Reported_data()

@@ -3,12 +3,16 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -77,6 +81,8 @@ private:
     QListWidget* Item_List(TPlotboard& window) const;
     QStringList Entry_Texts(TPlotboard& window) const;
     std::vector<int> Item_Ids(TPlotboard& window) const;
+    void Open_Item_Menu(TPlotboard& window, const QPointF& position) const;
+    void Drag_Band(TPlotboard& window, const QPointF& from, const QPointF& to, Qt::KeyboardModifiers modifiers) const;
 
 private slots:
     void init();
@@ -91,6 +97,11 @@ private slots:
     void Test_Removing_Items_Asks_First_data();
     void Test_Removing_Items_Asks_First();
     void Test_Removing_With_Nothing_Selected_Asks_Nothing();
+    void Test_Arrow_Keys_Move_The_Selected_Markers();
+    void Test_Select_All_Selects_Every_Marker_Of_The_Page();
+    void Test_Rubber_Band_Selects_In_List_And_Model();
+    void Test_Marker_Menu_Instead_Of_A_New_Marker();
+    void Test_Marker_Menu_Outline_And_Edit_Text();
     void Test_Selection_From_List_Recentres_View();
     void Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring();
     void Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag_data();
@@ -151,6 +162,31 @@ std::vector<int> TPlotboardTest::Item_Ids(TPlotboard& window) const
     for (int index = 0; index < window.d_data.Get_Item_Count(); ++index)
         ids.push_back(window.d_data.Get_Item(index).id);
     return ids;
+}
+
+// A right click on the marker at the scene point, as the platform reports
+// it: the press, then the context menu event.
+void TPlotboardTest::Open_Item_Menu(TPlotboard& window, const QPointF& position) const
+{
+    TDisplayWidget* view = window.d_display_widget;
+    const QPoint point = view->mapFromScene(position);
+    QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, point);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, view->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view->viewport(), &event);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, point);
+}
+
+// A rubber band drawn with the left button between the scene points.
+void TPlotboardTest::Drag_Band(TPlotboard& window, const QPointF& from, const QPointF& to,
+                               Qt::KeyboardModifiers modifiers) const
+{
+    QWidget* viewport = window.d_display_widget->viewport();
+    const QPoint start = window.d_display_widget->mapFromScene(from);
+    const QPoint end = window.d_display_widget->mapFromScene(to);
+    QTest::mousePress(viewport, Qt::LeftButton, modifiers, start);
+    QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, end);
 }
 
 void TPlotboardTest::init()
@@ -302,14 +338,19 @@ void TPlotboardTest::Test_Removing_Items_Asks_First_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("items_left");
-    QTest::newRow("yes") << int(QMessageBox::Yes) << 1;
-    QTest::newRow("no") << int(QMessageBox::No) << 3;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << 1 << "-";
+    QTest::newRow("no") << int(QMessageBox::No) << 3 << "-";
+    QTest::newRow("Delete key, yes") << int(QMessageBox::Yes) << 1 << "Delete";
+    QTest::newRow("Backspace key, no") << int(QMessageBox::No) << 3 << "Backspace";
+    QTest::newRow("marker menu, yes") << int(QMessageBox::Yes) << 1 << "menu";
 }
 
 void TPlotboardTest::Test_Removing_Items_Asks_First()
 {
     QFETCH(int, answer);
     QFETCH(int, items_left);
+    QFETCH(QString, way);
     auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     const int first = Add_Item_At(*window, QPointF(50, 50));
@@ -322,7 +363,15 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
     TModalScript script;
     TBoxSeen box;
     script.Answer_Box(QMessageBox::StandardButton(answer), &box);
-    emit window->d_label_widget->Remove_Item();
+    TDisplayWidget* view = window->d_display_widget;
+    if (way == "-") {
+        emit window->d_label_widget->Remove_Item();
+    } else if (way == "menu") {
+        Open_Item_Menu(*window, QPointF(150, 50));
+        window->d_action_delete_items->trigger();
+    } else {
+        QTest::keyClick(view, way == "Delete" ? Qt::Key_Delete : Qt::Key_Backspace);
+    }
 
     QVERIFY(box.shown);
     QVERIFY(box.text.contains(QStringLiteral(">Remove Labels<")));
@@ -359,6 +408,144 @@ void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
     QVERIFY(!box.shown);
     QCOMPARE(window->d_data.Get_Item_Count(), 1);
     QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Arrow_Keys_Move_The_Selected_Markers()
+{
+    auto window = Make_Shown_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int first = Add_Item_At(*window, QPointF(50, 50));
+    const int second = Add_Item_At(*window, QPointF(100, 50));
+    const int third = Add_Item_At(*window, QPointF(150, 50));
+    window->d_label_widget->Select_Items({first, third});
+    window->d_modified = false;
+    TDisplayWidget* view = window->d_display_widget;
+
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
+
+    QCOMPARE(window->d_data.Get_Item(0).position, QPointF(53, 40));
+    QCOMPARE(window->d_data.Get_Item(1).position, QPointF(100, 50));
+    QCOMPARE(window->d_data.Get_Item(2).position, QPointF(153, 40));
+    QCOMPARE(view->Get_Item_Position(first), QPointF(53, 40));
+    QCOMPARE(view->Get_Item_Position(second), QPointF(100, 50));
+    QCOMPARE(view->Get_Item_Position(third), QPointF(153, 40));
+    QVERIFY(window->d_modified);
+}
+
+// Select All is the window's Ctrl+A; in a text field Ctrl+A stays the
+// field's own.
+void TPlotboardTest::Test_Select_All_Selects_Every_Marker_Of_The_Page()
+{
+    auto window = Make_Shown_Window();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Add_Shown_Page(*window, Page_Image(3000, 3000));
+    window->Set_Document_Actions_Enabled(true);
+    TDisplayWidget* view = window->d_display_widget;
+    Add_Item_At(*window, QPointF(50, 50));
+    Add_Item_At(*window, QPointF(100, 50));
+    const int far_id = Add_Item_At(*window, QPointF(150, 50));
+    view->Set_Item_Position(far_id, QPointF(2500, 2500));
+    window->d_modified = false;
+
+    QLineEdit* text_edit = Child_With_Tool_Tip<QLineEdit>(window->d_label_widget, QStringLiteral("Item Value"));
+    // Keys go to the focused widget, as the window system delivers them.
+    text_edit->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+    QCOMPARE(text_edit->selectedText(), text_edit->text());
+    QVERIFY(window->d_label_widget->Get_Selected_Item_Ids().empty());
+
+    view->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids().size(), std::size_t(3));
+    for (int index = 0; index < 3; ++index)
+        QVERIFY(window->d_data.Get_Item(index).selected);
+    for (QGraphicsPixmapItem* marker : Scene_Pixmaps(view, 1))
+        QCOMPARE(marker->data(TDisplayWidget::Key_Selected).toInt(), 1);
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Rubber_Band_Selects_In_List_And_Model()
+{
+    auto window = Make_Shown_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int first = Add_Item_At(*window, QPointF(50, 50));
+    const int second = Add_Item_At(*window, QPointF(100, 50));
+    const int third = Add_Item_At(*window, QPointF(150, 150));
+
+    Drag_Band(*window, QPointF(20, 20), QPointF(120, 80), Qt::NoModifier);
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({first, second}));
+    QCOMPARE(window->d_data.Get_Item(2).selected, false);
+
+    Drag_Band(*window, QPointF(130, 130), QPointF(170, 170), Qt::ControlModifier);
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({first, second, third}));
+    for (int index = 0; index < 3; ++index)
+        QVERIFY(window->d_data.Get_Item(index).selected);
+    QCOMPARE(window->d_selection_from_display, false);
+}
+
+// A right click on a marker opens its menu and stacks no new marker on it;
+// one beside it still adds a marker.
+void TPlotboardTest::Test_Marker_Menu_Instead_Of_A_New_Marker()
+{
+    auto window = Make_Shown_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int id = Add_Item_At(*window, QPointF(100, 100));
+
+    Open_Item_Menu(*window, QPointF(102, 98));
+
+    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    QVERIFY(window->d_item_menu->isVisible());
+    QCOMPARE(window->d_menu_item_id, id);
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({id}));
+    QStringList entries;
+    for (const QAction* action : window->d_item_menu->actions())
+        entries << action->text();
+    QCOMPARE(entries, QStringList({"Edit Text", "Outline", "Delete"}));
+    QStringList outlines;
+    for (const QAction* action : window->d_item_menu->actions().at(1)->menu()->actions())
+        outlines << action->text();
+    QCOMPARE(outlines, QStringList({"No Border", "Ellipse", "Square", "Triangle", "Diamond"}));
+    window->d_item_menu->close();
+
+    QVERIFY(Add_Item_At(*window, QPointF(200, 100)) >= 0);
+}
+
+void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
+{
+    auto window = Make_Shown_Window();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int first = Add_Item_At(*window, QPointF(50, 50));
+    const int second = Add_Item_At(*window, QPointF(100, 50));
+    const int third = Add_Item_At(*window, QPointF(150, 50));
+    window->d_label_widget->Select_Items({first, third});
+    window->d_modified = false;
+
+    Open_Item_Menu(*window, QPointF(150, 50));
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({first, third}));
+    window->d_item_menu->actions().at(1)->menu()->actions().at(2)->trigger();
+    window->d_item_menu->close();
+
+    QCOMPARE(window->d_data.Get_Item(0).border_type, int(Border_Square));
+    QCOMPARE(window->d_data.Get_Item(1).border_type, int(Border_Ellipse));
+    QCOMPARE(window->d_data.Get_Item(2).border_type, int(Border_Square));
+    QCOMPARE(Item_List(*window)->item(0)->data(Qt::UserRole + 3).toInt(), int(Border_Square));
+    QVERIFY(window->d_modified);
+
+    Open_Item_Menu(*window, QPointF(100, 50));
+    window->d_action_edit_text->trigger();
+    window->d_item_menu->close();
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({second}));
+    QLineEdit* text_edit = Child_With_Tool_Tip<QLineEdit>(window->d_label_widget, QStringLiteral("Item Text"));
+    QTRY_VERIFY(text_edit->hasFocus());
+    QTest::keyClicks(text_edit, QStringLiteral("Valve"));
+    QTest::keyClick(text_edit, Qt::Key_Return);
+    QCOMPARE(window->d_data.Get_Item(1).text, QStringLiteral("Valve"));
 }
 
 void TPlotboardTest::Test_Selection_From_List_Recentres_View()

@@ -390,7 +390,7 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
 
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
              QStringLiteral("New | Open ... [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] | Quit"));
-    QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()), QStringLiteral("[Reindex Items ...]"));
+    QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()), QStringLiteral("[Select All Items] | [Reindex Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()),
              QStringLiteral("Zoom In Zoom Out Fit to Window Actual Size | Item List Pages Settings"));
     QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("About ..."));
@@ -416,6 +416,9 @@ void TPlotboardTest::Test_Actions_Carry_Standard_Shortcuts_And_Tips()
     QCOMPARE(window->d_action_quit->shortcut(), QKeySequence(QKeySequence::Quit));
     QCOMPARE(window->d_action_import->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     QCOMPARE(window->d_action_export_pdf->shortcut(), QKeySequence(QKeySequence::Print));
+    QCOMPARE(window->d_action_select_all->shortcut(), QKeySequence(QKeySequence::SelectAll));
+    QCOMPARE(window->d_action_zoom_in->shortcuts(), QKeySequence::keyBindings(QKeySequence::ZoomIn));
+    QCOMPARE(window->d_action_zoom_out->shortcuts(), QKeySequence::keyBindings(QKeySequence::ZoomOut));
     // The platforms that have a Save As key use this one; offscreen has none
     // and gets it as well.
     QCOMPARE(window->d_action_save_as->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -540,9 +543,9 @@ void TPlotboardTest::Test_Zoom_Readout_Follows_Every_Zoom_Change()
     view->setFocus();
 
     if (command == "zoom in key") {
-        QTest::keySequence(window.get(), QKeySequence::ZoomIn);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::ZoomIn);
     } else if (command == "zoom out key") {
-        QTest::keySequence(window.get(), QKeySequence::ZoomOut);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::ZoomOut);
     } else if (command == "wheel") {
         const QPoint point = view->viewport()->rect().center();
         QWheelEvent wheel(point, view->viewport()->mapToGlobal(point), QPoint(), QPoint(0, 120), Qt::NoButton,
