@@ -481,6 +481,7 @@ void TPlotboard::Make_Connections()
     connect(d_page_widget, &TPageWidget::Selection_Changed, this, &TPlotboard::Page_Selection_Changed);
     connect(d_page_widget, &TPageWidget::Add_Page, this, &TPlotboard::Add_Page);
     connect(d_page_widget, &TPageWidget::Remove_Pages, this, &TPlotboard::Remove_Pages);
+    connect(d_page_widget, &TPageWidget::Pages_Edited, this, &TPlotboard::Pages_Edited);
 
     connect(d_display_widget, &TDisplayWidget::Right_Mouse_Click, this, qOverload<QPointF>(&TPlotboard::Add_Item));
     connect(d_display_widget, &TDisplayWidget::Item_Clicked, this, &TPlotboard::Display_Item_Clicked);

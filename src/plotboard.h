@@ -77,6 +77,7 @@ private slots:
     void Add_Page();
     void Remove_Pages(QList<int> page_ids);
     void Page_Selection_Changed(int page_id);
+    void Pages_Edited();
     void Show_Zoom(double factor);
     void Edit_Select_All();
     void Display_Items_Selected(std::vector<int> ids);

@@ -219,6 +219,12 @@ void TPlotboard::Add_Page()
     d_modified = true;
 }
 
+// Page names and order are saved with the document.
+void TPlotboard::Pages_Edited()
+{
+    d_modified = true;
+}
+
 void TPlotboard::Remove_Pages(QList<int> page_ids)
 {
     if (Ask_Yes_No(QStringLiteral("Remove Pages"),

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -108,6 +109,7 @@ private slots:
     void Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag();
     void Test_Page_Without_Background_Disables_Item_Panel();
     void Test_Added_Page_Is_Listed_But_Not_Shown();
+    void Test_Renaming_Or_Moving_A_Page_Marks_Modified();
     void Test_Removing_Pages_Asks_And_Updates_Actions_data();
     void Test_Removing_Pages_Asks_And_Updates_Actions();
     void Test_New_On_Modified_Document_Asks_data();
@@ -671,6 +673,29 @@ void TPlotboardTest::Test_Added_Page_Is_Listed_But_Not_Shown()
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({shown, 2}));
     QCOMPARE(window->d_page_widget->Get_Page_Name(2), QStringLiteral("Page 2"));
     QCOMPARE(window->d_data.Get_Active_Page_Id(), shown);
+    QVERIFY(window->d_modified);
+}
+
+// Names and order are saved with the document; changing them is work that a
+// close must offer to save.
+void TPlotboardTest::Test_Renaming_Or_Moving_A_Page_Marks_Modified()
+{
+    auto window = Make_Shown_Window();
+    const int first_page = Add_Shown_Page(*window, Page_Image(300, 200));
+    Add_Shown_Page(*window, Page_Image(200, 100));
+    window->d_modified = false;
+
+    QLineEdit* name_edit = Child_With_Tool_Tip<QLineEdit>(window->d_page_widget, QStringLiteral("Page Item Name"));
+    QTest::keyClick(name_edit, 'x');
+    QVERIFY(window->d_modified);
+
+    window->d_modified = false;
+    window->d_page_widget->Select_Page(first_page);
+    QVERIFY(!window->d_modified);
+    QTest::mouseClick(Child_With_Tool_Tip<QToolButton>(window->d_page_widget, QStringLiteral("Move Down")),
+                      Qt::LeftButton);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({2, 1}));
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), first_page);
     QVERIFY(window->d_modified);
 }
 
