@@ -104,6 +104,7 @@ private:
 
     // The page view's content, shared by page display, exports and renumbering.
     void Load_Active_Page_Into_View();
+    void Fit_Picture_When_First_Shown();
     void Show_Default_Background();
     void Set_Document_Actions_Enabled(bool enabled);
     void Set_Working_Dir_To_Folder_Of(const QString& file_name);

@@ -35,14 +35,21 @@ void TPlotboard::Page_Selection_Changed(int page_id)
         d_label_widget->setEnabled(true);
         d_display_widget->setUpdatesEnabled(false);
         Load_Active_Page_Into_View();
-        if (d_shown_pictures.insert(d_data.Get_Image().cacheKey()).second)
-            d_display_widget->Fit_Large_Page();
+        Fit_Picture_When_First_Shown();
         for (int index = 0; index < d_data.Get_Item_Count(); ++index)
             d_label_widget->Add_Item_Entry(d_data.Get_Item(index));
         d_display_widget->setUpdatesEnabled(true);
     }
 
     d_modified = modified;
+}
+
+// A picture larger than the view is fitted to it when it is first shown in
+// this session; after that the user's zoom wins.
+void TPlotboard::Fit_Picture_When_First_Shown()
+{
+    if (d_shown_pictures.insert(d_data.Get_Image().cacheKey()).second)
+        d_display_widget->Fit_Large_Page();
 }
 
 void TPlotboard::Item_Display_Format_Changed(QString format)

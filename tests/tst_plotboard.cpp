@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <QtTest>
@@ -105,6 +106,7 @@ private slots:
     void Test_Zoom_Readout_Follows_Every_Zoom_Change_data();
     void Test_Zoom_Readout_Follows_Every_Zoom_Change();
     void Test_Large_Page_Is_Fitted_When_First_Shown_Then_Keeps_The_Users_Zoom();
+    void Test_Large_Picture_Imported_Into_The_Shown_Page_Is_Fitted();
     void Test_Only_Marker_Size_Change_Marks_Document_Modified();
     void Test_About_Box_Shows_Version();
     void Test_Settings_Are_Written_And_Read_Back();
@@ -593,6 +595,27 @@ void TPlotboardTest::Test_Large_Page_Is_Fitted_When_First_Shown_Then_Keeps_The_U
     window->d_page_widget->Select_Page(large);
     QCOMPARE(view->Get_Zoom(), 1.0);
     QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Large_Picture_Imported_Into_The_Shown_Page_Is_Fitted()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file_name = folder.filePath(QStringLiteral("photo.png"));
+    QImage photo(2400, 1800, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    QVERIFY(photo.save(file_name));
+    auto window = Make_Window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const int page_id = window->d_data.Add_Page();
+    window->d_page_widget->Add_Page_Entry(page_id);
+    window->d_page_widget->Select_Page(page_id);
+
+    window->Import_Image(file_name);
+
+    const QSize room = window->d_display_widget->maximumViewportSize();
+    QCOMPARE(window->d_display_widget->Get_Zoom(), std::min(room.width() / 2400.0, room.height() / 1800.0));
 }
 
 void TPlotboardTest::Test_Only_Marker_Size_Change_Marks_Document_Modified()
