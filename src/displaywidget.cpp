@@ -161,6 +161,7 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_item_moved(false),
       d_mouse_buttons(Qt::NoButton),
       d_last_mouse_position(0, 0),
+      d_right_press_on_marker(false),
       d_panning(false),
       d_label_color(250, 8, 50, 255),
       d_fit_when_shown(false),
@@ -427,6 +428,8 @@ void TDisplayWidget::mousePressEvent(QMouseEvent* event)
         Grab_Item_At(scene_point);
     // A right press on a marker opens its menu instead, through the context
     // menu event that follows.
+    if (event->button() == Qt::RightButton)
+        d_right_press_on_marker = marker != nullptr;
     if ((event->buttons() & Qt::RightButton) && marker == nullptr)
         emit Right_Mouse_Click(scene_point);
 }
@@ -524,10 +527,14 @@ void TDisplayWidget::keyPressEvent(QKeyEvent* event)
 }
 
 // A marker not yet selected is selected alone first, so that the menu acts on
-// what the user clicked; one in a larger selection keeps that selection.
+// what the user clicked; one in a larger selection keeps that selection. The
+// platform sends the event with the right press (X11) or its release
+// (Windows); after a press that added a marker, the new marker lies under the
+// pointer and must not get a menu.
 void TDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    const TMarkerItem* marker = Marker_At(mapToScene(event->pos()));
+    const bool from_added_marker = event->reason() == QContextMenuEvent::Mouse && !d_right_press_on_marker;
+    const TMarkerItem* marker = from_added_marker ? nullptr : Marker_At(mapToScene(event->pos()));
     if (marker == nullptr)
     {
         event->ignore();

@@ -133,6 +133,9 @@ private:
     QPointF d_last_mouse_position;
     // Where the left button went down, the corner of a rubber band.
     QPoint d_press_position;
+    // Whether the last right press was on a marker: only then does the context
+    // menu event that the platform sends with it open the marker's menu.
+    bool d_right_press_on_marker;
     // Where the middle button last dragged the page to, while it is held.
     bool d_panning;
     QPoint d_pan_position;

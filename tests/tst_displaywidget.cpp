@@ -103,6 +103,7 @@ private slots:
     void Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release();
     void Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothing();
     void Test_Right_Press_On_A_Marker_Adds_Nothing();
+    void Test_Marker_Added_By_A_Right_Click_Opens_No_Menu();
     void Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press();
     void Test_Middle_Drag_Pans_The_View();
     void Test_Rubber_Band_Selects_The_Markers_Inside_data();
@@ -124,6 +125,7 @@ private:
     void Release(Qt::MouseButton button, const QPoint& point);
     void Move(Qt::MouseButtons held, const QPoint& point);
     void Wheel(const QPoint& point, int angle, Qt::KeyboardModifiers modifiers);
+    void Right_Click_With_Menu_Event(const QPoint& point);
 
     TDisplayWidget* d_view = nullptr;
 };
@@ -189,6 +191,16 @@ void TestDisplayWidget::Move(Qt::MouseButtons held, const QPoint& point)
     QWidget* viewport = d_view->viewport();
     QMouseEvent event(QEvent::MouseMove, point, viewport->mapToGlobal(point), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
+}
+
+// A right click as X11 reports it: the press, the context menu event, the
+// release.
+void TestDisplayWidget::Right_Click_With_Menu_Event(const QPoint& point)
+{
+    Press(Qt::RightButton, point);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, d_view->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(d_view->viewport(), &event);
+    Release(Qt::RightButton, point);
 }
 
 void TestDisplayWidget::Wheel(const QPoint& point, int angle, Qt::KeyboardModifiers modifiers)
@@ -735,6 +747,27 @@ void TestDisplayWidget::Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothi
     QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
 }
 
+// The marker that a right click adds is under the pointer when the platform's
+// context menu event arrives; it gets no menu.
+void TestDisplayWidget::Test_Marker_Added_By_A_Right_Click_Opens_No_Menu()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    connect(d_view, &TDisplayWidget::Right_Mouse_Click, d_view, [this](const QPointF& point) {
+        d_view->Create_Item(5, 5, QString(), Border_Ellipse);
+        d_view->Set_Item_Position(5, point);
+    });
+    QSignalSpy menus(d_view, &TDisplayWidget::Item_Menu_Requested);
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+
+    Right_Click_With_Menu_Event(View_Point(QPointF(100, 100)));
+    QVERIFY(d_view->Contains_Item(5));
+    QCOMPARE(menus.count(), 0);
+    QCOMPARE(clicks.count(), 0);
+
+    Right_Click_With_Menu_Event(View_Point(QPointF(100, 100)));
+    QCOMPARE(menus.count(), 1);
+}
+
 // The context menu event that follows opens the marker's menu instead.
 void TestDisplayWidget::Test_Right_Press_On_A_Marker_Adds_Nothing()
 {
@@ -903,8 +936,7 @@ void TestDisplayWidget::Test_Context_Menu_Opens_Only_On_A_Marker()
     QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
     const QPoint view_point = View_Point(point);
 
-    QContextMenuEvent event(QContextMenuEvent::Mouse, view_point, d_view->viewport()->mapToGlobal(view_point));
-    QApplication::sendEvent(d_view->viewport(), &event);
+    Right_Click_With_Menu_Event(view_point);
 
     QCOMPARE(menus.count(), menu_id < 0 ? 0 : 1);
     if (menu_id >= 0) {

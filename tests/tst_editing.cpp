@@ -82,7 +82,7 @@ private:
     QListWidget* Item_List(TPlotboard& window) const;
     QStringList Entry_Texts(TPlotboard& window) const;
     std::vector<int> Item_Ids(TPlotboard& window) const;
-    void Open_Item_Menu(TPlotboard& window, const QPointF& position) const;
+    void Right_Click_At(TPlotboard& window, const QPointF& position) const;
     void Drag_Band(TPlotboard& window, const QPointF& from, const QPointF& to, Qt::KeyboardModifiers modifiers) const;
 
 private slots:
@@ -130,15 +130,14 @@ int TPlotboardTest::Add_Shown_Page(TPlotboard& window, const QImage& image) cons
     return page_id;
 }
 
-// Adds an item by a right click at the scene point; returns its id.
+// Adds an item by a right click at the scene point, with the context menu
+// event that X11 sends after the press; returns its id.
 int TPlotboardTest::Add_Item_At(TPlotboard& window, const QPointF& position) const
 {
     const std::vector<int> before = Item_Ids(window);
-    TDisplayWidget* view = window.d_display_widget;
-    QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, view->mapFromScene(position));
-    QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, view->mapFromScene(position));
+    Right_Click_At(window, position);
     const std::vector<int> after = Item_Ids(window);
-    return after.size() == before.size() + 1 ? after.back() : -1;
+    return after.size() == before.size() + 1 && !window.d_item_menu->isVisible() ? after.back() : -1;
 }
 
 QListWidget* TPlotboardTest::Item_List(TPlotboard& window) const
@@ -166,9 +165,9 @@ std::vector<int> TPlotboardTest::Item_Ids(TPlotboard& window) const
     return ids;
 }
 
-// A right click on the marker at the scene point, as the platform reports
-// it: the press, then the context menu event.
-void TPlotboardTest::Open_Item_Menu(TPlotboard& window, const QPointF& position) const
+// A right click at the scene point, as X11 reports it: the press, the
+// context menu event, the release.
+void TPlotboardTest::Right_Click_At(TPlotboard& window, const QPointF& position) const
 {
     TDisplayWidget* view = window.d_display_widget;
     const QPoint point = view->mapFromScene(position);
@@ -369,7 +368,7 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
     if (way == "-") {
         emit window->d_label_widget->Remove_Item();
     } else if (way == "menu") {
-        Open_Item_Menu(*window, QPointF(150, 50));
+        Right_Click_At(*window, QPointF(150, 50));
         window->d_action_delete_items->trigger();
     } else {
         QTest::keyClick(view, way == "Delete" ? Qt::Key_Delete : Qt::Key_Backspace);
@@ -498,7 +497,7 @@ void TPlotboardTest::Test_Marker_Menu_Instead_Of_A_New_Marker()
     Add_Shown_Page(*window, Page_Image(300, 200));
     const int id = Add_Item_At(*window, QPointF(100, 100));
 
-    Open_Item_Menu(*window, QPointF(102, 98));
+    Right_Click_At(*window, QPointF(102, 98));
 
     QCOMPARE(window->d_data.Get_Item_Count(), 1);
     QVERIFY(window->d_item_menu->isVisible());
@@ -528,7 +527,7 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     window->d_label_widget->Select_Items({first, third});
     window->d_modified = false;
 
-    Open_Item_Menu(*window, QPointF(150, 50));
+    Right_Click_At(*window, QPointF(150, 50));
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({first, third}));
     window->d_item_menu->actions().at(1)->menu()->actions().at(2)->trigger();
     window->d_item_menu->close();
@@ -539,7 +538,7 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     QCOMPARE(Item_List(*window)->item(0)->data(Qt::UserRole + 3).toInt(), int(Border_Square));
     QVERIFY(window->d_modified);
 
-    Open_Item_Menu(*window, QPointF(100, 50));
+    Right_Click_At(*window, QPointF(100, 50));
     window->d_action_edit_text->trigger();
     window->d_item_menu->close();
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({second}));
