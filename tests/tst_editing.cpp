@@ -79,6 +79,7 @@ class TPlotboardTest : public QObject
 private:
     int Add_Shown_Page(TPlotboard& window, const QImage& image) const;
     int Add_Item_At(TPlotboard& window, const QPointF& position) const;
+    std::vector<int> Add_Items_At(TPlotboard& window, const std::vector<QPointF>& positions) const;
     QListWidget* Item_List(TPlotboard& window) const;
     QStringList Entry_Texts(TPlotboard& window) const;
     std::vector<int> Item_Ids(TPlotboard& window) const;
@@ -162,6 +163,17 @@ std::vector<int> TPlotboardTest::Item_Ids(TPlotboard& window) const
         return ids;
     for (int index = 0; index < window.d_data.Get_Item_Count(); ++index)
         ids.push_back(window.d_data.Get_Item(index).id);
+    return ids;
+}
+
+// Adds an item at each scene point on a shown page of 300 x 200; returns
+// their ids.
+std::vector<int> TPlotboardTest::Add_Items_At(TPlotboard& window, const std::vector<QPointF>& positions) const
+{
+    Add_Shown_Page(window, Page_Image(300, 200));
+    std::vector<int> ids;
+    for (const QPointF& position : positions)
+        ids.push_back(Add_Item_At(window, position));
     return ids;
 }
 
@@ -414,11 +426,8 @@ void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
 void TPlotboardTest::Test_Arrow_Keys_Move_The_Selected_Markers()
 {
     auto window = Make_Shown_Window();
-    Add_Shown_Page(*window, Page_Image(300, 200));
-    const int first = Add_Item_At(*window, QPointF(50, 50));
-    const int second = Add_Item_At(*window, QPointF(100, 50));
-    const int third = Add_Item_At(*window, QPointF(150, 50));
-    window->d_label_widget->Select_Items({first, third});
+    const std::vector<int> ids = Add_Items_At(*window, {QPointF(50, 50), QPointF(100, 50), QPointF(150, 50)});
+    window->d_label_widget->Select_Items({ids[0], ids[2]});
     window->d_modified = false;
     TDisplayWidget* view = window->d_display_widget;
 
@@ -429,9 +438,9 @@ void TPlotboardTest::Test_Arrow_Keys_Move_The_Selected_Markers()
     QCOMPARE(window->d_data.Get_Item(0).position, QPointF(53, 40));
     QCOMPARE(window->d_data.Get_Item(1).position, QPointF(100, 50));
     QCOMPARE(window->d_data.Get_Item(2).position, QPointF(153, 40));
-    QCOMPARE(view->Get_Item_Position(first), QPointF(53, 40));
-    QCOMPARE(view->Get_Item_Position(second), QPointF(100, 50));
-    QCOMPARE(view->Get_Item_Position(third), QPointF(153, 40));
+    QCOMPARE(view->Get_Item_Position(ids[0]), QPointF(53, 40));
+    QCOMPARE(view->Get_Item_Position(ids[1]), QPointF(100, 50));
+    QCOMPARE(view->Get_Item_Position(ids[2]), QPointF(153, 40));
     QVERIFY(window->d_modified);
 }
 
@@ -473,17 +482,14 @@ void TPlotboardTest::Test_Select_All_Selects_Every_Marker_Of_The_Page()
 void TPlotboardTest::Test_Rubber_Band_Selects_In_List_And_Model()
 {
     auto window = Make_Shown_Window();
-    Add_Shown_Page(*window, Page_Image(300, 200));
-    const int first = Add_Item_At(*window, QPointF(50, 50));
-    const int second = Add_Item_At(*window, QPointF(100, 50));
-    const int third = Add_Item_At(*window, QPointF(150, 150));
+    const std::vector<int> ids = Add_Items_At(*window, {QPointF(50, 50), QPointF(100, 50), QPointF(150, 150)});
 
     Drag_Band(*window, QPointF(20, 20), QPointF(120, 80), Qt::NoModifier);
-    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({first, second}));
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[0], ids[1]}));
     QCOMPARE(window->d_data.Get_Item(2).selected, false);
 
     Drag_Band(*window, QPointF(130, 130), QPointF(170, 170), Qt::ControlModifier);
-    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({first, second, third}));
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), ids);
     for (int index = 0; index < 3; ++index)
         QVERIFY(window->d_data.Get_Item(index).selected);
     QCOMPARE(window->d_selection_from_display, false);
@@ -520,15 +526,12 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
 {
     auto window = Make_Shown_Window();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    Add_Shown_Page(*window, Page_Image(300, 200));
-    const int first = Add_Item_At(*window, QPointF(50, 50));
-    const int second = Add_Item_At(*window, QPointF(100, 50));
-    const int third = Add_Item_At(*window, QPointF(150, 50));
-    window->d_label_widget->Select_Items({first, third});
+    const std::vector<int> ids = Add_Items_At(*window, {QPointF(50, 50), QPointF(100, 50), QPointF(150, 50)});
+    window->d_label_widget->Select_Items({ids[0], ids[2]});
     window->d_modified = false;
 
     Right_Click_At(*window, QPointF(150, 50));
-    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({first, third}));
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[0], ids[2]}));
     window->d_item_menu->actions().at(1)->menu()->actions().at(2)->trigger();
     window->d_item_menu->close();
 
@@ -541,7 +544,7 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     Right_Click_At(*window, QPointF(100, 50));
     window->d_action_edit_text->trigger();
     window->d_item_menu->close();
-    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({second}));
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[1]}));
     QLineEdit* text_edit = Child_With_Tool_Tip<QLineEdit>(window->d_label_widget, QStringLiteral("Item Text"));
     QTRY_VERIFY(text_edit->hasFocus());
     QTest::keyClicks(text_edit, QStringLiteral("Valve"));
