@@ -163,8 +163,8 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_last_mouse_position(0, 0),
       d_right_press_on_marker(false),
       d_panning(false),
-      d_label_color(250, 8, 50, 255),
       d_fit_when_shown(false),
+      d_label_color(250, 8, 50, 255),
       d_track_selected(true)
 {
     setScene(d_scene);

@@ -139,9 +139,9 @@ private:
     // Where the middle button last dragged the page to, while it is held.
     bool d_panning;
     QPoint d_pan_position;
-    QColor d_label_color;
     // A page to be fitted once the view is shown and has its size.
     bool d_fit_when_shown;
+    QColor d_label_color;
 
 public:
     // Centre the view on the selected marker when the selection comes from

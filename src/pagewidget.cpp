@@ -71,7 +71,6 @@ void TPageWidget::Add_Page_Entry(int page_id)
     entry->setData(Role_Id, page_id);
     entry->setFlags(entry->flags() | Qt::ItemIsEditable);
     d_page_list->addItem(entry);
-    Update_Move_Buttons();
 }
 
 void TPageWidget::Remove_Page_Entry(int page_id)
@@ -79,7 +78,6 @@ void TPageWidget::Remove_Page_Entry(int page_id)
     QListWidgetItem* entry = Find_Entry(page_id);
     if (entry)
         delete d_page_list->takeItem(d_page_list->row(entry));
-    Update_Move_Buttons();
 }
 
 void TPageWidget::Select_Page(int page_id)
@@ -230,9 +228,13 @@ void TPageWidget::Connect_Controls()
     connect(d_page_list, &QListWidget::itemChanged, this, &TPageWidget::Entry_Changed);
     connect(d_move_up_button, &QToolButton::clicked, this, &TPageWidget::Move_Up);
     connect(d_move_down_button, &QToolButton::clicked, this, &TPageWidget::Move_Down);
-    // A drag within the list moves the entry's row.
-    connect(d_page_list->model(), &QAbstractItemModel::rowsMoved, this, &TPageWidget::Update_Move_Buttons);
-    connect(d_page_list->model(), &QAbstractItemModel::rowsMoved, this, &TPageWidget::Pages_Edited);
+    // The selected entry may get neighbours or lose them without a selection
+    // change; a drag within the list moves the entry's row.
+    QAbstractItemModel* entries = d_page_list->model();
+    connect(entries, &QAbstractItemModel::rowsInserted, this, &TPageWidget::Update_Move_Buttons);
+    connect(entries, &QAbstractItemModel::rowsRemoved, this, &TPageWidget::Update_Move_Buttons);
+    connect(entries, &QAbstractItemModel::rowsMoved, this, &TPageWidget::Update_Move_Buttons);
+    connect(entries, &QAbstractItemModel::rowsMoved, this, &TPageWidget::Pages_Edited);
 }
 
 void TPageWidget::Show_Page_Name(const QString& name)

@@ -79,9 +79,6 @@ private slots:
     void Test_Select_Items_Redraws_Only_Changed_Markers_And_Centres_On_The_Last();
     void Test_Select_Items_Centres_Only_When_Allowed_And_Tracking_data();
     void Test_Select_Items_Centres_Only_When_Allowed_And_Tracking();
-    void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
-    void Test_Set_Label_Color_Redraws_Markers_In_Place();
-    void Test_Zoom_Replaces_The_Previous_Zoom();
     void Test_Zoom_Commands_Report_The_Bounded_Zoom_data();
     void Test_Zoom_Commands_Report_The_Bounded_Zoom();
     void Test_Ctrl_Wheel_Zooms_About_The_Pointer_data();
@@ -92,6 +89,9 @@ private slots:
     void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted_data();
     void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted();
     void Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show();
+    void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
+    void Test_Set_Label_Color_Redraws_Markers_In_Place();
+    void Test_Zoom_Replaces_The_Previous_Zoom();
     void Test_Render_Page_Includes_A_Marker_Dragged_Beyond_The_Picture();
     void Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects();
 
@@ -396,45 +396,6 @@ void TestDisplayWidget::Test_Select_Items_Centres_Only_When_Allowed_And_Tracking
         QCOMPARE(View_Centre(), centre_before);
 }
 
-void TestDisplayWidget::Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing()
-{
-    const QGraphicsItem* first = Add_Marker(1, QPointF(100, 100));
-    const QGraphicsItem* second = Add_Marker(2, QPointF(250.5, 40.25));
-    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
-
-    d_view->Set_Label_Size(QSize(64, 64), 26);
-
-    QCOMPARE(positions.count(), 0);
-    QCOMPARE(first->data(TDisplayWidget::Key_Position).toPointF(), QPointF(100, 100));
-    QCOMPARE(second->data(TDisplayWidget::Key_Position).toPointF(), QPointF(250.5, 40.25));
-    QCOMPARE(first->pos(), QPointF(66, 66));
-    QCOMPARE(second->pos(), QPointF(216.5, 6.25));
-    QCOMPARE(qgraphicsitem_cast<const QGraphicsPixmapItem*>(first)->pixmap().size(), QSize(69, 69));
-}
-
-void TestDisplayWidget::Test_Set_Label_Color_Redraws_Markers_In_Place()
-{
-    const QGraphicsItem* marker = Add_Marker(1, QPointF(100, 100));
-    const qint64 picture = Picture_Key(marker);
-    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
-
-    d_view->Set_Label_Color(QColor(20, 160, 40));
-
-    QVERIFY(Picture_Key(marker) != picture);
-    QCOMPARE(marker->pos(), QPointF(82, 82));
-    QCOMPARE(positions.count(), 0);
-}
-
-void TestDisplayWidget::Test_Zoom_Replaces_The_Previous_Zoom()
-{
-    Add_Marker(1, QPointF(100, 100));
-    d_view->Set_Zoom(2.0);
-    d_view->Set_Zoom(0.5);
-
-    QCOMPARE(d_view->transform(), QTransform::fromScale(0.5, 0.5));
-    QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 100));
-}
-
 void TestDisplayWidget::Test_Zoom_Commands_Report_The_Bounded_Zoom_data()
 {
     QTest::addColumn<double>("start");
@@ -573,6 +534,45 @@ void TestDisplayWidget::Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.Get_Zoom(), view.maximumViewportSize().width() / 2000.0);
+}
+
+void TestDisplayWidget::Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing()
+{
+    const QGraphicsItem* first = Add_Marker(1, QPointF(100, 100));
+    const QGraphicsItem* second = Add_Marker(2, QPointF(250.5, 40.25));
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+
+    d_view->Set_Label_Size(QSize(64, 64), 26);
+
+    QCOMPARE(positions.count(), 0);
+    QCOMPARE(first->data(TDisplayWidget::Key_Position).toPointF(), QPointF(100, 100));
+    QCOMPARE(second->data(TDisplayWidget::Key_Position).toPointF(), QPointF(250.5, 40.25));
+    QCOMPARE(first->pos(), QPointF(66, 66));
+    QCOMPARE(second->pos(), QPointF(216.5, 6.25));
+    QCOMPARE(qgraphicsitem_cast<const QGraphicsPixmapItem*>(first)->pixmap().size(), QSize(69, 69));
+}
+
+void TestDisplayWidget::Test_Set_Label_Color_Redraws_Markers_In_Place()
+{
+    const QGraphicsItem* marker = Add_Marker(1, QPointF(100, 100));
+    const qint64 picture = Picture_Key(marker);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+
+    d_view->Set_Label_Color(QColor(20, 160, 40));
+
+    QVERIFY(Picture_Key(marker) != picture);
+    QCOMPARE(marker->pos(), QPointF(82, 82));
+    QCOMPARE(positions.count(), 0);
+}
+
+void TestDisplayWidget::Test_Zoom_Replaces_The_Previous_Zoom()
+{
+    Add_Marker(1, QPointF(100, 100));
+    d_view->Set_Zoom(2.0);
+    d_view->Set_Zoom(0.5);
+
+    QCOMPARE(d_view->transform(), QTransform::fromScale(0.5, 0.5));
+    QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 100));
 }
 
 void TestDisplayWidget::Test_Render_Page_Includes_A_Marker_Dragged_Beyond_The_Picture()

@@ -360,6 +360,10 @@ void TestPageWidget::Test_Move_Buttons_Move_The_Selected_Page()
     QCOMPARE(selection_spy.count(), 0);
     QCOMPARE(d_up_button->isEnabled(), up_enabled);
     QCOMPARE(d_down_button->isEnabled(), down_enabled);
+
+    // A page added below gives the selected one somewhere to move down to.
+    d_panel->Add_Page_Entry(4);
+    QVERIFY(d_down_button->isEnabled());
 }
 
 void TestPageWidget::Test_Remove_Button_Reports_Selected_Ids_And_Keeps_Entries()
