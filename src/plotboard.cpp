@@ -248,8 +248,6 @@ void TPlotboard::Create_Actions()
     d_action_reindex = Make_Action(this, QString(), QStringLiteral("Reindex Items ..."), QString(), QString());
     d_action_reindex->setEnabled(false);
 
-    d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
-
     d_action_select_all = Make_Action(this, QString(), QStringLiteral("Select All Items"), QString(), QString());
     d_action_select_all->setShortcut(QKeySequence::SelectAll);
     d_action_select_all->setEnabled(false);
@@ -260,6 +258,8 @@ void TPlotboard::Create_Actions()
     d_action_zoom_out->setShortcuts(QKeySequence::ZoomOut);
     d_action_fit_to_window = Make_Action(this, QString(), QStringLiteral("Fit to Window"), QString(), QString());
     d_action_actual_size = Make_Action(this, QString(), QStringLiteral("Actual Size"), QString(), QString());
+
+    d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
 }
 
 void TPlotboard::Create_Menus_And_Tool_Bar()

@@ -150,7 +150,6 @@ private:
     QAction* d_action_reindex = nullptr;
     QAction* d_action_save = nullptr;
     QAction* d_action_save_as = nullptr;
-    QAction* d_action_about = nullptr;
     QAction* d_action_zoom_in = nullptr;
     QAction* d_action_zoom_out = nullptr;
     QAction* d_action_fit_to_window = nullptr;
@@ -161,6 +160,7 @@ private:
     QAction* d_action_edit_text = nullptr;
     QAction* d_action_delete_items = nullptr;
     int d_menu_item_id = -1;
+    QAction* d_action_about = nullptr;
     QDockWidget* d_label_dock = nullptr;
     QDockWidget* d_settings_dock = nullptr;
     QDockWidget* d_page_dock = nullptr;
