@@ -107,6 +107,7 @@ private slots:
     void Test_Zoom_Readout_Follows_Every_Zoom_Change();
     void Test_Large_Page_Is_Fitted_When_First_Shown_Then_Keeps_The_Users_Zoom();
     void Test_Large_Picture_Imported_Into_The_Shown_Page_Is_Fitted();
+    void Test_Large_Page_Selected_Before_The_Window_Is_Shown_Is_Fitted_To_Its_Final_View();
     void Test_Only_Marker_Size_Change_Marks_Document_Modified();
     void Test_About_Box_Shows_Version();
     void Test_Settings_Are_Written_And_Read_Back();
@@ -616,6 +617,22 @@ void TPlotboardTest::Test_Large_Picture_Imported_Into_The_Shown_Page_Is_Fitted()
 
     const QSize room = window->d_display_widget->maximumViewportSize();
     QCOMPARE(window->d_display_widget->Get_Zoom(), std::min(room.width() / 2400.0, room.height() / 1800.0));
+}
+
+// As a document opened from the command line is shown before the window.
+void TPlotboardTest::Test_Large_Page_Selected_Before_The_Window_Is_Shown_Is_Fitted_To_Its_Final_View()
+{
+    auto window = Make_Window();
+    const int page_id = Add_Listed_Page(*window, QSize(3000, 2000));
+    window->d_page_widget->Select_Page(page_id);
+    QCOMPARE(window->d_display_widget->Get_Zoom(), 1.0);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    const QSize room = window->d_display_widget->maximumViewportSize();
+    QCOMPARE(window->d_display_widget->Get_Zoom(), std::min(room.width() / 3000.0, room.height() / 2000.0));
+    QCOMPARE(window->d_zoom_label->text(), QStringLiteral("%1 X").arg(window->d_display_widget->Get_Zoom(), 0, 'f', 2));
 }
 
 void TPlotboardTest::Test_Only_Marker_Size_Change_Marks_Document_Modified()
