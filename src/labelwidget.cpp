@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,8 +13,6 @@
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <unordered_set>
 
 #include "labelwidget.h"
 
