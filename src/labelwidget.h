@@ -15,6 +15,7 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QToolButton;
 
 class TLabelWidget : public QWidget
@@ -35,6 +36,10 @@ public:
     void Add_Item_Entry(const TDataItem& item);
     void Remove_Item_Entry(int item_id);
     void Select_Item(int item_id);
+    void Select_Items(const std::vector<int>& item_ids);
+    void Select_All_Items();
+    void Focus_Item_Text();
+    QMenu* Create_Outline_Menu(QWidget* parent);
     std::vector<int> Get_Selected_Item_Ids() const;
 
 signals:
@@ -56,6 +61,7 @@ private:
     void Fill_Border_Combo();
     void Connect_Controls();
     void Show_Single_Entry(const QListWidgetItem* entry);
+    void Apply_Border_Type(int border_type);
     QListWidgetItem* Find_Entry(int item_id) const;
     QString Entry_Text(int value, const QString& text) const;
 

@@ -1,6 +1,7 @@
 // The page panel: lists the document's pages by id and keeps what the
-// document model does not hold, the page names (the entries' texts) and the
-// page order (the entries' order, which the user changes by dragging).
+// document model does not hold, the page names (the entries' texts, renamed
+// in place or in the name field) and the page order (the entries' order,
+// which the user changes by dragging or with Move Up and Move Down).
 #ifndef PAGEWIDGET_H
 #define PAGEWIDGET_H
 
@@ -33,21 +34,30 @@ signals:
     void Add_Page();
     void Remove_Pages(QList<int> page_ids);
     void Selection_Changed(int page_id);
+    // A page was renamed or moved by the user.
+    void Pages_Edited();
 
 private slots:
     void Page_Selection_Changed();
     void Remove_Page();
     void Page_Name_Edited(QString text);
+    void Entry_Changed(QListWidgetItem* entry);
+    void Move_Up();
+    void Move_Down();
 
 private:
     void Build_Layout();
     void Connect_Controls();
     void Show_Page_Name(const QString& name);
+    void Move_Selected_Entry(int offset);
+    void Update_Move_Buttons();
     QListWidgetItem* Find_Entry(int page_id) const;
 
     QListWidget* d_page_list;
     QToolButton* d_add_page_button;
     QToolButton* d_remove_page_button;
+    QToolButton* d_move_up_button;
+    QToolButton* d_move_down_button;
     QLineEdit* d_page_name_edit;
     // The entries by page id; a move in the list keeps the entries.
     QHash<int, QListWidgetItem*> d_entries;

@@ -206,7 +206,7 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
     }
 
     int max_value = 0;
-    int last_page_id = -1;
+    int first_page_id = -1;
     for (int page = 0; page < page_count; ++page) {
         QString name;
         QByteArray background;
@@ -234,12 +234,13 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
             return false;
         }
         max_value = std::max(max_value, d_data.Get_Max_Item_Value());
-        last_page_id = page_id;
+        if (first_page_id < 0)
+            first_page_id = page_id;
     }
 
-    // With no page read no entry is selected; selecting the last page shows
+    // With no page read no entry is selected; selecting the first page shows
     // it, as a click on its entry would.
-    d_page_widget->Select_Page(last_page_id);
+    d_page_widget->Select_Page(first_page_id);
     d_label_widget->Set_Next_Value(Next_Item_Value(max_value));
     return true;
 }

@@ -3,6 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include <QDockWidget>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "displaywidget.h"
@@ -33,12 +35,21 @@ void TPlotboard::Page_Selection_Changed(int page_id)
         d_label_widget->setEnabled(true);
         d_display_widget->setUpdatesEnabled(false);
         Load_Active_Page_Into_View();
+        Fit_Picture_When_First_Shown();
         for (int index = 0; index < d_data.Get_Item_Count(); ++index)
             d_label_widget->Add_Item_Entry(d_data.Get_Item(index));
         d_display_widget->setUpdatesEnabled(true);
     }
 
     d_modified = modified;
+}
+
+// A picture larger than the view is fitted to it when it is first shown in
+// this session; after that the user's zoom wins.
+void TPlotboard::Fit_Picture_When_First_Shown()
+{
+    if (d_shown_pictures.insert(d_data.Get_Image().cacheKey()).second)
+        d_display_widget->Fit_Large_Page();
 }
 
 void TPlotboard::Item_Display_Format_Changed(QString format)
@@ -162,6 +173,44 @@ void TPlotboard::Display_Item_Clicked(int id)
     d_data.Set_Item_Selected(id, true);
 }
 
+// The selection drawn in the view is in sight already: no centring.
+void TPlotboard::Display_Items_Selected(std::vector<int> ids)
+{
+    d_selection_from_display = true;
+    d_label_widget->Select_Items(ids);
+    d_selection_from_display = false;
+}
+
+void TPlotboard::Edit_Select_All()
+{
+    d_selection_from_display = true;
+    d_label_widget->Select_All_Items();
+    d_selection_from_display = false;
+}
+
+// One call per arrow key press; the new centres reach the model through
+// Update_Item_Position.
+void TPlotboard::Move_Selected_Items(QPointF step)
+{
+    for (const int id : d_label_widget->Get_Selected_Item_Ids())
+        d_display_widget->Set_Item_Position(id, d_display_widget->Get_Item_Position(id) + step);
+}
+
+void TPlotboard::Show_Item_Menu(int id, QPoint global_position)
+{
+    d_menu_item_id = id;
+    d_item_menu->popup(global_position);
+}
+
+// The text is edited in the item panel, for the marker the menu was opened
+// on alone.
+void TPlotboard::Edit_Item_Text()
+{
+    Display_Item_Clicked(d_menu_item_id);
+    d_label_dock->show();
+    d_label_widget->Focus_Item_Text();
+}
+
 void TPlotboard::Update_Item_Position(int id, QPointF position)
 {
     if (d_data.Get_Active_Page_Id() < 0)
@@ -174,6 +223,12 @@ void TPlotboard::Add_Page()
 {
     const int page_id = d_data.Add_Page();
     d_page_widget->Add_Page_Entry(page_id);
+    d_modified = true;
+}
+
+// Page names and order are saved with the document.
+void TPlotboard::Pages_Edited()
+{
     d_modified = true;
 }
 

@@ -41,5 +41,6 @@ void TPlotboard::Import_Image(const QString& file_name)
 
     d_data.Set_Image(image);
     d_display_widget->Set_Background(QPixmap::fromImage(image));
+    Fit_Picture_When_First_Shown();
     d_label_widget->setEnabled(true);
 }
