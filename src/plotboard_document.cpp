@@ -140,14 +140,14 @@ bool TPlotboard::Read_Document(const QString& file_name)
         d_error_text = QStringLiteral("Cannot open file for reading");
         return false;
     }
-    const QByteArray data = file.readAll();
-    file.close();
 
     // Until the model is cleared the window keeps its document. Applying the
-    // label size marks it modified, which a failure here takes back.
+    // label size marks it modified, which a failure here takes back. The
+    // records are read from the file as they come, so that a document larger
+    // than memory can hold in one piece still opens.
     const bool was_modified = d_modified;
-    TFieldReader reader(data);
-    if (data.size() < 2 * int32_size || !Read_Document_Settings(reader)) {
+    TFieldReader reader(&file);
+    if (file.size() < 2 * int32_size || !Read_Document_Settings(reader)) {
         d_modified = was_modified;
         d_error_text = invalid_file;
         return false;

@@ -431,6 +431,7 @@ private slots:
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data();
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes();
     void Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time();
+    void Test_Document_Over_2_GiB_Opens_Holding_One_Block_At_A_Time();
     void Test_Save_Short_Of_Memory_Fails_And_Keeps_The_Old_File();
 
 private:
@@ -680,6 +681,56 @@ void TFaultsTest::Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time(
         QCOMPARE(file.read(17), QByteArray("</Plotboard_Data>"));
     }
     QCOMPARE(position, file.size());
+}
+
+// Two pages whose backgrounds are 1.2 GB of zero bytes, left as holes of a
+// sparse file, and a third page with a real picture behind them: the reader
+// reaches it past 2 GiB while the child's address space holds less than two
+// of the blocks at once.
+void TFaultsTest::Test_Document_Over_2_GiB_Opens_Holding_One_Block_At_A_Time()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (Available_Memory() < (qint64(4) << 30))
+        QSKIP("Not enough free memory for a document over 2 GiB");
+
+    const qint32 hole_size = 1200 * 1000 * 1000;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "PNG"));
+    const QByteArray small_document = Document_With_Background(png);
+    // The small document ends with its one page record: name, background and
+    // items blocks.
+    const QByteArray items = small_document.right(small_document.size() - small_document.lastIndexOf("<?xml") + 4);
+    const int records_start = small_document.indexOf("Hostile") - 4;
+
+    const QString target = folder.filePath(QStringLiteral("large.plotsheet"));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray head = small_document.left(records_start);
+    qToLittleEndian<qint32>(3, head.data() + records_start - 4);
+    QVERIFY(file.write(head) == head.size());
+    for (int page = 0; page < 2; ++page) {
+        QVERIFY(file.write(small_document.mid(records_start, 4 + 7)) == 11);
+        char size[4];
+        qToLittleEndian(hole_size, size);
+        QVERIFY(file.write(size, 4) == 4);
+        QVERIFY(file.seek(file.pos() + hole_size));
+        QVERIFY(file.write(items) == items.size());
+    }
+    QVERIFY(file.write(small_document.mid(records_start)) == small_document.size() - records_start);
+    file.close();
+    QVERIFY(file.size() > (qint64(2) << 30));
+
+    QProcess child;
+    Start_Child(child, {open_mode, target});
+    QVERIFY(child.waitForFinished(-1));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("none none 64x48"));
 }
 
 // An allocation that fails while a page record is made is the ordinary save
