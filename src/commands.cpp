@@ -227,23 +227,31 @@ bool TRenamePageCommand::mergeWith(const QUndoCommand* other)
     return true;
 }
 
-TMovePageCommand::TMovePageCommand(TDocument* document, int page_id, int index, QUndoCommand* parent)
+TReorderPagesCommand::TReorderPagesCommand(TDocument* document, const QList<int>& page_ids, QUndoCommand* parent)
     : QUndoCommand(QStringLiteral("Move Page"), parent),
       d_document(document),
-      d_page_id(page_id),
-      d_old_index(document->Data().Get_Page_Index(page_id)),
-      d_new_index(index)
+      d_old_order(document->Data().Get_Page_Ids()),
+      d_new_order(page_ids)
 {
 }
 
-void TMovePageCommand::redo()
+void TReorderPagesCommand::redo()
 {
-    d_document->Move_Page(d_page_id, d_new_index);
+    Apply_Order(d_new_order);
 }
 
-void TMovePageCommand::undo()
+void TReorderPagesCommand::undo()
 {
-    d_document->Move_Page(d_page_id, d_old_index);
+    Apply_Order(d_old_order);
+}
+
+// Only the pages not yet at their place are moved.
+void TReorderPagesCommand::Apply_Order(const QList<int>& page_ids)
+{
+    for (int index = 0; index < page_ids.size(); ++index) {
+        if (d_document->Data().Get_Page_Index(page_ids.at(index)) != index)
+            d_document->Move_Page(page_ids.at(index), index);
+    }
 }
 
 TLabelSizeCommand::TLabelSizeCommand(TDocument* document, int size, QUndoCommand* parent)

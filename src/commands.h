@@ -24,6 +24,7 @@ enum TCommandId
     Command_Change_Text,
     Command_Change_Border,
     Command_Rename_Page,
+    Command_Key_Move,
     Command_Label_Size
 };
 
@@ -145,18 +146,20 @@ private:
     QString d_new_name;
 };
 
-class TMovePageCommand : public QUndoCommand
+// The pages in a new order, as a drag or a move button gives it.
+class TReorderPagesCommand : public QUndoCommand
 {
 public:
-    TMovePageCommand(TDocument* document, int page_id, int index, QUndoCommand* parent = nullptr);
+    TReorderPagesCommand(TDocument* document, const QList<int>& page_ids, QUndoCommand* parent = nullptr);
     void redo() override;
     void undo() override;
 
 private:
+    void Apply_Order(const QList<int>& page_ids);
+
     TDocument* d_document;
-    int d_page_id;
-    int d_old_index;
-    int d_new_index;
+    QList<int> d_old_order;
+    QList<int> d_new_order;
 };
 
 // The sizes one slider drag passes through merge into one step.

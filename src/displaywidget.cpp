@@ -2,19 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
+#include <QApplication>
 #include <QBrush>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QTransform>
+#include <QWheelEvent>
 
 #include "data.h"
 #include "imageloading.h"
@@ -29,6 +36,37 @@ const double Smallest_Text_Scale = 0.2;
 
 // Share of the label width that the text may take.
 const double Text_Width_Share = 0.67;
+
+// The zoom range; beyond it the page is a speck or a blur of single pixels.
+const double Smallest_Zoom = 0.02;
+const double Largest_Zoom = 8.0;
+
+// One Zoom In or Out, and one notch of the wheel with Ctrl held.
+const double Zoom_Step = 1.25;
+
+// A wheel notch, in the eighths of a degree that Qt reports.
+const double Wheel_Notch = 120.0;
+
+// An arrow key moves the selected markers by one pixel, by ten with Shift.
+const double Small_Step = 1.0;
+const double Large_Step = 10.0;
+
+// The step an arrow key asks for, or a null step for every other key.
+QPointF Arrow_Step(int key, double distance)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return QPointF(-distance, 0);
+    case Qt::Key_Right:
+        return QPointF(distance, 0);
+    case Qt::Key_Up:
+        return QPointF(0, -distance);
+    case Qt::Key_Down:
+        return QPointF(0, distance);
+    default:
+        return QPointF();
+    }
+}
 
 // Nearly transparent white: the marker stays clickable over its whole square
 // and hides nothing of the page beneath it.
@@ -124,6 +162,9 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_item_moved(false),
       d_mouse_buttons(Qt::NoButton),
       d_last_mouse_position(0, 0),
+      d_right_press_on_marker(false),
+      d_panning(false),
+      d_fit_when_shown(false),
       d_label_color(250, 8, 50, 255),
       d_item_label(Item_Label_Number_Or_Text),
       d_track_selected(true)
@@ -169,8 +210,52 @@ void TDisplayWidget::Fit_Scene_Rect()
 
 void TDisplayWidget::Set_Zoom(double factor)
 {
+    const double bounded = qBound(Smallest_Zoom, factor, Largest_Zoom);
     resetTransform();
-    scale(factor, factor);
+    scale(bounded, bounded);
+    emit Zoom_Changed(bounded);
+}
+
+double TDisplayWidget::Get_Zoom() const
+{
+    return transform().m11();
+}
+
+void TDisplayWidget::Zoom_In()
+{
+    Set_Zoom(Get_Zoom() * Zoom_Step);
+}
+
+void TDisplayWidget::Zoom_Out()
+{
+    Set_Zoom(Get_Zoom() / Zoom_Step);
+}
+
+// The whole page, markers beyond the picture included, as large as the view
+// shows it without scroll bars.
+void TDisplayWidget::Fit_To_Window()
+{
+    const QRectF page = d_scene->sceneRect();
+    if (page.isEmpty())
+        return;
+    const QSize room = maximumViewportSize();
+    Set_Zoom(std::min(room.width() / page.width(), room.height() / page.height()));
+    centerOn(page.center());
+}
+
+// A page larger than the view is fitted to it, a smaller one keeps the zoom.
+// Before the view is shown it has no size of its own yet, and the fitting
+// waits for the show.
+void TDisplayWidget::Fit_Large_Page()
+{
+    if (!isVisible()) {
+        d_fit_when_shown = true;
+        return;
+    }
+    const QSize page = d_scene->sceneRect().size().toSize();
+    const QSize room = maximumViewportSize();
+    if (page.width() > room.width() || page.height() > room.height())
+        Fit_To_Window();
 }
 
 QGraphicsItem* TDisplayWidget::Create_Item(int id, int value, const QString& text, int border_type)
@@ -277,11 +362,14 @@ void TDisplayWidget::Update_Item(int id, int value, const QString& text, int bor
 
 void TDisplayWidget::Select_Items(const std::vector<int>& ids, bool allow_centring)
 {
+    // Select All on a page of thousands of markers would be quadratic with a
+    // search of the list for every marker.
+    const std::unordered_set<int> wanted(ids.begin(), ids.end());
     bool any_selected = false;
     QPointF last_selected_centre;
     for (TMarkerItem* item : d_items)
     {
-        const bool selected_now = std::find(ids.begin(), ids.end(), item->Get_Id()) != ids.end();
+        const bool selected_now = wanted.count(item->Get_Id()) != 0;
         const bool selected_before = item->data(Key_Selected).toInt() != 0;
         if (selected_now != selected_before)
         {
@@ -377,24 +465,47 @@ QPixmap TDisplayWidget::Render_Page(QString* failure)
 
 void TDisplayWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton)
+    {
+        d_panning = true;
+        d_pan_position = event->pos();
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     const bool left_held = event->buttons() & Qt::LeftButton;
+    const QPointF scene_point = Scene_Point(event);
+    const TMarkerItem* marker = Marker_At(scene_point);
     // Set before the view sees the press, so that a left press that no
-    // marker takes starts panning.
-    if (left_held)
-        setDragMode(QGraphicsView::ScrollHandDrag);
+    // marker takes draws a rubber band.
+    if (left_held && marker == nullptr)
+        setDragMode(QGraphicsView::RubberBandDrag);
     QGraphicsView::mousePressEvent(event);
     d_mouse_buttons = event->buttons();
-    const QPointF scene_point = Scene_Point(event);
+    d_press_position = event->pos();
     d_item_moved = false;
     d_grabbed_item = nullptr;
     if (left_held)
         Grab_Item_At(scene_point);
-    if (event->buttons() & Qt::RightButton)
+    // A right press on a marker opens its menu instead, through the context
+    // menu event that follows.
+    if (event->button() == Qt::RightButton)
+        d_right_press_on_marker = marker != nullptr;
+    if ((event->buttons() & Qt::RightButton) && marker == nullptr)
         emit Right_Mouse_Click(scene_point);
 }
 
 void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (d_panning)
+    {
+        if (event->button() == Qt::MiddleButton)
+        {
+            d_panning = false;
+            viewport()->unsetCursor();
+        }
+        return;
+    }
+    const bool banding = dragMode() == QGraphicsView::RubberBandDrag;
     QGraphicsView::mouseReleaseEvent(event);
     setDragMode(QGraphicsView::NoDrag);
     if (!(d_mouse_buttons & Qt::LeftButton))
@@ -402,9 +513,16 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
     QGraphicsItem* released_item = d_grabbed_item;
     // Released before the signal, whose receiver may change the markers.
     d_grabbed_item = nullptr;
+    // The view starts drawing a band only beyond the drag distance; a
+    // shorter drag is a click.
+    const bool band_drawn = banding
+        && (event->pos() - d_press_position).manhattanLength() >= QApplication::startDragDistance();
     if (released_item != nullptr)
         emit Update_Item_Position(released_item->data(Key_Id).toInt(),
                                   released_item->data(Key_Position).toPointF());
+    else if (band_drawn)
+        emit Selection_Drawn(Items_In_Band(QRectF(mapToScene(d_press_position), mapToScene(event->pos())),
+                                           event->modifiers() & Qt::ControlModifier));
     else if (!d_item_moved)
         emit Item_Clicked(-1);
 }
@@ -417,6 +535,11 @@ void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent*)
 
 void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    if (d_panning)
+    {
+        Pan(event->pos());
+        return;
+    }
     if (d_grabbed_item == nullptr)
     {
         QGraphicsView::mouseMoveEvent(event);
@@ -425,6 +548,72 @@ void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
     // A held marker is moved by hand; the view must not pan meanwhile.
     if (event->buttons() & Qt::LeftButton)
         Drag_Grabbed_Item(Scene_Point(event));
+}
+
+// Ctrl with the wheel zooms about the pointer; the wheel alone scrolls.
+void TDisplayWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    const double notches = event->angleDelta().y() / Wheel_Notch;
+    Zoom_About(Get_Zoom() * std::pow(Zoom_Step, notches), event->position().toPoint());
+    event->accept();
+}
+
+// With markers selected, Delete and Backspace ask to remove them and the
+// arrow keys move them; otherwise the keys scroll the view as usual.
+void TDisplayWidget::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain_or_shift = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (!plain_or_shift || !Has_Selected_Items())
+    {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    const QPointF step = Arrow_Step(event->key(), modifiers & Qt::ShiftModifier ? Large_Step : Small_Step);
+    if (!step.isNull())
+        emit Move_Requested(step);
+    else if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
+        emit Delete_Requested();
+    else
+    {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// A marker not yet selected is selected alone first, so that the menu acts on
+// what the user clicked; one in a larger selection keeps that selection. The
+// platform sends the event with the right press (X11) or its release
+// (Windows); after a press that added a marker, the new marker lies under the
+// pointer and must not get a menu.
+void TDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool from_added_marker = event->reason() == QContextMenuEvent::Mouse && !d_right_press_on_marker;
+    const TMarkerItem* marker = from_added_marker ? nullptr : Marker_At(mapToScene(event->pos()));
+    if (marker == nullptr)
+    {
+        event->ignore();
+        return;
+    }
+    const int id = marker->Get_Id();
+    if (marker->data(Key_Selected).toInt() == 0)
+        emit Item_Clicked(id);
+    emit Item_Menu_Requested(id, event->globalPos());
+    event->accept();
+}
+
+void TDisplayWidget::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    if (d_fit_when_shown) {
+        d_fit_when_shown = false;
+        Fit_Large_Page();
+    }
 }
 
 QPixmap TDisplayWidget::Create_Item_Pixmap(const QString& text, int border_type, bool selected) const
@@ -531,10 +720,46 @@ QPointF TDisplayWidget::Scene_Point(const QMouseEvent* event) const
     return mapToScene(event->pos());
 }
 
-void TDisplayWidget::Grab_Item_At(const QPointF& scene_point)
+// The topmost marker at the point, or null over the picture and beyond it.
+TMarkerItem* TDisplayWidget::Marker_At(const QPointF& scene_point) const
 {
     QGraphicsItem* item = d_scene->itemAt(scene_point, transform());
     if (item == nullptr || item == d_background_item)
+        return nullptr;
+    return static_cast<TMarkerItem*>(item);
+}
+
+bool TDisplayWidget::Has_Selected_Items() const
+{
+    return std::any_of(d_items.begin(), d_items.end(),
+                       [](const TMarkerItem* item) { return item->data(Key_Selected).toInt() != 0; });
+}
+
+// The markers whose centres lie in the band, in marker order.
+std::vector<int> TDisplayWidget::Items_In_Band(const QRectF& band, bool add_to_selection) const
+{
+    const QRectF area = band.normalized();
+    std::vector<int> ids;
+    for (const TMarkerItem* item : d_items)
+        if (area.contains(item->data(Key_Position).toPointF())
+            || (add_to_selection && item->data(Key_Selected).toInt() != 0))
+            ids.push_back(item->Get_Id());
+    return ids;
+}
+
+// Drags the page along with the middle button.
+void TDisplayWidget::Pan(const QPoint& viewport_point)
+{
+    const QPoint step = viewport_point - d_pan_position;
+    d_pan_position = viewport_point;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - step.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - step.y());
+}
+
+void TDisplayWidget::Grab_Item_At(const QPointF& scene_point)
+{
+    QGraphicsItem* item = Marker_At(scene_point);
+    if (item == nullptr)
         return;
     d_grabbed_item = item;
     d_last_mouse_position = scene_point;
@@ -552,4 +777,15 @@ void TDisplayWidget::Drag_Grabbed_Item(const QPointF& scene_point)
     d_grabbed_item->setData(Key_Position, d_grabbed_item->data(Key_Position).toPointF() + step);
     d_grabbed_item->moveBy(step.x(), step.y());
     d_item_moved = true;
+}
+
+// The page point under the viewport point stays under it, as far as the
+// scroll bars reach.
+void TDisplayWidget::Zoom_About(double factor, const QPoint& viewport_point)
+{
+    const QPointF scene_point = mapToScene(viewport_point);
+    Set_Zoom(factor);
+    const QPoint drift = mapFromScene(scene_point) - viewport_point;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + drift.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + drift.y());
 }

@@ -3,8 +3,9 @@
 
 // TDisplayWidget is the page view: a graphics view on a scene of its own that
 // shows one page's background and one marker per item, paints the marker
-// pictures, reports left clicks, right clicks and drags, and renders the page
-// at its own scale for the exports. It holds no document data beyond what each
+// pictures, reports left clicks, right clicks, drags, rubber bands, the keys
+// for the selected markers and the wish for a marker's menu, zooms, and
+// renders the page at its own scale for the exports. It holds no document data beyond what each
 // marker carries in its data slots.
 
 #include <unordered_map>
@@ -20,7 +21,11 @@
 class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
+class QContextMenuEvent;
+class QKeyEvent;
 class QMouseEvent;
+class QShowEvent;
+class QWheelEvent;
 class QWidget;
 class TMarkerItem;
 
@@ -54,6 +59,11 @@ public:
     void Clear_Display();
     void Fit_Scene_Rect();
     void Set_Zoom(double factor);
+    double Get_Zoom() const;
+    void Zoom_In();
+    void Zoom_Out();
+    void Fit_To_Window();
+    void Fit_Large_Page();
 
     QGraphicsItem* Create_Item(int id, int value, const QString& text, int border_type);
     bool Contains_Item(int id) const;
@@ -80,12 +90,27 @@ signals:
     void Right_Mouse_Click(const QPointF& scene_point);
     void Item_Clicked(const int id);
     void Update_Item_Position(const int id, const QPointF& centre);
+    void Zoom_Changed(double factor);
+    // The markers inside a rubber band, with the selected ones when Ctrl was
+    // held: the selection the user drew.
+    void Selection_Drawn(const std::vector<int>& ids);
+    // Delete or Backspace with markers selected.
+    void Delete_Requested();
+    // An arrow key with markers selected: one signal per press, so that a
+    // burst of presses can be taken together as one move.
+    void Move_Requested(const QPointF& step);
+    // A right click on a marker, which is selected by then.
+    void Item_Menu_Requested(int id, const QPoint& global_position);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The benchmark's baseline paints marker pictures with this painter.
@@ -102,8 +127,13 @@ private:
     QPointF Corner_Of(const QPointF& centre) const;
     QPointF New_Item_Corner() const;
     QPointF Scene_Point(const QMouseEvent* event) const;
+    TMarkerItem* Marker_At(const QPointF& scene_point) const;
+    bool Has_Selected_Items() const;
+    std::vector<int> Items_In_Band(const QRectF& band, bool add_to_selection) const;
+    void Pan(const QPoint& viewport_point);
     void Grab_Item_At(const QPointF& scene_point);
     void Drag_Grabbed_Item(const QPointF& scene_point);
+    void Zoom_About(double factor, const QPoint& viewport_point);
 
     QGraphicsScene* d_scene;
     QGraphicsPixmapItem* d_background_item;
@@ -117,6 +147,16 @@ private:
     bool d_item_moved;
     Qt::MouseButtons d_mouse_buttons;
     QPointF d_last_mouse_position;
+    // Where the left button went down, the corner of a rubber band.
+    QPoint d_press_position;
+    // Whether the last right press was on a marker: only then does the context
+    // menu event that the platform sends with it open the marker's menu.
+    bool d_right_press_on_marker;
+    // Where the middle button last dragged the page to, while it is held.
+    bool d_panning;
+    QPoint d_pan_position;
+    // A page to be fitted once the view is shown and has its size.
+    bool d_fit_when_shown;
     QColor d_label_color;
     int d_item_label;
 

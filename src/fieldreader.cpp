@@ -1,3 +1,7 @@
+#include <new>
+
+#include <QIODevice>
+
 #include "conversion.h"
 #include "fieldreader.h"
 
@@ -7,27 +11,31 @@ constexpr qint64 int32_size = 4;
 
 } // namespace
 
-TFieldReader::TFieldReader(const QByteArray& data) : d_data(data), d_position(0) {}
+TFieldReader::TFieldReader(QIODevice* device) : d_device(device) {}
+
+TFieldReader::TFieldReader(const QByteArray& data) : d_device(&d_buffer)
+{
+    d_buffer.setData(data);
+    d_buffer.open(QIODevice::ReadOnly);
+}
 
 bool TFieldReader::Read_Int32(int* value)
 {
-    if (!Fits(int32_size))
+    QByteArray bytes;
+    if (!Read_Bytes(int32_size, &bytes))
         return false;
-    *value = Array_To_Int(static_cast<unsigned int>(d_position), d_data);
-    d_position += int32_size;
+    *value = Array_To_Int(0, bytes);
     return true;
 }
 
 bool TFieldReader::Read_Block(QByteArray* block)
 {
-    const qint64 start = d_position;
+    const qint64 start = d_device->pos();
     int size = 0;
-    if (!Read_Int32(&size) || size < 0 || !Fits(size)) {
-        d_position = start;
+    if (!Read_Int32(&size) || size < 0 || !Read_Bytes(size, block)) {
+        d_device->seek(start);
         return false;
     }
-    *block = d_data.mid(static_cast<int>(d_position), size);
-    d_position += size;
     return true;
 }
 
@@ -46,5 +54,26 @@ bool TFieldReader::Read_Latin1(QString* text)
 // In 64-bit arithmetic: position plus size cannot overflow.
 bool TFieldReader::Fits(qint64 size) const
 {
-    return d_position + size <= d_data.size();
+    return d_device->pos() + size <= d_device->size();
+}
+
+// A block of a damaged file may declare up to 2 GiB; where memory runs short
+// the field counts as unreadable rather than ending the program.
+bool TFieldReader::Read_Bytes(qint64 size, QByteArray* bytes)
+{
+    if (!Fits(size))
+        return false;
+    const qint64 start = d_device->pos();
+    QByteArray read;
+    try {
+        read = d_device->read(size);
+    } catch (const std::bad_alloc&) {
+        read.clear();
+    }
+    if (read.size() != size) {
+        d_device->seek(start);
+        return false;
+    }
+    *bytes = read;
+    return true;
 }

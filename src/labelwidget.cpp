@@ -1,10 +1,14 @@
+#include <unordered_set>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -148,19 +152,6 @@ void TLabelWidget::Update_Item_Entry(const TDataItem& item)
     }
 }
 
-void TLabelWidget::Select_Items(const std::vector<int>& item_ids)
-{
-    const QSignalBlocker blocker(d_item_list);
-    d_item_list->clearSelection();
-    for (const int item_id : item_ids) {
-        if (QListWidgetItem* entry = Find_Entry(item_id))
-            entry->setSelected(true);
-    }
-    if (!item_ids.empty())
-        d_item_list->scrollToItem(Find_Entry(item_ids.back()));
-    Item_Selection_Changed();
-}
-
 void TLabelWidget::Remove_Item_Entry(int item_id)
 {
     QListWidgetItem* entry = Find_Entry(item_id);
@@ -176,6 +167,52 @@ void TLabelWidget::Select_Item(int item_id)
     QListWidgetItem* entry = Find_Entry(item_id);
     if (entry)
         d_item_list->setCurrentItem(entry, QItemSelectionModel::SelectCurrent);
+}
+
+// One selection change for all the entries, made of runs of adjacent rows:
+// selecting them one by one would report every step, each one redrawing the
+// page's markers.
+void TLabelWidget::Select_Items(const std::vector<int>& item_ids)
+{
+    const std::unordered_set<int> wanted(item_ids.begin(), item_ids.end());
+    QItemSelection selection;
+    int run_start = -1;
+    for (int row = 0; row <= d_item_list->count(); ++row) {
+        const bool selected = row < d_item_list->count() && wanted.count(d_item_list->item(row)->data(Role_Id).toInt());
+        if (selected && run_start < 0)
+            run_start = row;
+        if (!selected && run_start >= 0) {
+            selection.select(d_item_list->model()->index(run_start, 0), d_item_list->model()->index(row - 1, 0));
+            run_start = -1;
+        }
+    }
+    d_item_list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void TLabelWidget::Select_All_Items()
+{
+    d_item_list->selectAll();
+}
+
+// For a single selected item the text field is enabled; typing replaces the
+// whole text.
+void TLabelWidget::Focus_Item_Text()
+{
+    d_text_edit->setFocus(Qt::OtherFocusReason);
+    d_text_edit->selectAll();
+}
+
+// One entry per outline, as the outline box lists them; each gives the
+// selected items its outline, even where the box shows it already.
+QMenu* TLabelWidget::Create_Outline_Menu(QWidget* parent)
+{
+    auto* menu = new QMenu(tr("Outline"), parent);
+    for (int index = 0; index < d_border_combo->count(); ++index) {
+        const int border_type = d_border_combo->itemData(index).toInt();
+        QAction* action = menu->addAction(d_border_combo->itemIcon(index), d_border_combo->itemText(index));
+        connect(action, &QAction::triggered, this, [this, border_type]() { Apply_Border_Type(border_type); });
+    }
+    return menu;
 }
 
 std::vector<int> TLabelWidget::Get_Selected_Item_Ids() const
@@ -333,6 +370,12 @@ void TLabelWidget::Show_Item(QListWidgetItem* entry, const TDataItem& item) cons
     entry->setData(Role_Value, item.value);
     entry->setData(Role_Text, item.text);
     entry->setData(Role_Border, item.border_type);
+}
+
+void TLabelWidget::Apply_Border_Type(int border_type)
+{
+    Set_Border_Type(border_type);
+    Border_Type_Changed();
 }
 
 QListWidgetItem* TLabelWidget::Find_Entry(int item_id) const

@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QToolButton;
 
 class TLabelWidget : public QWidget
@@ -36,9 +37,12 @@ public:
     void Add_Item_Entry(const TDataItem& item);
     void Insert_Item_Entry(int row, const TDataItem& item);
     void Update_Item_Entry(const TDataItem& item);
-    void Select_Items(const std::vector<int>& item_ids);
     void Remove_Item_Entry(int item_id);
     void Select_Item(int item_id);
+    void Select_Items(const std::vector<int>& item_ids);
+    void Select_All_Items();
+    void Focus_Item_Text();
+    QMenu* Create_Outline_Menu(QWidget* parent);
     std::vector<int> Get_Selected_Item_Ids() const;
 
 signals:
@@ -61,6 +65,7 @@ private:
     void Connect_Controls();
     void Show_Single_Entry(const QListWidgetItem* entry);
     void Show_Item(QListWidgetItem* entry, const TDataItem& item) const;
+    void Apply_Border_Type(int border_type);
     QListWidgetItem* Find_Entry(int item_id) const;
     QString Entry_Text(int value, const QString& text) const;
 

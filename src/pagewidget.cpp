@@ -4,13 +4,41 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
+#include "latin1validator.h"
 #include "pagewidget.h"
 
 namespace {
 
 const int Role_Id = Qt::UserRole;
+
+// The in-place editor of a page name takes, like the name field, only what
+// the document can store.
+class TPageNameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            TLatin1Validator::Guard(edit);
+        return editor;
+    }
+};
+
+QToolButton* Make_Arrow_Button(Qt::ArrowType arrow, const QString& tool_tip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setToolTip(tool_tip);
+    button->setEnabled(false);
+    return button;
+}
 
 } // namespace
 
@@ -19,6 +47,8 @@ TPageWidget::TPageWidget(QWidget* parent, Qt::WindowFlags flags)
       d_page_list(new QListWidget(this)),
       d_add_page_button(new QToolButton(this)),
       d_remove_page_button(new QToolButton(this)),
+      d_move_up_button(Make_Arrow_Button(Qt::UpArrow, tr("Move Up"), this)),
+      d_move_down_button(Make_Arrow_Button(Qt::DownArrow, tr("Move Down"), this)),
       d_page_name_edit(new QLineEdit(this))
 {
     resize(280, 250);
@@ -31,34 +61,32 @@ TPageWidget::TPageWidget(QWidget* parent, Qt::WindowFlags flags)
     d_remove_page_button->setText(tr("-"));
     d_remove_page_button->setEnabled(false);
     d_page_name_edit->setEnabled(false);
+    TLatin1Validator::Guard(d_page_name_edit);
     Connect_Controls();
 }
 
 void TPageWidget::Add_Page_Entry(int page_id)
 {
-    auto* entry = new QListWidgetItem(tr("Page %1").arg(page_id));
-    entry->setData(Role_Id, page_id);
-    d_page_list->addItem(entry);
-    if (!d_entries.contains(page_id))
-        d_entries.insert(page_id, entry);
+    Insert_Page_Entry(d_page_list->count(), page_id, tr("Page %1").arg(page_id));
 }
 
 void TPageWidget::Insert_Page_Entry(int row, int page_id, const QString& name)
 {
     auto* entry = new QListWidgetItem(name);
     entry->setData(Role_Id, page_id);
+    entry->setFlags(entry->flags() | Qt::ItemIsEditable);
     d_page_list->insertItem(row, entry);
     if (!d_entries.contains(page_id))
         d_entries.insert(page_id, entry);
 }
 
+// Taking the entry out and putting it back is no change of the selection.
 void TPageWidget::Move_Page_Entry(int page_id, int row)
 {
     QListWidgetItem* entry = Find_Entry(page_id);
     const int from = entry ? d_page_list->row(entry) : -1;
     if (from < 0 || from == row || row < 0 || row >= d_page_list->count())
         return;
-    // Taking the entry out is no change of the selection the user made.
     const QSignalBlocker blocker(d_page_list);
     const bool selected = entry->isSelected();
     d_page_list->insertItem(row, d_page_list->takeItem(from));
@@ -92,8 +120,11 @@ void TPageWidget::Select_Page(int page_id)
 void TPageWidget::Set_Page_Name(int page_id, const QString& name)
 {
     QListWidgetItem* entry = Find_Entry(page_id);
-    if (entry)
-        entry->setText(name);
+    if (!entry)
+        return;
+    // Naming a page is no edit by the user.
+    const QSignalBlocker blocker(d_page_list);
+    entry->setText(name);
 }
 
 QString TPageWidget::Get_Page_Name(int page_id) const
@@ -121,6 +152,7 @@ void TPageWidget::Page_Selection_Changed()
     const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
     d_remove_page_button->setEnabled(!selected.isEmpty());
     d_page_name_edit->setEnabled(selected.size() == 1);
+    Update_Move_Buttons();
     if (selected.size() == 1) {
         Show_Page_Name(selected.first()->text());
         emit Selection_Changed(selected.first()->data(Role_Id).toInt());
@@ -143,35 +175,72 @@ void TPageWidget::Remove_Page()
 void TPageWidget::Page_Name_Edited(QString text)
 {
     const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
-    if (selected.size() != 1)
-        return;
-    selected.first()->setText(text);
-    emit Rename_Page(selected.first()->data(Role_Id).toInt(), text);
+    if (selected.size() == 1)
+        selected.first()->setText(text);
 }
 
-// Each dragged entry is reported at the row where it now stands; entries
-// moved down are reported last first, so that moving them one by one in that
-// order gives the same order.
-void TPageWidget::Entries_Moved(int first_row, int last_row, int destination_row)
+// A rename in place shows in the name field; the field's own edits come
+// back here unchanged and leave it, and its cursor, alone.
+void TPageWidget::Entry_Changed(QListWidgetItem* entry)
 {
-    const int count = last_row - first_row + 1;
-    const bool down = destination_row > first_row;
-    const int new_first = down ? destination_row - count : destination_row;
-    for (int step = 0; step < count; ++step) {
-        const int row = down ? new_first + count - 1 - step : new_first + step;
-        emit Move_Page(d_page_list->item(row)->data(Role_Id).toInt(), row);
+    const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
+    if (selected.size() == 1 && selected.first() == entry && d_page_name_edit->text() != entry->text())
+        Show_Page_Name(entry->text());
+    emit Pages_Edited();
+}
+
+void TPageWidget::Move_Up()
+{
+    Move_Selected_Entry(-1);
+}
+
+void TPageWidget::Move_Down()
+{
+    Move_Selected_Entry(1);
+}
+
+// The entry keeps its selection while it moves: the shown page stays.
+void TPageWidget::Move_Selected_Entry(int offset)
+{
+    const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
+    if (selected.size() != 1)
+        return;
+    const int row = d_page_list->row(selected.first());
+    const int new_row = row + offset;
+    if (new_row < 0 || new_row >= d_page_list->count())
+        return;
+    {
+        const QSignalBlocker blocker(d_page_list);
+        QListWidgetItem* entry = d_page_list->takeItem(row);
+        d_page_list->insertItem(new_row, entry);
+        d_page_list->setCurrentItem(entry, QItemSelectionModel::ClearAndSelect);
     }
+    Update_Move_Buttons();
+    emit Pages_Edited();
+}
+
+// Only a single selected page moves, and not beyond either end.
+void TPageWidget::Update_Move_Buttons()
+{
+    const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
+    const int row = selected.size() == 1 ? d_page_list->row(selected.first()) : -1;
+    d_move_up_button->setEnabled(row > 0);
+    d_move_down_button->setEnabled(row >= 0 && row < d_page_list->count() - 1);
 }
 
 void TPageWidget::Build_Layout()
 {
     d_page_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     d_page_list->setDragDropMode(QAbstractItemView::InternalMove);
+    d_page_list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    d_page_list->setItemDelegate(new TPageNameDelegate(d_page_list));
     d_page_name_edit->setAlignment(Qt::AlignCenter);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(d_page_name_edit);
     controls->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    controls->addWidget(d_move_up_button);
+    controls->addWidget(d_move_down_button);
     controls->addWidget(d_add_page_button);
     controls->addWidget(d_remove_page_button);
 
@@ -187,10 +256,16 @@ void TPageWidget::Connect_Controls()
     connect(d_add_page_button, &QToolButton::clicked, this, &TPageWidget::Add_Page);
     connect(d_remove_page_button, &QToolButton::clicked, this, &TPageWidget::Remove_Page);
     connect(d_page_name_edit, &QLineEdit::textEdited, this, &TPageWidget::Page_Name_Edited);
-    connect(d_page_list->model(), &QAbstractItemModel::rowsMoved, this,
-            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
-                Entries_Moved(first, last, destination);
-            });
+    connect(d_page_list, &QListWidget::itemChanged, this, &TPageWidget::Entry_Changed);
+    connect(d_move_up_button, &QToolButton::clicked, this, &TPageWidget::Move_Up);
+    connect(d_move_down_button, &QToolButton::clicked, this, &TPageWidget::Move_Down);
+    // The selected entry may get neighbours or lose them without a selection
+    // change; a drag within the list moves the entry's row.
+    QAbstractItemModel* entries = d_page_list->model();
+    connect(entries, &QAbstractItemModel::rowsInserted, this, &TPageWidget::Update_Move_Buttons);
+    connect(entries, &QAbstractItemModel::rowsRemoved, this, &TPageWidget::Update_Move_Buttons);
+    connect(entries, &QAbstractItemModel::rowsMoved, this, &TPageWidget::Update_Move_Buttons);
+    connect(entries, &QAbstractItemModel::rowsMoved, this, &TPageWidget::Pages_Edited);
 }
 
 void TPageWidget::Show_Page_Name(const QString& name)

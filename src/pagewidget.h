@@ -1,6 +1,7 @@
 // The page panel: lists the document's pages by id under their names, in the
-// document's order, and reports the user's renaming and reordering (by
-// dragging) as signals.
+// document's order. The user renames the entries in place or in the name
+// field and moves them by dragging or with Move Up and Move Down; the panel
+// shows such an edit at once and reports it, and the document takes it over.
 #ifndef PAGEWIDGET_H
 #define PAGEWIDGET_H
 
@@ -35,24 +36,30 @@ signals:
     void Add_Page();
     void Remove_Pages(QList<int> page_ids);
     void Selection_Changed(int page_id);
-    void Rename_Page(int page_id, QString name);
-    void Move_Page(int page_id, int row);
+    // A page was renamed or moved by the user.
+    void Pages_Edited();
 
 private slots:
     void Page_Selection_Changed();
     void Remove_Page();
     void Page_Name_Edited(QString text);
-    void Entries_Moved(int first_row, int last_row, int destination_row);
+    void Entry_Changed(QListWidgetItem* entry);
+    void Move_Up();
+    void Move_Down();
 
 private:
     void Build_Layout();
     void Connect_Controls();
     void Show_Page_Name(const QString& name);
+    void Move_Selected_Entry(int offset);
+    void Update_Move_Buttons();
     QListWidgetItem* Find_Entry(int page_id) const;
 
     QListWidget* d_page_list;
     QToolButton* d_add_page_button;
     QToolButton* d_remove_page_button;
+    QToolButton* d_move_up_button;
+    QToolButton* d_move_down_button;
     QLineEdit* d_page_name_edit;
     // The entries by page id; a move in the list keeps the entries.
     QHash<int, QListWidgetItem*> d_entries;

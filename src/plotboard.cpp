@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 
 #include <QAction>
 #include <QColor>
@@ -18,6 +19,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSize>
 #include <QSlider>
 #include <QStatusBar>
@@ -102,6 +104,32 @@ QAction* Make_Action(QObject* parent, const QString& icon, const QString& text, 
     return action;
 }
 
+// The platform's keys for the standard key, or the fallback where the
+// platform gives none (Save As has none on Windows and offscreen).
+QList<QKeySequence> Keys_Or(QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+}
+
+// The slider's range is spread over the zooms from 1/e^2 to e^2; its middle
+// is 1:1.
+const double smallest_slider_zoom = 0.1353352832366127;
+
+double Zoom_For_Slider_Value(const QSlider& slider, int value)
+{
+    const double x = static_cast<double>(value - slider.minimum()) / slider.maximum();
+    return std::exp(2.0 * x) * smallest_slider_zoom;
+}
+
+// The nearest slider value; zooms beyond its range put it at its end.
+int Slider_Value_For_Zoom(const QSlider& slider, double factor)
+{
+    const double x = std::log(factor / smallest_slider_zoom) / 2.0;
+    return qBound(slider.minimum(), static_cast<int>(std::lround(x * slider.maximum())) + slider.minimum(),
+                  slider.maximum());
+}
+
 } // namespace
 
 TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
@@ -121,6 +149,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
 
     Create_Docks();
     Create_Central_Widget();
+    Create_Item_Menu();
     Make_Connections();
     Apply_Stored_Settings();
     d_selection_from_display = false;
@@ -128,12 +157,15 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     Start_History();
 }
 
-// Qt 5 deletes the child objects only in ~QWidget, after the document; the
-// history, whose clearing is reported to this window, goes first.
+// Qt 5 deletes the panels and the history only in ~QWidget, when this class
+// and its document are gone already; a focused editor still reports the end
+// of its editing then, and clearing the history reports its new index, which
+// must no longer reach this window.
 TPlotboard::~TPlotboard()
 {
-    d_undo_stack->disconnect(this);
-    delete d_undo_stack;
+    for (QObject* panel : std::initializer_list<QObject*>{d_label_widget, d_settings_widget, d_page_widget,
+                                                          d_display_widget, d_undo_stack})
+        panel->disconnect(this);
 }
 
 void TPlotboard::Open_Settings_File()
@@ -187,10 +219,11 @@ void TPlotboard::Create_Actions()
 
     d_action_save_as = Make_Action(this, QString(), QStringLiteral("Save As ..."), QStringLiteral("Save As"),
                                    QString());
-    d_action_save_as->setShortcut(QKeySequence::SaveAs);
+    d_action_save_as->setShortcuts(Keys_Or(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
 
     d_action_import = Make_Action(this, QStringLiteral(":/menu/file_import.png"), QStringLiteral("Import ..."),
                                   QStringLiteral("Import"), QStringLiteral("Import background image for plotboard."));
+    d_action_import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
     d_action_export_images = Make_Action(this, QStringLiteral(":/menu/file_export_image.png"),
                                          QStringLiteral("&Export Images ..."), QStringLiteral("Export Images"),
@@ -200,6 +233,7 @@ void TPlotboard::Create_Actions()
     d_action_export_pdf = Make_Action(this, QStringLiteral(":/menu/file_export_pdf.png"),
                                       QStringLiteral("Export PDF ..."), QStringLiteral("Export PDF"),
                                       QStringLiteral("Export plotboard pages as PDF."));
+    d_action_export_pdf->setShortcut(QKeySequence::Print);
     d_action_export_pdf->setEnabled(false);
 
     d_action_export_item_list = Make_Action(this, QString(), QStringLiteral("Export Item List ..."),
@@ -212,6 +246,17 @@ void TPlotboard::Create_Actions()
 
     d_action_reindex = Make_Action(this, QString(), QStringLiteral("Reindex Items ..."), QString(), QString());
     d_action_reindex->setEnabled(false);
+
+    d_action_select_all = Make_Action(this, QString(), QStringLiteral("Select All Items"), QString(), QString());
+    d_action_select_all->setShortcut(QKeySequence::SelectAll);
+    d_action_select_all->setEnabled(false);
+
+    d_action_zoom_in = Make_Action(this, QString(), QStringLiteral("Zoom In"), QString(), QString());
+    d_action_zoom_in->setShortcuts(QKeySequence::ZoomIn);
+    d_action_zoom_out = Make_Action(this, QString(), QStringLiteral("Zoom Out"), QString(), QString());
+    d_action_zoom_out->setShortcuts(QKeySequence::ZoomOut);
+    d_action_fit_to_window = Make_Action(this, QString(), QStringLiteral("Fit to Window"), QString(), QString());
+    d_action_actual_size = Make_Action(this, QString(), QStringLiteral("Actual Size"), QString(), QString());
 
     d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
 }
@@ -239,11 +284,18 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     edit_menu->addAction(d_action_undo);
     edit_menu->addAction(d_action_redo);
     edit_menu->addSeparator();
+    edit_menu->addAction(d_action_select_all);
+    edit_menu->addSeparator();
     edit_menu->addAction(d_action_reindex);
 
-    // Filled with the docks' toggle actions as the docks are made.
+    // The zoom commands, then the docks' toggle actions as the docks are made.
     QMenu* view_menu = menu_bar->addMenu(QStringLiteral("View"));
     view_menu->setObjectName(view_menu_name);
+    view_menu->addAction(d_action_zoom_in);
+    view_menu->addAction(d_action_zoom_out);
+    view_menu->addAction(d_action_fit_to_window);
+    view_menu->addAction(d_action_actual_size);
+    view_menu->addSeparator();
 
     QMenu* help_menu = menu_bar->addMenu(QStringLiteral("Help"));
     help_menu->addAction(d_action_about);
@@ -333,6 +385,16 @@ void TPlotboard::Create_Central_Widget()
     setCentralWidget(central);
 }
 
+// Opened by a right click on a marker; the outlines and the removal apply to
+// all selected markers, as the item panel applies them.
+void TPlotboard::Create_Item_Menu()
+{
+    d_item_menu = new QMenu(this);
+    d_action_edit_text = d_item_menu->addAction(QStringLiteral("Edit Text"));
+    d_item_menu->addMenu(d_label_widget->Create_Outline_Menu(d_item_menu));
+    d_action_delete_items = d_item_menu->addAction(QStringLiteral("Delete"));
+}
+
 void TPlotboard::Apply_Stored_Settings()
 {
     const QSettings& settings = *d_settings;
@@ -394,12 +456,20 @@ void TPlotboard::Make_Connections()
     connect(d_action_export_pdf, &QAction::triggered, this, &TPlotboard::File_Export_Pdf);
     connect(d_action_export_item_list, &QAction::triggered, this, &TPlotboard::File_Export_Item_List);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
+    connect(d_action_select_all, &QAction::triggered, this, &TPlotboard::Edit_Select_All);
+    connect(d_action_edit_text, &QAction::triggered, this, &TPlotboard::Edit_Item_Text);
+    connect(d_action_delete_items, &QAction::triggered, this, &TPlotboard::Remove_Item);
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
     // Quit takes the same way out as closing the window, so the settings are
     // stored and unsaved work is offered for saving.
     connect(d_action_quit, &QAction::triggered, this, &TPlotboard::close);
 
     connect(d_zoom_slider, &QSlider::valueChanged, this, &TPlotboard::Image_Zoom_Changed);
+    connect(d_display_widget, &TDisplayWidget::Zoom_Changed, this, &TPlotboard::Show_Zoom);
+    connect(d_action_zoom_in, &QAction::triggered, d_display_widget, &TDisplayWidget::Zoom_In);
+    connect(d_action_zoom_out, &QAction::triggered, d_display_widget, &TDisplayWidget::Zoom_Out);
+    connect(d_action_fit_to_window, &QAction::triggered, d_display_widget, &TDisplayWidget::Fit_To_Window);
+    connect(d_action_actual_size, &QAction::triggered, d_display_widget, [this]() { d_display_widget->Set_Zoom(1.0); });
     connect(d_settings_widget, &TSettingsWidget::Label_Size_Changed, this, &TPlotboard::Label_Size_Changed);
     connect(d_settings_widget, &TSettingsWidget::Color_Changed, this, &TPlotboard::Color_Changed);
     connect(d_settings_widget, &TSettingsWidget::Track_Item_Option_Changed, this,
@@ -419,12 +489,15 @@ void TPlotboard::Make_Connections()
     connect(d_page_widget, &TPageWidget::Selection_Changed, this, &TPlotboard::Page_Selection_Changed);
     connect(d_page_widget, &TPageWidget::Add_Page, this, &TPlotboard::Add_Page);
     connect(d_page_widget, &TPageWidget::Remove_Pages, this, &TPlotboard::Remove_Pages);
-    connect(d_page_widget, &TPageWidget::Rename_Page, this, &TPlotboard::Rename_Page);
-    connect(d_page_widget, &TPageWidget::Move_Page, this, &TPlotboard::Move_Page);
+    connect(d_page_widget, &TPageWidget::Pages_Edited, this, &TPlotboard::Pages_Edited);
 
     connect(d_display_widget, &TDisplayWidget::Right_Mouse_Click, this, qOverload<QPointF>(&TPlotboard::Add_Item));
     connect(d_display_widget, &TDisplayWidget::Item_Clicked, this, &TPlotboard::Display_Item_Clicked);
     connect(d_display_widget, &TDisplayWidget::Update_Item_Position, this, &TPlotboard::Update_Item_Position);
+    connect(d_display_widget, &TDisplayWidget::Selection_Drawn, this, &TPlotboard::Display_Items_Selected);
+    connect(d_display_widget, &TDisplayWidget::Delete_Requested, this, &TPlotboard::Remove_Item);
+    connect(d_display_widget, &TDisplayWidget::Move_Requested, this, &TPlotboard::Move_Selected_Items);
+    connect(d_display_widget, &TDisplayWidget::Item_Menu_Requested, this, &TPlotboard::Show_Item_Menu);
     Connect_Document();
 }
 
@@ -487,12 +560,19 @@ void TPlotboard::Help_About()
                     QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+// The view reports the zoom back through Show_Zoom, which sets the readout.
 void TPlotboard::Image_Zoom_Changed(int value)
 {
-    const double x = static_cast<double>(value - d_zoom_slider->minimum()) / d_zoom_slider->maximum();
-    const double scale = std::exp(2.0 * x) * 0.1353352832366127;
-    d_display_widget->Set_Zoom(scale);
-    d_zoom_label->setText(QStringLiteral("%1 X").arg(scale, 0, 'f', 2));
+    d_display_widget->Set_Zoom(Zoom_For_Slider_Value(*d_zoom_slider, value));
+}
+
+// Every zoom change of the view, from the slider or not, reaches the readout
+// and the slider; the slider then only follows and zooms nothing itself.
+void TPlotboard::Show_Zoom(double factor)
+{
+    d_zoom_label->setText(QStringLiteral("%1 X").arg(factor, 0, 'f', 2));
+    const QSignalBlocker blocker(d_zoom_slider);
+    d_zoom_slider->setValue(Slider_Value_For_Zoom(*d_zoom_slider, factor));
 }
 
 void TPlotboard::Label_Size_Changed(int size)
@@ -540,6 +620,7 @@ void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
     d_action_export_images->setEnabled(enabled);
     d_action_reindex->setEnabled(enabled);
     d_action_save->setEnabled(enabled);
+    d_action_select_all->setEnabled(enabled);
 }
 
 // The file dialogs answer with "/" separators on every platform. A file

@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <QDir>
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
@@ -81,6 +83,13 @@ private slots:
     void Add_Page();
     void Remove_Pages(QList<int> page_ids);
     void Page_Selection_Changed(int page_id);
+    void Pages_Edited();
+    void Show_Zoom(double factor);
+    void Edit_Select_All();
+    void Display_Items_Selected(std::vector<int> ids);
+    void Move_Selected_Items(QPointF step);
+    void Show_Item_Menu(int id, QPoint global_position);
+    void Edit_Item_Text();
 
 private:
     // Construction steps (plotboard.cpp).
@@ -89,6 +98,7 @@ private:
     void Create_Status_Bar();
     void Create_Docks();
     void Create_Central_Widget();
+    void Create_Item_Menu();
     void Apply_Stored_Settings();
     void Make_Connections();
     void Store_Settings();
@@ -100,6 +110,7 @@ private:
 
     // The page view's content, shared by page display, exports and renumbering.
     void Load_Active_Page_Into_View();
+    void Fit_Picture_When_First_Shown();
     void Show_Default_Background();
     void Set_Document_Actions_Enabled(bool enabled);
     void Set_Working_Dir_To_Folder_Of(const QString& file_name);
@@ -109,8 +120,6 @@ private:
     int Free_Item_Id() const;
     void Change_Item_With(int id, const std::function<void(TDataItem&)>& change, const QString& text,
                           int merge_id);
-    void Rename_Page(int page_id, QString name);
-    void Move_Page(int page_id, int index);
 
     // The undo history and how the window follows the document (plotboard_history.cpp).
     void Create_History();
@@ -176,6 +185,16 @@ private:
     QAction* d_action_reindex = nullptr;
     QAction* d_action_save = nullptr;
     QAction* d_action_save_as = nullptr;
+    QAction* d_action_zoom_in = nullptr;
+    QAction* d_action_zoom_out = nullptr;
+    QAction* d_action_fit_to_window = nullptr;
+    QAction* d_action_actual_size = nullptr;
+    QAction* d_action_select_all = nullptr;
+    // A marker's context menu; d_menu_item_id is the marker it was opened on.
+    QMenu* d_item_menu = nullptr;
+    QAction* d_action_edit_text = nullptr;
+    QAction* d_action_delete_items = nullptr;
+    int d_menu_item_id = -1;
     QAction* d_action_about = nullptr;
     QAction* d_action_undo = nullptr;
     QAction* d_action_redo = nullptr;
@@ -210,6 +229,9 @@ private:
     bool d_step_on_shown_page = false;
     bool d_modified = false;
     QString d_error_text;
+    // The cache keys of the page pictures shown in this session: a large
+    // picture is fitted to the view only when it is first shown.
+    std::set<qint64> d_shown_pictures;
 
     // The window's tests reach its private state through this class.
     friend class TPlotboardTest;

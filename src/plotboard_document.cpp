@@ -132,12 +132,12 @@ bool TPlotboard::Read_Document(const QString& file_name)
         d_error_text = QStringLiteral("Cannot open file for reading");
         return false;
     }
-    const QByteArray data = file.readAll();
-    file.close();
 
-    // Until the model is cleared the window keeps its document.
-    TFieldReader reader(data);
-    if (data.size() < 2 * int32_size || !Read_Document_Settings(reader)) {
+    // Until the model is cleared the window keeps its document. The records
+    // are read from the file as they come, so that a document larger than
+    // memory can hold in one piece still opens.
+    TFieldReader reader(&file);
+    if (file.size() < 2 * int32_size || !Read_Document_Settings(reader)) {
         d_error_text = invalid_file;
         return false;
     }
@@ -190,7 +190,7 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
     }
 
     int max_value = 0;
-    int last_page_id = -1;
+    int first_page_id = -1;
     for (int page = 0; page < page_count; ++page) {
         QString name;
         QByteArray background;
@@ -219,12 +219,13 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
             return false;
         }
         max_value = std::max(max_value, d_data.Get_Max_Item_Value());
-        last_page_id = page_id;
+        if (first_page_id < 0)
+            first_page_id = page_id;
     }
 
-    // With no page read no entry is selected; selecting the last page shows
+    // With no page read no entry is selected; selecting the first page shows
     // it, as a click on its entry would.
-    d_page_widget->Select_Page(last_page_id);
+    d_page_widget->Select_Page(first_page_id);
     d_document.Set_Next_Value(Next_Item_Value(max_value));
     return true;
 }

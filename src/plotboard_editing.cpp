@@ -3,8 +3,11 @@
 #include <limits>
 #include <vector>
 
+#include <QDockWidget>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 
 #include "commands.h"
 #include "displaywidget.h"
@@ -31,10 +34,19 @@ void TPlotboard::Page_Selection_Changed(int page_id)
         d_label_widget->setEnabled(true);
         d_display_widget->setUpdatesEnabled(false);
         Load_Active_Page_Into_View();
+        Fit_Picture_When_First_Shown();
         for (int index = 0; index < d_data.Get_Item_Count(); ++index)
             d_label_widget->Add_Item_Entry(d_data.Get_Item(index));
         d_display_widget->setUpdatesEnabled(true);
     }
+}
+
+// A picture larger than the view is fitted to it when it is first shown in
+// this session; after that the user's zoom wins.
+void TPlotboard::Fit_Picture_When_First_Shown()
+{
+    if (d_shown_pictures.insert(d_data.Get_Image().cacheKey()).second)
+        d_display_widget->Fit_Large_Page();
 }
 
 void TPlotboard::Item_Display_Format_Changed(QString format)
@@ -165,6 +177,54 @@ void TPlotboard::Display_Item_Clicked(int id)
     d_data.Set_Item_Selected(id, true);
 }
 
+// The selection drawn in the view is in sight already: no centring.
+void TPlotboard::Display_Items_Selected(std::vector<int> ids)
+{
+    d_selection_from_display = true;
+    d_label_widget->Select_Items(ids);
+    d_selection_from_display = false;
+}
+
+void TPlotboard::Edit_Select_All()
+{
+    d_selection_from_display = true;
+    d_label_widget->Select_All_Items();
+    d_selection_from_display = false;
+}
+
+// One call per arrow key press; the presses in a row that move the same
+// selection make one step.
+void TPlotboard::Move_Selected_Items(QPointF step)
+{
+    const int page_id = d_data.Get_Active_Page_Id();
+    std::vector<TDataItem> moved;
+    for (const int id : d_label_widget->Get_Selected_Item_Ids()) {
+        if (d_document.Get_Item_Index(page_id, id) < 0)
+            continue;
+        moved.push_back(d_document.Get_Item(page_id, id));
+        moved.back().position += step;
+    }
+    if (!moved.empty())
+        Push(new TChangeItemsCommand(&d_document, page_id, moved,
+                                     moved.size() == 1 ? QStringLiteral("Move Item") : QStringLiteral("Move Items"),
+                                     Command_Key_Move));
+}
+
+void TPlotboard::Show_Item_Menu(int id, QPoint global_position)
+{
+    d_menu_item_id = id;
+    d_item_menu->popup(global_position);
+}
+
+// The text is edited in the item panel, for the marker the menu was opened
+// on alone.
+void TPlotboard::Edit_Item_Text()
+{
+    Display_Item_Clicked(d_menu_item_id);
+    d_label_dock->show();
+    d_label_widget->Focus_Item_Text();
+}
+
 // The view reports a marker's place whenever it sets one; only a place that
 // differs from the item's is a move.
 void TPlotboard::Update_Item_Position(int id, QPointF position)
@@ -178,25 +238,30 @@ void TPlotboard::Add_Page()
     Push(new TAddPageCommand(&d_document, QImage()));
 }
 
+// The user renamed or moved a page in the page panel, which shows the edit
+// already: the document takes the panel's names and order over in one step.
+void TPlotboard::Pages_Edited()
+{
+    const QList<int> listed = d_page_widget->Get_Page_Ids();
+    const QList<int> page_ids = d_data.Get_Page_Ids();
+    if (listed != page_ids) {
+        if (QSet<int>(listed.begin(), listed.end()) == QSet<int>(page_ids.begin(), page_ids.end()))
+            Push(new TReorderPagesCommand(&d_document, listed));
+        return;
+    }
+    for (const int page_id : listed) {
+        const QString name = d_page_widget->Get_Page_Name(page_id);
+        if (name != d_data.Get_Page_Name(page_id))
+            Push(new TRenamePageCommand(&d_document, page_id, name));
+    }
+}
+
 void TPlotboard::Remove_Pages(QList<int> page_ids)
 {
     if (Ask_Yes_No(QStringLiteral("Remove Pages"),
                    QStringLiteral("All page associated labels will be deleted.  Are you sure?"))
         == QMessageBox::Yes)
         Push(new TRemovePagesCommand(&d_document, page_ids));
-}
-
-void TPlotboard::Rename_Page(int page_id, QString name)
-{
-    if (d_data.Get_Page_Index(page_id) >= 0 && d_data.Get_Page_Name(page_id) != name)
-        Push(new TRenamePageCommand(&d_document, page_id, name));
-}
-
-void TPlotboard::Move_Page(int page_id, int index)
-{
-    const int old_index = d_data.Get_Page_Index(page_id);
-    if (old_index >= 0 && old_index != index)
-        Push(new TMovePageCommand(&d_document, page_id, index));
 }
 
 void TPlotboard::File_New()

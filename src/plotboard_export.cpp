@@ -1,7 +1,8 @@
 // The two exports of the main window: one PNG picture per page, and the PDF
 // report with header lines, rules, footer and page numbers. Both take the
 // pages in the page list's order and show the previously active page again
-// when they are done.
+// when they are done. The image export goes on past a page it cannot write
+// and names every such page, with its reason, at the end.
 
 #include <QDateTime>
 #include <QFileDialog>

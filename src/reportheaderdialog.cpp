@@ -11,6 +11,8 @@
 #include <QSizePolicy>
 #include <QSpacerItem>
 
+#include "latin1validator.h"
+
 namespace {
 
 QFrame* Make_Separator(QWidget* parent)
@@ -28,6 +30,7 @@ QLineEdit* Make_Header_Edit(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
+    TLatin1Validator::Guard(edit);
     return edit;
 }
 

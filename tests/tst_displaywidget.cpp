@@ -3,6 +3,7 @@
 // panning, right clicks and double clicks; the captions of the caption
 // label kind.
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include <QGraphicsItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include "data.h"
 #include "displaywidget.h"
@@ -89,6 +92,16 @@ private slots:
     void Test_Select_Items_Redraws_Only_Changed_Markers_And_Centres_On_The_Last();
     void Test_Select_Items_Centres_Only_When_Allowed_And_Tracking_data();
     void Test_Select_Items_Centres_Only_When_Allowed_And_Tracking();
+    void Test_Zoom_Commands_Report_The_Bounded_Zoom_data();
+    void Test_Zoom_Commands_Report_The_Bounded_Zoom();
+    void Test_Ctrl_Wheel_Zooms_About_The_Pointer_data();
+    void Test_Ctrl_Wheel_Zooms_About_The_Pointer();
+    void Test_Wheel_Without_Ctrl_Scrolls_And_Keeps_The_Zoom();
+    void Test_Fit_To_Window_Shows_The_Whole_Page_Without_Scroll_Bars_data();
+    void Test_Fit_To_Window_Shows_The_Whole_Page_Without_Scroll_Bars();
+    void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted_data();
+    void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted();
+    void Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show();
     void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
     void Test_Set_Label_Color_Redraws_Markers_In_Place();
     void Test_Zoom_Replaces_The_Previous_Zoom();
@@ -106,7 +119,16 @@ private slots:
     void Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release_data();
     void Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release();
     void Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothing();
+    void Test_Right_Press_On_A_Marker_Adds_Nothing();
+    void Test_Marker_Added_By_A_Right_Click_Opens_No_Menu();
     void Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press();
+    void Test_Middle_Drag_Pans_The_View();
+    void Test_Rubber_Band_Selects_The_Markers_Inside_data();
+    void Test_Rubber_Band_Selects_The_Markers_Inside();
+    void Test_Keys_Act_On_Selected_Markers_data();
+    void Test_Keys_Act_On_Selected_Markers();
+    void Test_Context_Menu_Opens_Only_On_A_Marker_data();
+    void Test_Context_Menu_Opens_Only_On_A_Marker();
     void Test_Marker_Removed_While_Held_Is_Not_Reported_data();
     void Test_Marker_Removed_While_Held_Is_Not_Reported();
 
@@ -126,6 +148,8 @@ private:
     void Press(Qt::MouseButton button, const QPoint& point);
     void Release(Qt::MouseButton button, const QPoint& point);
     void Move(Qt::MouseButtons held, const QPoint& point);
+    void Wheel(const QPoint& point, int angle, Qt::KeyboardModifiers modifiers);
+    void Right_Click_With_Menu_Event(const QPoint& point);
 
     TDisplayWidget* d_view = nullptr;
 };
@@ -191,6 +215,23 @@ void TestDisplayWidget::Move(Qt::MouseButtons held, const QPoint& point)
     QWidget* viewport = d_view->viewport();
     QMouseEvent event(QEvent::MouseMove, point, viewport->mapToGlobal(point), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
+}
+
+// A right click as X11 reports it: the press, the context menu event, the
+// release.
+void TestDisplayWidget::Right_Click_With_Menu_Event(const QPoint& point)
+{
+    Press(Qt::RightButton, point);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, d_view->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(d_view->viewport(), &event);
+    Release(Qt::RightButton, point);
+}
+
+void TestDisplayWidget::Wheel(const QPoint& point, int angle, Qt::KeyboardModifiers modifiers)
+{
+    QWheelEvent wheel(point, d_view->viewport()->mapToGlobal(point), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(d_view->viewport(), &wheel);
 }
 
 void TestDisplayWidget::Test_New_View_Shows_The_Placeholder_Picture()
@@ -377,6 +418,146 @@ void TestDisplayWidget::Test_Select_Items_Centres_Only_When_Allowed_And_Tracking
         QVERIFY(Is_Near(View_Centre(), QPointF(1500, 1200)));
     else
         QCOMPARE(View_Centre(), centre_before);
+}
+
+void TestDisplayWidget::Test_Zoom_Commands_Report_The_Bounded_Zoom_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("zoom in") << 1.0 << "in" << 1.25;
+    QTest::newRow("zoom out") << 1.0 << "out" << 0.8;
+    QTest::newRow("zoom in at the largest zoom") << 8.0 << "in" << 8.0;
+    QTest::newRow("zoom out at the smallest zoom") << 0.02 << "out" << 0.02;
+    QTest::newRow("set far beyond the largest") << 1.0 << "set 1000" << 8.0;
+    QTest::newRow("set far below the smallest") << 1.0 << "set 0.0001" << 0.02;
+}
+
+// Every zoom change is reported, so that the window's readout can follow it.
+void TestDisplayWidget::Test_Zoom_Commands_Report_The_Bounded_Zoom()
+{
+    QFETCH(double, start);
+    QFETCH(QString, command);
+    QFETCH(double, zoom);
+    d_view->Set_Zoom(start);
+    QSignalSpy zooms(d_view, &TDisplayWidget::Zoom_Changed);
+
+    if (command == "in")
+        d_view->Zoom_In();
+    else if (command == "out")
+        d_view->Zoom_Out();
+    else
+        d_view->Set_Zoom(command.mid(4).toDouble());
+
+    QCOMPARE(d_view->Get_Zoom(), zoom);
+    QCOMPARE(d_view->transform(), QTransform::fromScale(zoom, zoom));
+    QCOMPARE(zooms.count(), 1);
+    QCOMPARE(zooms.at(0).at(0).toDouble(), zoom);
+}
+
+void TestDisplayWidget::Test_Ctrl_Wheel_Zooms_About_The_Pointer_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::newRow("one notch in, left of the centre") << 120 << 1.25 << QPoint(60, 100);
+    QTest::newRow("one notch out, lower right") << -120 << 0.8 << QPoint(330, 250);
+    QTest::newRow("two notches in at once") << 240 << 1.5625 << QPoint(200, 40);
+    QTest::newRow("half a notch in, as a touch pad sends") << 60 << std::sqrt(1.25) << QPoint(100, 200);
+}
+
+void TestDisplayWidget::Test_Ctrl_Wheel_Zooms_About_The_Pointer()
+{
+    QFETCH(int, angle);
+    QFETCH(double, zoom);
+    QFETCH(QPoint, pointer);
+    d_view->Set_Background(Plain_Page(QSize(3000, 3000)));
+    Scroll_To(QPoint(1000, 1000));
+    const QPointF under_pointer = d_view->mapToScene(pointer);
+
+    Wheel(pointer, angle, Qt::ControlModifier);
+
+    QVERIFY(qFuzzyCompare(d_view->Get_Zoom(), zoom));
+    QVERIFY(Is_Near(d_view->mapToScene(pointer), under_pointer));
+}
+
+void TestDisplayWidget::Test_Wheel_Without_Ctrl_Scrolls_And_Keeps_The_Zoom()
+{
+    d_view->Set_Background(Plain_Page(QSize(3000, 3000)));
+    Scroll_To(QPoint(1000, 1000));
+
+    Wheel(QPoint(200, 150), -120, Qt::NoModifier);
+
+    QCOMPARE(d_view->Get_Zoom(), 1.0);
+    QVERIFY(Scroll_Position().y() > 1000);
+}
+
+void TestDisplayWidget::Test_Fit_To_Window_Shows_The_Whole_Page_Without_Scroll_Bars_data()
+{
+    QTest::addColumn<QSize>("page_size");
+    QTest::newRow("wide, larger than the view") << QSize(4000, 1000);
+    QTest::newRow("tall, larger than the view") << QSize(1000, 3000);
+    QTest::newRow("smaller than the view") << QSize(100, 50);
+}
+
+void TestDisplayWidget::Test_Fit_To_Window_Shows_The_Whole_Page_Without_Scroll_Bars()
+{
+    QFETCH(QSize, page_size);
+    d_view->Set_Background(Plain_Page(page_size));
+    Scroll_To(QPoint(30, 30));
+
+    d_view->Fit_To_Window();
+    // The scroll bars are hidden by a posted layout request.
+    QApplication::processEvents();
+
+    const QSize room = d_view->maximumViewportSize();
+    const double zoom = std::min(double(room.width()) / page_size.width(), double(room.height()) / page_size.height());
+    QCOMPARE(d_view->Get_Zoom(), zoom);
+    QCOMPARE(d_view->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(d_view->verticalScrollBar()->maximum(), 0);
+    const QRect page_in_view = d_view->mapFromScene(QRectF(QPointF(0, 0), page_size)).boundingRect();
+    QVERIFY(d_view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(page_in_view));
+}
+
+void TestDisplayWidget::Test_Only_A_Page_Larger_Than_The_View_Is_Fitted_data()
+{
+    QTest::addColumn<QSize>("page_size");
+    QTest::addColumn<bool>("fitted");
+    QTest::newRow("wider") << QSize(1000, 100) << true;
+    QTest::newRow("taller") << QSize(100, 1000) << true;
+    QTest::newRow("smaller") << QSize(300, 200) << false;
+}
+
+// A smaller page keeps the zoom the user chose, even where that zoom shows it
+// larger than the view.
+void TestDisplayWidget::Test_Only_A_Page_Larger_Than_The_View_Is_Fitted()
+{
+    QFETCH(QSize, page_size);
+    QFETCH(bool, fitted);
+    d_view->Set_Background(Plain_Page(page_size));
+    d_view->Set_Zoom(2.0);
+
+    d_view->Fit_Large_Page();
+
+    const QSize room = d_view->maximumViewportSize();
+    const double fitted_zoom =
+        std::min(double(room.width()) / page_size.width(), double(room.height()) / page_size.height());
+    QCOMPARE(d_view->Get_Zoom(), fitted ? fitted_zoom : 2.0);
+}
+
+// A view not yet shown has no size of its own; the page is fitted to the size
+// it has once shown.
+void TestDisplayWidget::Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show()
+{
+    TDisplayWidget view(nullptr);
+    view.resize(400, 300);
+    view.Set_Background(Plain_Page(QSize(2000, 600)));
+    view.Fit_Large_Page();
+    QCOMPARE(view.Get_Zoom(), 1.0);
+
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.Get_Zoom(), view.maximumViewportSize().width() / 2000.0);
 }
 
 void TestDisplayWidget::Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing()
@@ -605,7 +786,7 @@ void TestDisplayWidget::Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Relea
     QTest::addColumn<QPoint>("drag");
     QTest::newRow("on the picture") << QSize(300, 200) << QPointF(40, 150) << QPoint(0, 0);
     QTest::newRow("outside the page") << QSize(300, 200) << QPointF(320, 100) << QPoint(0, 0);
-    QTest::newRow("panning the view") << QSize(2000, 2000) << QPointF(200, 150) << QPoint(-60, -40);
+    QTest::newRow("a drag within the drag distance") << QSize(2000, 2000) << QPointF(200, 150) << QPoint(-2, -1);
 }
 
 void TestDisplayWidget::Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Release()
@@ -624,7 +805,7 @@ void TestDisplayWidget::Test_Left_Click_On_Empty_Ground_Reports_No_Item_On_Relea
     Move(Qt::LeftButton, point + drag / 2);
     Move(Qt::LeftButton, point + drag);
     QCOMPARE(clicks.count(), 0);
-    QCOMPARE(Scroll_Position(), -drag);
+    QCOMPARE(Scroll_Position(), QPoint(0, 0));
     Release(Qt::LeftButton, point + drag);
 
     QCOMPARE(clicks.count(), 1);
@@ -640,17 +821,51 @@ void TestDisplayWidget::Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothi
     QSignalSpy right_clicks(d_view, &TDisplayWidget::Right_Mouse_Click);
     QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
     QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
-    const QPoint point = View_Point(QPointF(153, 102));
+    const QPoint point = View_Point(QPointF(193, 102));
 
     Press(Qt::RightButton, point);
     Move(Qt::RightButton, point + QPoint(20, 10));
     Release(Qt::RightButton, point + QPoint(20, 10));
 
     QCOMPARE(right_clicks.count(), 1);
-    QCOMPARE(right_clicks.at(0).at(0).toPointF(), QPointF(153, 102));
+    QCOMPARE(right_clicks.at(0).at(0).toPointF(), QPointF(193, 102));
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(positions.count(), 0);
     QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+}
+
+// The marker that a right click adds is under the pointer when the platform's
+// context menu event arrives; it gets no menu.
+void TestDisplayWidget::Test_Marker_Added_By_A_Right_Click_Opens_No_Menu()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    connect(d_view, &TDisplayWidget::Right_Mouse_Click, d_view, [this](const QPointF& point) {
+        d_view->Create_Item(5, 5, QString(), Border_Ellipse);
+        d_view->Set_Item_Position(5, point);
+    });
+    QSignalSpy menus(d_view, &TDisplayWidget::Item_Menu_Requested);
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+
+    Right_Click_With_Menu_Event(View_Point(QPointF(100, 100)));
+    QVERIFY(d_view->Contains_Item(5));
+    QCOMPARE(menus.count(), 0);
+    QCOMPARE(clicks.count(), 0);
+
+    Right_Click_With_Menu_Event(View_Point(QPointF(100, 100)));
+    QCOMPARE(menus.count(), 1);
+}
+
+// The context menu event that follows opens the marker's menu instead.
+void TestDisplayWidget::Test_Right_Press_On_A_Marker_Adds_Nothing()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(8, QPointF(150, 100));
+    QSignalSpy right_clicks(d_view, &TDisplayWidget::Right_Mouse_Click);
+
+    Press(Qt::RightButton, View_Point(QPointF(153, 102)));
+    Release(Qt::RightButton, View_Point(QPointF(153, 102)));
+
+    QCOMPARE(right_clicks.count(), 0);
 }
 
 void TestDisplayWidget::Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press()
@@ -672,6 +887,152 @@ void TestDisplayWidget::Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Pr
     QCOMPARE(clicks.at(1).at(0).toInt(), -1);
     QCOMPARE(positions.count(), 1);
     QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+}
+
+// The left button on empty ground draws a rubber band instead of panning.
+void TestDisplayWidget::Test_Middle_Drag_Pans_The_View()
+{
+    d_view->Set_Background(Plain_Page(QSize(2000, 2000)));
+    Add_Marker(8, QPointF(150, 100));
+    Scroll_To(QPoint(500, 500));
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+
+    Press(Qt::MiddleButton, QPoint(200, 150));
+    Move(Qt::MiddleButton, QPoint(170, 130));
+    Move(Qt::MiddleButton, QPoint(140, 110));
+    Release(Qt::MiddleButton, QPoint(140, 110));
+    QCOMPARE(Scroll_Position(), QPoint(560, 540));
+
+    Press(Qt::LeftButton, QPoint(200, 150));
+    Move(Qt::LeftButton, QPoint(140, 110));
+    Release(Qt::LeftButton, QPoint(140, 110));
+    QCOMPARE(Scroll_Position(), QPoint(560, 540));
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+}
+
+void TestDisplayWidget::Test_Rubber_Band_Selects_The_Markers_Inside_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<std::vector<int>>("drawn");
+    QTest::newRow("around two of three") << QPointF(20, 20) << QPointF(130, 90) << false << std::vector<int>{1, 2};
+    QTest::newRow("drawn up and to the left") << QPointF(130, 90) << QPointF(20, 20) << false << std::vector<int>{1, 2};
+    QTest::newRow("over a marker's edge, not its centre")
+        << QPointF(20, 20) << QPointF(110, 90) << false << std::vector<int>{1};
+    QTest::newRow("around none") << QPointF(200, 20) << QPointF(280, 60) << false << std::vector<int>{};
+    QTest::newRow("with Ctrl, added to the selected one")
+        << QPointF(20, 20) << QPointF(70, 70) << true << std::vector<int>{1, 3};
+    QTest::newRow("with Ctrl around none") << QPointF(200, 20) << QPointF(280, 60) << true << std::vector<int>{3};
+}
+
+void TestDisplayWidget::Test_Rubber_Band_Selects_The_Markers_Inside()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(bool, ctrl);
+    QFETCH(std::vector<int>, drawn);
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(1, QPointF(50, 50));
+    Add_Marker(2, QPointF(120, 50));
+    Add_Marker(3, QPointF(250, 150));
+    d_view->Select_Items({3}, false);
+    QSignalSpy selections(d_view, &TDisplayWidget::Selection_Drawn);
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+
+    QTest::mousePress(d_view->viewport(), Qt::LeftButton, modifiers, View_Point(from));
+    QMouseEvent move(QEvent::MouseMove, View_Point(to), d_view->viewport()->mapToGlobal(View_Point(to)),
+                     Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(d_view->viewport(), &move);
+    QTest::mouseRelease(d_view->viewport(), Qt::LeftButton, modifiers, View_Point(to));
+
+    QCOMPARE(selections.count(), 1);
+    QCOMPARE(selections.at(0).at(0).value<std::vector<int>>(), drawn);
+    QCOMPARE(clicks.count(), 0);
+}
+
+void TestDisplayWidget::Test_Keys_Act_On_Selected_Markers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QPointF>("step");
+    QTest::addColumn<bool>("delete_asked");
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << true << QPointF(-1, 0) << false;
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << true << QPointF(1, 0) << false;
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << true << QPointF(0, -1) << false;
+    QTest::newRow("Shift+Down") << int(Qt::Key_Down) << shift << true << QPointF(0, 10) << false;
+    QTest::newRow("Shift+Left") << int(Qt::Key_Left) << shift << true << QPointF(-10, 0) << false;
+    QTest::newRow("keypad Right") << int(Qt::Key_Right) << int(Qt::KeypadModifier) << true << QPointF(1, 0) << false;
+    QTest::newRow("Ctrl+Left scrolls") << int(Qt::Key_Left) << int(Qt::ControlModifier) << true << QPointF() << false;
+    QTest::newRow("Left, nothing selected") << int(Qt::Key_Left) << none << false << QPointF() << false;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << true << QPointF() << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << true << QPointF() << true;
+    QTest::newRow("Delete, nothing selected") << int(Qt::Key_Delete) << none << false << QPointF() << false;
+}
+
+// The view only asks; the window moves and removes the markers.
+void TestDisplayWidget::Test_Keys_Act_On_Selected_Markers()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, selected);
+    QFETCH(QPointF, step);
+    QFETCH(bool, delete_asked);
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(1, QPointF(50, 50));
+    if (selected)
+        d_view->Select_Items({1}, false);
+    QSignalSpy moves(d_view, &TDisplayWidget::Move_Requested);
+    QSignalSpy deletions(d_view, &TDisplayWidget::Delete_Requested);
+
+    QTest::keyClick(d_view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(moves.count(), step.isNull() ? 0 : 1);
+    if (!step.isNull())
+        QCOMPARE(moves.at(0).at(0).toPointF(), step);
+    QCOMPARE(deletions.count(), delete_asked ? 1 : 0);
+    QCOMPARE(d_view->Get_Item_Position(1), QPointF(50, 50));
+}
+
+void TestDisplayWidget::Test_Context_Menu_Opens_Only_On_A_Marker_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("menu_id");
+    QTest::addColumn<int>("clicked_id");
+    QTest::newRow("marker not selected: selected alone first") << QPointF(52, 48) << 1 << 1;
+    QTest::newRow("marker in the selection: the selection stays") << QPointF(120, 50) << 2 << -1;
+    QTest::newRow("empty ground") << QPointF(200, 150) << -1 << -1;
+}
+
+void TestDisplayWidget::Test_Context_Menu_Opens_Only_On_A_Marker()
+{
+    QFETCH(QPointF, point);
+    QFETCH(int, menu_id);
+    QFETCH(int, clicked_id);
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(1, QPointF(50, 50));
+    Add_Marker(2, QPointF(120, 50));
+    Add_Marker(3, QPointF(250, 50));
+    d_view->Select_Items({2, 3}, false);
+    QSignalSpy menus(d_view, &TDisplayWidget::Item_Menu_Requested);
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    const QPoint view_point = View_Point(point);
+
+    Right_Click_With_Menu_Event(view_point);
+
+    QCOMPARE(menus.count(), menu_id < 0 ? 0 : 1);
+    if (menu_id >= 0) {
+        QCOMPARE(menus.at(0).at(0).toInt(), menu_id);
+        QCOMPARE(menus.at(0).at(1).toPoint(), d_view->viewport()->mapToGlobal(view_point));
+    }
+    QCOMPARE(clicks.count(), clicked_id < 0 ? 0 : 1);
+    if (clicked_id >= 0)
+        QCOMPARE(clicks.at(0).at(0).toInt(), clicked_id);
 }
 
 void TestDisplayWidget::Test_Marker_Removed_While_Held_Is_Not_Reported_data()

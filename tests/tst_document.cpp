@@ -323,8 +323,9 @@ void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Cont
     QCOMPARE(window.d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Report caf\u00e9"));
     QCOMPARE(window.d_report_header_dialog->Get_Header_2_Text(), QStringLiteral("Cost ? 5"));
     QCOMPARE(window.d_label_widget->d_next_value, 10);
-    // The last page read is selected and shown.
-    QCOMPARE(window.d_data.Get_Active_Page_Id(), 3);
+    // The first page read is selected and shown.
+    QCOMPARE(window.d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(window.d_page_widget->findChild<QListWidget*>()->currentRow(), 0);
 
     QVERIFY(window.d_data.Set_Active_Page(1));
     QCOMPARE(window.d_data.Get_Image().convertToFormat(QImage::Format_ARGB32).pixel(1, 1),

@@ -3,13 +3,18 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -74,9 +79,12 @@ class TPlotboardTest : public QObject
 private:
     int Add_Shown_Page(TPlotboard& window, const QImage& image) const;
     int Add_Item_At(TPlotboard& window, const QPointF& position) const;
+    std::vector<int> Add_Items_At(TPlotboard& window, const std::vector<QPointF>& positions) const;
     QListWidget* Item_List(TPlotboard& window) const;
     QStringList Entry_Texts(TPlotboard& window) const;
     std::vector<int> Item_Ids(TPlotboard& window) const;
+    void Right_Click_At(TPlotboard& window, const QPointF& position) const;
+    void Drag_Band(TPlotboard& window, const QPointF& from, const QPointF& to, Qt::KeyboardModifiers modifiers) const;
 
 private slots:
     void init();
@@ -91,12 +99,18 @@ private slots:
     void Test_Removing_Items_Asks_First_data();
     void Test_Removing_Items_Asks_First();
     void Test_Removing_With_Nothing_Selected_Asks_Nothing();
+    void Test_Arrow_Keys_Move_The_Selected_Markers();
+    void Test_Select_All_Selects_Every_Marker_Of_The_Page();
+    void Test_Rubber_Band_Selects_In_List_And_Model();
+    void Test_Marker_Menu_Instead_Of_A_New_Marker();
+    void Test_Marker_Menu_Outline_And_Edit_Text();
     void Test_Selection_From_List_Recentres_View();
     void Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring();
     void Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag_data();
     void Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag();
     void Test_Page_Without_Background_Disables_Item_Panel();
     void Test_Added_Page_Is_Listed_But_Not_Shown();
+    void Test_Renaming_Or_Moving_A_Page_Marks_Modified();
     void Test_Removing_Pages_Asks_And_Updates_Actions_data();
     void Test_Removing_Pages_Asks_And_Updates_Actions();
     void Test_New_On_Modified_Document_Asks_data();
@@ -105,24 +119,26 @@ private slots:
 };
 
 // A page with the image, listed and selected in the page panel as the user
-// would select it, so that the window shows it.
+// would select it, so that the window shows it. Its picture counts as shown
+// before, so that the view keeps its zoom of 1:1 instead of fitting a page
+// larger than the view: the tests place their markers in page pixels.
 int TPlotboardTest::Add_Shown_Page(TPlotboard& window, const QImage& image) const
 {
     const int page_id = window.d_data.Add_Page(image);
+    window.d_shown_pictures.insert(image.cacheKey());
     window.d_page_widget->Add_Page_Entry(page_id);
     window.d_page_widget->Select_Page(page_id);
     return page_id;
 }
 
-// Adds an item by a right click at the scene point; returns its id.
+// Adds an item by a right click at the scene point, with the context menu
+// event that X11 sends after the press; returns its id.
 int TPlotboardTest::Add_Item_At(TPlotboard& window, const QPointF& position) const
 {
     const std::vector<int> before = Item_Ids(window);
-    TDisplayWidget* view = window.d_display_widget;
-    QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, view->mapFromScene(position));
-    QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, view->mapFromScene(position));
+    Right_Click_At(window, position);
     const std::vector<int> after = Item_Ids(window);
-    return after.size() == before.size() + 1 ? after.back() : -1;
+    return after.size() == before.size() + 1 && !window.d_item_menu->isVisible() ? after.back() : -1;
 }
 
 QListWidget* TPlotboardTest::Item_List(TPlotboard& window) const
@@ -148,6 +164,42 @@ std::vector<int> TPlotboardTest::Item_Ids(TPlotboard& window) const
     for (int index = 0; index < window.d_data.Get_Item_Count(); ++index)
         ids.push_back(window.d_data.Get_Item(index).id);
     return ids;
+}
+
+// Adds an item at each scene point on a shown page of 300 x 200; returns
+// their ids.
+std::vector<int> TPlotboardTest::Add_Items_At(TPlotboard& window, const std::vector<QPointF>& positions) const
+{
+    Add_Shown_Page(window, Page_Image(300, 200));
+    std::vector<int> ids;
+    for (const QPointF& position : positions)
+        ids.push_back(Add_Item_At(window, position));
+    return ids;
+}
+
+// A right click at the scene point, as X11 reports it: the press, the
+// context menu event, the release.
+void TPlotboardTest::Right_Click_At(TPlotboard& window, const QPointF& position) const
+{
+    TDisplayWidget* view = window.d_display_widget;
+    const QPoint point = view->mapFromScene(position);
+    QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, point);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, view->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view->viewport(), &event);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, point);
+}
+
+// A rubber band drawn with the left button between the scene points.
+void TPlotboardTest::Drag_Band(TPlotboard& window, const QPointF& from, const QPointF& to,
+                               Qt::KeyboardModifiers modifiers) const
+{
+    QWidget* viewport = window.d_display_widget->viewport();
+    const QPoint start = window.d_display_widget->mapFromScene(from);
+    const QPoint end = window.d_display_widget->mapFromScene(to);
+    QTest::mousePress(viewport, Qt::LeftButton, modifiers, start);
+    QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, end);
 }
 
 void TPlotboardTest::init()
@@ -299,14 +351,19 @@ void TPlotboardTest::Test_Removing_Items_Asks_First_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("items_left");
-    QTest::newRow("yes") << int(QMessageBox::Yes) << 1;
-    QTest::newRow("no") << int(QMessageBox::No) << 3;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << 1 << "-";
+    QTest::newRow("no") << int(QMessageBox::No) << 3 << "-";
+    QTest::newRow("Delete key, yes") << int(QMessageBox::Yes) << 1 << "Delete";
+    QTest::newRow("Backspace key, no") << int(QMessageBox::No) << 3 << "Backspace";
+    QTest::newRow("marker menu, yes") << int(QMessageBox::Yes) << 1 << "menu";
 }
 
 void TPlotboardTest::Test_Removing_Items_Asks_First()
 {
     QFETCH(int, answer);
     QFETCH(int, items_left);
+    QFETCH(QString, way);
     auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     const int first = Add_Item_At(*window, QPointF(50, 50));
@@ -319,7 +376,15 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
     TModalScript script;
     TBoxSeen box;
     script.Answer_Box(QMessageBox::StandardButton(answer), &box);
-    emit window->d_label_widget->Remove_Item();
+    TDisplayWidget* view = window->d_display_widget;
+    if (way == "-") {
+        emit window->d_label_widget->Remove_Item();
+    } else if (way == "menu") {
+        Right_Click_At(*window, QPointF(150, 50));
+        window->d_action_delete_items->trigger();
+    } else {
+        QTest::keyClick(view, way == "Delete" ? Qt::Key_Delete : Qt::Key_Backspace);
+    }
 
     QVERIFY(box.shown);
     QVERIFY(box.text.contains(QStringLiteral(">Remove Labels<")));
@@ -356,6 +421,135 @@ void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
     QVERIFY(!box.shown);
     QCOMPARE(window->d_data.Get_Item_Count(), 1);
     QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Arrow_Keys_Move_The_Selected_Markers()
+{
+    auto window = Make_Shown_Window();
+    const std::vector<int> ids = Add_Items_At(*window, {QPointF(50, 50), QPointF(100, 50), QPointF(150, 50)});
+    window->d_label_widget->Select_Items({ids[0], ids[2]});
+    window->d_modified = false;
+    TDisplayWidget* view = window->d_display_widget;
+
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
+
+    QCOMPARE(window->d_data.Get_Item(0).position, QPointF(53, 40));
+    QCOMPARE(window->d_data.Get_Item(1).position, QPointF(100, 50));
+    QCOMPARE(window->d_data.Get_Item(2).position, QPointF(153, 40));
+    QCOMPARE(view->Get_Item_Position(ids[0]), QPointF(53, 40));
+    QCOMPARE(view->Get_Item_Position(ids[1]), QPointF(100, 50));
+    QCOMPARE(view->Get_Item_Position(ids[2]), QPointF(153, 40));
+    QVERIFY(window->d_modified);
+}
+
+// Select All is the window's Ctrl+A; in a text field Ctrl+A stays the
+// field's own.
+void TPlotboardTest::Test_Select_All_Selects_Every_Marker_Of_The_Page()
+{
+    auto window = Make_Shown_Window();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Add_Shown_Page(*window, Page_Image(3000, 3000));
+    window->Set_Document_Actions_Enabled(true);
+    TDisplayWidget* view = window->d_display_widget;
+    Add_Item_At(*window, QPointF(50, 50));
+    Add_Item_At(*window, QPointF(100, 50));
+    const int far_id = Add_Item_At(*window, QPointF(150, 50));
+    view->Set_Item_Position(far_id, QPointF(2500, 2500));
+    window->d_modified = false;
+
+    QLineEdit* text_edit = Child_With_Tool_Tip<QLineEdit>(window->d_label_widget, QStringLiteral("Item Value"));
+    // Keys go to the focused widget, as the window system delivers them.
+    text_edit->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+    QCOMPARE(text_edit->selectedText(), text_edit->text());
+    QVERIFY(window->d_label_widget->Get_Selected_Item_Ids().empty());
+
+    view->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids().size(), std::size_t(3));
+    for (int index = 0; index < 3; ++index)
+        QVERIFY(window->d_data.Get_Item(index).selected);
+    for (QGraphicsPixmapItem* marker : Scene_Pixmaps(view, 1))
+        QCOMPARE(marker->data(TDisplayWidget::Key_Selected).toInt(), 1);
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Rubber_Band_Selects_In_List_And_Model()
+{
+    auto window = Make_Shown_Window();
+    const std::vector<int> ids = Add_Items_At(*window, {QPointF(50, 50), QPointF(100, 50), QPointF(150, 150)});
+
+    Drag_Band(*window, QPointF(20, 20), QPointF(120, 80), Qt::NoModifier);
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[0], ids[1]}));
+    QCOMPARE(window->d_data.Get_Item(2).selected, false);
+
+    Drag_Band(*window, QPointF(130, 130), QPointF(170, 170), Qt::ControlModifier);
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), ids);
+    for (int index = 0; index < 3; ++index)
+        QVERIFY(window->d_data.Get_Item(index).selected);
+    QCOMPARE(window->d_selection_from_display, false);
+}
+
+// A right click on a marker opens its menu and stacks no new marker on it;
+// one beside it still adds a marker.
+void TPlotboardTest::Test_Marker_Menu_Instead_Of_A_New_Marker()
+{
+    auto window = Make_Shown_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int id = Add_Item_At(*window, QPointF(100, 100));
+
+    Right_Click_At(*window, QPointF(102, 98));
+
+    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    QVERIFY(window->d_item_menu->isVisible());
+    QCOMPARE(window->d_menu_item_id, id);
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({id}));
+    QStringList entries;
+    for (const QAction* action : window->d_item_menu->actions())
+        entries << action->text();
+    QCOMPARE(entries, QStringList({"Edit Text", "Outline", "Delete"}));
+    QStringList outlines;
+    for (const QAction* action : window->d_item_menu->actions().at(1)->menu()->actions())
+        outlines << action->text();
+    QCOMPARE(outlines, QStringList({"No Border", "Ellipse", "Square", "Triangle", "Diamond"}));
+    window->d_item_menu->close();
+
+    QVERIFY(Add_Item_At(*window, QPointF(200, 100)) >= 0);
+}
+
+void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
+{
+    auto window = Make_Shown_Window();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const std::vector<int> ids = Add_Items_At(*window, {QPointF(50, 50), QPointF(100, 50), QPointF(150, 50)});
+    window->d_label_widget->Select_Items({ids[0], ids[2]});
+    window->d_modified = false;
+
+    Right_Click_At(*window, QPointF(150, 50));
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[0], ids[2]}));
+    window->d_item_menu->actions().at(1)->menu()->actions().at(2)->trigger();
+    window->d_item_menu->close();
+
+    QCOMPARE(window->d_data.Get_Item(0).border_type, int(Border_Square));
+    QCOMPARE(window->d_data.Get_Item(1).border_type, int(Border_Ellipse));
+    QCOMPARE(window->d_data.Get_Item(2).border_type, int(Border_Square));
+    QCOMPARE(Item_List(*window)->item(0)->data(Qt::UserRole + 3).toInt(), int(Border_Square));
+    QVERIFY(window->d_modified);
+
+    Right_Click_At(*window, QPointF(100, 50));
+    window->d_action_edit_text->trigger();
+    window->d_item_menu->close();
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[1]}));
+    QLineEdit* text_edit = Child_With_Tool_Tip<QLineEdit>(window->d_label_widget, QStringLiteral("Item Text"));
+    QTRY_VERIFY(text_edit->hasFocus());
+    QTest::keyClicks(text_edit, QStringLiteral("Valve"));
+    QTest::keyClick(text_edit, Qt::Key_Return);
+    QCOMPARE(window->d_data.Get_Item(1).text, QStringLiteral("Valve"));
 }
 
 void TPlotboardTest::Test_Selection_From_List_Recentres_View()
@@ -481,6 +675,29 @@ void TPlotboardTest::Test_Added_Page_Is_Listed_But_Not_Shown()
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({shown, 2}));
     QCOMPARE(window->d_page_widget->Get_Page_Name(2), QStringLiteral("Page 2"));
     QCOMPARE(window->d_data.Get_Active_Page_Id(), shown);
+    QVERIFY(window->d_modified);
+}
+
+// Names and order are saved with the document; changing them is work that a
+// close must offer to save.
+void TPlotboardTest::Test_Renaming_Or_Moving_A_Page_Marks_Modified()
+{
+    auto window = Make_Shown_Window();
+    const int first_page = Add_Shown_Page(*window, Page_Image(300, 200));
+    Add_Shown_Page(*window, Page_Image(200, 100));
+    window->d_modified = false;
+
+    QLineEdit* name_edit = Child_With_Tool_Tip<QLineEdit>(window->d_page_widget, QStringLiteral("Page Item Name"));
+    QTest::keyClick(name_edit, 'x');
+    QVERIFY(window->d_modified);
+
+    window->d_modified = false;
+    window->d_page_widget->Select_Page(first_page);
+    QVERIFY(!window->d_modified);
+    QTest::mouseClick(Child_With_Tool_Tip<QToolButton>(window->d_page_widget, QStringLiteral("Move Down")),
+                      Qt::LeftButton);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({2, 1}));
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), first_page);
     QVERIFY(window->d_modified);
 }
 

@@ -285,11 +285,12 @@ namespace {
 
 // --- the child processes ----------------------------------------------------
 
-// A field of the process's status in kilobytes, such as its peak resident
-// memory so far ("VmHWM") or its address space ("VmSize"), or -1.
-qint64 Status_Kb(const QByteArray& field)
+// A field in kilobytes of one of the kernel's status files, such as the
+// process's peak resident memory so far ("VmHWM" of /proc/self/status) or
+// its address space ("VmSize"), or -1.
+qint64 Field_Kb(const QString& file_name, const QByteArray& field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(file_name);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
@@ -297,6 +298,11 @@ qint64 Status_Kb(const QByteArray& field)
             return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+qint64 Status_Kb(const QByteArray& field)
+{
+    return Field_Kb(QStringLiteral("/proc/self/status"), field);
 }
 
 // Saves the large document and says how much the peak memory grew.
@@ -425,6 +431,7 @@ private slots:
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data();
     void Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes();
     void Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time();
+    void Test_Document_Over_2_GiB_Opens_Holding_One_Block_At_A_Time();
     void Test_Save_Short_Of_Memory_Fails_And_Keeps_The_Old_File();
 
 private:
@@ -624,14 +631,7 @@ bool Skip_Block(QFile& file, qint64* position, qint32* length)
 
 qint64 Available_Memory()
 {
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (!meminfo.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : meminfo.readAll().split('\n')) {
-        if (line.startsWith("MemAvailable:"))
-            return line.mid(13).trimmed().split(' ').value(0).toLongLong() << 10;
-    }
-    return 0;
+    return Field_Kb(QStringLiteral("/proc/meminfo"), "MemAvailable") * 1024;
 }
 
 } // namespace
@@ -658,7 +658,7 @@ void TFaultsTest::Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time(
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QVERIFY2(child.exitCode() == 0, output.constData());
     QVERIFY2(output.startsWith("growth_kb="), output.constData());
-    QVERIFY2(output.mid(10).toLongLong() << 10 < names_size / 3, output.constData());
+    QVERIFY2(output.mid(10).toLongLong() * 1024 < names_size / 3, output.constData());
 
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -681,6 +681,56 @@ void TFaultsTest::Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time(
         QCOMPARE(file.read(17), QByteArray("</Plotboard_Data>"));
     }
     QCOMPARE(position, file.size());
+}
+
+// Two pages whose backgrounds are 1.2 GB of zero bytes, left as holes of a
+// sparse file, and a third page with a real picture behind them: the reader
+// reaches it past 2 GiB while the child's address space holds less than two
+// of the blocks at once.
+void TFaultsTest::Test_Document_Over_2_GiB_Opens_Holding_One_Block_At_A_Time()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (Available_Memory() < (qint64(4) << 30))
+        QSKIP("Not enough free memory for a document over 2 GiB");
+
+    const qint32 hole_size = 1200 * 1000 * 1000;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "PNG"));
+    const QByteArray small_document = Document_With_Background(png);
+    // The small document ends with its one page record: name, background and
+    // items blocks.
+    const QByteArray items = small_document.right(small_document.size() - small_document.lastIndexOf("<?xml") + 4);
+    const int records_start = small_document.indexOf("Hostile") - 4;
+
+    const QString target = folder.filePath(QStringLiteral("large.plotsheet"));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray head = small_document.left(records_start);
+    qToLittleEndian<qint32>(3, head.data() + records_start - 4);
+    QVERIFY(file.write(head) == head.size());
+    for (int page = 0; page < 2; ++page) {
+        QVERIFY(file.write(small_document.mid(records_start, 4 + 7)) == 11);
+        char size[4];
+        qToLittleEndian(hole_size, size);
+        QVERIFY(file.write(size, 4) == 4);
+        QVERIFY(file.seek(file.pos() + hole_size));
+        QVERIFY(file.write(items) == items.size());
+    }
+    QVERIFY(file.write(small_document.mid(records_start)) == small_document.size() - records_start);
+    file.close();
+    QVERIFY(file.size() > (qint64(2) << 30));
+
+    QProcess child;
+    Start_Child(child, {open_mode, target});
+    QVERIFY(child.waitForFinished(-1));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("none none 64x48"));
 }
 
 // An allocation that fails while a page record is made is the ordinary save

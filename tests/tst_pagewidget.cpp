@@ -39,7 +39,13 @@ private slots:
     void Test_Select_Page_Reports_As_A_Click_Would();
     void Test_Typing_Renames_Only_The_Selected_Entry_At_Every_Keystroke();
     void Test_Erasing_The_Name_Leaves_An_Empty_Name();
+    void Test_Name_Field_Takes_Only_Latin1_But_Shows_Stored_Names_Whole();
     void Test_Page_Ids_Follow_The_Entry_Order_After_A_Move();
+    void Test_Rename_In_Place_Shows_In_The_Name_Field_data();
+    void Test_Rename_In_Place_Shows_In_The_Name_Field();
+    void Test_Only_The_Users_Renames_And_Moves_Are_Edits();
+    void Test_Move_Buttons_Move_The_Selected_Page_data();
+    void Test_Move_Buttons_Move_The_Selected_Page();
     void Test_Remove_Button_Reports_Selected_Ids_And_Keeps_Entries();
     void Test_Add_Button_Reports_Add_Page();
     void Test_Removing_The_Selected_Entry_Reports_No_Page();
@@ -55,6 +61,8 @@ private:
     QLineEdit* d_name_edit = nullptr;
     QToolButton* d_add_button = nullptr;
     QToolButton* d_remove_button = nullptr;
+    QToolButton* d_up_button = nullptr;
+    QToolButton* d_down_button = nullptr;
 };
 
 void TestPageWidget::initTestCase()
@@ -69,7 +77,9 @@ void TestPageWidget::init()
     d_name_edit = Child_With_Tool_Tip<QLineEdit>(d_panel.get(), "Page Item Name");
     d_add_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Add Page");
     d_remove_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Remove Page");
-    QVERIFY(d_list && d_name_edit && d_add_button && d_remove_button);
+    d_up_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Move Up");
+    d_down_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Move Down");
+    QVERIFY(d_list && d_name_edit && d_add_button && d_remove_button && d_up_button && d_down_button);
     d_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(d_panel.get()));
 }
@@ -97,6 +107,8 @@ void TestPageWidget::Test_Panel_Starts_With_Its_Controls()
     QVERIFY(d_add_button->isEnabled());
     QVERIFY(!d_remove_button->isEnabled());
     QVERIFY(!d_name_edit->isEnabled());
+    QVERIFY(!d_up_button->isEnabled());
+    QVERIFY(!d_down_button->isEnabled());
     QCOMPARE(d_name_edit->alignment(), Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(d_list->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(d_list->dragDropMode(), QAbstractItemView::InternalMove);
@@ -216,6 +228,25 @@ void TestPageWidget::Test_Erasing_The_Name_Leaves_An_Empty_Name()
     QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1}));
 }
 
+// Page names are stored as Latin-1: a typed euro sign is refused, while a
+// name the program sets is shown and kept as it is.
+void TestPageWidget::Test_Name_Field_Takes_Only_Latin1_But_Shows_Stored_Names_Whole()
+{
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    d_panel->Set_Page_Name(2, QStringLiteral("\u6771\u4eac"));
+    Click_Entry(d_list, 0);
+    d_name_edit->setFocus();
+    QTest::keyClick(d_name_edit, Qt::Key_A, Qt::ControlModifier);
+
+    Type_Characters(d_name_edit, QStringLiteral("Caf\u00e9 \u20ac5"));
+    QCOMPARE(d_panel->Get_Page_Name(1), QStringLiteral("Caf\u00e9 5"));
+
+    Click_Entry(d_list, 1);
+    QCOMPARE(d_name_edit->text(), QStringLiteral("\u6771\u4eac"));
+    QCOMPARE(d_panel->Get_Page_Name(2), QStringLiteral("\u6771\u4eac"));
+}
+
 void TestPageWidget::Test_Page_Ids_Follow_The_Entry_Order_After_A_Move()
 {
     d_panel->Add_Page_Entry(1);
@@ -234,6 +265,105 @@ void TestPageWidget::Test_Page_Ids_Follow_The_Entry_Order_After_A_Move()
     Click_Entry(d_list, 2);
     QCOMPARE(Reported_Ids(selection_spy), QList<int>({1}));
     QCOMPARE(d_name_edit->text(), QString("Cover"));
+}
+
+void TestPageWidget::Test_Rename_In_Place_Shows_In_The_Name_Field_data()
+{
+    QTest::addColumn<bool>("double_click");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("double click") << true << QStringLiteral("Pump room") << QStringLiteral("Pump room");
+    QTest::newRow("F2") << false << QStringLiteral("Caf\u00e9") << QStringLiteral("Caf\u00e9");
+    QTest::newRow("beyond Latin-1 refused") << false << QStringLiteral("5 \u20ac") << QStringLiteral("5 ");
+}
+
+void TestPageWidget::Test_Rename_In_Place_Shows_In_The_Name_Field()
+{
+    QFETCH(bool, double_click);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    Click_Entry(d_list, 1);
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    if (double_click)
+        QTest::mouseDClick(d_list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           d_list->visualItemRect(d_list->item(1)).center());
+    else
+        QTest::keyClick(d_list, Qt::Key_F2);
+    QLineEdit* editor = d_list->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    Type_Characters(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits the editor's text through a queued call.
+    QCoreApplication::processEvents();
+
+    QCOMPARE(Names(), QStringList({"Page 1", name}));
+    QCOMPARE(d_name_edit->text(), name);
+    QCOMPARE(selection_spy.count(), 0);
+}
+
+void TestPageWidget::Test_Only_The_Users_Renames_And_Moves_Are_Edits()
+{
+    QSignalSpy edits(d_panel.get(), &TPageWidget::Pages_Edited);
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    d_panel->Set_Page_Name(1, "Cover");
+    d_panel->Select_Page(2);
+    QCOMPARE(edits.count(), 0);
+
+    d_name_edit->setFocus();
+    QTest::keyClick(d_name_edit, 'x');
+    QCOMPARE(edits.count(), 1);
+    QVERIFY(d_list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
+    QCOMPARE(edits.count(), 2);
+    QTest::mouseClick(d_down_button, Qt::LeftButton);
+    QCOMPARE(edits.count(), 3);
+}
+
+void TestPageWidget::Test_Move_Buttons_Move_The_Selected_Page_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<bool>("up_enabled");
+    QTest::addColumn<bool>("down_enabled");
+    QTest::newRow("middle up") << 1 << true << QList<int>({2, 1, 3}) << false << true;
+    QTest::newRow("middle down") << 1 << false << QList<int>({1, 3, 2}) << true << false;
+    QTest::newRow("first down") << 0 << false << QList<int>({2, 1, 3}) << true << true;
+    QTest::newRow("last up") << 2 << true << QList<int>({1, 3, 2}) << true << true;
+}
+
+// The moved page stays selected and shown: no selection change is reported.
+void TestPageWidget::Test_Move_Buttons_Move_The_Selected_Page()
+{
+    QFETCH(int, row);
+    QFETCH(bool, up);
+    QFETCH(QList<int>, ids);
+    QFETCH(bool, up_enabled);
+    QFETCH(bool, down_enabled);
+    d_panel->Add_Page_Entry(1);
+    d_panel->Add_Page_Entry(2);
+    d_panel->Add_Page_Entry(3);
+    Click_Entry(d_list, row);
+    const int moved_id = row + 1;
+    QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+
+    QTest::mouseClick(up ? d_up_button : d_down_button, Qt::LeftButton);
+
+    QCOMPARE(d_panel->Get_Page_Ids(), ids);
+    QCOMPARE(d_list->selectedItems().size(), 1);
+    QCOMPARE(d_list->selectedItems().first()->data(Qt::UserRole).toInt(), moved_id);
+    QCOMPARE(d_name_edit->text(), QStringLiteral("Page %1").arg(moved_id));
+    QCOMPARE(selection_spy.count(), 0);
+    QCOMPARE(d_up_button->isEnabled(), up_enabled);
+    QCOMPARE(d_down_button->isEnabled(), down_enabled);
+
+    // A page added below gives the selected one somewhere to move down to.
+    d_panel->Add_Page_Entry(4);
+    QVERIFY(d_down_button->isEnabled());
 }
 
 void TestPageWidget::Test_Remove_Button_Reports_Selected_Ids_And_Keeps_Entries()

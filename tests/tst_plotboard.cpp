@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QAction>
@@ -6,6 +8,7 @@
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,8 +16,10 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QUndoStack>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -75,6 +80,7 @@ class TPlotboardTest : public QObject
 private:
     std::unique_ptr<TPlotboard> Make_Window() const;
     QSize Marker_Size(TPlotboard& window) const;
+    int Add_Listed_Page(TPlotboard& window, const QSize& size) const;
 
 private slots:
     void init();
@@ -99,6 +105,11 @@ private slots:
     void Test_Garbage_Settings_Start_With_Usable_Values();
     void Test_Zoom_Slider_Scales_View_And_Readout_data();
     void Test_Zoom_Slider_Scales_View_And_Readout();
+    void Test_Zoom_Readout_Follows_Every_Zoom_Change_data();
+    void Test_Zoom_Readout_Follows_Every_Zoom_Change();
+    void Test_Large_Page_Is_Fitted_When_First_Shown_Then_Keeps_The_Users_Zoom();
+    void Test_Large_Picture_Imported_Into_The_Shown_Page_Is_Fitted();
+    void Test_Large_Page_Selected_Before_The_Window_Is_Shown_Is_Fitted_To_Its_Final_View();
     void Test_Only_Marker_Size_And_Colour_Changes_Mark_Document_Modified();
     void Test_About_Box_Shows_Version();
     void Test_Settings_Are_Written_And_Read_Back();
@@ -118,6 +129,16 @@ QSize TPlotboardTest::Marker_Size(TPlotboard& window) const
     const QSize size = marker ? marker->pixmap().size() : QSize();
     window.d_display_widget->Delete_Item(12345);
     return size;
+}
+
+// A page with a plain picture of the size, listed but not yet shown.
+int TPlotboardTest::Add_Listed_Page(TPlotboard& window, const QSize& size) const
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    const int page_id = window.d_data.Add_Page(picture);
+    window.d_page_widget->Add_Page_Entry(page_id);
+    return page_id;
 }
 
 void TPlotboardTest::init()
@@ -239,7 +260,7 @@ void TPlotboardTest::Test_Hidden_Dock_Can_Be_Shown_From_View_Menu()
     QVERIFY(!window->d_page_dock->isVisible());
 
     QMenu* view_menu = window->menuBar()->actions().at(2)->menu();
-    QAction* pages_entry = view_menu->actions().at(1);
+    QAction* pages_entry = view_menu->actions().at(6);
     QCOMPARE(pages_entry->text(), QStringLiteral("Pages"));
     QVERIFY(!pages_entry->isChecked());
     pages_entry->trigger();
@@ -379,8 +400,10 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
 
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
              QStringLiteral("New | Open ... [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] [Export Item List ...] | Quit"));
-    QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()), QStringLiteral("[Undo] [Redo] | [Reindex Items ...]"));
-    QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()), QStringLiteral("Item List Pages Settings"));
+    QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()),
+             QStringLiteral("[Undo] [Redo] | [Select All Items] | [Reindex Items ...]"));
+    QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()),
+             QStringLiteral("Zoom In Zoom Out Fit to Window Actual Size | Item List Pages Settings"));
     QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("About ..."));
 
     const QList<QToolBar*> tool_bars = window->findChildren<QToolBar*>();
@@ -401,9 +424,15 @@ void TPlotboardTest::Test_Actions_Carry_Standard_Shortcuts_And_Tips()
     QCOMPARE(window->d_action_new->shortcut(), QKeySequence(QKeySequence::New));
     QCOMPARE(window->d_action_open->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(window->d_action_save->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(window->d_action_save_as->shortcut(), QKeySequence(QKeySequence::SaveAs));
     QCOMPARE(window->d_action_quit->shortcut(), QKeySequence(QKeySequence::Quit));
-    QVERIFY(window->d_action_import->shortcut().isEmpty());
+    QCOMPARE(window->d_action_import->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(window->d_action_export_pdf->shortcut(), QKeySequence(QKeySequence::Print));
+    QCOMPARE(window->d_action_select_all->shortcut(), QKeySequence(QKeySequence::SelectAll));
+    QCOMPARE(window->d_action_zoom_in->shortcuts(), QKeySequence::keyBindings(QKeySequence::ZoomIn));
+    QCOMPARE(window->d_action_zoom_out->shortcuts(), QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    // The platforms that have a Save As key use this one; offscreen has none
+    // and gets it as well.
+    QCOMPARE(window->d_action_save_as->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     QCOMPARE(window->d_action_save_as->toolTip(), QStringLiteral("Save As"));
     QCOMPARE(window->d_action_export_images->toolTip(), QStringLiteral("Export Images"));
@@ -496,6 +525,123 @@ void TPlotboardTest::Test_Zoom_Slider_Scales_View_And_Readout()
     QCOMPARE(window->d_zoom_label->text(), QStringLiteral("1.00 X"));
     QVERIFY(window->d_display_widget->transform().isIdentity());
     QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Zoom_Readout_Follows_Every_Zoom_Change_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("Zoom In key") << "zoom in key" << 1.25;
+    QTest::newRow("Zoom Out key") << "zoom out key" << 0.8;
+    QTest::newRow("Ctrl+wheel") << "wheel" << 1.25;
+    QTest::newRow("Fit to Window") << "fit" << 0.0;
+    QTest::newRow("Actual Size after Zoom In") << "actual size" << 1.0;
+    QTest::newRow("beyond the slider's range") << "zoom in 10 times" << 8.0;
+}
+
+// The readout shows the view's zoom and the slider its nearest value; the
+// slider following the view zooms nothing itself, so a zoom between two
+// slider steps is kept as it is. A zoom of 0 stands for the fitted one.
+void TPlotboardTest::Test_Zoom_Readout_Follows_Every_Zoom_Change()
+{
+    QFETCH(QString, command);
+    QFETCH(double, zoom);
+    auto window = Make_Window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TDisplayWidget* view = window->d_display_widget;
+    const int page_id = Add_Listed_Page(*window, QSize(100, 80));
+    window->d_page_widget->Select_Page(page_id);
+    view->setFocus();
+
+    if (command == "zoom in key") {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::ZoomIn);
+    } else if (command == "zoom out key") {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::ZoomOut);
+    } else if (command == "wheel") {
+        const QPoint point = view->viewport()->rect().center();
+        QWheelEvent wheel(point, view->viewport()->mapToGlobal(point), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    } else if (command == "fit") {
+        window->d_action_fit_to_window->trigger();
+        const QSize room = view->maximumViewportSize();
+        zoom = std::min(room.width() / 100.0, room.height() / 80.0);
+    } else if (command == "actual size") {
+        window->d_action_zoom_in->trigger();
+        window->d_action_actual_size->trigger();
+    } else {
+        for (int step = 0; step < 10; ++step)
+            window->d_action_zoom_in->trigger();
+    }
+
+    QVERIFY(qFuzzyCompare(view->Get_Zoom(), zoom));
+    QCOMPARE(window->d_zoom_label->text(), QStringLiteral("%1 X").arg(zoom, 0, 'f', 2));
+    QCOMPARE(window->d_zoom_slider->value(), qBound(-100, int(std::lround(50 * std::log(zoom))), 100));
+    QVERIFY(!window->d_modified);
+}
+
+// The user's zoom wins over the fitting once a page has been shown: coming
+// back to it, or to a page smaller than the view, keeps that zoom.
+void TPlotboardTest::Test_Large_Page_Is_Fitted_When_First_Shown_Then_Keeps_The_Users_Zoom()
+{
+    auto window = Make_Window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    TDisplayWidget* view = window->d_display_widget;
+    const int large = Add_Listed_Page(*window, QSize(3000, 2000));
+    const int small = Add_Listed_Page(*window, QSize(60, 40));
+
+    window->d_page_widget->Select_Page(large);
+    const QSize room = view->maximumViewportSize();
+    const double fitted = std::min(room.width() / 3000.0, room.height() / 2000.0);
+    QCOMPARE(view->Get_Zoom(), fitted);
+    QCOMPARE(window->d_zoom_label->text(), QStringLiteral("%1 X").arg(fitted, 0, 'f', 2));
+
+    window->d_action_zoom_in->trigger();
+    window->d_page_widget->Select_Page(small);
+    QCOMPARE(view->Get_Zoom(), fitted * 1.25);
+    window->d_action_actual_size->trigger();
+    window->d_page_widget->Select_Page(large);
+    QCOMPARE(view->Get_Zoom(), 1.0);
+    QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Large_Picture_Imported_Into_The_Shown_Page_Is_Fitted()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file_name = folder.filePath(QStringLiteral("photo.png"));
+    QImage photo(2400, 1800, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    QVERIFY(photo.save(file_name));
+    auto window = Make_Window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const int page_id = window->d_data.Add_Page();
+    window->d_page_widget->Add_Page_Entry(page_id);
+    window->d_page_widget->Select_Page(page_id);
+
+    window->Import_Image(file_name);
+
+    const QSize room = window->d_display_widget->maximumViewportSize();
+    QCOMPARE(window->d_display_widget->Get_Zoom(), std::min(room.width() / 2400.0, room.height() / 1800.0));
+}
+
+// As a document opened from the command line is shown before the window.
+void TPlotboardTest::Test_Large_Page_Selected_Before_The_Window_Is_Shown_Is_Fitted_To_Its_Final_View()
+{
+    auto window = Make_Window();
+    const int page_id = Add_Listed_Page(*window, QSize(3000, 2000));
+    window->d_page_widget->Select_Page(page_id);
+    QCOMPARE(window->d_display_widget->Get_Zoom(), 1.0);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    const QSize room = window->d_display_widget->maximumViewportSize();
+    QCOMPARE(window->d_display_widget->Get_Zoom(), std::min(room.width() / 3000.0, room.height() / 2000.0));
+    QCOMPARE(window->d_zoom_label->text(), QStringLiteral("%1 X").arg(window->d_display_widget->Get_Zoom(), 0, 'f', 2));
 }
 
 void TPlotboardTest::Test_Only_Marker_Size_And_Colour_Changes_Mark_Document_Modified()

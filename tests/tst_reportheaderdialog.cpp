@@ -22,6 +22,8 @@ private slots:
     void Test_Dialog_Opens_With_Both_Fields_Empty();
     void Test_Enter_In_Header_Field_Accepts_Typed_Text_data();
     void Test_Enter_In_Header_Field_Accepts_Typed_Text();
+    void Test_Header_Fields_Take_Only_Latin1_data();
+    void Test_Header_Fields_Take_Only_Latin1();
     void Test_Escape_Rejects();
     void Test_Cancel_Keeps_Typed_Text_For_Next_Opening();
     void Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged();
@@ -75,6 +77,31 @@ void TestReportHeaderDialog::Test_Enter_In_Header_Field_Accepts_Typed_Text()
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(dialog.Get_Header_1_Text(), row == 0 ? typed : QString());
     QCOMPARE(dialog.Get_Header_2_Text(), row == 1 ? typed : QString());
+}
+
+void TestReportHeaderDialog::Test_Header_Fields_Take_Only_Latin1_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("first line") << 0;
+    QTest::newRow("second line") << 1;
+}
+
+// The header lines are stored as Latin-1; what they cannot hold is refused
+// as it is typed.
+void TestReportHeaderDialog::Test_Header_Fields_Take_Only_Latin1()
+{
+    QFETCH(int, row);
+    TReportHeaderDialog dialog(nullptr);
+    const int result = Exec_Answered(dialog, [&](QDialog& modal) {
+        QLineEdit* edit = Header_Edit(modal, row);
+        edit->setFocus();
+        Type_Characters(edit, QStringLiteral("Stra\u00dfe \u6771 \u20ac"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    const QString kept = QStringLiteral("Stra\u00dfe  ");
+    QCOMPARE(dialog.Get_Header_1_Text(), row == 0 ? kept : QString());
+    QCOMPARE(dialog.Get_Header_2_Text(), row == 1 ? kept : QString());
 }
 
 void TestReportHeaderDialog::Test_Escape_Rejects()

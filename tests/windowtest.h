@@ -298,6 +298,16 @@ inline void Click_Entry(QListWidget* list, int row, Qt::KeyboardModifiers modifi
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
+// Types the text one character at a time, each key carrying its character
+// (a surrogate pair as one), as a keyboard layout or input method delivers
+// it; QTest::keyClicks would turn every character beyond Latin-1 into "?".
+inline void Type_Characters(QWidget* widget, const QString& text)
+{
+    for (const uint code_point : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&code_point, 1),
+                            Qt::NoModifier);
+}
+
 // The widget of the class T in the cell of the widget's grid layout, or null.
 template <class T>
 T* Grid_Cell(QWidget& parent, int row, int column)
