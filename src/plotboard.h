@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include "data.h"
 #include "pdfoptions.h"
@@ -23,6 +24,7 @@ class QAction;
 class QCloseEvent;
 class QColor;
 class QDockWidget;
+class QImage;
 class QLabel;
 class QMenu;
 class QSettings;
@@ -107,8 +109,18 @@ private:
     int Ask_Yes_No(const QString& text, const QString& informative_text);
     void Show_Error(const QString& text, const QString& informative_text);
 
-    // Image import (plotboard_import.cpp).
-    void Import_Image(const QString& file_name);
+    // Image import (plotboard_import.cpp). Only the first of the files may
+    // go into the shown page; every further file becomes a new page.
+    void Import_Files(const QStringList& file_names, bool first_into_shown_page);
+    // Why the file could not be imported, or an empty text.
+    QString Import_Image(const QString& file_name, bool into_shown_page = true);
+    void Add_Imported_Image(const QImage& image, bool into_shown_page);
+
+    // Save dialogs that add the suffix to a name typed without one, and the
+    // guard that keeps exports off the open document's file
+    // (plotboard_document.cpp).
+    QString Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix);
+    bool Refuse_Document_File(const QString& file_name);
 
     // Document file (plotboard_document.cpp).
     bool Write_Document(const QString& file_name);

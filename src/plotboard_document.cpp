@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QMessageBox>
@@ -238,11 +239,41 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
     return true;
 }
 
+// The dialog adds the suffix before it asks about overwriting, so the
+// question is about the file that will be written. A native dialog that
+// ignores the default suffix gets it added here.
+QString TPlotboard::Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(this, caption, d_working_dir.absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString name = dialog.selectedFiles().first();
+    if (name.isEmpty())
+        return name;
+    if (!QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        name += QLatin1Char('.') + suffix;
+    return name;
+}
+
+// True, after telling the user, when the file is the open document's own.
+bool TPlotboard::Refuse_Document_File(const QString& file_name)
+{
+    if (d_file_name.isEmpty() || QFileInfo(file_name) != QFileInfo(d_file_name))
+        return false;
+    Run_Message_Box(QStringLiteral("Export Refused"),
+                    QStringLiteral("The chosen file is the open Plotboard document; the export would overwrite "
+                                   "it. Choose another name."),
+                    QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    return true;
+}
+
 void TPlotboard::File_SaveAs()
 {
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save plotboard file"),
-                                                      d_working_dir.absolutePath(),
-                                                      QStringLiteral("Plotboard Files (*.plotsheet)"));
+    const QString name = Ask_Save_File_Name(QStringLiteral("Save plotboard file"),
+                                            QStringLiteral("Plotboard Files (*.plotsheet)"),
+                                            QStringLiteral("plotsheet"));
     if (name.isEmpty())
         return;
 

@@ -135,7 +135,8 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
         if (picture.isNull())
             continue;
         const QString name = File_Name_Part(d_page_widget->Get_Page_Name(page_id), page_id);
-        all_written = picture.save(Image_File_Path(folder, name, stamp, index + 1), "png");
+        const QString path = Image_File_Path(folder, name, stamp, index + 1);
+        all_written = !Refuse_Document_File(path) && picture.save(path, "png");
     }
 
     if (d_data.Set_Active_Page(active_page_id))
@@ -153,10 +154,9 @@ void TPlotboard::File_Export_Pdf()
     if (d_report_header_dialog->exec() != QDialog::Accepted)
         return;
 
-    const QString file_name = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF file"),
-                                                           d_working_dir.absolutePath(),
-                                                           QStringLiteral("PDF File (*.pdf)"));
-    if (file_name.isEmpty())
+    const QString file_name = Ask_Save_File_Name(QStringLiteral("Export PDF file"), QStringLiteral("PDF File (*.pdf)"),
+                                                 QStringLiteral("pdf"));
+    if (file_name.isEmpty() || Refuse_Document_File(file_name))
         return;
 
     TPdfOptions options;

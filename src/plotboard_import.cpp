@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QPixmap>
@@ -14,27 +15,53 @@ void TPlotboard::File_Import()
     const QStringList file_names = QFileDialog::getOpenFileNames(
         this, QStringLiteral("Import one or more supported image files"), d_working_dir.absolutePath(),
         QStringLiteral("Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.pbm *.pgm *.ppm *.xbm *.xpm)"));
-
-    for (int index = 0; index < file_names.size(); ++index) {
-        Import_Image(file_names.at(index));
-        if (index == 0) {
-            Set_Working_Dir_To_Folder_Of(file_names.at(index));
-            d_modified = true;
-        }
+    if (file_names.isEmpty()) {
+        Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+        return;
     }
-
-    Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+    Set_Working_Dir_To_Folder_Of(file_names.first());
+    Import_Files(file_names, true);
 }
 
-// An empty active page takes the image as its background; otherwise the image
-// becomes a new last page, and what is on screen stays as it is.
-void TPlotboard::Import_Image(const QString& file_name)
+// Each file that cannot be imported is named in one message at the end, so
+// that the user learns of every skipped file without a box for each.
+void TPlotboard::Import_Files(const QStringList& file_names, bool first_into_shown_page)
 {
-    const QImage image = Load_Image_File(file_name);
-    if (image.isNull())
-        return;
+    QStringList failures;
+    bool imported = false;
+    for (int index = 0; index < file_names.size(); ++index) {
+        const QString failure = Import_Image(file_names.at(index), first_into_shown_page && index == 0);
+        if (failure.isEmpty())
+            imported = true;
+        else
+            failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file_names.at(index)), failure)
+                            .toHtmlEscaped();
+    }
+    if (imported)
+        d_modified = true;
+    Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+    // The box shows rich text: the names are escaped and the lines broken
+    // with tags.
+    if (!failures.isEmpty())
+        Run_Message_Box(QStringLiteral("Error Importing Images"),
+                        QStringLiteral("These files were not imported:<br>") + failures.join(QStringLiteral("<br>")),
+                        QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+}
 
-    if (d_data.Get_Active_Page_Id() < 0 || d_data.Has_Items()) {
+QString TPlotboard::Import_Image(const QString& file_name, bool into_shown_page)
+{
+    const TImportedImage imported = Load_Image_For_Import(file_name);
+    if (imported.image.isNull())
+        return imported.failure;
+    Add_Imported_Image(imported.image, into_shown_page);
+    return QString();
+}
+
+// A shown page without items may take the image as its background; otherwise
+// the image becomes a new last page, and what is on screen stays as it is.
+void TPlotboard::Add_Imported_Image(const QImage& image, bool into_shown_page)
+{
+    if (!into_shown_page || d_data.Get_Active_Page_Id() < 0 || d_data.Has_Items()) {
         d_page_widget->Add_Page_Entry(d_data.Add_Page(image));
         return;
     }
