@@ -7,6 +7,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Message boxes take it as their title, instead of the executable's name.
+    QApplication::setApplicationDisplayName(QStringLiteral("Plotboard"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plotboard.png")));
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QColor>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -120,9 +121,9 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     Create_Actions();
     Create_Menus_And_Tool_Bar();
     Create_Status_Bar();
-    setWindowTitle(QStringLiteral("Plotboard"));
+    Set_File_Name(QString());
     Restore_Working_Dir();
-    d_modified = false;
+    Set_Modified(false);
 
     Create_Docks();
     Create_Central_Widget();
@@ -130,7 +131,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     // Applying the stored label size went through Label_Size_Changed, which
     // marks the document modified; a fresh window has nothing to save.
     d_selection_from_display = false;
-    d_modified = false;
+    Set_Modified(false);
     d_label_widget->setEnabled(false);
 
     Make_Connections();
@@ -457,6 +458,15 @@ int TPlotboard::Ask_Yes_No(const QString& text, const QString& informative_text)
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
 
+// True when there are no unsaved changes or the user lets them go.
+bool TPlotboard::May_Discard_Changes()
+{
+    return !d_modified
+           || Ask_Yes_No(QStringLiteral("Data Not Saved"),
+                         QStringLiteral("Current data will be lost.  Do you want to continue?"))
+                  == QMessageBox::Yes;
+}
+
 // A failed file operation, with its reason as the detail.
 void TPlotboard::Show_Error(const QString& text, const QString& informative_text)
 {
@@ -480,7 +490,7 @@ void TPlotboard::Image_Zoom_Changed(int value)
 void TPlotboard::Label_Size_Changed(int size)
 {
     d_display_widget->Set_Label_Size(QSize(size, size), Font_Size_For_Label_Size(size));
-    d_modified = true;
+    Set_Modified(true);
 }
 
 void TPlotboard::Color_Changed(QColor color)
@@ -532,4 +542,17 @@ void TPlotboard::Set_Working_Dir_To_Folder_Of(const QString& file_name)
         d_working_dir.setPath(file_name);
     else
         d_working_dir.setPath(slash == 0 ? QStringLiteral("/") : file_name.left(slash));
+}
+
+void TPlotboard::Set_Modified(bool modified)
+{
+    d_modified = modified;
+    setWindowModified(modified);
+}
+
+void TPlotboard::Set_File_Name(const QString& file_name)
+{
+    d_file_name = file_name;
+    const QString shown = file_name.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(file_name).fileName();
+    setWindowTitle(shown + QStringLiteral("[*] - Plotboard"));
 }

@@ -99,6 +99,11 @@ private:
     void Set_Document_Actions_Enabled(bool enabled);
     void Set_Working_Dir_To_Folder_Of(const QString& file_name);
 
+    // The document's state as the window title shows it: the file's name,
+    // or "Untitled", with the modified mark.
+    void Set_Modified(bool modified);
+    void Set_File_Name(const QString& file_name);
+
     // Editing (plotboard_editing.cpp).
     void Add_New_Item(const std::optional<QPointF>& position);
 
@@ -108,6 +113,7 @@ private:
                         QMessageBox::StandardButton default_button);
     int Ask_Yes_No(const QString& text, const QString& informative_text);
     void Show_Error(const QString& text, const QString& informative_text);
+    bool May_Discard_Changes();
 
     // Image import (plotboard_import.cpp). Only the first of the files may
     // go into the shown page; every further file becomes a new page.

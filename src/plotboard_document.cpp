@@ -143,7 +143,7 @@ bool TPlotboard::Read_Document(const QString& file_name)
     const bool was_modified = d_modified;
     TFieldReader reader(data);
     if (data.size() < 2 * int32_size || !Read_Document_Settings(reader)) {
-        d_modified = was_modified;
+        Set_Modified(was_modified);
         d_error_text = invalid_file;
         return false;
     }
@@ -153,8 +153,8 @@ bool TPlotboard::Read_Document(const QString& file_name)
     // be overwritten by a later Save with the part that could be read.
     d_data.Clear();
     d_page_widget->Clear_Pages();
-    d_file_name.clear();
-    d_modified = false;
+    Set_File_Name(QString());
+    Set_Modified(false);
     return Read_Page_Records(reader);
 }
 
@@ -281,9 +281,9 @@ void TPlotboard::File_SaveAs()
     if (!written)
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
     // Also after a failure, so that a later Save tries the same file again.
-    d_file_name = name;
+    Set_File_Name(name);
     if (written)
-        d_modified = false;
+        Set_Modified(false);
     Set_Working_Dir_To_Folder_Of(name);
 }
 
@@ -294,17 +294,14 @@ void TPlotboard::File_Save()
         return;
     }
     if (Write_Document(d_file_name))
-        d_modified = false;
+        Set_Modified(false);
     else
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
 }
 
 void TPlotboard::File_Open()
 {
-    if (d_modified
-        && Ask_Yes_No(QStringLiteral("Data Not Saved"),
-                      QStringLiteral("Current data will be lost.  Do you want to continue?"))
-               == QMessageBox::No)
+    if (!May_Discard_Changes())
         return;
 
     const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select a Plotsheet file to open"),
@@ -319,14 +316,14 @@ void TPlotboard::File_Open()
             base_name.chop(4);
             if (Import_Legacy(base_name)) {
                 // A legacy document is saved only under a name asked for anew.
-                d_file_name.clear();
-                d_modified = false;
+                Set_File_Name(QString());
+                Set_Modified(false);
             } else {
                 Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The legacy Plotboard file cannot be loaded"));
             }
         } else if (Read_Document(name)) {
-            d_file_name = name;
-            d_modified = false;
+            Set_File_Name(name);
+            Set_Modified(false);
         } else {
             Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The Plotboard file cannot be loaded"));
         }

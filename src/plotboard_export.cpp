@@ -169,7 +169,7 @@ void TPlotboard::File_Export_Pdf()
     Set_Working_Dir_To_Folder_Of(file_name);
     // The header lines are part of the document.
     if (!options.header_1.isEmpty() || !options.header_2.isEmpty())
-        d_modified = true;
+        Set_Modified(true);
 }
 
 bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options)

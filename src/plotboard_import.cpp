@@ -38,7 +38,7 @@ void TPlotboard::Import_Files(const QStringList& file_names, bool first_into_sho
                             .toHtmlEscaped();
     }
     if (imported)
-        d_modified = true;
+        Set_Modified(true);
     Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
     // The box shows rich text: the names are escaped and the lines broken
     // with tags.

@@ -16,9 +16,9 @@ set -euo pipefail
 "$1" &
 pid=$!
 
-window="$(timeout 60 xdotool search --sync --onlyvisible --name "^Plotboard$" | head -n 1)"
+window="$(timeout 60 xdotool search --sync --onlyvisible --name "^Untitled - Plotboard$" | head -n 1)"
 if [ -z "$window" ]; then
-    echo "no window titled Plotboard appeared"
+    echo "no window titled Untitled - Plotboard appeared"
     kill "$pid"
     exit 1
 fi

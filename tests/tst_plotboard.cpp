@@ -133,7 +133,8 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QCOMPARE(window->windowTitle(), QStringLiteral("Plotboard"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Untitled[*] - Plotboard"));
+    QVERIFY(!window->isWindowModified());
     QCOMPARE(window->d_working_dir.absolutePath(), QDir::home().absolutePath());
 
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock}) {
