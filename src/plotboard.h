@@ -46,6 +46,11 @@ class TPlotboard : public QMainWindow
 public:
     explicit TPlotboard(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
+    // Files named on the command line or dropped on the window: documents
+    // (.plotsheet, legacy .pbd) are opened, every other file is imported as
+    // a new page.
+    void Open_Files(const QStringList& file_names);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -129,6 +134,9 @@ private:
     bool Refuse_Document_File(const QString& file_name);
 
     // Document file (plotboard_document.cpp).
+    bool Open_Document(const QString& name);
+    static bool Is_Document_Name(const QString& file_name);
+    static bool Is_Legacy_Document_Name(const QString& file_name);
     bool Write_Document(const QString& file_name);
     bool Read_Document(const QString& file_name);
     bool Read_Document_Settings(TFieldReader& reader);

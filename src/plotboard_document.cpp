@@ -307,29 +307,66 @@ void TPlotboard::File_Open()
     const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select a Plotsheet file to open"),
                                                       d_working_dir.absolutePath(),
                                                       QStringLiteral("Plotsheet files (*.plotsheet *.pbd)"));
-    if (!name.isEmpty()) {
-        // A failed open leaves the file name and the modified flag as the
-        // reader left them: unchanged when it failed before replacing the
-        // document, emptied and cleared when it failed after.
-        QString base_name = name;
-        if (name.endsWith(QStringLiteral(".pbd"), Qt::CaseInsensitive)) {
-            base_name.chop(4);
-            if (Import_Legacy(base_name)) {
-                // A legacy document is saved only under a name asked for anew.
-                Set_File_Name(QString());
-                Set_Modified(false);
-            } else {
-                Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The legacy Plotboard file cannot be loaded"));
-            }
-        } else if (Read_Document(name)) {
+    if (!name.isEmpty())
+        Open_Document(name);
+    Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+}
+
+// A failed open leaves the file name and the modified flag as the reader left
+// them: unchanged when it failed before replacing the document, emptied and
+// cleared when it failed after.
+bool TPlotboard::Open_Document(const QString& name)
+{
+    bool opened = false;
+    QString base_name = name;
+    if (Is_Legacy_Document_Name(name)) {
+        base_name.chop(4);
+        opened = Import_Legacy(base_name);
+        if (opened) {
+            // A legacy document is saved only under a name asked for anew.
+            Set_File_Name(QString());
+            Set_Modified(false);
+        } else {
+            Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The legacy Plotboard file cannot be loaded"));
+        }
+    } else {
+        opened = Read_Document(name);
+        if (opened) {
             Set_File_Name(name);
             Set_Modified(false);
         } else {
             Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The Plotboard file cannot be loaded"));
         }
-        Set_Working_Dir_To_Folder_Of(base_name);
     }
+    Set_Working_Dir_To_Folder_Of(base_name);
     Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+    return opened;
+}
+
+bool TPlotboard::Is_Legacy_Document_Name(const QString& file_name)
+{
+    return file_name.endsWith(QStringLiteral(".pbd"), Qt::CaseInsensitive);
+}
+
+bool TPlotboard::Is_Document_Name(const QString& file_name)
+{
+    return file_name.endsWith(QStringLiteral(".plotsheet"), Qt::CaseInsensitive) || Is_Legacy_Document_Name(file_name);
+}
+
+// The documents open in turn, each after the question about unsaved changes;
+// the images then become new pages of the document that is open, so that no
+// page already there takes one of them.
+void TPlotboard::Open_Files(const QStringList& file_names)
+{
+    QStringList images;
+    for (const QString& file_name : file_names) {
+        if (!Is_Document_Name(file_name))
+            images << file_name;
+        else if (May_Discard_Changes())
+            Open_Document(file_name);
+    }
+    if (!images.isEmpty())
+        Import_Files(images, false);
 }
 
 void TPlotboard::closeEvent(QCloseEvent* event)
