@@ -135,6 +135,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     d_label_widget->setEnabled(false);
 
     Make_Connections();
+    Restore_Recent_Files();
 }
 
 void TPlotboard::Open_Settings_File()
@@ -210,6 +211,8 @@ void TPlotboard::Create_Actions()
     d_action_reindex->setEnabled(false);
 
     d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
+
+    d_action_clear_recent = Make_Action(this, QString(), QStringLiteral("Clear List"), QString(), QString());
 }
 
 void TPlotboard::Create_Menus_And_Tool_Bar()
@@ -221,6 +224,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addAction(d_action_new);
     file_menu->addSeparator();
     file_menu->addAction(d_action_open);
+    d_recent_menu = file_menu->addMenu(QStringLiteral("Open Recent"));
     file_menu->addAction(d_action_save);
     file_menu->addAction(d_action_save_as);
     file_menu->addSeparator();
@@ -384,6 +388,11 @@ void TPlotboard::Make_Connections()
     connect(d_action_export_pdf, &QAction::triggered, this, &TPlotboard::File_Export_Pdf);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
+    connect(d_recent_menu, &QMenu::aboutToShow, this, &TPlotboard::Update_Recent_Menu);
+    connect(d_action_clear_recent, &QAction::triggered, this, [this]() {
+        d_recent_files.Clear();
+        Store_Recent_Files();
+    });
     // Quit takes the same way out as closing the window, so the settings are
     // stored and unsaved work is offered for saving.
     connect(d_action_quit, &QAction::triggered, this, &TPlotboard::close);
@@ -435,6 +444,59 @@ void TPlotboard::Store_Settings()
     settings.setValue(QStringLiteral("Settings_Position"), d_settings_dock->pos());
     settings.setValue(QStringLiteral("Page_Position"), d_page_dock->pos());
     settings.sync();
+}
+
+void TPlotboard::Restore_Recent_Files()
+{
+    d_recent_files.Set_Files(d_settings->value(QStringLiteral("Recent_Files")).toStringList());
+}
+
+void TPlotboard::Remember_Recent_File(const QString& file_name)
+{
+    d_recent_files.Add(file_name);
+    Store_Recent_Files();
+}
+
+// Written at once, so that a second window or a later start finds the list
+// as this one left it.
+void TPlotboard::Store_Recent_Files()
+{
+    d_settings->setValue(QStringLiteral("Recent_Files"), d_recent_files.Get_Files());
+    d_settings->sync();
+}
+
+// Made afresh each time the menu opens, never while one of its entries is
+// being delivered. One entry per file, numbered for the keyboard; a "&" in a
+// name is doubled so that it shows instead of marking a shortcut.
+void TPlotboard::Update_Recent_Menu()
+{
+    d_recent_menu->clear();
+    const QStringList& files = d_recent_files.Get_Files();
+    for (int index = 0; index < files.size(); ++index) {
+        const QString file_name = files.at(index);
+        QString shown = QDir::toNativeSeparators(file_name);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = d_recent_menu->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(shown));
+        connect(action, &QAction::triggered, this, [this, file_name]() { Open_Recent_File(file_name); });
+    }
+    d_recent_menu->addSeparator();
+    d_recent_menu->addAction(d_action_clear_recent);
+    d_action_clear_recent->setEnabled(!files.isEmpty());
+}
+
+void TPlotboard::Open_Recent_File(const QString& file_name)
+{
+    if (!QFileInfo::exists(file_name)) {
+        d_recent_files.Remove(file_name);
+        Store_Recent_Files();
+        Run_Message_Box(QStringLiteral("File Not Found"),
+                        QStringLiteral("%1 no longer exists; it is taken off the list of recent files.")
+                            .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped()),
+                        QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    if (May_Discard_Changes())
+        Open_Document(file_name);
 }
 
 // The box is reused, so every piece of its content is set afresh, the

@@ -19,6 +19,7 @@
 
 #include "data.h"
 #include "pdfoptions.h"
+#include "recentfiles.h"
 
 class QAction;
 class QCloseEvent;
@@ -133,6 +134,13 @@ private:
     QString Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix);
     bool Refuse_Document_File(const QString& file_name);
 
+    // File > Open Recent, kept in the settings file (plotboard.cpp).
+    void Restore_Recent_Files();
+    void Remember_Recent_File(const QString& file_name);
+    void Store_Recent_Files();
+    void Update_Recent_Menu();
+    void Open_Recent_File(const QString& file_name);
+
     // Document file (plotboard_document.cpp).
     bool Open_Document(const QString& name);
     static bool Is_Document_Name(const QString& file_name);
@@ -165,6 +173,9 @@ private:
     QAction* d_action_save = nullptr;
     QAction* d_action_save_as = nullptr;
     QAction* d_action_about = nullptr;
+    QAction* d_action_clear_recent = nullptr;
+    QMenu* d_recent_menu = nullptr;
+    TRecentFiles d_recent_files;
     QDockWidget* d_label_dock = nullptr;
     QDockWidget* d_settings_dock = nullptr;
     QDockWidget* d_page_dock = nullptr;

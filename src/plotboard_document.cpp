@@ -282,8 +282,10 @@ void TPlotboard::File_SaveAs()
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
     // Also after a failure, so that a later Save tries the same file again.
     Set_File_Name(name);
-    if (written)
+    if (written) {
         Set_Modified(false);
+        Remember_Recent_File(name);
+    }
     Set_Working_Dir_To_Folder_Of(name);
 }
 
@@ -338,6 +340,8 @@ bool TPlotboard::Open_Document(const QString& name)
             Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The Plotboard file cannot be loaded"));
         }
     }
+    if (opened)
+        Remember_Recent_File(name);
     Set_Working_Dir_To_Folder_Of(base_name);
     Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
     return opened;

@@ -372,7 +372,7 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     QCOMPARE(menus.at(3)->text(), QStringLiteral("Help"));
 
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
-             QStringLiteral("New | Open ... [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] | Quit"));
+             QStringLiteral("New | Open ... Open Recent [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] | Quit"));
     QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()), QStringLiteral("[Reindex Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()), QStringLiteral("Item List Pages Settings"));
     QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("About ..."));
