@@ -136,6 +136,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
 
     Make_Connections();
     Restore_Recent_Files();
+    setAcceptDrops(true);
 }
 
 void TPlotboard::Open_Settings_File()
@@ -213,6 +214,10 @@ void TPlotboard::Create_Actions()
     d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
 
     d_action_clear_recent = Make_Action(this, QString(), QStringLiteral("Clear List"), QString(), QString());
+
+    // A focused text field takes the same keys for its own paste first.
+    d_action_paste_image = Make_Action(this, QString(), QStringLiteral("Paste Image as Page"), QString(), QString());
+    d_action_paste_image->setShortcut(QKeySequence::Paste);
 }
 
 void TPlotboard::Create_Menus_And_Tool_Bar()
@@ -235,6 +240,8 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addAction(d_action_quit);
 
     QMenu* edit_menu = menu_bar->addMenu(QStringLiteral("Edit"));
+    edit_menu->addAction(d_action_paste_image);
+    edit_menu->addSeparator();
     edit_menu->addAction(d_action_reindex);
 
     // Filled with the docks' toggle actions as the docks are made.
@@ -314,6 +321,11 @@ void TPlotboard::Create_Central_Widget()
     d_display_widget = new TDisplayWidget(central);
     d_display_widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     d_display_widget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The view's scene takes every drag that enters it and then refuses the
+    // drop, as no marker takes one; without drops of its own the view leaves
+    // dropped files to the window.
+    d_display_widget->setAcceptDrops(false);
+    d_display_widget->viewport()->setAcceptDrops(false);
     layout->addWidget(d_display_widget);
 
     QLabel* attribution = new QLabel(QStringLiteral("Plotboard - annotated picture reports"), central);
@@ -388,6 +400,7 @@ void TPlotboard::Make_Connections()
     connect(d_action_export_pdf, &QAction::triggered, this, &TPlotboard::File_Export_Pdf);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
+    connect(d_action_paste_image, &QAction::triggered, this, &TPlotboard::Edit_Paste_Image);
     connect(d_recent_menu, &QMenu::aboutToShow, this, &TPlotboard::Update_Recent_Menu);
     connect(d_action_clear_recent, &QAction::triggered, this, [this]() {
         d_recent_files.Clear();

@@ -25,6 +25,8 @@ class QAction;
 class QCloseEvent;
 class QColor;
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
 class QImage;
 class QLabel;
 class QMenu;
@@ -54,6 +56,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void File_New();
@@ -64,6 +68,7 @@ private slots:
     void File_Export_Images();
     void File_Export_Pdf();
     void Edit_Reindex();
+    void Edit_Paste_Image();
     void Help_About();
     void Image_Zoom_Changed(int value);
     void Label_Size_Changed(int size);
@@ -174,6 +179,7 @@ private:
     QAction* d_action_save_as = nullptr;
     QAction* d_action_about = nullptr;
     QAction* d_action_clear_recent = nullptr;
+    QAction* d_action_paste_image = nullptr;
     QMenu* d_recent_menu = nullptr;
     TRecentFiles d_recent_files;
     QDockWidget* d_label_dock = nullptr;

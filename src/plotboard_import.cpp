@@ -1,14 +1,34 @@
+#include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMetaObject>
+#include <QMimeData>
 #include <QPixmap>
 #include <QStringList>
+#include <QUrl>
 
 #include "displaywidget.h"
 #include "imageloading.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+
+namespace {
+
+QStringList Local_Files(const QMimeData* mime_data)
+{
+    QStringList file_names;
+    for (const QUrl& url : mime_data->urls())
+        if (url.isLocalFile())
+            file_names << url.toLocalFile();
+    return file_names;
+}
+
+} // namespace
 
 void TPlotboard::File_Import()
 {
@@ -69,4 +89,38 @@ void TPlotboard::Add_Imported_Image(const QImage& image, bool into_shown_page)
     d_data.Set_Image(image);
     d_display_widget->Set_Background(QPixmap::fromImage(image));
     d_label_widget->setEnabled(true);
+}
+
+void TPlotboard::Edit_Paste_Image()
+{
+    const QMimeData* mime_data = QGuiApplication::clipboard()->mimeData();
+    const QImage image = mime_data && mime_data->hasImage() ? qvariant_cast<QImage>(mime_data->imageData()) : QImage();
+    if (image.isNull()) {
+        Run_Message_Box(QStringLiteral("Nothing to Paste"), QStringLiteral("The clipboard holds no image."), QString(),
+                        QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    Add_Imported_Image(image, false);
+    Set_Modified(true);
+    Set_Document_Actions_Enabled(true);
+}
+
+void TPlotboard::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!Local_Files(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+// The program that the files are dragged from waits until the drop is
+// accepted; the question about unsaved changes and the import's message
+// come after that, from the event loop.
+void TPlotboard::dropEvent(QDropEvent* event)
+{
+    const QStringList file_names = Local_Files(event->mimeData());
+    if (file_names.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, file_names]() { Open_Files(file_names); }, Qt::QueuedConnection);
 }

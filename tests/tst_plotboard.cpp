@@ -373,7 +373,7 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
 
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
              QStringLiteral("New | Open ... Open Recent [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] | Quit"));
-    QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()), QStringLiteral("[Reindex Items ...]"));
+    QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()), QStringLiteral("Paste Image as Page | [Reindex Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()), QStringLiteral("Item List Pages Settings"));
     QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("About ..."));
 
@@ -397,6 +397,7 @@ void TPlotboardTest::Test_Actions_Carry_Standard_Shortcuts_And_Tips()
     QCOMPARE(window->d_action_save->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(window->d_action_save_as->shortcut(), QKeySequence(QKeySequence::SaveAs));
     QCOMPARE(window->d_action_quit->shortcut(), QKeySequence(QKeySequence::Quit));
+    QCOMPARE(window->d_action_paste_image->shortcut(), QKeySequence(QKeySequence::Paste));
     QVERIFY(window->d_action_import->shortcut().isEmpty());
 
     QCOMPARE(window->d_action_save_as->toolTip(), QStringLiteral("Save As"));
