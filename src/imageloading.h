@@ -12,9 +12,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// 64 Mi pixels: 256 MiB with 32 bits a pixel, more than any camera or scanner
-// page the program is used with.
-constexpr qint64 max_image_pixels = qint64(1) << 26;
+// 256 Mi pixels, 16384 x 16384: 1 GiB with 32 bits a pixel, room for a plan
+// scanned at A0 and 300 dpi (about 9900 x 14000).
+constexpr qint64 max_image_pixels = qint64(1) << 28;
 
 // max_image_pixels, or less on a machine where such an image would take more
 // than a quarter of the physical memory.

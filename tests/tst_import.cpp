@@ -18,6 +18,7 @@
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "pngdata.h"
 #include "windowfixture.h"
 #include "windowtest.h"
 
@@ -114,6 +115,7 @@ private slots:
     void Test_Every_Listed_Format_Is_Imported_As_Loaded();
     void Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag_data();
     void Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag();
+    void Test_Large_Scan_Is_Imported_And_Every_Refused_File_Named_Once();
 };
 
 QImage TPlotboardTest::Page_Image(TPlotboard& window, int page_id) const
@@ -396,6 +398,34 @@ void TPlotboardTest::Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag()
     // Pictures read back from documents are taken as they are stored.
     QCOMPARE(Load_Image_Data(jpeg).size(), QSize(64, 32));
     QCOMPARE(Corner_Colours(Load_Image_Data(jpeg)), QStringLiteral("rgwb"));
+}
+
+// A one-colour 1-bit plan scanned at A0 and 300 dpi, 139 megapixels, is cheap
+// to make and to hold; a header alone claims a size beyond the bound.
+void TPlotboardTest::Test_Large_Scan_Is_Imported_And_Every_Refused_File_Named_Once()
+{
+    const QString scan = d_folder->filePath(QStringLiteral("plan.png"));
+    const QString claim = d_folder->filePath(QStringLiteral("claim.png"));
+    const QString text = d_folder->filePath(QStringLiteral("notes.png"));
+    QVERIFY(Write_File(scan, Complete_Mono_Png(9933, 14043)));
+    QVERIFY(Write_File(claim, Png_Claiming(20000, 20000)));
+    QVERIFY(Write_File(text, "a note, no picture"));
+    auto window = Make_Shown_Window();
+
+    TModalScript script;
+    TBoxSeen box;
+    script.Choose_Files({claim, scan, text});
+    script.Answer_Box(QMessageBox::Ok, &box);
+    window->d_action_import->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
+    QCOMPARE(Page_Image(*window, 1).size(), QSize(9933, 14043));
+    QVERIFY(box.informative_text.contains(QStringLiteral(">These files were not imported:<br>") + claim
+                                          + QStringLiteral(": too large: 20000 x 20000<br>") + text
+                                          + QStringLiteral(": not a readable image<")));
+    QCOMPARE(box.icon, QMessageBox::Warning);
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
