@@ -41,7 +41,7 @@ void TPlotboard::Page_Selection_Changed(int page_id)
         d_display_widget->setUpdatesEnabled(true);
     }
 
-    d_modified = modified;
+    Set_Modified(modified);
 }
 
 // A picture larger than the view is fitted to it when it is first shown in
@@ -104,7 +104,7 @@ void TPlotboard::Add_New_Item(const std::optional<QPointF>& position)
             d_display_widget->Set_Item_Position(id, *position);
     }
 
-    d_modified = true;
+    Set_Modified(true);
 }
 
 void TPlotboard::Remove_Item()
@@ -122,7 +122,7 @@ void TPlotboard::Remove_Item()
             d_data.Remove_Item(id);
         d_label_widget->Remove_Item_Entry(id);
     }
-    d_modified = true;
+    Set_Modified(true);
 }
 
 void TPlotboard::Change_Item_Value(int id, int value)
@@ -130,7 +130,7 @@ void TPlotboard::Change_Item_Value(int id, int value)
     if (d_data.Get_Active_Page_Id() >= 0)
         d_data.Set_Item_Value(id, value);
     d_display_widget->Set_Item_Value(id, value);
-    d_modified = true;
+    Set_Modified(true);
 }
 
 void TPlotboard::Change_Item_Text(int id, QString text)
@@ -138,7 +138,7 @@ void TPlotboard::Change_Item_Text(int id, QString text)
     if (d_data.Get_Active_Page_Id() >= 0)
         d_data.Set_Item_Text(id, text);
     d_display_widget->Set_Item_Text(id, text);
-    d_modified = true;
+    Set_Modified(true);
 }
 
 void TPlotboard::Change_Item_Border(int id, int border_type)
@@ -146,7 +146,7 @@ void TPlotboard::Change_Item_Border(int id, int border_type)
     if (d_data.Get_Active_Page_Id() >= 0)
         d_data.Set_Item_Border(id, border_type);
     d_display_widget->Set_Item_Border(id, border_type);
-    d_modified = true;
+    Set_Modified(true);
 }
 
 void TPlotboard::Item_Selection_Changed()
@@ -216,14 +216,14 @@ void TPlotboard::Update_Item_Position(int id, QPointF position)
     if (d_data.Get_Active_Page_Id() < 0)
         return;
     d_data.Set_Item_Position(id, position);
-    d_modified = true;
+    Set_Modified(true);
 }
 
 void TPlotboard::Add_Page()
 {
     const int page_id = d_data.Add_Page();
     d_page_widget->Add_Page_Entry(page_id);
-    d_modified = true;
+    Set_Modified(true);
 }
 
 // Page names and order are saved with the document.
@@ -246,15 +246,12 @@ void TPlotboard::Remove_Pages(QList<int> page_ids)
         }
     }
     Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
-    d_modified = true;
+    Set_Modified(true);
 }
 
 void TPlotboard::File_New()
 {
-    if (d_modified
-        && Ask_Yes_No(QStringLiteral("Data Not Saved"),
-                      QStringLiteral("Current data will be lost.  Do you want to continue?"))
-               == QMessageBox::No)
+    if (!May_Discard_Changes())
         return;
 
     d_data.Clear();
@@ -262,6 +259,6 @@ void TPlotboard::File_New()
     d_label_widget->Clear_Items();
     Show_Default_Background();
     Set_Document_Actions_Enabled(false);
-    d_file_name.clear();
-    d_modified = false;
+    Set_File_Name(QString());
+    Set_Modified(false);
 }

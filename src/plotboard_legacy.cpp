@@ -158,7 +158,7 @@ bool TPlotboard::Import_Legacy(const QString& base_name)
             Read_Legacy_Items_V2(xml, items);
     } catch (TXmlFileException exception) {
         d_error_text = exception.d_message;
-        d_modified = was_modified;
+        Set_Modified(was_modified);
         return false;
     }
 

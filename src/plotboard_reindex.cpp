@@ -129,5 +129,5 @@ void TPlotboard::Edit_Reindex()
         d_label_widget->Set_Next_Value(Clamped_Item_Value(result.next_value));
     }
     if (result.renumbered > 0)
-        d_modified = true;
+        Set_Modified(true);
 }
