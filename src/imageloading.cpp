@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QSize>
+
+#include "regularfile.h"
 
 #include <unistd.h>
 
@@ -49,9 +52,16 @@ qint64 Image_Pixel_Bound()
     return bound;
 }
 
+// Only a regular file is read: opening a FIFO would wait for a writer for
+// ever. The reader takes the file already open, so that nothing can be put
+// in its place between the check and the read.
 QImage Load_Image_File(const QString& file_name, const char* format)
 {
-    QImageReader reader(file_name, format);
+    QFile file(file_name);
+    QString reason;
+    if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason))
+        return QImage();
+    QImageReader reader(&file, format);
     return Read_Within_Bound(reader);
 }
 
@@ -68,9 +78,14 @@ QImage Load_Image_Data(const QByteArray& data)
 // applies it when asked to.
 TImportedImage Load_Image_For_Import(const QString& file_name)
 {
-    QImageReader reader(file_name);
-    reader.setAutoTransform(true);
     TImportedImage result;
+    QFile file(file_name);
+    if (!Open_Regular_File(file, QIODevice::ReadOnly, &result.failure)) {
+        result.failure = QStringLiteral("not a readable image");
+        return result;
+    }
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && !Is_Within_Bound(size)) {
         result.failure = QStringLiteral("too large: %1 x %2").arg(size.width()).arg(size.height());

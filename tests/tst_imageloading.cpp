@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "fifowatchdog.h"
 #include "imageloading.h"
 #include "pngdata.h"
 
@@ -20,6 +21,7 @@ private slots:
     void Test_Bytes_That_Are_No_Image_Give_A_Null_Image();
     void Test_Import_Names_The_Reason_A_File_Gives_No_Image_data();
     void Test_Import_Names_The_Reason_A_File_Gives_No_Image();
+    void Test_Fifo_Gives_No_Image_Without_Waiting();
 };
 
 // 1-bit images are complete at a few kilobytes and take one bit a pixel, so
@@ -93,6 +95,22 @@ void TImageLoadingTest::Test_Import_Names_The_Reason_A_File_Gives_No_Image()
     const TImportedImage imported = Load_Image_For_Import(file_name);
     QCOMPARE(imported.image.size(), size);
     QCOMPARE(imported.failure, failure);
+}
+
+// A FIFO named like a picture, as the import dialog or a drop may hand it
+// over, is refused at once instead of waiting for a writer.
+void TImageLoadingTest::Test_Fifo_Gives_No_Image_Without_Waiting()
+{
+    QTemporaryDir folder;
+    const QString file_name = folder.filePath(QStringLiteral("photo.png"));
+    const TFifoWatchdog watchdog(file_name);
+    QVERIFY(watchdog.Made());
+
+    QVERIFY(Load_Image_File(file_name).isNull());
+    const TImportedImage imported = Load_Image_For_Import(file_name);
+    QVERIFY(imported.image.isNull());
+    QCOMPARE(imported.failure, QStringLiteral("not a readable image"));
+    QVERIFY(!watchdog.Fired());
 }
 
 QTEST_GUILESS_MAIN(TImageLoadingTest)
