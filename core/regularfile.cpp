@@ -37,10 +37,3 @@ bool Open_Regular_File(QFile& file, QIODevice::OpenMode mode, QString* reason)
     }
     return true;
 }
-
-bool Is_Regular_File(const QString& file_name)
-{
-    QFile file(file_name);
-    QString reason;
-    return Open_Regular_File(file, QIODevice::ReadOnly, &reason);
-}

@@ -13,8 +13,4 @@
 // file; a missing file or a folder gets Qt's own reason.
 bool Open_Regular_File(QFile& file, QIODevice::OpenMode mode, QString* reason);
 
-// The same check for a file that is opened later by name, as the image
-// readers do; the file is closed again at once.
-bool Is_Regular_File(const QString& file_name);
-
 #endif

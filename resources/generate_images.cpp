@@ -1,6 +1,8 @@
 // Paints the program's embedded images into the folder given as the only
-// argument: the application icon, the tool bar icons, the outline icons of the
-// item panel and the placeholder shown when no page picture is loaded.
+// argument: the application icon (and its 256 x 256 copy for the desktop's
+// icon theme, which is installed but not embedded), the tool bar icons, the
+// outline icons of the item panel and the placeholder shown when no page
+// picture is loaded.
 // Run by hand; its output is committed beside plotboard.qrc.
 
 #include <cstdio>
@@ -118,11 +120,13 @@ void Draw_Marker(QPainter& painter, int w, int border_type, const QString& text)
     painter.restore();
 }
 
-QImage Application_Icon()
+// Drawn on a 64 x 64 grid and scaled to the size.
+QImage Application_Icon(int size)
 {
-    QImage image = Blank(64, 64);
+    QImage image = Blank(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 64.0, size / 64.0);
     Draw_Picture(painter, QRectF(3, 9, 58, 46));
     painter.translate(6, 14);
     Draw_Marker(painter, 29, Border_Ellipse, "1");
@@ -237,7 +241,8 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool saved = Save(Application_Icon(), folder, "icons/plotboard.png")
+    const bool saved = Save(Application_Icon(64), folder, "icons/plotboard.png")
+        && Save(Application_Icon(256), folder, "icons/plotboard_256.png")
         && Save(File_New_Icon(), folder, "menu/file_new.png")
         && Save(File_Open_Icon(), folder, "menu/file_open.png")
         && Save(File_Save_Icon(), folder, "menu/file_save.png")

@@ -438,13 +438,13 @@ QPixmap TDisplayWidget::Render_Page(QString* failure)
     const bool has_picture = !d_background_item->pixmap().isNull();
     const QRectF page = has_picture ? d_background_item->sceneBoundingRect() : d_scene->sceneRect();
     // Compared as doubles, which also refuses an extent that no integer holds.
-    if (!has_picture && !(page.width() * page.height() <= double(max_image_pixels)))
+    if (!has_picture && !(page.width() * page.height() <= double(Image_Pixel_Bound())))
     {
         if (failure != nullptr)
             *failure = QStringLiteral("its markers span %1 x %2 pixels, more than the %3 a picture may have")
                            .arg(page.width(), 0, 'g', 10)
                            .arg(page.height(), 0, 'g', 10)
-                           .arg(max_image_pixels);
+                           .arg(Image_Pixel_Bound());
         return QPixmap();
     }
     QPixmap picture(int(page.width()), int(page.height()));

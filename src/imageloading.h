@@ -1,9 +1,9 @@
 // Loading the images that become page backgrounds, from image files and from
 // the background blocks of a document, with a bound on their size: an image
-// is read only when the size its header declares is at most max_image_pixels.
-// A file of a few hundred bytes can declare 65000 x 65000 pixels, which the
-// decoders allocate and fill (a cut-off JPEG is completed in grey), so
-// without the bound such a file would take gigabytes of memory.
+// is read only when the size its header declares is at most
+// Image_Pixel_Bound(). A file of a few hundred bytes can declare 65000 x 65000
+// pixels, which the decoders allocate and fill (a cut-off JPEG is completed in
+// grey), so without the bound such a file would take gigabytes of memory.
 #ifndef PLOTBOARD_IMAGELOADING_H
 #define PLOTBOARD_IMAGELOADING_H
 
@@ -12,9 +12,13 @@
 #include <QString>
 #include <QtGlobal>
 
-// 64 Mi pixels: 256 MiB with 32 bits a pixel, more than any camera or scanner
-// page the program is used with.
-constexpr qint64 max_image_pixels = qint64(1) << 26;
+// 256 Mi pixels, 16384 x 16384: 1 GiB with 32 bits a pixel, room for a plan
+// scanned at A0 and 300 dpi (about 9900 x 14000).
+constexpr qint64 max_image_pixels = qint64(1) << 28;
+
+// max_image_pixels, or less on a machine where such an image would take more
+// than a quarter of the physical memory.
+qint64 Image_Pixel_Bound();
 
 // A null image when the file is no readable image or declares more pixels
 // than the bound. Without a format, Qt tells it from the content and the
@@ -23,5 +27,15 @@ QImage Load_Image_File(const QString& file_name, const char* format = nullptr);
 
 // The same for image bytes in memory, the format told from the content.
 QImage Load_Image_Data(const QByteArray& data);
+
+// A file the user imports: the image turned upright as its orientation tag
+// says, or a null image and the reason, "not a readable image" or
+// "too large: W x H".
+struct TImportedImage
+{
+    QImage image;
+    QString failure;
+};
+TImportedImage Load_Image_For_Import(const QString& file_name);
 
 #endif

@@ -1,12 +1,45 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
+#include <QStringList>
 #include <QStyleFactory>
 
 #include "plotboard.h"
 
+namespace {
+
+// The files named on the command line, made absolute: the window keeps the
+// names (the recent files among them), which must stay right wherever the
+// program is started next.
+QStringList Files_From_Command_Line(const QApplication& application)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Plotboard - annotated picture reports"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A Plotboard document (.plotsheet, or a legacy .pbd) to open, or "
+                                                "an image file to import as a new page."),
+                                 QStringLiteral("[FILE...]"));
+    // Ends the program after --help, --version or an unknown option.
+    parser.process(application);
+
+    QStringList file_names;
+    for (const QString& argument : parser.positionalArguments())
+        file_names << QFileInfo(argument).absoluteFilePath();
+    return file_names;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(PLOTBOARD_VERSION));
+    // Message boxes take it as their title, instead of the executable's name.
+    QApplication::setApplicationDisplayName(QStringLiteral("Plotboard"));
+    const QStringList file_names = Files_From_Command_Line(application);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plotboard.png")));
 
@@ -14,6 +47,8 @@ int main(int argc, char* argv[])
     // widgets need for their destruction.
     TPlotboard* window = new TPlotboard();
     window->show();
+    if (!file_names.isEmpty())
+        window->Open_Files(file_names);
     const int result = QApplication::exec();
     delete window;
     return result;

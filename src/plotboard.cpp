@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QColor>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -144,7 +145,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     Create_History();
     Create_Menus_And_Tool_Bar();
     Create_Status_Bar();
-    setWindowTitle(QStringLiteral("Plotboard"));
+    Set_File_Name(QString());
     Restore_Working_Dir();
 
     Create_Docks();
@@ -155,6 +156,8 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     d_selection_from_display = false;
     d_label_widget->setEnabled(false);
     Start_History();
+    Restore_Recent_Files();
+    setAcceptDrops(true);
 }
 
 // Qt 5 deletes the panels and the history only in ~QWidget, when this class
@@ -259,6 +262,12 @@ void TPlotboard::Create_Actions()
     d_action_actual_size = Make_Action(this, QString(), QStringLiteral("Actual Size"), QString(), QString());
 
     d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
+
+    d_action_clear_recent = Make_Action(this, QString(), QStringLiteral("Clear List"), QString(), QString());
+
+    // A focused text field takes the same keys for its own paste first.
+    d_action_paste_image = Make_Action(this, QString(), QStringLiteral("Paste Image as Page"), QString(), QString());
+    d_action_paste_image->setShortcut(QKeySequence::Paste);
 }
 
 void TPlotboard::Create_Menus_And_Tool_Bar()
@@ -270,6 +279,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addAction(d_action_new);
     file_menu->addSeparator();
     file_menu->addAction(d_action_open);
+    d_recent_menu = file_menu->addMenu(QStringLiteral("Open Recent"));
     file_menu->addAction(d_action_save);
     file_menu->addAction(d_action_save_as);
     file_menu->addSeparator();
@@ -284,6 +294,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     edit_menu->addAction(d_action_undo);
     edit_menu->addAction(d_action_redo);
     edit_menu->addSeparator();
+    edit_menu->addAction(d_action_paste_image);
     edit_menu->addAction(d_action_select_all);
     edit_menu->addSeparator();
     edit_menu->addAction(d_action_reindex);
@@ -373,6 +384,11 @@ void TPlotboard::Create_Central_Widget()
     d_display_widget = new TDisplayWidget(central);
     d_display_widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     d_display_widget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The view's scene takes every drag that enters it and then refuses the
+    // drop, as no marker takes one; without drops of its own the view leaves
+    // dropped files to the window.
+    d_display_widget->setAcceptDrops(false);
+    d_display_widget->viewport()->setAcceptDrops(false);
     layout->addWidget(d_display_widget);
 
     QLabel* attribution = new QLabel(QStringLiteral("Plotboard - annotated picture reports"), central);
@@ -460,6 +476,12 @@ void TPlotboard::Make_Connections()
     connect(d_action_edit_text, &QAction::triggered, this, &TPlotboard::Edit_Item_Text);
     connect(d_action_delete_items, &QAction::triggered, this, &TPlotboard::Remove_Item);
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
+    connect(d_action_paste_image, &QAction::triggered, this, &TPlotboard::Edit_Paste_Image);
+    connect(d_recent_menu, &QMenu::aboutToShow, this, &TPlotboard::Update_Recent_Menu);
+    connect(d_action_clear_recent, &QAction::triggered, this, [this]() {
+        d_recent_files.Clear();
+        Store_Recent_Files();
+    });
     // Quit takes the same way out as closing the window, so the settings are
     // stored and unsaved work is offered for saving.
     connect(d_action_quit, &QAction::triggered, this, &TPlotboard::close);
@@ -527,6 +549,59 @@ void TPlotboard::Store_Settings()
     settings.sync();
 }
 
+void TPlotboard::Restore_Recent_Files()
+{
+    d_recent_files.Set_Files(d_settings->value(QStringLiteral("Recent_Files")).toStringList());
+}
+
+void TPlotboard::Remember_Recent_File(const QString& file_name)
+{
+    d_recent_files.Add(file_name);
+    Store_Recent_Files();
+}
+
+// Written at once, so that a second window or a later start finds the list
+// as this one left it.
+void TPlotboard::Store_Recent_Files()
+{
+    d_settings->setValue(QStringLiteral("Recent_Files"), d_recent_files.Get_Files());
+    d_settings->sync();
+}
+
+// Made afresh each time the menu opens, never while one of its entries is
+// being delivered. One entry per file, numbered for the keyboard; a "&" in a
+// name is doubled so that it shows instead of marking a shortcut.
+void TPlotboard::Update_Recent_Menu()
+{
+    d_recent_menu->clear();
+    const QStringList& files = d_recent_files.Get_Files();
+    for (int index = 0; index < files.size(); ++index) {
+        const QString file_name = files.at(index);
+        QString shown = QDir::toNativeSeparators(file_name);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = d_recent_menu->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(shown));
+        connect(action, &QAction::triggered, this, [this, file_name]() { Open_Recent_File(file_name); });
+    }
+    d_recent_menu->addSeparator();
+    d_recent_menu->addAction(d_action_clear_recent);
+    d_action_clear_recent->setEnabled(!files.isEmpty());
+}
+
+void TPlotboard::Open_Recent_File(const QString& file_name)
+{
+    if (!QFileInfo::exists(file_name)) {
+        d_recent_files.Remove(file_name);
+        Store_Recent_Files();
+        Run_Message_Box(QStringLiteral("File Not Found"),
+                        QStringLiteral("%1 no longer exists; it is taken off the list of recent files.")
+                            .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped()),
+                        QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    if (May_Discard_Changes())
+        Open_Document(file_name);
+}
+
 // The box is reused, so every piece of its content is set afresh, the
 // detailed text too: an earlier error's detail must not show in a question.
 int TPlotboard::Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
@@ -546,6 +621,15 @@ int TPlotboard::Ask_Yes_No(const QString& text, const QString& informative_text)
 {
     return Run_Message_Box(text, informative_text, QString(), QMessageBox::Question,
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+// True when there are no unsaved changes or the user lets them go.
+bool TPlotboard::May_Discard_Changes()
+{
+    return !d_modified
+           || Ask_Yes_No(QStringLiteral("Data Not Saved"),
+                         QStringLiteral("Current data will be lost.  Do you want to continue?"))
+                  == QMessageBox::Yes;
 }
 
 // A failed file operation, with its reason as the detail.
@@ -633,4 +717,17 @@ void TPlotboard::Set_Working_Dir_To_Folder_Of(const QString& file_name)
         d_working_dir.setPath(file_name);
     else
         d_working_dir.setPath(slash == 0 ? QStringLiteral("/") : file_name.left(slash));
+}
+
+void TPlotboard::Set_Modified(bool modified)
+{
+    d_modified = modified;
+    setWindowModified(modified);
+}
+
+void TPlotboard::Set_File_Name(const QString& file_name)
+{
+    d_file_name = file_name;
+    const QString shown = file_name.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(file_name).fileName();
+    setWindowTitle(shown + QStringLiteral("[*] - Plotboard"));
 }

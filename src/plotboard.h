@@ -18,15 +18,20 @@
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include "data.h"
 #include "document.h"
 #include "pdfoptions.h"
+#include "recentfiles.h"
 
 class QAction;
 class QCloseEvent;
 class QColor;
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
+class QImage;
 class QLabel;
 class QMenu;
 class QSaveFile;
@@ -52,8 +57,15 @@ public:
     explicit TPlotboard(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TPlotboard() override;
 
+    // Files named on the command line or dropped on the window: documents
+    // (.plotsheet, legacy .pbd) are opened, every other file is imported as
+    // a new page.
+    void Open_Files(const QStringList& file_names);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void File_New();
@@ -65,6 +77,7 @@ private slots:
     void File_Export_Pdf();
     void File_Export_Item_List();
     void Edit_Reindex();
+    void Edit_Paste_Image();
     void Help_About();
     void Image_Zoom_Changed(int value);
     void Label_Size_Changed(int size);
@@ -115,6 +128,11 @@ private:
     void Set_Document_Actions_Enabled(bool enabled);
     void Set_Working_Dir_To_Folder_Of(const QString& file_name);
 
+    // The document's state as the window title shows it: the file's name,
+    // or "Untitled", with the modified mark.
+    void Set_Modified(bool modified);
+    void Set_File_Name(const QString& file_name);
+
     // Editing (plotboard_editing.cpp).
     void Add_New_Item(const std::optional<QPointF>& position);
     int Free_Item_Id() const;
@@ -146,13 +164,34 @@ private:
                         QMessageBox::StandardButton default_button);
     int Ask_Yes_No(const QString& text, const QString& informative_text);
     void Show_Error(const QString& text, const QString& informative_text);
+    bool May_Discard_Changes();
 
-    // Image import (plotboard_import.cpp).
-    void Import_Image(const QString& file_name);
-    void Add_Import_Part(const QString& file_name, QUndoCommand* import);
+    // Image import (plotboard_import.cpp). Only the first of the files may
+    // go into the shown page; every further file becomes a new page.
+    void Import_Files(const QStringList& file_names, bool first_into_shown_page);
+    // Why the file could not be imported, or an empty text.
+    QString Import_Image(const QString& file_name, bool into_shown_page = true);
+    QString Add_Import_Part(const QString& file_name, bool into_shown_page, QUndoCommand* import);
     void Push_Import(QUndoCommand* import);
 
+    // Save dialogs that add the suffix to a name typed without one, and the
+    // guard that keeps exports off the open document's file
+    // (plotboard_document.cpp).
+    QString Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix);
+    bool Is_Open_Document_File(const QString& file_name) const;
+    bool Refuse_Document_File(const QString& file_name);
+
+    // File > Open Recent, kept in the settings file (plotboard.cpp).
+    void Restore_Recent_Files();
+    void Remember_Recent_File(const QString& file_name);
+    void Store_Recent_Files();
+    void Update_Recent_Menu();
+    void Open_Recent_File(const QString& file_name);
+
     // Document file (plotboard_document.cpp).
+    bool Open_Document(const QString& name);
+    static bool Is_Document_Name(const QString& file_name);
+    static bool Is_Legacy_Document_Name(const QString& file_name);
     bool Write_Document(const QString& file_name);
     bool Write_Document_Fields(QSaveFile& file);
     bool Read_Document(const QString& file_name);
@@ -198,6 +237,10 @@ private:
     QAction* d_action_about = nullptr;
     QAction* d_action_undo = nullptr;
     QAction* d_action_redo = nullptr;
+    QAction* d_action_clear_recent = nullptr;
+    QAction* d_action_paste_image = nullptr;
+    QMenu* d_recent_menu = nullptr;
+    TRecentFiles d_recent_files;
     QDockWidget* d_label_dock = nullptr;
     QDockWidget* d_settings_dock = nullptr;
     QDockWidget* d_page_dock = nullptr;

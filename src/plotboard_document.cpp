@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QMessageBox>
@@ -147,7 +148,7 @@ bool TPlotboard::Read_Document(const QString& file_name)
     // be overwritten by a later Save with the part that could be read.
     d_data.Clear();
     d_page_widget->Clear_Pages();
-    d_file_name.clear();
+    Set_File_Name(QString());
     Start_History();
     return Read_Page_Records(reader);
 }
@@ -230,11 +231,46 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
     return true;
 }
 
+// The dialog adds the suffix before it asks about overwriting, so the
+// question is about the file that will be written. A native dialog that
+// ignores the default suffix gets it added here.
+QString TPlotboard::Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(this, caption, d_working_dir.absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString name = dialog.selectedFiles().first();
+    if (name.isEmpty())
+        return name;
+    if (!QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        name += QLatin1Char('.') + suffix;
+    return name;
+}
+
+// True, after telling the user, when the file is the open document's own.
+bool TPlotboard::Is_Open_Document_File(const QString& file_name) const
+{
+    return !d_file_name.isEmpty() && QFileInfo(file_name) == QFileInfo(d_file_name);
+}
+
+bool TPlotboard::Refuse_Document_File(const QString& file_name)
+{
+    if (!Is_Open_Document_File(file_name))
+        return false;
+    Run_Message_Box(QStringLiteral("Export Refused"),
+                    QStringLiteral("The chosen file is the open Plotboard document; the export would overwrite "
+                                   "it. Choose another name."),
+                    QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    return true;
+}
+
 void TPlotboard::File_SaveAs()
 {
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save plotboard file"),
-                                                      d_working_dir.absolutePath(),
-                                                      QStringLiteral("Plotboard Files (*.plotsheet)"));
+    const QString name = Ask_Save_File_Name(QStringLiteral("Save plotboard file"),
+                                            QStringLiteral("Plotboard Files (*.plotsheet)"),
+                                            QStringLiteral("plotsheet"));
     if (name.isEmpty())
         return;
 
@@ -242,9 +278,11 @@ void TPlotboard::File_SaveAs()
     if (!written)
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
     // Also after a failure, so that a later Save tries the same file again.
-    d_file_name = name;
-    if (written)
+    Set_File_Name(name);
+    if (written) {
         Mark_Saved();
+        Remember_Recent_File(name);
+    }
     Set_Working_Dir_To_Folder_Of(name);
 }
 
@@ -262,38 +300,74 @@ void TPlotboard::File_Save()
 
 void TPlotboard::File_Open()
 {
-    if (d_modified
-        && Ask_Yes_No(QStringLiteral("Data Not Saved"),
-                      QStringLiteral("Current data will be lost.  Do you want to continue?"))
-               == QMessageBox::No)
+    if (!May_Discard_Changes())
         return;
 
     const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select a Plotsheet file to open"),
                                                       d_working_dir.absolutePath(),
                                                       QStringLiteral("Plotsheet files (*.plotsheet *.pbd)"));
-    if (!name.isEmpty()) {
-        // A failed open leaves the file name and the modified flag as the
-        // reader left them: unchanged when it failed before replacing the
-        // document, emptied and cleared when it failed after.
-        QString base_name = name;
-        if (name.endsWith(QStringLiteral(".pbd"), Qt::CaseInsensitive)) {
-            base_name.chop(4);
-            if (Import_Legacy(base_name)) {
-                // A legacy document is saved only under a name asked for anew.
-                d_file_name.clear();
-                Start_History();
-            } else {
-                Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The legacy Plotboard file cannot be loaded"));
-            }
-        } else if (Read_Document(name)) {
-            d_file_name = name;
+    if (!name.isEmpty())
+        Open_Document(name);
+    Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+}
+
+// A failed open leaves the file name and the modified flag as the reader left
+// them: unchanged when it failed before replacing the document, emptied and
+// cleared when it failed after.
+bool TPlotboard::Open_Document(const QString& name)
+{
+    bool opened = false;
+    QString base_name = name;
+    if (Is_Legacy_Document_Name(name)) {
+        base_name.chop(4);
+        opened = Import_Legacy(base_name);
+        if (opened) {
+            // A legacy document is saved only under a name asked for anew.
+            Set_File_Name(QString());
+            Start_History();
+        } else {
+            Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The legacy Plotboard file cannot be loaded"));
+        }
+    } else {
+        opened = Read_Document(name);
+        if (opened) {
+            Set_File_Name(name);
             Start_History();
         } else {
             Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The Plotboard file cannot be loaded"));
         }
-        Set_Working_Dir_To_Folder_Of(base_name);
     }
+    if (opened)
+        Remember_Recent_File(name);
+    Set_Working_Dir_To_Folder_Of(base_name);
     Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+    return opened;
+}
+
+bool TPlotboard::Is_Legacy_Document_Name(const QString& file_name)
+{
+    return file_name.endsWith(QStringLiteral(".pbd"), Qt::CaseInsensitive);
+}
+
+bool TPlotboard::Is_Document_Name(const QString& file_name)
+{
+    return file_name.endsWith(QStringLiteral(".plotsheet"), Qt::CaseInsensitive) || Is_Legacy_Document_Name(file_name);
+}
+
+// The documents open in turn, each after the question about unsaved changes;
+// the images then become new pages of the document that is open, so that no
+// page already there takes one of them.
+void TPlotboard::Open_Files(const QStringList& file_names)
+{
+    QStringList images;
+    for (const QString& file_name : file_names) {
+        if (!Is_Document_Name(file_name))
+            images << file_name;
+        else if (May_Discard_Changes())
+            Open_Document(file_name);
+    }
+    if (!images.isEmpty())
+        Import_Files(images, false);
 }
 
 void TPlotboard::closeEvent(QCloseEvent* event)

@@ -266,10 +266,7 @@ void TPlotboard::Remove_Pages(QList<int> page_ids)
 
 void TPlotboard::File_New()
 {
-    if (d_modified
-        && Ask_Yes_No(QStringLiteral("Data Not Saved"),
-                      QStringLiteral("Current data will be lost.  Do you want to continue?"))
-               == QMessageBox::No)
+    if (!May_Discard_Changes())
         return;
 
     d_data.Clear();
@@ -277,6 +274,6 @@ void TPlotboard::File_New()
     d_label_widget->Clear_Items();
     Show_Default_Background();
     Set_Document_Actions_Enabled(false);
-    d_file_name.clear();
+    Set_File_Name(QString());
     Start_History();
 }

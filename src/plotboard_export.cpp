@@ -171,7 +171,9 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
         if (picture.isNull() && reason.isEmpty())
             continue;
         const QString file_name = Image_File_Path(folder, File_Name_Part(page_name, page_id), stamp, index + 1);
-        if (picture.isNull() || !Save_Png(picture.toImage(), file_name, &reason))
+        if (Is_Open_Document_File(file_name))
+            reason = QStringLiteral("its file would overwrite the open document");
+        if (!reason.isEmpty() || !Save_Png(picture.toImage(), file_name, &reason))
             failures << Export_Failure(index + 1, page_name, reason);
     }
 
@@ -193,10 +195,9 @@ void TPlotboard::File_Export_Pdf()
     if (d_report_header_dialog->exec() != QDialog::Accepted)
         return;
 
-    const QString file_name = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF file"),
-                                                           d_working_dir.absolutePath(),
-                                                           QStringLiteral("PDF File (*.pdf)"));
-    if (file_name.isEmpty())
+    const QString file_name = Ask_Save_File_Name(QStringLiteral("Export PDF file"), QStringLiteral("PDF File (*.pdf)"),
+                                                 QStringLiteral("pdf"));
+    if (file_name.isEmpty() || Refuse_Document_File(file_name))
         return;
 
     TPdfOptions options;

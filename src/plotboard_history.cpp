@@ -76,12 +76,12 @@ void TPlotboard::Start_History()
 void TPlotboard::Mark_Saved()
 {
     d_undo_stack->setClean();
-    d_modified = false;
+    Set_Modified(false);
 }
 
 void TPlotboard::History_Index_Changed()
 {
-    d_modified = !d_undo_stack->isClean();
+    Set_Modified(!d_undo_stack->isClean());
     Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
     if (!d_pushing) {
         if (!d_step_on_shown_page && d_step_page_id >= 0)

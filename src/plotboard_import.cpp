@@ -1,33 +1,91 @@
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMetaObject>
+#include <QMimeData>
 #include <QStringList>
 #include <QUndoCommand>
+#include <QUrl>
 
 #include "commands.h"
 #include "imageloading.h"
 #include "plotboard.h"
+
+namespace {
+
+QStringList Local_Files(const QMimeData* mime_data)
+{
+    QStringList file_names;
+    for (const QUrl& url : mime_data->urls())
+        if (url.isLocalFile())
+            file_names << url.toLocalFile();
+    return file_names;
+}
+
+} // namespace
 
 void TPlotboard::File_Import()
 {
     const QStringList file_names = QFileDialog::getOpenFileNames(
         this, QStringLiteral("Import one or more supported image files"), d_working_dir.absolutePath(),
         QStringLiteral("Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.pbm *.pgm *.ppm *.xbm *.xpm)"));
-    if (!file_names.isEmpty())
-        Set_Working_Dir_To_Folder_Of(file_names.first());
-
-    // One step for the whole import, with a part for each picture read.
-    auto* import = new QUndoCommand(QStringLiteral("Import"));
-    for (const QString& file_name : file_names)
-        Add_Import_Part(file_name, import);
-    Push_Import(import);
-    Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+    if (file_names.isEmpty()) {
+        Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+        return;
+    }
+    Set_Working_Dir_To_Folder_Of(file_names.first());
+    Import_Files(file_names, true);
 }
 
-void TPlotboard::Import_Image(const QString& file_name)
+// One step for the whole import, with a part for each picture read. Each
+// file that cannot be imported is named in one message at the end, so that
+// the user learns of every skipped file without a box for each.
+void TPlotboard::Import_Files(const QStringList& file_names, bool first_into_shown_page)
+{
+    QStringList failures;
+    auto* import = new QUndoCommand(QStringLiteral("Import"));
+    for (int index = 0; index < file_names.size(); ++index) {
+        const QString failure = Add_Import_Part(file_names.at(index), first_into_shown_page && index == 0, import);
+        if (!failure.isEmpty())
+            failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file_names.at(index)), failure)
+                            .toHtmlEscaped();
+    }
+    Push_Import(import);
+    Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
+    // The box shows rich text: the names are escaped and the lines broken
+    // with tags.
+    if (!failures.isEmpty())
+        Run_Message_Box(QStringLiteral("Error Importing Images"),
+                        QStringLiteral("These files were not imported:<br>") + failures.join(QStringLiteral("<br>")),
+                        QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QString TPlotboard::Import_Image(const QString& file_name, bool into_shown_page)
 {
     auto* import = new QUndoCommand(QStringLiteral("Import"));
-    Add_Import_Part(file_name, import);
+    const QString failure = Add_Import_Part(file_name, into_shown_page, import);
     Push_Import(import);
+    return failure;
+}
+
+// A shown page without items may take the image as its background; otherwise
+// the image becomes a new last page, and what is on screen stays as it is.
+// Why the file could not be imported, or an empty text.
+QString TPlotboard::Add_Import_Part(const QString& file_name, bool into_shown_page, QUndoCommand* import)
+{
+    const TImportedImage imported = Load_Image_For_Import(file_name);
+    if (imported.image.isNull())
+        return imported.failure;
+    const int page_id = d_data.Get_Active_Page_Id();
+    if (!into_shown_page || page_id < 0 || d_data.Has_Items())
+        new TAddPageCommand(&d_document, imported.image, import);
+    else
+        new TSetPageImageCommand(&d_document, page_id, imported.image, import);
+    return QString();
 }
 
 // An import of pictures none of which could be read changes nothing.
@@ -39,17 +97,34 @@ void TPlotboard::Push_Import(QUndoCommand* import)
         delete import;
 }
 
-// An empty active page takes the image as its background; otherwise the image
-// becomes a new last page, and what is on screen stays as it is.
-void TPlotboard::Add_Import_Part(const QString& file_name, QUndoCommand* import)
+void TPlotboard::Edit_Paste_Image()
 {
-    const QImage image = Load_Image_File(file_name);
-    if (image.isNull())
+    const QMimeData* mime_data = QGuiApplication::clipboard()->mimeData();
+    const QImage image = mime_data && mime_data->hasImage() ? qvariant_cast<QImage>(mime_data->imageData()) : QImage();
+    if (image.isNull()) {
+        Run_Message_Box(QStringLiteral("Nothing to Paste"), QStringLiteral("The clipboard holds no image."), QString(),
+                        QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
         return;
+    }
+    Push(new TAddPageCommand(&d_document, image));
+}
 
-    const int page_id = d_data.Get_Active_Page_Id();
-    if (page_id < 0 || d_data.Has_Items())
-        new TAddPageCommand(&d_document, image, import);
+void TPlotboard::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!Local_Files(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
     else
-        new TSetPageImageCommand(&d_document, page_id, image, import);
+        event->ignore();
+}
+
+// The program that the files are dragged from waits until the drop is
+// accepted; the question about unsaved changes and the import's message
+// come after that, from the event loop.
+void TPlotboard::dropEvent(QDropEvent* event)
+{
+    const QStringList file_names = Local_Files(event->mimeData());
+    if (file_names.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, file_names]() { Open_Files(file_names); }, Qt::QueuedConnection);
 }

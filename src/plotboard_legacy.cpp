@@ -133,9 +133,7 @@ int Largest_Value(const std::vector<TDataItem>& items)
 
 bool TPlotboard::Import_Legacy(const QString& base_name)
 {
-    // Opening a FIFO would wait for a writer for ever.
-    const QString image_file = QStringLiteral("%1.pbi").arg(base_name);
-    const QImage image = Is_Regular_File(image_file) ? Load_Image_File(image_file, "PNG") : QImage();
+    const QImage image = Load_Image_File(QStringLiteral("%1.pbi").arg(base_name), "PNG");
     if (image.isNull()) {
         d_error_text = QStringLiteral("Background image not found");
         return false;

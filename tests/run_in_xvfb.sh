@@ -1,33 +1,65 @@
 #!/usr/bin/env bash
 # Runs the built program in a virtual X server with a home folder of its own:
 # waits for its window, checks the first-start geometry, quits it with the
-# Quit shortcut and expects it to end with exit code 0.
+# Quit shortcut and expects it to end with exit code 0. Then starts it as a
+# file manager or a shell would: --version; a document and an image named on
+# the command line, which open and become a page; a missing document, which
+# gives the error box, titled with the program's name.
 set -euo pipefail
 
 program="$1"
+data="$2"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 
 export HOME="$home"
 export QT_QPA_PLATFORM=xcb
 
+# The document without pages: magic, marker size 32, colour, two empty
+# header lines, no page.
+printf '\x62\x60\x01\x00\x20\x00\x00\x00\x07\x00\x00\x00#f79741\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' \
+    >"$home/empty.plotsheet"
+
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 set -euo pipefail
-"$1" &
-pid=$!
+program="$1"
+home="$2"
+data="$3"
 
-window="$(timeout 60 xdotool search --sync --onlyvisible --name "^Plotboard$" | head -n 1)"
-if [ -z "$window" ]; then
-    echo "no window titled Plotboard appeared"
-    kill "$pid"
+fail() {
+    echo "$1"
+    kill "$pid" 2>/dev/null || true
     exit 1
-fi
+}
+
+# The id of the first visible window whose title matches, or nothing.
+wait_for_window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
+}
+
+# The same for a title that Qt gives only as _NET_WM_NAME, as it does to a
+# message box without a title of its own: xdotool --name reads WM_NAME, but
+# getwindowname reads the title a window manager shows.
+wait_for_titled_window() {
+    for _ in $(seq 600); do
+        for candidate in $(xdotool search --onlyvisible --name ""); do
+            if [ "$(xdotool getwindowname "$candidate")" = "$1" ]; then
+                echo "$candidate"
+                return
+            fi
+        done
+        sleep 0.1
+    done
+}
+
+"$program" &
+pid=$!
+window="$(wait_for_window "^Untitled - Plotboard$")"
+[ -n "$window" ] || fail "no window titled Untitled - Plotboard appeared"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 if [ "$WIDTH" != 800 ] || [ "$HEIGHT" != 600 ] || [ "$X" != 30 ] || [ "$Y" != 30 ]; then
-    echo "first start opened at ${X},${Y} ${WIDTH}x${HEIGHT} instead of 30,30 800x600"
-    kill "$pid"
-    exit 1
+    fail "first start opened at ${X},${Y} ${WIDTH}x${HEIGHT} instead of 30,30 800x600"
 fi
 
 xdotool windowfocus --sync "$window"
@@ -37,12 +69,30 @@ for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "the program did not end after the Quit shortcut"
-    kill "$pid"
-    exit 1
-fi
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after the Quit shortcut"
 wait "$pid"
-' run_in_xvfb "$program"
+
+pid=""
+version="$("$program" --version)"
+[ "$version" = "plotboard 3.0" ] || fail "--version printed \"$version\""
+
+# The imported page makes the document modified: the title shows the mark.
+"$program" "$home/empty.plotsheet" "$data/page.gif" &
+pid=$!
+[ -n "$(wait_for_window "^empty.plotsheet\* - Plotboard$")" ] \
+    || fail "the document and image named on the command line did not open as one modified document"
+kill "$pid"
+wait "$pid" || true
+
+"$program" "$home/missing.plotsheet" &
+pid=$!
+box="$(wait_for_titled_window "Plotboard")"
+[ -n "$box" ] || fail "no error box titled Plotboard for a missing document"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+[ -n "$(wait_for_window "^Untitled - Plotboard$")" ] || fail "no empty window after the error box"
+kill "$pid"
+wait "$pid" || true
+' run_in_xvfb "$program" "$home" "$data"
 
 test -d "$home/.plotboard"

@@ -22,6 +22,7 @@
 
 #include "data.h"
 #include "displaywidget.h"
+#include "imageloading.h"
 #include "markeritem.h"
 #include "regioncount.h"
 
@@ -663,9 +664,11 @@ void TestDisplayWidget::Test_Render_Page_Without_Picture_Covers_The_Markers_With
 
     QTest::newRow("near") << QPointF(300, 200) << QSize(237, 137) << QString();
     QTest::newRow("a million to the right and down") << QPointF(1e6, 1e6) << QSize(0, 0)
-        << QStringLiteral("its markers span 999937 x 999937 pixels, more than the 67108864 a picture may have");
+        << QStringLiteral("its markers span 999937 x 999937 pixels, more than the %1 a picture may have")
+                  .arg(Image_Pixel_Bound());
     QTest::newRow("beyond every integer") << QPointF(1e300, 5) << QSize(0, 0)
-        << QStringLiteral("its markers span 1e+300 x 132 pixels, more than the 67108864 a picture may have");
+        << QStringLiteral("its markers span 1e+300 x 132 pixels, more than the %1 a picture may have")
+                  .arg(Image_Pixel_Bound());
 }
 
 void TestDisplayWidget::Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound()

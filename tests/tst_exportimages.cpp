@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "imageloading.h"
 #include "markeritem.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -307,8 +308,9 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
         << QStringLiteral("1. Page 1: the picture of 1000001 x 1 pixels cannot be encoded as PNG (Unknown error)");
     QTest::newRow("markers without picture beyond the pixel bound")
         << QString() << QImage() << QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(1e6, 1e6)}) << 0 << true
-        << QStringLiteral("1. Page 1: its markers span 1000037 x 1000037 pixels, more than the 67108864 a "
-                          "picture may have");
+        << QStringLiteral("1. Page 1: its markers span 1000037 x 1000037 pixels, more than the %1 a "
+                          "picture may have")
+               .arg(Image_Pixel_Bound());
     // Even a plain picture of this size takes more than 4096 bytes as PNG.
     QImage large_plain(2000, 2000, QImage::Format_RGB32);
     large_plain.fill(Qt::green);

@@ -1,20 +1,24 @@
 #include <memory>
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "imageloading.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "pngdata.h"
 #include "windowfixture.h"
 #include "windowtest.h"
 
@@ -34,6 +38,49 @@ QImage Background_Of(TDisplayWidget* view)
             if (pixmap_item->zValue() == 0)
                 return pixmap_item->pixmap().toImage();
     return QImage();
+}
+
+// A JPEG of four coloured quarters, 64 x 32 as stored, with an EXIF block
+// that carries only the orientation tag, in big-endian TIFF order.
+QByteArray Tagged_Jpeg(quint16 orientation)
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 32, 16, Qt::red);
+    painter.fillRect(32, 0, 32, 16, Qt::green);
+    painter.fillRect(0, 16, 32, 16, Qt::blue);
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+
+    QByteArray exif("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif += char(orientation >> 8);
+    exif += char(orientation & 0xff);
+    exif += QByteArray(6, '\0');
+    const int length = exif.size() + 2;
+    const QByteArray segment = QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + exif;
+    // Right after the start-of-image marker.
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// The colours of the four corners, clockwise from the top left, one letter
+// each: the JPEG's colours are near enough to tell them apart.
+QString Corner_Colours(const QImage& image)
+{
+    const auto letter = [](QRgb pixel) {
+        if (qRed(pixel) > 128 && qGreen(pixel) > 128)
+            return QLatin1Char('w');
+        if (qRed(pixel) > 128)
+            return QLatin1Char('r');
+        return qGreen(pixel) > 128 ? QLatin1Char('g') : QLatin1Char('b');
+    };
+    const int right = image.width() - 4;
+    const int bottom = image.height() - 4;
+    return QString() + letter(image.pixel(4, 4)) + letter(image.pixel(right, 4)) + letter(image.pixel(right, bottom))
+           + letter(image.pixel(4, bottom));
 }
 
 QImage Default_Background()
@@ -59,13 +106,16 @@ private slots:
 
     void Test_Three_Files_Become_Pages_In_Dialog_Order();
     void Test_Empty_Active_Page_Takes_Image_As_Background();
-    void Test_Empty_Active_Page_Ends_With_Last_Image();
+    void Test_Only_The_First_File_Goes_Into_The_Empty_Active_Page();
     void Test_Page_With_Items_Keeps_Its_Place_On_Screen();
     void Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Folder();
     void Test_Cancel_Changes_Only_Actions_State_data();
     void Test_Cancel_Changes_Only_Actions_State();
     void Test_Every_Listed_Format_Is_Imported_As_Loaded_data();
     void Test_Every_Listed_Format_Is_Imported_As_Loaded();
+    void Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag_data();
+    void Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag();
+    void Test_Large_Scan_Is_Imported_And_Every_Refused_File_Named_Once();
 };
 
 QImage TPlotboardTest::Page_Image(TPlotboard& window, int page_id) const
@@ -168,7 +218,7 @@ void TPlotboardTest::Test_Empty_Active_Page_Takes_Image_As_Background()
     QCOMPARE(window->d_data.Get_Item_Count(), 1);
 }
 
-void TPlotboardTest::Test_Empty_Active_Page_Ends_With_Last_Image()
+void TPlotboardTest::Test_Only_The_First_File_Goes_Into_The_Empty_Active_Page()
 {
     const QString first = Save_Image(d_folder->filePath(QStringLiteral("a.png")), QSize(30, 20));
     const QString second = Save_Image(d_folder->filePath(QStringLiteral("b.png")), QSize(40, 25));
@@ -182,9 +232,13 @@ void TPlotboardTest::Test_Empty_Active_Page_Ends_With_Last_Image()
     script.Choose_Files({first, second, third}, &seen);
     window->d_action_import->trigger();
 
-    QCOMPARE(window->d_data.Get_Page_Count(), 1);
-    QCOMPARE(window->d_data.Get_Image().size(), QSize(50, 35));
-    QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(50, 35));
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(window->d_data.Get_Image().size(), QSize(30, 20));
+    QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(30, 20));
+    QCOMPARE(Page_Image(*window, 2).size(), QSize(40, 25));
+    QCOMPARE(Page_Image(*window, 3).size(), QSize(50, 35));
 }
 
 void TPlotboardTest::Test_Page_With_Items_Keeps_Its_Place_On_Screen()
@@ -226,9 +280,16 @@ void TPlotboardTest::Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Fold
 
     TModalScript script;
     TFileDialogSeen seen;
+    TBoxSeen box;
     script.Choose_Files({broken, good}, &seen);
+    script.Answer_Box(QMessageBox::Ok, &box);
     window->d_action_import->trigger();
 
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(box.text.contains(QStringLiteral(">Error Importing Images<")));
+    QVERIFY(box.informative_text.contains(QStringLiteral(">These files were not imported:<br>") + broken
+                                          + QStringLiteral(": not a readable image<")));
+    QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(window->d_data.Get_Page_Count(), 1);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
     QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
@@ -301,6 +362,71 @@ void TPlotboardTest::Test_Every_Listed_Format_Is_Imported_As_Loaded()
     QCOMPARE(stored.format(), loaded.format());
     QCOMPARE(stored.depth(), loaded.depth());
     QCOMPARE(stored, loaded);
+}
+
+// The stored picture's quarters are red, green / blue, white; the corners
+// are read clockwise from the top left of the page's picture.
+void TPlotboardTest::Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("corners");
+    QTest::newRow("1 as stored") << 1 << QSize(64, 32) << "rgwb";
+    QTest::newRow("2 mirrored") << 2 << QSize(64, 32) << "grbw";
+    QTest::newRow("3 turned half round") << 3 << QSize(64, 32) << "wbrg";
+    QTest::newRow("4 flipped") << 4 << QSize(64, 32) << "bwgr";
+    QTest::newRow("5 transposed") << 5 << QSize(32, 64) << "rbwg";
+    QTest::newRow("6 turned right") << 6 << QSize(32, 64) << "brgw";
+    QTest::newRow("7 transversed") << 7 << QSize(32, 64) << "wgrb";
+    QTest::newRow("8 turned left") << 8 << QSize(32, 64) << "gwbr";
+}
+
+void TPlotboardTest::Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag()
+{
+    QFETCH(int, orientation);
+    QFETCH(QSize, size);
+    QFETCH(QString, corners);
+    const QByteArray jpeg = Tagged_Jpeg(static_cast<quint16>(orientation));
+    const QString file = d_folder->filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(Write_File(file, jpeg));
+    auto window = Make_Shown_Window();
+
+    QCOMPARE(window->Import_Image(file), QString());
+
+    const QImage stored = Page_Image(*window, 1);
+    QCOMPARE(stored.size(), size);
+    QCOMPARE(Corner_Colours(stored), corners);
+    // Pictures read back from documents are taken as they are stored.
+    QCOMPARE(Load_Image_Data(jpeg).size(), QSize(64, 32));
+    QCOMPARE(Corner_Colours(Load_Image_Data(jpeg)), QStringLiteral("rgwb"));
+}
+
+// A one-colour 1-bit plan scanned at A0 and 300 dpi, 139 megapixels, is cheap
+// to make and to hold; a header alone claims a size beyond the bound.
+void TPlotboardTest::Test_Large_Scan_Is_Imported_And_Every_Refused_File_Named_Once()
+{
+    const QString scan = d_folder->filePath(QStringLiteral("plan.png"));
+    const QString claim = d_folder->filePath(QStringLiteral("claim.png"));
+    const QString text = d_folder->filePath(QStringLiteral("notes.png"));
+    QVERIFY(Write_File(scan, Complete_Mono_Png(9933, 14043)));
+    QVERIFY(Write_File(claim, Png_Claiming(20000, 20000)));
+    QVERIFY(Write_File(text, "a note, no picture"));
+    auto window = Make_Shown_Window();
+
+    TModalScript script;
+    TBoxSeen box;
+    script.Choose_Files({claim, scan, text});
+    script.Answer_Box(QMessageBox::Ok, &box);
+    window->d_action_import->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
+    QCOMPARE(Page_Image(*window, 1).size(), QSize(9933, 14043));
+    QVERIFY(box.informative_text.contains(QStringLiteral(">These files were not imported:<br>") + claim
+                                          + QStringLiteral(": too large: 20000 x 20000<br>") + text
+                                          + QStringLiteral(": not a readable image<")));
+    QCOMPARE(box.icon, QMessageBox::Warning);
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

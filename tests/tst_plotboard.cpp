@@ -156,7 +156,8 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QCOMPARE(window->windowTitle(), QStringLiteral("Plotboard"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Untitled[*] - Plotboard"));
+    QVERIFY(!window->isWindowModified());
     QCOMPARE(window->d_working_dir.absolutePath(), QDir::home().absolutePath());
 
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock}) {
@@ -399,9 +400,9 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     QCOMPARE(menus.at(3)->text(), QStringLiteral("Help"));
 
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
-             QStringLiteral("New | Open ... [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] [Export Item List ...] | Quit"));
+             QStringLiteral("New | Open ... Open Recent [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] [Export Item List ...] | Quit"));
     QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()),
-             QStringLiteral("[Undo] [Redo] | [Select All Items] | [Reindex Items ...]"));
+             QStringLiteral("[Undo] [Redo] | Paste Image as Page [Select All Items] | [Reindex Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()),
              QStringLiteral("Zoom In Zoom Out Fit to Window Actual Size | Item List Pages Settings"));
     QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("About ..."));
@@ -433,6 +434,7 @@ void TPlotboardTest::Test_Actions_Carry_Standard_Shortcuts_And_Tips()
     // The platforms that have a Save As key use this one; offscreen has none
     // and gets it as well.
     QCOMPARE(window->d_action_save_as->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(window->d_action_paste_image->shortcut(), QKeySequence(QKeySequence::Paste));
 
     QCOMPARE(window->d_action_save_as->toolTip(), QStringLiteral("Save As"));
     QCOMPARE(window->d_action_export_images->toolTip(), QStringLiteral("Export Images"));

@@ -1,0 +1,254 @@
+// Files dropped on the window and images pasted into it: dropped images
+// become new pages in drop order, a dropped document opens after the question
+// about unsaved changes, and Paste adds the clipboard's image as a new page
+// unless a text field takes the keys.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+#include <QtTest>
+
+#include "displaywidget.h"
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "windowfixture.h"
+#include "windowtest.h"
+
+namespace {
+
+QString Save_Image(const QString& path, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    return image.save(path) ? path : QString();
+}
+
+QMimeData* File_Urls(const QStringList& file_names)
+{
+    auto* mime_data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& file_name : file_names)
+        urls << QUrl::fromLocalFile(file_name);
+    mime_data->setUrls(urls);
+    return mime_data;
+}
+
+// Whether the drag is taken when it enters the widget (the page view's
+// viewport), from where it goes up to the window as the user's drag does.
+bool Drag_Enter(QWidget* widget, const QMimeData& mime_data)
+{
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime_data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    return enter.isAccepted();
+}
+
+// The drop goes where the drag was taken.
+void Drop(QWidget* widget, const QMimeData& mime_data)
+{
+    QVERIFY(Drag_Enter(widget, mime_data));
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime_data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+} // namespace
+
+class TPlotboardTest : public QObject, private TWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_Only_Local_Files_Are_Taken_data();
+    void Test_Only_Local_Files_Are_Taken();
+    void Test_Dropped_Images_Become_New_Pages_In_Drop_Order();
+    void Test_Dropped_Document_Opens_After_The_Question_data();
+    void Test_Dropped_Document_Opens_After_The_Question();
+    void Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has_Focus_data();
+    void Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has_Focus();
+    void Test_Paste_Without_Image_Says_So();
+
+private:
+    QImage Page_Image(int page_id) const;
+};
+
+void TPlotboardTest::init()
+{
+    QVERIFY(Make_Window_And_Folder());
+    QApplication::clipboard()->clear();
+}
+
+void TPlotboardTest::cleanup()
+{
+    Drop_Window_And_Folder();
+}
+
+QImage TPlotboardTest::Page_Image(int page_id) const
+{
+    const int active = d_window->d_data.Get_Active_Page_Id();
+    QImage image;
+    if (d_window->d_data.Set_Active_Page(page_id))
+        image = d_window->d_data.Get_Image();
+    d_window->d_data.Set_Active_Page(active);
+    return image;
+}
+
+void TPlotboardTest::Test_Only_Local_Files_Are_Taken_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a local file") << QList<QUrl>({QUrl::fromLocalFile("/tmp/a.png")}) << true;
+    QTest::newRow("a web address") << QList<QUrl>({QUrl("https://example.org/a.png")}) << false;
+    QTest::newRow("no address") << QList<QUrl>() << false;
+}
+
+void TPlotboardTest::Test_Only_Local_Files_Are_Taken()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(bool, accepted);
+    QMimeData mime_data;
+    mime_data.setUrls(urls);
+    mime_data.setText(QStringLiteral("text"));
+    d_window->show();
+    QCOMPARE(Drag_Enter(d_window->d_display_widget->viewport(), mime_data), accepted);
+}
+
+void TPlotboardTest::Test_Dropped_Images_Become_New_Pages_In_Drop_Order()
+{
+    d_window->show();
+    const QString first = Save_Image(d_folder->filePath(QStringLiteral("c.png")), QSize(30, 20));
+    const QString second = Save_Image(d_folder->filePath(QStringLiteral("a.png")), QSize(40, 25));
+    const QString broken = d_folder->filePath(QStringLiteral("b.png"));
+    QVERIFY(Write_File(broken, "no picture"));
+    // The shown page has no items; a drop leaves it as it is all the same.
+    emit d_window->d_page_widget->Add_Page();
+    d_window->d_page_widget->Select_Page(1);
+    d_window->d_modified = false;
+
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::Ok, &box);
+    const std::unique_ptr<QMimeData> mime_data(File_Urls({first, broken, second}));
+    Drop(d_window->d_display_widget->viewport(), *mime_data);
+    QTRY_VERIFY(box.shown);
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(box.informative_text.contains(broken + QStringLiteral(": not a readable image")));
+    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
+    QVERIFY(Page_Image(1).isNull());
+    QCOMPARE(Page_Image(2).size(), QSize(30, 20));
+    QCOMPARE(Page_Image(3).size(), QSize(40, 25));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QVERIFY(d_window->d_modified);
+}
+
+void TPlotboardTest::Test_Dropped_Document_Opens_After_The_Question_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("unmodified, no question") << false << int(QMessageBox::NoButton) << true;
+    QTest::newRow("modified, answered yes") << true << int(QMessageBox::Yes) << true;
+    QTest::newRow("modified, answered no") << true << int(QMessageBox::No) << false;
+}
+
+void TPlotboardTest::Test_Dropped_Document_Opens_After_The_Question()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    // A document of two pages, saved by a window of its own.
+    const QString document = d_folder->filePath(QStringLiteral("two.plotsheet"));
+    {
+        TPlotboard writer;
+        emit writer.d_page_widget->Add_Page();
+        emit writer.d_page_widget->Add_Page();
+        QVERIFY(writer.Write_Document(document));
+    }
+    emit d_window->d_page_widget->Add_Page();
+    d_window->d_modified = modified;
+    d_window->show();
+
+    TModalScript script;
+    TBoxSeen question;
+    if (answer != QMessageBox::NoButton)
+        script.Answer_Box(static_cast<QMessageBox::StandardButton>(answer), &question);
+    const std::unique_ptr<QMimeData> mime_data(File_Urls({document}));
+    Drop(d_window->d_display_widget->viewport(), *mime_data);
+    QTRY_COMPARE(script.Remaining_Steps(), 0);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    if (question.shown)
+        QVERIFY(question.informative_text.contains(QStringLiteral("Current data will be lost.")));
+    QCOMPARE(d_window->d_data.Get_Page_Count(), opened ? 2 : 1);
+    QCOMPARE(d_window->d_file_name, opened ? document : QString());
+}
+
+void TPlotboardTest::Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has_Focus_data()
+{
+    QTest::addColumn<bool>("text_field_focused");
+    QTest::newRow("page view focused") << false;
+    QTest::newRow("text field focused") << true;
+}
+
+void TPlotboardTest::Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has_Focus()
+{
+    QFETCH(bool, text_field_focused);
+    QImage image(24, 18, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QApplication::clipboard()->setImage(image);
+    emit d_window->d_page_widget->Add_Page();
+    d_window->d_page_widget->Select_Page(1);
+    d_window->d_modified = false;
+    d_window->show();
+    d_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d_window.get()));
+    QLineEdit* text_field = nullptr;
+    for (QLineEdit* field : d_window->findChildren<QLineEdit*>())
+        if (!text_field && field->isVisible() && field->isEnabled())
+            text_field = field;
+    QVERIFY(text_field);
+    QWidget* focused = text_field_focused ? static_cast<QWidget*>(text_field) : d_window->d_display_widget;
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+
+    QTest::keySequence(focused, QKeySequence(QKeySequence::Paste));
+
+    if (text_field_focused) {
+        QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
+        QVERIFY(!d_window->d_modified);
+    } else {
+        QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2}));
+        QVERIFY(Page_Image(1).isNull());
+        QCOMPARE(Page_Image(2).convertToFormat(QImage::Format_RGB32), image);
+        QVERIFY(d_window->d_modified);
+        QVERIFY(d_window->d_action_save->isEnabled());
+    }
+}
+
+void TPlotboardTest::Test_Paste_Without_Image_Says_So()
+{
+    QApplication::clipboard()->setText(QStringLiteral("words"));
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::Ok, &box);
+    d_window->d_action_paste_image->trigger();
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(box.text.contains(QStringLiteral(">Nothing to Paste<")));
+    QVERIFY(box.informative_text.contains(QStringLiteral(">The clipboard holds no image.<")));
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
+    QVERIFY(!d_window->d_modified);
+}
+
+PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
+
+#include "tst_droppaste.moc"

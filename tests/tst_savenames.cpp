@@ -1,0 +1,124 @@
+// The names the save dialogs give: Save As and the PDF export add their
+// suffix to a name typed without one, and the exports refuse the open
+// document's own file.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "reportheaderdialog.h"
+#include "windowfixture.h"
+#include "windowtest.h"
+
+namespace {
+
+// Types the name of an existing file into a save dialog and answers its
+// question about replacing the file with Yes. The question comes up inside
+// the step, while the script's own timer waits for the step to return, so a
+// script of the step's own answers it.
+void Choose_Existing_File(TModalScript& script, const QString& file_name)
+{
+    script.Answer_Dialog<QFileDialog>([file_name](QFileDialog* dialog) {
+        TModalScript replace_question;
+        replace_question.Answer_Box(QMessageBox::Yes);
+        auto* name_edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name_edit);
+        name_edit->setText(file_name);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        QCOMPARE(replace_question.Remaining_Steps(), 0);
+    });
+}
+
+} // namespace
+
+class TPlotboardTest : public QObject, private TWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_Chosen_Name_Becomes_The_File_Written_data();
+    void Test_Chosen_Name_Becomes_The_File_Written();
+};
+
+void TPlotboardTest::init()
+{
+    QVERIFY(Make_Window_And_Folder());
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    d_window->d_page_widget->Add_Page_Entry(d_window->d_data.Add_Page(image));
+    d_window->d_action_export_pdf->setEnabled(true);
+    d_window->d_working_dir.setPath(d_folder->path());
+}
+
+void TPlotboardTest::cleanup()
+{
+    Drop_Window_And_Folder();
+}
+
+void TPlotboardTest::Test_Chosen_Name_Becomes_The_File_Written_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("save as, no suffix") << false << "report" << "report.plotsheet";
+    QTest::newRow("save as, with suffix") << false << "report.plotsheet" << "report.plotsheet";
+    QTest::newRow("save as, another suffix") << false << "report.v2" << "report.v2";
+    QTest::newRow("pdf, no suffix") << true << "report" << "report.pdf";
+    QTest::newRow("pdf, with suffix") << true << "report.pdf" << "report.pdf";
+    QTest::newRow("pdf, the open document") << true << "open.plotsheet" << QString();
+}
+
+void TPlotboardTest::Test_Chosen_Name_Becomes_The_File_Written()
+{
+    QFETCH(bool, pdf);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    const QString document = d_folder->filePath(QStringLiteral("open.plotsheet"));
+    QVERIFY(Write_File(document, "the open document"));
+    d_window->d_file_name = document;
+
+    TModalScript script;
+    TBoxSeen refusal;
+    if (pdf)
+        script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
+    if (written.isEmpty()) {
+        Choose_Existing_File(script, d_folder->filePath(typed));
+        script.Answer_Box(QMessageBox::Ok, &refusal);
+    } else {
+        script.Choose_File(d_folder->filePath(typed));
+    }
+    if (pdf)
+        d_window->d_action_export_pdf->trigger();
+    else
+        d_window->d_action_save_as->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QFile kept(document);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the open document"));
+    QStringList expected = {QStringLiteral("open.plotsheet")};
+    if (written.isEmpty()) {
+        QVERIFY(refusal.text.contains(QStringLiteral(">Export Refused<")));
+        QVERIFY(refusal.informative_text.contains(QStringLiteral("the export would overwrite it")));
+        QCOMPARE(refusal.icon, QMessageBox::Warning);
+    } else {
+        expected << written;
+    }
+    expected.sort();
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files, QDir::Name), expected);
+    if (!pdf)
+        QCOMPARE(d_window->d_file_name, d_folder->filePath(written));
+}
+
+PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
+
+#include "tst_savenames.moc"
