@@ -114,14 +114,12 @@ void TBaselines::Render_And_Save(const std::vector<TBenchPage>& pages, const TMa
     }
 }
 
-void TBaselines::Renumber(TData& data, const QList<int>& page_ids, int first_value, int increment)
+void TBaselines::Renumber(std::vector<TBenchPage>& pages, int first_value, int increment)
 {
     int value = first_value;
-    for (const int page_id : page_ids) {
-        data.Set_Active_Page(page_id);
-        const int count = data.Get_Item_Count();
-        for (int index = 0; index < count; ++index)
-            data.Set_Item_Value(data.Get_Item(index).id, value + index);
-        value = Next_Block_Start(value + count, increment);
+    for (TBenchPage& page : pages) {
+        for (TDataItem& item : page.items)
+            item.value = value++;
+        value = Next_Block_Start(value, increment);
     }
 }

@@ -34,8 +34,9 @@ public:
     // Each page's picture with its markers painted on it, saved as PNG.
     static void Render_And_Save(const std::vector<TBenchPage>& pages, const TMarkerPainter& painter,
                                 const QString& folder);
-    // The values that renumbering all pages gives, set in the model alone.
-    static void Renumber(TData& data, const QList<int>& page_ids, int first_value, int increment);
+    // The values that renumbering all pages gives, set by a direct loop over
+    // the pages' items in page order.
+    static void Renumber(std::vector<TBenchPage>& pages, int first_value, int increment);
 };
 
 #endif

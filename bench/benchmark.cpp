@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QPointF>
 #include <QSize>
 
 #include "baselines.h"
@@ -22,6 +24,33 @@ constexpr int reindex_increment = 2;
 // Growth exponents below this count as proportional growth, and a flow whose
 // exponent exceeds its baseline's by less than the excess grows like it.
 constexpr double linear_exponent_limit = 1.2;
+
+enum class Resident
+{
+    Now,
+    Peak
+};
+
+// VmRSS or VmHWM of this process.
+double Resident_Mb(Resident which)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    TBenchFailure::Require(status.open(QIODevice::ReadOnly), QStringLiteral("cannot read /proc/self/status"));
+    const QByteArray key = which == Resident::Now ? QByteArrayLiteral("VmRSS:") : QByteArrayLiteral("VmHWM:");
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong() / 1024.0;
+    }
+    throw TBenchFailure(QStringLiteral("no %1 in /proc/self/status").arg(QString::fromLatin1(key)));
+}
+
+// Linux sets the high-water mark back to the present resident size on "5".
+void Reset_Peak_Resident()
+{
+    QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));
+    TBenchFailure::Require(clear_refs.open(QIODevice::WriteOnly) && clear_refs.write("5") == 1,
+                           QStringLiteral("cannot reset the resident high-water mark"));
+}
 
 } // namespace
 
@@ -53,6 +82,8 @@ void TBenchmark::Run()
     Measure_Pdf_Export();
     Measure_Image_Export();
     Measure_Reindex();
+    Measure_Undo_Move();
+    Measure_Undo_Remove_Pages();
     Measure_Read_Growth();
     d_driver.reset();
     Measure_Peak_Memory();
@@ -236,34 +267,88 @@ void TBenchmark::Measure_Image_Export()
     Fresh_Folder(baseline_folder);
 }
 
-// Renumbering ends with the active page rebuilt in the view, as showing it
-// does; a note separates that rebuild from the rest of the flow.
+// Renumbering and its undo change the values of every page's items and redraw
+// the shown page's markers and list entries in place. Every timed renumbering
+// starts from the values before it, the one before undone untimed, and every
+// timed undo from the renumbered values, redone untimed.
 void TBenchmark::Measure_Reindex()
 {
-    d_report.Print_Heading(QStringLiteral("6. Renumber all pages (Edit_Reindex, dialog answered) of %1, %2 markers each; "
-                                          "baseline: setting the same values in the model")
+    d_report.Print_Heading(QStringLiteral("6. Renumber all pages (Edit_Reindex, dialog answered) of %1, %2 markers each, "
+                                          "then undo it (Edit > Undo); baseline: setting the same values by a direct "
+                                          "loop over the items and painting the shown page's markers")
                                .arg(Pages_Text())
                                .arg(d_sizes.reindex_markers));
     Build_Document(d_picture_files, std::vector<int>(static_cast<std::size_t>(d_sizes.page_count), d_sizes.reindex_markers));
     const QList<int> page_ids = d_driver->Page_Ids();
-    const double flow = d_timer.Median_Ms([this]() { d_driver->Reindex_All_Pages(reindex_first_value); });
+    const int value_before = d_driver->First_Item_Value(page_ids.first());
+    std::vector<TBenchPage> pages = d_driver->Pages();
+    const TMarkerPainter painter(d_driver->Label_Size(), d_driver->Label_Color());
+
+    d_driver->Reindex_All_Pages(reindex_first_value);
+    const double flow = d_timer.Median_Ms([this]() { d_driver->Undo(); },
+                                          [this]() { d_driver->Reindex_All_Pages(reindex_first_value); });
     TBenchFailure::Require(d_driver->First_Item_Value(page_ids.first()) == reindex_first_value,
                            QStringLiteral("renumbering did not give the first item the first value"));
-    TData data;
-    const double baseline = d_timer.Median_Ms(
-        [this, &data]() { data = d_driver->Document(); },
-        [&data, &page_ids]() { TBaselines::Renumber(data, page_ids, reindex_first_value, reindex_increment); });
-    const double rebuild = d_timer.Median_Ms([this, &page_ids]() { d_driver->Show_Page(page_ids.first()); });
+    d_driver->Undo();
+    const double undo = d_timer.Median_Ms([this]() { d_driver->Redo(); }, [this]() { d_driver->Undo(); });
+    TBenchFailure::Require(d_driver->First_Item_Value(page_ids.first()) == value_before,
+                           QStringLiteral("undoing the renumbering did not give the first item its value back"));
+    const double baseline = d_timer.Median_Ms([&pages, &painter]() {
+        TBaselines::Renumber(pages, reindex_first_value, reindex_increment);
+        painter.Paint_All(pages.front().items);
+    });
     d_report.Add_Result(QStringLiteral("6 renumber all pages"), flow, baseline, QStringLiteral("ms"));
-    const QString rest = flow > rebuild ? QStringLiteral("the rest, %1 ms, is %2 x the baseline")
-                                              .arg(flow - rebuild, 0, 'f', 1)
-                                              .arg((flow - rebuild) / baseline, 0, 'f', 1)
-                                        : QStringLiteral("the rest is within the measurement's noise");
-    d_report.Add_Note(QStringLiteral("6 of the flow, %1 ms are the rebuild of the active page (%2 markers) in the view "
-                                     "(measured as showing that page again); %3")
-                          .arg(rebuild, 0, 'f', 1)
-                          .arg(d_sizes.reindex_markers)
-                          .arg(rest));
+    d_report.Add_Result(QStringLiteral("6 undo the renumbering"), undo, baseline, QStringLiteral("ms"));
+}
+
+// A marker of the shown page of that document moved as a drag moves it, and
+// the move undone, each time a real change: the moves go round three places,
+// so that a move after an undo also goes elsewhere, and every timed undo
+// follows an untimed move.
+void TBenchmark::Measure_Undo_Move()
+{
+    d_report.Print_Heading(QStringLiteral("11. Undo a move (Edit > Undo) on a page of %1 markers; "
+                                          "baseline: the move itself, as the drag's release makes it")
+                               .arg(d_sizes.reindex_markers));
+    const int page_id = d_driver->Page_Ids().first();
+    const TDataItem item = d_driver->Pages().front().items.front();
+    int moves = 0;
+    const auto move = [this, &item, &moves]() {
+        ++moves;
+        d_driver->Move_Item(item.id, item.position + QPointF(3, 2) * (moves % 3 + 1));
+    };
+    const double baseline = d_timer.Median_Ms(move);
+    QPointF before_move;
+    const double flow = d_timer.Median_Ms(
+        [this, &move, &before_move, page_id, &item]() {
+            before_move = d_driver->Item_Position(page_id, item.id);
+            move();
+        },
+        [this]() { d_driver->Undo(); });
+    TBenchFailure::Require(d_driver->Item_Position(page_id, item.id) == before_move,
+                           QStringLiteral("the undo did not put the marker back"));
+    d_report.Add_Result(QStringLiteral("11 undo a move"), flow, baseline, QStringLiteral("ms"));
+}
+
+// The removed pages stay in the history with their pictures shared, so that
+// neither the removal nor its undo copies a picture. The peak is measured from
+// a reset of the process's resident high-water mark.
+void TBenchmark::Measure_Undo_Remove_Pages()
+{
+    d_report.Print_Heading(QStringLiteral("12. Remove all %1 (the page panel's Remove, answered Yes) and undo it; "
+                                          "peak resident memory added; baseline: the bytes of the decoded pictures")
+                               .arg(Pages_Text()));
+    const double decoded_mb = d_driver->Decoded_Picture_Bytes() / 1.0e6;
+    const int pages = d_driver->Page_Ids().size();
+    const double peak = d_timer.Median_Of([this, pages]() {
+        const double before = Resident_Mb(Resident::Now);
+        Reset_Peak_Resident();
+        d_driver->Remove_All_Pages();
+        d_driver->Undo();
+        TBenchFailure::Require(d_driver->Page_Ids().size() == pages, QStringLiteral("the undo did not bring the pages back"));
+        return Resident_Mb(Resident::Peak) - before;
+    });
+    d_report.Add_Result(QStringLiteral("12 peak memory added by remove and undo"), peak, decoded_mb, QStringLiteral("MB"));
 }
 
 void TBenchmark::Measure_Read_Growth()

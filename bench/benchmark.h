@@ -2,7 +2,8 @@
 #define BENCHMARK_H
 
 // TBenchmark runs every measurement once, in order: save, open, page display
-// by marker count, PDF export, image export, renumbering, the growth of
+// by marker count, PDF export, image export, renumbering and its undo, the
+// undo of a move, the memory of removing every page and undoing it, the growth of
 // reading with items and pages, peak memory of opening and start-up. It makes the synthetic pictures and documents in a
 // temporary folder of its own and prints each flow against its baseline.
 
@@ -39,6 +40,8 @@ private:
     void Measure_Pdf_Export();
     void Measure_Image_Export();
     void Measure_Reindex();
+    void Measure_Undo_Move();
+    void Measure_Undo_Remove_Pages();
     void Measure_Read_Growth();
     void Measure_Peak_Memory();
     void Measure_Startup();

@@ -1,6 +1,7 @@
 #include "plotboardtest.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "benchfailure.h"
 #include "displaywidget.h"
@@ -48,6 +50,18 @@ void Answer_Reindex_Dialog(int first_value, int retries_left)
         if (button->text() == QStringLiteral("Apply"))
             button->click();
     }
+}
+
+// Answers the question before a removal with Yes.
+void Answer_Question_Yes(int retries_left)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+        if (retries_left > 0)
+            QTimer::singleShot(dialog_retry_ms, [retries_left]() { Answer_Question_Yes(retries_left - 1); });
+        return;
+    }
+    box->button(QMessageBox::Yes)->click();
 }
 
 } // namespace
@@ -157,6 +171,42 @@ void TPlotboardTest::Reindex_All_Pages(int first_value)
     Check_No_Unexpected_Dialog();
 }
 
+// A marker dragged and let go: the view places it, and its release reports
+// the new centre, which becomes one undo step.
+void TPlotboardTest::Move_Item(int item_id, const QPointF& centre)
+{
+    const int steps = d_window->d_undo_stack->index();
+    d_window->d_display_widget->Set_Item_Position(item_id, centre);
+    QApplication::processEvents();
+    TBenchFailure::Require(d_window->d_undo_stack->index() == steps + 1, QStringLiteral("the move made no undo step"));
+}
+
+// The Remove button of the page panel with every page selected, the question
+// answered.
+void TPlotboardTest::Remove_All_Pages()
+{
+    QTimer::singleShot(0, []() { Answer_Question_Yes(dialog_retries); });
+    d_window->Remove_Pages(Page_Ids());
+    QApplication::processEvents();
+    Check_No_Unexpected_Dialog();
+    TBenchFailure::Require(d_window->d_data.Get_Page_Count() == 0, QStringLiteral("the pages were not removed"));
+}
+
+// Edit > Undo and Redo; like the other flows they end with the repaint.
+void TPlotboardTest::Undo()
+{
+    TBenchFailure::Require(d_window->d_action_undo->isEnabled(), QStringLiteral("nothing to undo"));
+    d_window->d_action_undo->trigger();
+    QApplication::processEvents();
+}
+
+void TPlotboardTest::Redo()
+{
+    TBenchFailure::Require(d_window->d_action_redo->isEnabled(), QStringLiteral("nothing to redo"));
+    d_window->d_action_redo->trigger();
+    QApplication::processEvents();
+}
+
 TPdfOptions TPlotboardTest::Pdf_Options() const
 {
     TPdfOptions options;
@@ -224,6 +274,11 @@ int TPlotboardTest::First_Item_Value(int page_id)
     const int value = d_window->d_data.Get_Item_Count() > 0 ? d_window->d_data.Get_Item(0).value : 0;
     Restore_Active_Page(active_page);
     return value;
+}
+
+QPointF TPlotboardTest::Item_Position(int page_id, int item_id) const
+{
+    return d_window->d_document.Get_Item(page_id, item_id).position;
 }
 
 // A message box or dialog that a flow opens unasked (an error report, a

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QList>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,10 @@ public:
     void Export_Pdf(const QString& file_name);
     void Export_Images(const QString& folder);
     void Reindex_All_Pages(int first_value);
+    void Move_Item(int item_id, const QPointF& centre);
+    void Remove_All_Pages();
+    void Undo();
+    void Redo();
 
     // What the baselines work on.
     TPdfOptions Pdf_Options() const;
@@ -53,6 +58,7 @@ public:
     TData Document() const;
     qint64 Decoded_Picture_Bytes();
     int First_Item_Value(int page_id);
+    QPointF Item_Position(int page_id, int item_id) const;
 
 private:
     void Watch_For_Unexpected_Dialogs();

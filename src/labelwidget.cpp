@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QToolButton>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include "labelwidget.h"
@@ -143,8 +144,10 @@ void TLabelWidget::Update_Item_Entry(const TDataItem& item)
     if (!entry)
         return;
     Show_Item(entry, item);
-    // The editors show the changed item when it is the one selected.
-    if (entry->isSelected() && d_item_list->selectedItems().size() == 1) {
+    // The editors show the changed item when it is the one selected; the
+    // selection's ranges tell that without listing every selected entry.
+    const QItemSelection selection = d_item_list->selectionModel()->selection();
+    if (entry->isSelected() && selection.size() == 1 && selection.first().height() == 1) {
         const QSignalBlocker value_blocker(d_value_edit);
         const QSignalBlocker text_blocker(d_text_edit);
         const QSignalBlocker border_blocker(d_border_combo);
@@ -363,13 +366,21 @@ void TLabelWidget::Show_Single_Entry(const QListWidgetItem* entry)
     Set_Border_Type(entry->data(Role_Border).toInt());
 }
 
+// Each role is set only when it changes: every change is a signal the list
+// view handles, and renumbering changes the values alone.
 void TLabelWidget::Show_Item(QListWidgetItem* entry, const TDataItem& item) const
 {
-    entry->setText(Entry_Text(item.value, item.text));
-    entry->setIcon(Entry_Icon(d_border_combo, item.border_type));
-    entry->setData(Role_Value, item.value);
-    entry->setData(Role_Text, item.text);
-    entry->setData(Role_Border, item.border_type);
+    const QString text = Entry_Text(item.value, item.text);
+    if (entry->text() != text)
+        entry->setText(text);
+    if (entry->data(Role_Border) != QVariant(item.border_type)) {
+        entry->setIcon(Entry_Icon(d_border_combo, item.border_type));
+        entry->setData(Role_Border, item.border_type);
+    }
+    if (entry->data(Role_Value) != QVariant(item.value))
+        entry->setData(Role_Value, item.value);
+    if (entry->data(Role_Text) != QVariant(item.text))
+        entry->setData(Role_Text, item.text);
 }
 
 void TLabelWidget::Apply_Border_Type(int border_type)
