@@ -315,6 +315,27 @@ QPixmap TDisplayWidget::Render_Page()
     return picture;
 }
 
+void TDisplayWidget::Set_Markers_Visible(bool visible)
+{
+    for (TMarkerItem* item : d_items)
+        item->setVisible(visible);
+}
+
+std::vector<QRectF> TDisplayWidget::Marker_Rects() const
+{
+    const QPointF page_origin = d_scene->sceneRect().topLeft();
+    std::vector<QRectF> rects;
+    rects.reserve(d_items.size());
+    for (const TMarkerItem* item : d_items)
+        rects.push_back(item->sceneBoundingRect().translated(-page_origin));
+    return rects;
+}
+
+QPixmap TDisplayWidget::Marker_Picture(int value, int border_type) const
+{
+    return Create_Item_Pixmap(value, border_type, false);
+}
+
 void TDisplayWidget::mousePressEvent(QMouseEvent* event)
 {
     const bool left_held = event->buttons() & Qt::LeftButton;

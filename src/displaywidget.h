@@ -14,6 +14,7 @@
 #include <QGraphicsView>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -61,6 +62,13 @@ public:
     void Set_Label_Size(const QSize& label_size, int font_size);
     void Set_Label_Color(const QColor& color);
     QPixmap Render_Page();
+    // For the compact report: the markers hidden or shown for Render_Page,
+    // and each marker's rectangle in the pixels of the rendered page.
+    void Set_Markers_Visible(bool visible);
+    std::vector<QRectF> Marker_Rects() const;
+    // The picture of an unselected marker showing its number, as the view
+    // paints it at the current size and colour.
+    QPixmap Marker_Picture(int value, int border_type) const;
 
 signals:
     void Right_Mouse_Click(const QPointF& scene_point);

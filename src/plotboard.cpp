@@ -346,6 +346,9 @@ void TPlotboard::Apply_Stored_Settings()
 
     d_settings_widget->Set_Pdf_Orientation(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0));
     d_settings_widget->Set_Pdf_Resolution(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2));
+    d_settings_widget->Set_Pdf_Legend(Read_Int(settings, QStringLiteral("PDF_Legend"), 0));
+    d_settings_widget->Set_Pdf_Page_Titles(Read_Bool(settings, QStringLiteral("PDF_Page_Titles"), false));
+    d_settings_widget->Set_Pdf_Pictures(Read_Int(settings, QStringLiteral("PDF_Pictures"), 0));
     d_label_widget->Set_Border_Type(Read_Int(settings, QStringLiteral("Border_Type"), Border_Ellipse));
 
     d_label_dock->setVisible(Read_Bool(settings, QStringLiteral("Label_Visible"), true));
@@ -423,6 +426,9 @@ void TPlotboard::Store_Settings()
     settings.setValue(QStringLiteral("Label_Color"), d_settings_widget->Get_Color().name());
     settings.setValue(QStringLiteral("PDF_Orientation"), d_settings_widget->Get_Pdf_Orientation());
     settings.setValue(QStringLiteral("PDF_Resolution"), d_settings_widget->Get_Pdf_Resolution());
+    settings.setValue(QStringLiteral("PDF_Legend"), d_settings_widget->Get_Pdf_Legend());
+    settings.setValue(QStringLiteral("PDF_Page_Titles"), d_settings_widget->Get_Pdf_Page_Titles());
+    settings.setValue(QStringLiteral("PDF_Pictures"), d_settings_widget->Get_Pdf_Pictures());
     settings.setValue(QStringLiteral("Border_Type"), d_label_widget->Get_Border_Type());
     settings.setValue(QStringLiteral("Label_Visible"), d_label_dock->isVisible());
     settings.setValue(QStringLiteral("Settings_Visible"), d_settings_dock->isVisible());

@@ -25,7 +25,7 @@ private slots:
     void init();
     void cleanup();
 
-    void Test_Close_Writes_All_Nineteen_Keys_Before_The_Question();
+    void Test_Close_Writes_All_Keys_Before_The_Question();
     void Test_Close_Without_Changes_Asks_Nothing();
     void Test_Close_Answered_No_Closes_Without_Saving();
     void Test_Close_Answered_Yes_Saves_And_Closes();
@@ -62,7 +62,7 @@ void TPlotboardTest::Add_Page()
     d_window->d_modified = true;
 }
 
-void TPlotboardTest::Test_Close_Writes_All_Nineteen_Keys_Before_The_Question()
+void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
 {
     TPlotboard& window = *d_window;
     window.move(120, 90);
@@ -102,7 +102,7 @@ void TPlotboardTest::Test_Close_Writes_All_Nineteen_Keys_Before_The_Question()
 
     QVERIFY(QFile::exists(copy_name));
     QSettings settings(copy_name, QSettings::IniFormat);
-    QCOMPARE(settings.childKeys().size(), 19);
+    QCOMPARE(settings.childKeys().size(), 22);
     QCOMPARE(settings.value("Mainwindow_Position").toPoint(), window.pos());
     QCOMPARE(settings.value("Mainwindow_Size").toSize(), window.size());
     QCOMPARE(settings.value("Working_Path").toString(), QDir(d_folder->path()).absolutePath());

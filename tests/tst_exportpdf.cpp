@@ -1,9 +1,15 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -34,8 +40,9 @@ private slots:
     void Test_Report_Has_A_Page_Per_Document_Page_In_List_Order();
     void Test_Invalid_Request_Writes_Nothing_data();
     void Test_Invalid_Request_Writes_Nothing();
-    void Test_Unwritable_File_Ends_Silently_With_No_File_data();
-    void Test_Unwritable_File_Ends_Silently_With_No_File();
+    void Test_Unwritable_File_Is_Reported_And_Leaves_No_File_data();
+    void Test_Unwritable_File_Is_Reported_And_Leaves_No_File();
+    void Test_Failed_Export_Keeps_The_Earlier_Report();
     void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
     void Test_Export_Command_Writes_The_Report_data();
     void Test_Export_Command_Writes_The_Report();
@@ -53,6 +60,36 @@ private:
 
 namespace
 {
+
+// Lowers the largest file this process may write for its lifetime, so that
+// writes beyond it fail as on a full disk; -1 leaves the limit alone. The
+// signal that the kernel sends then is ignored, as the write's error says
+// enough.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &d_previous);
+        d_previous_handler = signal(SIGXFSZ, SIG_IGN);
+        if (bytes >= 0) {
+            rlimit limit = d_previous;
+            limit.rlim_cur = rlim_t(bytes);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &d_previous);
+        signal(SIGXFSZ, d_previous_handler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit d_previous{};
+    sighandler_t d_previous_handler = SIG_DFL;
+};
 
 struct TPdfImage
 {
@@ -267,18 +304,23 @@ void TPlotboardTest::Test_Invalid_Request_Writes_Nothing()
     QVERIFY(!QFile::exists(Pdf_Path()));
 }
 
-void TPlotboardTest::Test_Unwritable_File_Ends_Silently_With_No_File_data()
+void TPlotboardTest::Test_Unwritable_File_Is_Reported_And_Leaves_No_File_data()
 {
     QTest::addColumn<QString>("file_name");
+    QTest::addColumn<qint64>("file_size_limit");
 
-    // Neither can be written, not even by root.
-    QTest::newRow("below a regular file") << QStringLiteral("not a folder/report.pdf");
-    QTest::newRow("in a missing folder") << QStringLiteral("missing/report.pdf");
+    // None of these can be written, not even by root.
+    QTest::newRow("below a regular file") << QStringLiteral("not a folder/report.pdf") << qint64(-1);
+    QTest::newRow("in a missing folder") << QStringLiteral("missing/report.pdf") << qint64(-1);
+    QTest::newRow("onto a device") << QStringLiteral("/dev/full") << qint64(-1);
+    // A file size limit fails the writes as a full disk does.
+    QTest::newRow("over the file size limit") << QStringLiteral("report.pdf") << qint64(4096);
 }
 
-void TPlotboardTest::Test_Unwritable_File_Ends_Silently_With_No_File()
+void TPlotboardTest::Test_Unwritable_File_Is_Reported_And_Leaves_No_File()
 {
     QFETCH(QString, file_name);
+    QFETCH(qint64, file_size_limit);
 
     QFile blocker(d_folder->filePath(QStringLiteral("not a folder")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -287,14 +329,49 @@ void TPlotboardTest::Test_Unwritable_File_Ends_Silently_With_No_File()
     d_window->d_page_widget->Select_Page(1);
     QCOMPARE(Marker_Count(), 1);
 
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!d_window->Export_Pdf(d_folder->filePath(file_name), d_window->d_page_widget->Get_Page_Ids(), TPdfOptions()));
+    TBoxSeen seen;
+    TModalScript script;
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    bool exported = true;
+    {
+        const TFileSizeLimit limit(file_size_limit);
+        exported = d_window->Export_Pdf(QDir(d_folder->path()).filePath(file_name), d_window->d_page_widget->Get_Page_Ids(),
+                                        TPdfOptions());
+    }
+    QVERIFY(!exported);
 
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QVERIFY2(seen.text.contains(QStringLiteral(">Error Exporting PDF<")), qPrintable(seen.text));
+    QVERIFY2(seen.informative_text.contains(QStringLiteral("cannot be written")), qPrintable(seen.informative_text));
+    QVERIFY(!seen.detailed_text.isEmpty());
+    QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList({"not a folder"}));
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
     QCOMPARE(Marker_Count(), 1);
     QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(600, 200));
+}
+
+void TPlotboardTest::Test_Failed_Export_Keeps_The_Earlier_Report()
+{
+    Add_Three_Pages_Listed_2_1_3();
+    QVERIFY(Write_File(Pdf_Path(), QByteArray("earlier report")));
+
+    TModalScript script;
+    script.Answer_Box(QMessageBox::Ok);
+    bool exported = true;
+    {
+        const TFileSizeLimit limit(4096);
+        exported = d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), TPdfOptions());
+    }
+    QVERIFY(!exported);
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QFile report(Pdf_Path());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), QByteArray("earlier report"));
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({"report.pdf"}));
 }
 
 void TPlotboardTest::Test_Export_Without_Active_Page_Leaves_The_Placeholder()

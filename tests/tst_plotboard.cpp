@@ -155,6 +155,9 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     QCOMPARE(window->d_settings_widget->Get_Item_Display_Format(), QStringLiteral("Item[%1]"));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 0);
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 2);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 0);
+    QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 0);
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Ellipse));
     QVERIFY(window->d_settings_widget->Get_Track_Item());
     QVERIFY(window->d_display_widget->d_track_selected);
@@ -530,6 +533,9 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         window->d_settings_widget->Set_Color(QColor(1, 2, 3));
         window->d_settings_widget->Set_Pdf_Orientation(1);
         window->d_settings_widget->Set_Pdf_Resolution(3);
+        window->d_settings_widget->Set_Pdf_Legend(1);
+        window->d_settings_widget->Set_Pdf_Page_Titles(true);
+        window->d_settings_widget->Set_Pdf_Pictures(1);
         window->d_settings_widget->Set_Track_Item(false);
         window->d_label_widget->Set_Border_Type(Border_Triangle);
         window->d_working_dir.setPath(QDir::tempPath());
@@ -545,7 +551,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     keys.sort();
     QStringList expected({"Mainwindow_Position", "Mainwindow_Size", "Working_Path", "Track_Selected_Label",
                           "Label_Size", "Item_Display_Format", "Label_Color", "PDF_Orientation", "PDF_Resolution",
-                          "Border_Type", "Label_Visible", "Settings_Visible", "Page_Visible", "Label_Floating",
+                          "PDF_Legend", "PDF_Page_Titles", "PDF_Pictures", "Border_Type", "Label_Visible", "Settings_Visible", "Page_Visible", "Label_Floating",
                           "Settings_Floating", "Page_Floating", "Label_Position", "Settings_Position",
                           "Page_Position"});
     expected.sort();
@@ -566,6 +572,9 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(window->d_settings_widget->Get_Color(), QColor(1, 2, 3));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 1);
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 3);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 1);
+    QVERIFY(window->d_settings_widget->Get_Pdf_Page_Titles());
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 1);
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Triangle));
     QCOMPARE(window->d_working_dir.absolutePath(), QDir(QDir::tempPath()).absolutePath());
