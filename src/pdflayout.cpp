@@ -134,8 +134,10 @@ TPdfPagePlan TPdfLayout::Plan_Picture_Page(const QSize& picture_size, int legend
     if (legend_rows > 0 && frame.bottom() - plan.picture.bottom() - gap < legend_rows * row_height) {
         const int kept_rows = qMin(legend_rows, Minimum_Legend_Rows);
         plan.picture_room = QSize(frame.width(), qMax(frame.height() - gap - kept_rows * row_height, 1));
-        plan.picture = Picture_Rect(picture_size.scaled(plan.picture_room, Qt::KeepAspectRatio));
-        plan.picture.moveTop(frame.top());
+        const QSize scaled = picture_size.scaled(plan.picture_room, Qt::KeepAspectRatio);
+        plan.picture = Picture_Rect(scaled);
+        plan.picture.setTop(frame.top());
+        plan.picture.setHeight(scaled.height());
     }
     const int legend_top = plan.picture.bottom() + 1 + gap;
     plan.rows = qBound(0, (frame.bottom() + 1 - legend_top) / row_height, legend_rows);

@@ -250,6 +250,8 @@ void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePl
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
     d_painter.drawImage(QRectF(target), background.convertToFormat(QImage::Format_RGB32), QRectF());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    if (page.marker_rects.empty())
+        return;
     const double scale = page.picture.width() > 0 ? double(scaled.width()) / page.picture.width() : 1.0;
     d_painter.drawImage(QRectF(target), Marker_Overlay(scaled, page.marker_rects, scale), QRectF());
 }
