@@ -24,6 +24,8 @@ const int Header_Points = 12;
 const int Footer_Points = 6;
 const int Title_Points = 10;
 const int Legend_Points = 9;
+// Characters of the first line that a wrap at a word's end may leave empty.
+const int Wrap_Allowance = 12;
 
 // The paper of the printer set-up, which the report has always used.
 QPageSize Report_Paper()
@@ -274,7 +276,10 @@ void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegend
                              display.Marker_Picture(row.value, row.border_type), QRectF());
         const QRect text_rect(QPoint(legend_rect.left() + row_height + padding, top),
                               QPoint(legend_rect.right(), top + row_height - 1));
-        d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                           metrics.elidedText(row.text, Qt::ElideRight, text_rect.width()));
+        // A row holds two lines of text; a longer text is cut short with an
+        // ellipsis, with room left for the wrap at a word's end.
+        const QString text = metrics.elidedText(row.text.simplified(), Qt::ElideRight,
+                                                2 * text_rect.width() - Wrap_Allowance * metrics.averageCharWidth());
+        d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
     }
 }
