@@ -315,19 +315,31 @@ QPixmap TDisplayWidget::Render_Page()
     return picture;
 }
 
+// Everything over the background counts: markers and whatever the scene
+// shows with them. Only what this call hid is shown again.
 void TDisplayWidget::Set_Markers_Visible(bool visible)
 {
-    for (TMarkerItem* item : d_items)
-        item->setVisible(visible);
+    if (visible) {
+        for (QGraphicsItem* item : d_hidden_items)
+            item->show();
+        d_hidden_items.clear();
+        return;
+    }
+    for (QGraphicsItem* item : d_scene->items()) {
+        if (item != d_background_item && item->parentItem() == nullptr && item->isVisible()) {
+            item->hide();
+            d_hidden_items.push_back(item);
+        }
+    }
 }
 
 std::vector<QRectF> TDisplayWidget::Marker_Rects() const
 {
     const QPointF page_origin = d_scene->sceneRect().topLeft();
     std::vector<QRectF> rects;
-    rects.reserve(d_items.size());
-    for (const TMarkerItem* item : d_items)
-        rects.push_back(item->sceneBoundingRect().translated(-page_origin));
+    for (const QGraphicsItem* item : d_scene->items())
+        if (item != d_background_item && item->isVisible())
+            rects.push_back(item->sceneBoundingRect().translated(-page_origin));
     return rects;
 }
 

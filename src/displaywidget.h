@@ -62,8 +62,9 @@ public:
     void Set_Label_Size(const QSize& label_size, int font_size);
     void Set_Label_Color(const QColor& color);
     QPixmap Render_Page();
-    // For the compact report: the markers hidden or shown for Render_Page,
-    // and each marker's rectangle in the pixels of the rendered page.
+    // For the compact report: the markers (and all else over the background)
+    // hidden or shown again for Render_Page, and their rectangles in the
+    // pixels of the rendered page.
     void Set_Markers_Visible(bool visible);
     std::vector<QRectF> Marker_Rects() const;
     // The picture of an unselected marker showing its number, as the view
@@ -110,6 +111,8 @@ private:
     Qt::MouseButtons d_mouse_buttons;
     QPointF d_last_mouse_position;
     QColor d_label_color;
+    // What Set_Markers_Visible(false) hid.
+    std::vector<QGraphicsItem*> d_hidden_items;
 
 public:
     // Centre the view on the selected marker when the selection comes from

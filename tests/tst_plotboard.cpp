@@ -85,6 +85,7 @@ private slots:
     void Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range_data();
     void Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range();
     void Test_Stored_Display_Settings_Reach_Panels_And_View();
+    void Test_Unusable_Report_Choices_Mean_The_Defaults();
     void Test_Stored_Working_Path_Becomes_Working_Folder_data();
     void Test_Stored_Working_Path_Becomes_Working_Folder();
     void Test_Working_Folder_Is_The_Chosen_File_Folder_data();
@@ -270,6 +271,17 @@ void TPlotboardTest::Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range(
     QCOMPARE(window->d_settings_widget->Get_Label_Size(), slider);
     QCOMPARE(Marker_Size(*window), marker);
     QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Unusable_Report_Choices_Mean_The_Defaults()
+{
+    Write_Settings_Text("[General]\nPDF_Orientation=sideways\nPDF_Legend=5\nPDF_Page_Titles=@Point(1 2)\n"
+                        "PDF_Pictures=@Size(1 1)\n");
+    auto window = Make_Window();
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 0);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 0);
+    QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 0);
 }
 
 void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
