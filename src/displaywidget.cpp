@@ -333,9 +333,12 @@ void TDisplayWidget::Set_Markers_Visible(bool visible)
     }
 }
 
+// The rendered page starts at the picture's corner, or without a picture at
+// the corner of the markers' extent.
 std::vector<QRectF> TDisplayWidget::Marker_Rects() const
 {
-    const QPointF page_origin = d_scene->sceneRect().topLeft();
+    const QPointF page_origin = d_background_item->pixmap().isNull() ? d_scene->sceneRect().topLeft()
+                                                                      : d_background_item->sceneBoundingRect().topLeft();
     std::vector<QRectF> rects;
     for (const QGraphicsItem* item : d_scene->items())
         if (item != d_background_item && item->isVisible())

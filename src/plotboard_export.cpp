@@ -179,7 +179,12 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
     TPdfReport report(&file, options, Report_Title(options, d_file_name));
     report.Set_Page_Count(Report_Page_Count(report, page_ids));
     for (const int page_id : page_ids) {
-        if (!report.Write_Page(Report_Page(page_id, options), *d_display_widget)) {
+        const TReportPage page = Report_Page(page_id, options);
+        if (page.picture.isNull()) {
+            d_error_text = QStringLiteral("The page \"%1\" cannot be drawn.").arg(page.name);
+            return false;
+        }
+        if (!report.Write_Page(page, *d_display_widget)) {
             d_error_text = report.Failure();
             return false;
         }
