@@ -54,6 +54,7 @@ private slots:
     void Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers();
     void Test_Export_Command_Writes_The_Report_data();
     void Test_Export_Command_Writes_The_Report();
+    void Test_Panel_Choices_Reach_The_Report();
     void Test_Rejected_Header_Dialog_Writes_Nothing();
     void Test_Cancelled_File_Dialog_Keeps_The_Typed_Header();
 
@@ -536,6 +537,32 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
     QCOMPARE(d_window->d_modified, modified);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
     QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(200, 300));
+}
+
+void TPlotboardTest::Test_Panel_Choices_Reach_The_Report()
+{
+    const int page_id = Add_Photo_Page(QSize(900, 600), 2);
+    d_window->d_page_widget->Set_Page_Name(page_id, QStringLiteral("Boiler room"));
+    d_window->d_action_export_pdf->setEnabled(true);
+    TSettingsWidget* panel = d_window->d_settings_widget;
+    panel->Set_Pdf_Orientation(2);
+    panel->Set_Pdf_Legend(1);
+    panel->Set_Pdf_Page_Titles(true);
+    panel->Set_Pdf_Pictures(1);
+
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
+    script.Choose_File(Pdf_Path());
+    d_window->d_action_export_pdf->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
+    QCOMPARE(texts.size(), 1);
+    for (const QString& text : {QStringLiteral("Boiler room"), QStringLiteral("Valve 1"), QStringLiteral("Valve 2")})
+        QVERIFY2(texts.first().contains(text), qPrintable(texts.first()));
+    QCOMPARE(Pdf_Page_Sizes(Pdf_Path(), 1).value(0).toSize(), Default_Paper_Size().transposed().toSize());
+    QCOMPARE(Pdf_Images(Pdf_Path()).value(0).encoding, QStringLiteral("jpeg"));
 }
 
 void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
