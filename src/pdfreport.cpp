@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include "displaywidget.h"
+#include "pdflayout.h"
 
 namespace
 {
@@ -55,6 +56,15 @@ QImage Marker_Overlay(const QImage& picture, const std::vector<QRectF>& marker_r
     return overlay;
 }
 
+// Where the picture scaled to the given size goes: centred across the frame
+// as the plan has it, at the plan's top.
+QRect Picture_Target(const TPdfLayout& layout, const TPdfPagePlan& plan, const QSize& scaled_size)
+{
+    QRect target = layout.Picture_Rect(scaled_size);
+    target.moveTop(plan.picture.top());
+    return target;
+}
+
 }
 
 TCheckedOutput::TCheckedOutput(QIODevice* target)
@@ -95,44 +105,19 @@ TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const QStr
 
 int TPdfReport::Pages_For(const QSize& picture_size, int legend_rows) const
 {
-    const QPageLayout::Orientation orientation = Orientation_For(picture_size);
-    const int row_height = Legend_Row_Height();
-    const TPdfLayout& layout = Layout(orientation, d_options.page_titles);
-    int remaining = legend_rows - layout.Plan_Picture_Page(picture_size, legend_rows, row_height).rows;
-    int pages = 1;
-    for (; remaining > 0; ++pages)
-        remaining -= Layout(orientation, true).Plan_Continuation_Page(remaining, row_height).rows;
-    return pages;
+    return int(Rows_Per_Page(picture_size, legend_rows).size());
 }
 
 bool TPdfReport::Write_Page(const TReportPage& page, const TDisplayWidget& display)
 {
-    const QPageLayout::Orientation orientation = Orientation_For(page.picture.size());
-    const int row_count = int(page.legend.size());
-    if (!Start_Page(orientation))
+    const std::vector<int> rows_per_page = Rows_Per_Page(page.picture.size(), int(page.legend.size()));
+    if (!Write_Picture_Page(page, display))
         return false;
-    const TPdfLayout& layout = Layout(orientation, d_options.page_titles);
-    Draw_Page_Frame(layout);
-    if (d_options.page_titles)
-        Draw_Title(layout, page.name);
-    const TPdfPagePlan plan = layout.Plan_Picture_Page(page.picture.size(), row_count, Legend_Row_Height());
-    if (d_options.pictures == 1)
-        Draw_Compact_Picture(layout, plan, page);
-    else
-        Draw_Picture(layout, plan, page);
-    Draw_Legend(plan.legend, page.legend, 0, plan.rows, display);
-
-    const TPdfLayout& continued_layout = Layout(orientation, true);
-    const QString continued = QStringLiteral("(continued)");
-    const QString continued_title = d_options.page_titles ? page.name + QChar(' ') + continued : continued;
-    for (int first = plan.rows; first < row_count;) {
-        if (!Start_Page(orientation))
+    int first = rows_per_page.front();
+    for (std::size_t index = 1; index < rows_per_page.size(); ++index) {
+        if (!Write_Continuation_Page(page, first, rows_per_page.at(index), display))
             return false;
-        Draw_Page_Frame(continued_layout);
-        Draw_Title(continued_layout, continued_title);
-        const TPdfPagePlan continued_plan = continued_layout.Plan_Continuation_Page(row_count - first, Legend_Row_Height());
-        Draw_Legend(continued_plan.legend, page.legend, first, continued_plan.rows, display);
-        first += continued_plan.rows;
+        first += rows_per_page.at(index);
     }
     return true;
 }
@@ -148,6 +133,52 @@ QString TPdfReport::Failure() const
         return d_output.Failure();
     return d_painter.isActive() ? QStringLiteral("The report could not be completed.")
                                 : QStringLiteral("The report could not be started.");
+}
+
+// The first page takes the rows that fit with the picture, the pages after
+// it those that fill their frames.
+std::vector<int> TPdfReport::Rows_Per_Page(const QSize& picture_size, int legend_rows) const
+{
+    const QPageLayout::Orientation orientation = Orientation_For(picture_size);
+    const int row_height = Legend_Row_Height();
+    std::vector<int> rows_per_page{
+        Layout(orientation, d_options.page_titles).Plan_Picture_Page(picture_size, legend_rows, row_height).rows};
+    for (int remaining = legend_rows - rows_per_page.front(); remaining > 0; remaining -= rows_per_page.back())
+        rows_per_page.push_back(Layout(orientation, true).Plan_Continuation_Page(remaining, row_height).rows);
+    return rows_per_page;
+}
+
+bool TPdfReport::Write_Picture_Page(const TReportPage& page, const TDisplayWidget& display)
+{
+    const QPageLayout::Orientation orientation = Orientation_For(page.picture.size());
+    if (!Start_Page(orientation))
+        return false;
+    const TPdfLayout& layout = Layout(orientation, d_options.page_titles);
+    Draw_Page_Frame(layout);
+    if (d_options.page_titles)
+        Draw_Title(layout, page.name);
+    const TPdfPagePlan plan = layout.Plan_Picture_Page(page.picture.size(), int(page.legend.size()), Legend_Row_Height());
+    if (d_options.pictures == 1)
+        Draw_Compact_Picture(layout, plan, page);
+    else
+        Draw_Picture(layout, plan, page);
+    Draw_Legend(plan.legend, page.legend, 0, plan.rows, display);
+    return true;
+}
+
+// Legend rows [first, first + count) on a page of their own, titled as
+// continued.
+bool TPdfReport::Write_Continuation_Page(const TReportPage& page, int first, int count, const TDisplayWidget& display)
+{
+    const QPageLayout::Orientation orientation = Orientation_For(page.picture.size());
+    if (!Start_Page(orientation))
+        return false;
+    const TPdfLayout& layout = Layout(orientation, true);
+    Draw_Page_Frame(layout);
+    const QString continued = QStringLiteral("(continued)");
+    Draw_Title(layout, d_options.page_titles ? page.name + QChar(' ') + continued : continued);
+    Draw_Legend(layout.Plan_Continuation_Page(count, Legend_Row_Height()).legend, page.legend, first, count, display);
+    return true;
 }
 
 QPageLayout::Orientation TPdfReport::Orientation_For(const QSize& picture_size) const
@@ -230,25 +261,21 @@ void TPdfReport::Draw_Title(const TPdfLayout& layout, const QString& title)
     d_painter.drawText(layout.Title_Rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title);
 }
 
-// The picture scaled to fit the plan's room, centred across the frame at the
-// plan's top.
 void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
     const QPixmap scaled = page.picture.scaled(plan.picture_room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QRect target = layout.Picture_Rect(scaled.size());
-    target.moveTop(plan.picture.top());
-    d_painter.drawPixmap(QRectF(target), scaled, QRectF());
+    d_painter.drawPixmap(QRectF(Picture_Target(layout, plan, scaled.size())), scaled, QRectF());
 }
 
-// Qt's PDF engine stores an opaque image as JPEG when the lossless hint is
-// off, and an image with transparency losslessly with its mask.
+// Qt 5.15's PDF engine stores an opaque image as JPEG when the lossless hint
+// is off (at its fixed quality of 94, which no interface changes), and an
+// image with transparency losslessly with its mask.
 void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
     const QImage scaled = page.picture.toImage().scaled(plan.picture_room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QImage background = page.background.toImage().scaled(scaled.size(), Qt::IgnoreAspectRatio,
                                                                 Qt::SmoothTransformation);
-    QRect target = layout.Picture_Rect(scaled.size());
-    target.moveTop(plan.picture.top());
+    const QRect target = Picture_Target(layout, plan, scaled.size());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
     d_painter.drawImage(QRectF(target), background.convertToFormat(QImage::Format_RGB32), QRectF());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);

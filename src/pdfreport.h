@@ -79,6 +79,9 @@ public:
     QString Failure() const;
 
 private:
+    std::vector<int> Rows_Per_Page(const QSize& picture_size, int legend_rows) const;
+    bool Write_Picture_Page(const TReportPage& page, const TDisplayWidget& display);
+    bool Write_Continuation_Page(const TReportPage& page, int first, int count, const TDisplayWidget& display);
     QPageLayout::Orientation Orientation_For(const QSize& picture_size) const;
     const TPdfLayout& Layout(QPageLayout::Orientation orientation, bool titled) const;
     TPdfLayout Make_Layout(QPageLayout::Orientation orientation, bool titled) const;
