@@ -6,8 +6,8 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
-#include <QGraphicsScene>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -72,9 +72,9 @@ private:
 namespace
 {
 
-// Lowers the largest file this process may write for its lifetime, so that
+// While it lives, lowers the largest file this process may write, so that
 // writes beyond it fail as on a full disk; -1 leaves the limit alone. The
-// signal that the kernel sends then is ignored, as the write's error says
+// signal that the kernel sends then is ignored: the write's error says
 // enough.
 class TFileSizeLimit
 {
