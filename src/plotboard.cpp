@@ -62,6 +62,17 @@ bool Read_Bool(const QSettings& settings, const QString& key, bool default_value
     return settings.value(key, default_value).toBool();
 }
 
+// A switch key; a stored value other than true or false counts as missing.
+bool Read_Switch(const QSettings& settings, const QString& key, bool default_value)
+{
+    const QString text = settings.value(key).toString().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return default_value;
+}
+
 QPoint Read_Point(const QSettings& settings, const QString& key, const QPoint& default_value)
 {
     const QPoint point = settings.value(key, default_value).toPoint();
@@ -347,7 +358,7 @@ void TPlotboard::Apply_Stored_Settings()
     d_settings_widget->Set_Pdf_Orientation(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0));
     d_settings_widget->Set_Pdf_Resolution(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2));
     d_settings_widget->Set_Pdf_Legend(Read_Int(settings, QStringLiteral("PDF_Legend"), 0));
-    d_settings_widget->Set_Pdf_Page_Titles(Read_Bool(settings, QStringLiteral("PDF_Page_Titles"), false));
+    d_settings_widget->Set_Pdf_Page_Titles(Read_Switch(settings, QStringLiteral("PDF_Page_Titles"), false));
     d_settings_widget->Set_Pdf_Pictures(Read_Int(settings, QStringLiteral("PDF_Pictures"), 0));
     d_label_widget->Set_Border_Type(Read_Int(settings, QStringLiteral("Border_Type"), Border_Ellipse));
 

@@ -275,13 +275,15 @@ void TPlotboardTest::Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range(
 
 void TPlotboardTest::Test_Unusable_Report_Choices_Mean_The_Defaults()
 {
-    Write_Settings_Text("[General]\nPDF_Orientation=sideways\nPDF_Legend=5\nPDF_Page_Titles=@Point(1 2)\n"
-                        "PDF_Pictures=@Size(1 1)\n");
-    auto window = Make_Window();
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 0);
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 0);
-    QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 0);
+    for (const QByteArray& titles : {QByteArray("@Point(1 2)"), QByteArray("perhaps")}) {
+        Write_Settings_Text("[General]\nPDF_Orientation=sideways\nPDF_Legend=5\nPDF_Page_Titles=" + titles
+                            + "\nPDF_Pictures=@Size(1 1)\n");
+        auto window = Make_Window();
+        QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 0);
+        QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 0);
+        QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
+        QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 0);
+    }
 }
 
 void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
