@@ -20,6 +20,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSize>
@@ -391,6 +392,9 @@ void TPlotboard::Create_Docks()
     settings_area->setWidgetResizable(true);
     settings_area->setFrameShape(QFrame::NoFrame);
     settings_area->setWidget(d_settings_widget);
+    settings_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settings_area->setMinimumWidth(d_settings_widget->minimumSizeHint().width()
+                                   + settings_area->verticalScrollBar()->sizeHint().width());
     d_settings_dock = Create_Dock(QStringLiteral("Settings"), Qt::RightDockWidgetArea, settings_area, view_menu);
 }
 
