@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,7 @@ void TBenchmark::Run()
     Measure_Open();
     Measure_Page_Display();
     Measure_Pdf_Export();
+    Measure_Compact_Pdf_Export();
     Measure_Image_Export();
     Measure_Reindex();
     Measure_Undo_Move();
@@ -246,6 +248,38 @@ void TBenchmark::Measure_Pdf_Export()
                           .arg(QFile(baseline_file).size() / 1.0e6, 0, 'f', 1)
                           .arg(lossy, 0, 'f', 1)
                           .arg(QFile(lossy_file).size() / 1.0e6, 0, 'f', 1));
+}
+
+// The compact report against what its pictures cost as JPEG files: its goal
+// is at most 1.3 times their bytes.
+void TBenchmark::Measure_Compact_Pdf_Export()
+{
+    d_report.Print_Heading(QStringLiteral("4c. Compact PDF export (Export_Pdf, JPEG pictures under lossless markers) of "
+                                          "the %1-page document; baseline: saving its pictures as JPEG quality 90")
+                               .arg(d_sizes.page_count));
+    TPdfOptions options = d_driver->Pdf_Options();
+    options.pictures = 1;
+    const QString flow_file = Path(QStringLiteral("flow_compact.pdf"));
+    qint64 jpeg_bytes = 0;
+    const double flow = d_timer.Median_Ms([this, &flow_file, &options]() { d_driver->Export_Pdf(flow_file, options); });
+    const double baseline = d_timer.Median_Ms([this, &jpeg_bytes]() {
+        jpeg_bytes = 0;
+        for (const QImage& picture : d_pictures) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            TBenchFailure::Require(picture.save(&buffer, "JPEG", 90), QStringLiteral("baseline: JPEG encoding failed"));
+            jpeg_bytes += bytes.size();
+        }
+    });
+    d_report.Add_Result(QStringLiteral("4c compact PDF export"), flow, baseline, QStringLiteral("ms"));
+    const qint64 compact_bytes = QFile(flow_file).size();
+    d_report.Add_Note(QStringLiteral("4c compact report %1 MB (lossless report %2 MB); the pictures as JPEG quality 90: "
+                                     "%3 MB; ratio %4 (goal at most 1.3)")
+                          .arg(compact_bytes / 1.0e6, 0, 'f', 2)
+                          .arg(QFile(Path(QStringLiteral("flow.pdf"))).size() / 1.0e6, 0, 'f', 2)
+                          .arg(jpeg_bytes / 1.0e6, 0, 'f', 2)
+                          .arg(double(compact_bytes) / jpeg_bytes, 0, 'f', 2));
 }
 
 void TBenchmark::Measure_Image_Export()

@@ -38,6 +38,7 @@ private:
     void Measure_Page_Display();
     void Report_Growth(const std::vector<double>& flow_ms, const std::vector<double>& baseline_ms);
     void Measure_Pdf_Export();
+    void Measure_Compact_Pdf_Export();
     void Measure_Image_Export();
     void Measure_Reindex();
     void Measure_Undo_Move();

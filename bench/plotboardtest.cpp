@@ -146,7 +146,12 @@ void TPlotboardTest::Open(const QString& file_name)
 // The PDF command's work once the header and file dialogs have answered.
 void TPlotboardTest::Export_Pdf(const QString& file_name)
 {
-    const bool drawn = d_window->Export_Pdf(file_name, Page_Ids(), Pdf_Options());
+    Export_Pdf(file_name, Pdf_Options());
+}
+
+void TPlotboardTest::Export_Pdf(const QString& file_name, const TPdfOptions& options)
+{
+    const bool drawn = d_window->Export_Pdf(file_name, Page_Ids(), options);
     Check_No_Unexpected_Dialog();
     TBenchFailure::Require(drawn && QFileInfo(file_name).size() > 0, QStringLiteral("the PDF export wrote nothing"));
 }

@@ -42,6 +42,7 @@ public:
     void Save(const QString& file_name);
     void Open(const QString& file_name);
     void Export_Pdf(const QString& file_name);
+    void Export_Pdf(const QString& file_name, const TPdfOptions& options);
     void Export_Images(const QString& folder);
     void Reindex_All_Pages(int first_value);
     void Move_Item(int item_id, const QPointF& centre);

@@ -463,6 +463,42 @@ QPixmap TDisplayWidget::Render_Page(QString* failure)
     return picture;
 }
 
+// Everything over the background counts: markers and whatever the scene
+// shows with them. Only what this call hid is shown again.
+void TDisplayWidget::Set_Markers_Visible(bool visible)
+{
+    if (visible) {
+        for (QGraphicsItem* item : d_hidden_items)
+            item->show();
+        d_hidden_items.clear();
+        return;
+    }
+    for (QGraphicsItem* item : d_scene->items()) {
+        if (item != d_background_item && item->parentItem() == nullptr && item->isVisible()) {
+            item->hide();
+            d_hidden_items.push_back(item);
+        }
+    }
+}
+
+// The rendered page starts at the picture's corner, or without a picture at
+// the corner of the markers' extent.
+std::vector<QRectF> TDisplayWidget::Marker_Rects() const
+{
+    const QPointF page_origin = d_background_item->pixmap().isNull() ? d_scene->sceneRect().topLeft()
+                                                                      : d_background_item->sceneBoundingRect().topLeft();
+    std::vector<QRectF> rects;
+    for (const QGraphicsItem* item : d_scene->items())
+        if (item != d_background_item && item->isVisible())
+            rects.push_back(item->sceneBoundingRect().translated(-page_origin));
+    return rects;
+}
+
+QPixmap TDisplayWidget::Marker_Picture(int value, int border_type) const
+{
+    return Create_Item_Pixmap(value, border_type, false);
+}
+
 void TDisplayWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton)

@@ -15,6 +15,7 @@
 #include <QGraphicsView>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -85,6 +86,14 @@ public:
     // The page as the exports show it, or a null picture, with the reason in
     // failure when there is one.
     QPixmap Render_Page(QString* failure = nullptr);
+    // For the compact report: the markers (and all else over the background)
+    // hidden or shown again for Render_Page, and their rectangles in the
+    // pixels of the rendered page.
+    void Set_Markers_Visible(bool visible);
+    std::vector<QRectF> Marker_Rects() const;
+    // The picture of an unselected marker showing its number, as the view
+    // paints it at the current size and colour.
+    QPixmap Marker_Picture(int value, int border_type) const;
 
 signals:
     void Right_Mouse_Click(const QPointF& scene_point);
@@ -159,6 +168,8 @@ private:
     bool d_fit_when_shown;
     QColor d_label_color;
     int d_item_label;
+    // What Set_Markers_Visible(false) hid.
+    std::vector<QGraphicsItem*> d_hidden_items;
 
 public:
     // Centre the view on the selected marker when the selection comes from

@@ -5,6 +5,9 @@
 namespace
 {
 
+// The rows that a picture shrinks for when the whole legend does not fit.
+const int Minimum_Legend_Rows = 5;
+
 // Narrows the span [first, last] symmetrically by half the slack, leaving
 // an odd pixel and any slack of 2 pixels or less in place.
 void Centre_Span(int& first, int& last, int slack)
@@ -27,7 +30,8 @@ TPdfLayout::TPdfLayout(const QRect& page_rect, int resolution_code)
       d_rule_end(d_left + 3 * int((d_right - d_left + 1) / 3.0 + 0.5) - 1),
       d_second_header_top(d_top),
       d_header_rule(d_top),
-      d_footer_top(d_bottom)
+      d_footer_top(d_bottom),
+      d_title_height(0)
 {
     Q_ASSERT_X(Is_Valid_Resolution(resolution_code), "TPdfLayout", "resolution code 1 to 4");
 }
@@ -68,6 +72,11 @@ void TPdfLayout::Place_Footer(int line_height, int x_height)
     d_footer_top = d_bottom - line_height - x_height;
 }
 
+void TPdfLayout::Place_Title(int line_height)
+{
+    d_title_height = line_height;
+}
+
 int TPdfLayout::Rule_Width() const
 {
     static const int rule_widths[] = {1, 2, 2, 3};
@@ -92,7 +101,8 @@ QRect TPdfLayout::Footer_Rect() const
 QRect TPdfLayout::Frame() const
 {
     const int inset = Frame_Inset();
-    return QRect(QPoint(d_left + inset, d_header_rule + inset), QPoint(d_rule_end - inset, Footer_Rule() - inset));
+    return QRect(QPoint(d_left + inset, d_header_rule + inset + d_title_height),
+                 QPoint(d_rule_end - inset, Footer_Rule() - inset));
 }
 
 QRect TPdfLayout::Picture_Rect(const QSize& picture_size) const
@@ -105,4 +115,42 @@ QRect TPdfLayout::Picture_Rect(const QSize& picture_size) const
     Centre_Span(left, right, frame.width() - picture_size.width());
     Centre_Span(top, bottom, frame.height() - picture_size.height());
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QRect TPdfLayout::Title_Rect() const
+{
+    const int inset = Frame_Inset();
+    return QRect(QPoint(d_left + inset, d_header_rule + inset),
+                 QPoint(d_rule_end - inset, d_header_rule + inset + d_title_height - 1));
+}
+
+TPdfPagePlan TPdfLayout::Plan_Picture_Page(const QSize& picture_size, int legend_rows, int row_height) const
+{
+    const QRect frame = Frame();
+    const int gap = row_height / 2;
+    TPdfPagePlan plan;
+    plan.picture_room = frame.size();
+    plan.picture = Picture_Rect(picture_size.scaled(plan.picture_room, Qt::KeepAspectRatio));
+    if (legend_rows > 0 && frame.bottom() - plan.picture.bottom() - gap < legend_rows * row_height) {
+        const int kept_rows = qMin(legend_rows, Minimum_Legend_Rows);
+        plan.picture_room = QSize(frame.width(), qMax(frame.height() - gap - kept_rows * row_height, 1));
+        const QSize scaled = picture_size.scaled(plan.picture_room, Qt::KeepAspectRatio);
+        plan.picture = Picture_Rect(scaled);
+        plan.picture.setTop(frame.top());
+        plan.picture.setHeight(scaled.height());
+    }
+    const int legend_top = plan.picture.bottom() + 1 + gap;
+    plan.rows = qBound(0, (frame.bottom() + 1 - legend_top) / row_height, legend_rows);
+    plan.legend = QRect(frame.left(), legend_top, frame.width(), plan.rows * row_height);
+    return plan;
+}
+
+TPdfPagePlan TPdfLayout::Plan_Continuation_Page(int legend_rows, int row_height) const
+{
+    const QRect frame = Frame();
+    TPdfPagePlan plan;
+    // A row taller than the frame still goes somewhere, one per page.
+    plan.rows = qBound(1, frame.height() / row_height, legend_rows);
+    plan.legend = QRect(frame.left(), frame.top(), frame.width(), plan.rows * row_height);
+    return plan;
 }

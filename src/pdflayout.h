@@ -3,12 +3,22 @@
 
 // TPdfLayout places the parts of one PDF report page in the printer's device
 // pixels: the margins, the header slots and the rule under them, the footer
-// with its rule, and the frame that receives the page picture. Every report
-// page shares one layout, computed from the printer's page rectangle, the
-// resolution code and the heights of the two report fonts.
+// with its rule, the optional title band, and the frame that receives the
+// page picture and its item legend. Every report page of one orientation
+// shares one layout, computed from the page rectangle, the resolution code
+// and the heights of the report fonts.
 
 #include <QRect>
 #include <QSize>
+
+// Where one report page puts its picture and its legend rows.
+struct TPdfPagePlan
+{
+    QSize picture_room;  // the size the picture is scaled to fit
+    QRect picture;       // where the scaled picture goes
+    QRect legend;  // its top row starts at the top; empty without rows
+    int rows = 0;  // the legend rows on this page
+};
 
 class TPdfLayout
 {
@@ -23,6 +33,8 @@ public:
     void Place_Header(int line_height, int x_height, bool has_header_1, bool has_header_2);
     // Height and x-height of the footer font.
     void Place_Footer(int line_height, int x_height);
+    // Height of the title font; the title band takes the top of the frame.
+    void Place_Title(int line_height);
 
     int Left() const { return d_left; }
     int Right() const { return d_right; }
@@ -43,6 +55,16 @@ public:
     // The frame narrowed to centre a picture of the given size, where more
     // than 2 pixels are left over in a direction.
     QRect Picture_Rect(const QSize& picture_size) const;
+    QRect Title_Rect() const;
+
+    // The picture of the given unscaled size with legend_rows rows of
+    // row_height under it. The picture keeps its size and place when all rows
+    // fit below it; otherwise it shrinks and moves to the top so that at
+    // least five rows (or all, when fewer) fit, and the page takes as many
+    // rows as fit.
+    TPdfPagePlan Plan_Picture_Page(const QSize& picture_size, int legend_rows, int row_height) const;
+    // The legend of a page that continues the rows of the page before.
+    TPdfPagePlan Plan_Continuation_Page(int legend_rows, int row_height) const;
 
 private:
     int d_resolution_code;
@@ -54,6 +76,7 @@ private:
     int d_second_header_top;
     int d_header_rule;
     int d_footer_top;
+    int d_title_height;
 };
 
 #endif

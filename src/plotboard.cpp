@@ -19,6 +19,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSize>
@@ -64,6 +66,17 @@ int Read_Int(const QSettings& settings, const QString& key, int default_value)
 bool Read_Bool(const QSettings& settings, const QString& key, bool default_value)
 {
     return settings.value(key, default_value).toBool();
+}
+
+// A switch key; a stored value other than true or false counts as missing.
+bool Read_Switch(const QSettings& settings, const QString& key, bool default_value)
+{
+    const QString text = settings.value(key).toString().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return default_value;
 }
 
 QPoint Read_Point(const QSettings& settings, const QString& key, const QPoint& default_value)
@@ -372,7 +385,16 @@ void TPlotboard::Create_Docks()
     // The right area shows Pages above Settings because Pages is added first.
     d_label_dock = Create_Dock(QStringLiteral("Item List"), Qt::LeftDockWidgetArea, d_label_widget, view_menu);
     d_page_dock = Create_Dock(QStringLiteral("Pages"), Qt::RightDockWidgetArea, d_page_widget, view_menu);
-    d_settings_dock = Create_Dock(QStringLiteral("Settings"), Qt::RightDockWidgetArea, d_settings_widget, view_menu);
+    // The settings hold more rows than a small screen has room for below the
+    // pages; they scroll rather than make the window taller than the screen.
+    QScrollArea* settings_area = new QScrollArea(this);
+    settings_area->setWidgetResizable(true);
+    settings_area->setFrameShape(QFrame::NoFrame);
+    settings_area->setWidget(d_settings_widget);
+    settings_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settings_area->setMinimumWidth(d_settings_widget->minimumSizeHint().width()
+                                   + settings_area->verticalScrollBar()->sizeHint().width());
+    d_settings_dock = Create_Dock(QStringLiteral("Settings"), Qt::RightDockWidgetArea, settings_area, view_menu);
 }
 
 void TPlotboard::Create_Central_Widget()
@@ -435,6 +457,9 @@ void TPlotboard::Apply_Stored_Settings()
     d_settings_widget->Set_Pdf_Resolution(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2));
     d_settings_widget->Set_Item_Label(Read_Int(settings, QStringLiteral("Item_Label"), 0));
     d_display_widget->Set_Item_Label(d_settings_widget->Get_Item_Label());
+    d_settings_widget->Set_Pdf_Legend(Read_Int(settings, QStringLiteral("PDF_Legend"), 0));
+    d_settings_widget->Set_Pdf_Page_Titles(Read_Switch(settings, QStringLiteral("PDF_Page_Titles"), false));
+    d_settings_widget->Set_Pdf_Pictures(Read_Int(settings, QStringLiteral("PDF_Pictures"), 0));
     d_label_widget->Set_Border_Type(Read_Int(settings, QStringLiteral("Border_Type"), Border_Ellipse));
 
     d_label_dock->setVisible(Read_Bool(settings, QStringLiteral("Label_Visible"), true));
@@ -536,6 +561,9 @@ void TPlotboard::Store_Settings()
     settings.setValue(QStringLiteral("PDF_Orientation"), d_settings_widget->Get_Pdf_Orientation());
     settings.setValue(QStringLiteral("PDF_Resolution"), d_settings_widget->Get_Pdf_Resolution());
     settings.setValue(QStringLiteral("Item_Label"), d_settings_widget->Get_Item_Label());
+    settings.setValue(QStringLiteral("PDF_Legend"), d_settings_widget->Get_Pdf_Legend());
+    settings.setValue(QStringLiteral("PDF_Page_Titles"), d_settings_widget->Get_Pdf_Page_Titles());
+    settings.setValue(QStringLiteral("PDF_Pictures"), d_settings_widget->Get_Pdf_Pictures());
     settings.setValue(QStringLiteral("Border_Type"), d_label_widget->Get_Border_Type());
     settings.setValue(QStringLiteral("Label_Visible"), d_label_dock->isVisible());
     settings.setValue(QStringLiteral("Settings_Visible"), d_settings_dock->isVisible());

@@ -44,6 +44,8 @@ class TFieldReader;
 class TLabelWidget;
 class TMessageBox;
 class TPageWidget;
+class TPdfReport;
+struct TReportPage;
 class TReindexDialog;
 class TReportHeaderDialog;
 class TSettingsWidget;
@@ -210,6 +212,9 @@ private:
     // Exports (plotboard_export.cpp).
     bool Export_Images(const QString& folder, const QList<int>& page_ids);
     bool Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
+    bool Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
+    int Report_Page_Count(const TPdfReport& report, const QList<int>& page_ids);
+    TReportPage Report_Page(int page_id, const TPdfOptions& options, QString* failure);
 
     // The item list as a CSV file (plotboard_itemlist.cpp).
     bool Export_Item_List(const QString& file_name, const QList<int>& page_ids);

@@ -1,17 +1,15 @@
 // The two exports of the main window: one PNG picture per page, and the PDF
-// report with header lines, rules, footer and page numbers. Both take the
+// report (drawn by TPdfReport) with its legend and page count. Both take the
 // pages in the page list's order and show the previously active page again
 // when they are done. The image export goes on past a page it cannot write
 // and names every such page, with its reason, at the end.
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QFileDialog>
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPen>
+#include <QFileInfo>
 #include <QPixmap>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -20,14 +18,13 @@
 #include "filewriting.h"
 #include "pagewidget.h"
 #include "pdflayout.h"
+#include "pdfreport.h"
 #include "plotboard.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
 
 namespace
 {
-
-const char* const Attribution_Text = "Plotboard - annotated picture reports";
 
 // A page name made fit for a file name: the characters that separate folders
 // or drives are replaced, everything else stays.
@@ -73,59 +70,26 @@ QString Export_Failure(int number, const QString& page_name, const QString& reas
     return QStringLiteral("%1. %2: %3").arg(number).arg(page_name, reason);
 }
 
-QFont Report_Font(int point_size)
+// The PDF's title: the first header line, else the document's file name.
+QString Report_Title(const TPdfOptions& options, const QString& document_file_name)
 {
-    return QFont(QStringLiteral("Helvetica"), point_size, QFont::Normal, false);
-}
-
-void Set_Up_Printer(QPrinter& printer, const QString& file_name, const TPdfOptions& options)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file_name);
-    printer.setPageOrientation(options.orientation != 0 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
-}
-
-TPdfLayout Report_Layout(const QPrinter& printer, const TPdfOptions& options)
-{
-    const QRect page_rect = printer.pageLayout().paintRectPixels(printer.resolution());
-    TPdfLayout layout(page_rect, options.resolution);
-    // The metrics are taken on the printer, so the points of the fonts
-    // become the printer's pixels.
-    const QFontMetrics header_metrics(Report_Font(12), &printer);
-    const QFontMetrics footer_metrics(Report_Font(6), &printer);
-    layout.Place_Header(header_metrics.height(), header_metrics.xHeight(),
-                        !options.header_1.isEmpty(), !options.header_2.isEmpty());
-    layout.Place_Footer(footer_metrics.height(), footer_metrics.xHeight());
-    return layout;
-}
-
-// Rules, header lines and footer of report page number page_number.
-void Draw_Page_Frame(QPainter& painter, const TPdfLayout& layout, const TPdfOptions& options, int page_number)
-{
-    const QColor black(0, 0, 0, 255);
-    painter.setPen(QPen(black, layout.Rule_Width()));
-    painter.drawLine(layout.Left(), layout.Footer_Rule(), layout.Rule_End(), layout.Footer_Rule());
-    painter.drawLine(layout.Left(), layout.Header_Rule(), layout.Rule_End(), layout.Header_Rule());
-
-    painter.setPen(QPen(black));
-    painter.setFont(Report_Font(12));
     if (!options.header_1.isEmpty())
-        painter.drawText(layout.First_Header_Rect(), Qt::AlignLeft | Qt::AlignTop, options.header_1);
-    if (!options.header_2.isEmpty())
-        painter.drawText(layout.Second_Header_Rect(), Qt::AlignLeft | Qt::AlignTop, options.header_2);
-
-    painter.setFont(Report_Font(6));
-    painter.drawText(layout.Footer_Rect(), Qt::AlignLeft | Qt::AlignBottom, QString::fromLatin1(Attribution_Text));
-    painter.drawText(layout.Footer_Rect(), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1").arg(page_number));
+        return options.header_1;
+    const QString name = QFileInfo(document_file_name).fileName();
+    return name.isEmpty() ? QStringLiteral("Untitled") : name;
 }
 
-void Draw_Page_Picture(QPainter& painter, const TPdfLayout& layout, const QPixmap& picture)
+// The active page's items in value order; equal values keep the page's order.
+std::vector<TLegendRow> Legend_Rows(const TData& data)
 {
-    const QRect frame = layout.Frame();
-    const QPixmap scaled = picture.scaled(frame.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter.drawPixmap(QRectF(layout.Picture_Rect(scaled.size())), scaled, QRectF());
+    std::vector<TLegendRow> rows;
+    for (int index = 0; index < data.Get_Item_Count(); ++index) {
+        const TDataItem item = data.Get_Item(index);
+        rows.push_back({item.value, item.border_type, item.text});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TLegendRow& a, const TLegendRow& b) { return a.value < b.value; });
+    return rows;
 }
 
 }
@@ -203,10 +167,13 @@ void TPlotboard::File_Export_Pdf()
     TPdfOptions options;
     options.orientation = d_settings_widget->Get_Pdf_Orientation();
     options.resolution = d_settings_widget->Get_Pdf_Resolution();
-    // The typed lines become the document's with the export; a cancelled
-    // export leaves them in the dialog for the next one.
     options.header_1 = d_report_header_dialog->Get_Header_1_Text();
     options.header_2 = d_report_header_dialog->Get_Header_2_Text();
+    options.legend = d_settings_widget->Get_Pdf_Legend();
+    options.page_titles = d_settings_widget->Get_Pdf_Page_Titles();
+    options.pictures = d_settings_widget->Get_Pdf_Pictures();
+    // The typed lines become the document's with the export; a cancelled
+    // export leaves them in the dialog for the next one.
     if (options.header_1 != d_document.Get_Header_1() || options.header_2 != d_document.Get_Header_2())
         Push(new THeaderLinesCommand(&d_document, options.header_1, options.header_2));
     Export_Pdf(file_name, d_page_widget->Get_Page_Ids(), options);
@@ -219,33 +186,95 @@ bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids
     if (page_ids.isEmpty() || !TPdfLayout::Is_Valid_Resolution(options.resolution))
         return false;
 
-    QPrinter printer(QPrinter::HighResolution);
-    Set_Up_Printer(printer, file_name, options);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // Markers are line art; the lossy default compression would blur their
-    // edges (the hint exists since Qt 5.13).
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    const TPdfLayout layout = Report_Layout(printer, options);
-
+    d_error_text.clear();
     const int active_page_id = d_data.Get_Active_Page_Id();
     d_display_widget->setUpdatesEnabled(false);
-    for (int index = 0; index < page_ids.size(); ++index) {
-        if (index > 0)
-            printer.newPage();
-        const bool page_found = d_data.Set_Active_Page(page_ids.at(index));
-        Q_ASSERT_X(page_found, "TPlotboard::Export_Pdf", "every listed page is in the document");
-        Draw_Page_Frame(painter, layout, options, index + 1);
-        Load_Active_Page_Into_View();
-        Draw_Page_Picture(painter, layout, d_display_widget->Render_Page());
-    }
-
+    const bool written = Write_Pdf(file_name, page_ids, options);
     if (d_data.Set_Active_Page(active_page_id))
         Load_Active_Page_Into_View();
     else
         Show_Default_Background();
     d_display_widget->setUpdatesEnabled(true);
-    painter.end();
+    if (!written)
+        Show_Error(QStringLiteral("Error Exporting PDF"),
+                   QStringLiteral("The PDF file %1 cannot be written.").arg(QDir::toNativeSeparators(file_name)));
+    return written;
+}
+
+// Writes to a temporary file beside the target, which replaces the target
+// only when the whole report is written; a failure leaves no file and its
+// reason in d_error_text.
+bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options)
+{
+    // A device or a pipe would be replaced by a regular file.
+    const QFileInfo target(file_name);
+    if (target.exists() && !target.isFile()) {
+        d_error_text = QStringLiteral("The name belongs to something other than a regular file.");
+        return false;
+    }
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        d_error_text = file.errorString();
+        return false;
+    }
+    TPdfReport report(&file, options, Report_Title(options, d_file_name));
+    report.Set_Page_Count(Report_Page_Count(report, page_ids));
+    for (const int page_id : page_ids) {
+        QString reason;
+        const TReportPage page = Report_Page(page_id, options, &reason);
+        if (page.picture.isNull()) {
+            d_error_text = QStringLiteral("The page \"%1\" cannot be drawn: %2.").arg(page.name, reason);
+            return false;
+        }
+        if (!report.Write_Page(page, *d_display_widget)) {
+            d_error_text = report.Failure();
+            return false;
+        }
+    }
+    if (!report.Finish()) {
+        d_error_text = report.Failure();
+        return false;
+    }
+    // Qt 5.15's commit() can succeed after its own final flush failed.
+    if (!file.flush() || !file.commit()) {
+        d_error_text = file.errorString();
+        return false;
+    }
     return true;
+}
+
+// With a legend a document page may run on over several report pages;
+// without one each takes one.
+int TPlotboard::Report_Page_Count(const TPdfReport& report, const QList<int>& page_ids)
+{
+    if (report.Options().legend == 0)
+        return page_ids.size();
+    int count = 0;
+    for (const int page_id : page_ids) {
+        const bool page_found = d_data.Set_Active_Page(page_id);
+        Q_ASSERT_X(page_found, "TPlotboard::Report_Page_Count", "every listed page is in the document");
+        Load_Active_Page_Into_View();
+        count += report.Pages_For(d_display_widget->Render_Page().size(), d_data.Get_Item_Count());
+    }
+    return count;
+}
+
+// The document page rendered for the report; the page becomes the active one.
+TReportPage TPlotboard::Report_Page(int page_id, const TPdfOptions& options, QString* failure)
+{
+    const bool page_found = d_data.Set_Active_Page(page_id);
+    Q_ASSERT_X(page_found, "TPlotboard::Report_Page", "every listed page is in the document");
+    Load_Active_Page_Into_View();
+    TReportPage page;
+    page.name = d_page_widget->Get_Page_Name(page_id);
+    page.picture = d_display_widget->Render_Page(failure);
+    if (options.pictures == 1) {
+        page.marker_rects = d_display_widget->Marker_Rects();
+        d_display_widget->Set_Markers_Visible(false);
+        page.background = d_display_widget->Render_Page();
+        d_display_widget->Set_Markers_Visible(true);
+    }
+    if (options.legend != 0)
+        page.legend = Legend_Rows(d_data);
+    return page;
 }

@@ -57,7 +57,10 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
       d_label_size_slider(new QSlider(Qt::Horizontal, this)),
       d_color_button(new QToolButton(this)),
       d_color(250, 8, 50, 255),
-      d_first_resize(true)
+      d_first_resize(true),
+      d_pdf_legend_combo(new QComboBox(this)),
+      d_pdf_page_titles_check(new QCheckBox(tr("PDF Page Titles"), this)),
+      d_pdf_pictures_combo(new QComboBox(this))
 {
     resize(315, 217);
     Build_Layout();
@@ -143,7 +146,9 @@ int TSettingsWidget::Get_Pdf_Orientation() const
 
 void TSettingsWidget::Set_Pdf_Orientation(int orientation)
 {
-    d_pdf_orientation_combo->setCurrentIndex(orientation != 0 ? 1 : 0);
+    // Values other than portrait and automatic have always meant landscape.
+    const int index = d_pdf_orientation_combo->findData(orientation);
+    d_pdf_orientation_combo->setCurrentIndex(index >= 0 ? index : 1);
 }
 
 int TSettingsWidget::Get_Pdf_Resolution() const
@@ -168,6 +173,36 @@ void TSettingsWidget::Set_Item_Label(int item_label)
     // Values without an entry fall back to the first one, Number or Text.
     const int index = d_item_label_combo->findData(item_label);
     d_item_label_combo->setCurrentIndex(std::max(index, 0));
+}
+
+int TSettingsWidget::Get_Pdf_Legend() const
+{
+    return d_pdf_legend_combo->currentData().toInt();
+}
+
+void TSettingsWidget::Set_Pdf_Legend(int legend)
+{
+    d_pdf_legend_combo->setCurrentIndex(std::max(d_pdf_legend_combo->findData(legend), 0));
+}
+
+bool TSettingsWidget::Get_Pdf_Page_Titles() const
+{
+    return d_pdf_page_titles_check->isChecked();
+}
+
+void TSettingsWidget::Set_Pdf_Page_Titles(bool titles)
+{
+    d_pdf_page_titles_check->setChecked(titles);
+}
+
+int TSettingsWidget::Get_Pdf_Pictures() const
+{
+    return d_pdf_pictures_combo->currentData().toInt();
+}
+
+void TSettingsWidget::Set_Pdf_Pictures(int pictures)
+{
+    d_pdf_pictures_combo->setCurrentIndex(std::max(d_pdf_pictures_combo->findData(pictures), 0));
 }
 
 void TSettingsWidget::resizeEvent(QResizeEvent* event)
@@ -210,6 +245,8 @@ void TSettingsWidget::Build_Layout()
     d_label_size_slider->setRange(min_label_size, max_label_size);
 
     auto* layout = new QGridLayout(this);
+    // Tight rows keep the main window within a 800 x 600 screen.
+    layout->setVerticalSpacing(2);
     layout->addWidget(new QLabel(tr("Item Display Format:"), this), 0, 0);
     layout->addWidget(d_item_display_format_edit, 0, 1);
     layout->addWidget(new QLabel(tr("Item Color:"), this), 1, 0);
@@ -226,21 +263,40 @@ void TSettingsWidget::Build_Layout()
     // window, stays narrow enough for a small screen.
     layout->addWidget(new QLabel(tr("Item Label"), this), 6, 0);
     layout->addWidget(d_item_label_combo, 7, 0, 1, 2);
-    layout->addWidget(Make_Separator(this), 8, 0, 1, 2);
-    layout->addWidget(d_track_item_check, 9, 0, 1, 2);
-    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 10, 0, 1, 2);
+    Add_Pdf_Report_Controls(layout, 8);
+    layout->addWidget(Make_Separator(this), 11, 0, 1, 2);
+    layout->addWidget(d_track_item_check, 12, 0, 1, 2);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 13, 0, 1, 2);
+}
+
+// The report's content choices, three rows from first_row on.
+void TSettingsWidget::Add_Pdf_Report_Controls(QGridLayout* layout, int first_row)
+{
+    // The panel keeps the width its older rows need.
+    d_pdf_legend_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    d_pdf_legend_combo->setMinimumContentsLength(4);
+    layout->addWidget(new QLabel(tr("PDF Item Legend"), this), first_row, 0);
+    layout->addWidget(d_pdf_legend_combo, first_row, 1);
+    layout->addWidget(d_pdf_page_titles_check, first_row + 1, 0, 1, 2);
+    layout->addWidget(new QLabel(tr("PDF Pictures"), this), first_row + 2, 0);
+    layout->addWidget(d_pdf_pictures_combo, first_row + 2, 1);
 }
 
 void TSettingsWidget::Fill_Combos()
 {
     d_pdf_orientation_combo->addItem(tr("Portrait"), 0);
     d_pdf_orientation_combo->addItem(tr("Landscape"), 1);
+    d_pdf_orientation_combo->addItem(tr("Automatic"), 2);
     d_pdf_resolution_combo->addItem(tr("96 DPI"), 1);
     d_pdf_resolution_combo->addItem(tr("180 DPI"), 2);
     d_pdf_resolution_combo->addItem(tr("276 DPI"), 3);
     d_pdf_resolution_combo->addItem(tr("372 DPI"), 4);
     d_item_label_combo->addItem(tr("Number or Text"), 0);
     d_item_label_combo->addItem(tr("Number and Caption"), 1);
+    d_pdf_legend_combo->addItem(tr("None"), 0);
+    d_pdf_legend_combo->addItem(tr("Below Picture"), 1);
+    d_pdf_pictures_combo->addItem(tr("Lossless"), 0);
+    d_pdf_pictures_combo->addItem(tr("Compact"), 1);
 }
 
 void TSettingsWidget::Connect_Controls()

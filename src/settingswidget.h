@@ -1,8 +1,8 @@
 // The settings panel: the presentation settings of the item markers (entry
 // format, colour, size, tracking of the selected item) and of the PDF report
-// (page orientation, resolution code, what the markers show of a text). It
-// keeps each value in its control and reports the user's changes of the
-// marker settings by signals.
+// (page orientation, resolution code, what the markers show of a text, item
+// legend, page titles, picture storage). It keeps each value in its control
+// and reports the user's changes of the marker settings by signals.
 #ifndef SETTINGSWIDGET_H
 #define SETTINGSWIDGET_H
 
@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QResizeEvent;
 class QSlider;
@@ -44,6 +45,14 @@ public:
     void Set_Pdf_Resolution(int resolution);
     int Get_Item_Label() const;
     void Set_Item_Label(int item_label);
+    // 0 no legend, 1 the legend below the picture; other values mean 0.
+    int Get_Pdf_Legend() const;
+    void Set_Pdf_Legend(int legend);
+    bool Get_Pdf_Page_Titles() const;
+    void Set_Pdf_Page_Titles(bool titles);
+    // 0 lossless, 1 compact; other values mean 0.
+    int Get_Pdf_Pictures() const;
+    void Set_Pdf_Pictures(int pictures);
 
 signals:
     void Label_Size_Changed(int size);
@@ -61,6 +70,7 @@ private slots:
 
 private:
     void Build_Layout();
+    void Add_Pdf_Report_Controls(QGridLayout* layout, int first_row);
     void Fill_Combos();
     void Connect_Controls();
     void Update_Color_Swatch();
@@ -74,6 +84,9 @@ private:
     QToolButton* d_color_button;
     QColor d_color;
     bool d_first_resize;
+    QComboBox* d_pdf_legend_combo;
+    QCheckBox* d_pdf_page_titles_check;
+    QComboBox* d_pdf_pictures_combo;
 };
 
 #endif // SETTINGSWIDGET_H

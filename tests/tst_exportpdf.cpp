@@ -1,13 +1,20 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,11 +41,20 @@ private slots:
     void Test_Report_Has_A_Page_Per_Document_Page_In_List_Order();
     void Test_Invalid_Request_Writes_Nothing_data();
     void Test_Invalid_Request_Writes_Nothing();
-    void Test_Unwritable_File_Ends_Silently_With_No_File_data();
-    void Test_Unwritable_File_Ends_Silently_With_No_File();
+    void Test_Unwritable_File_Is_Reported_And_Leaves_No_File_data();
+    void Test_Unwritable_File_Is_Reported_And_Leaves_No_File();
+    void Test_Failed_Export_Keeps_The_Earlier_Report();
     void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
+    void Test_Document_Information_Names_The_Report_data();
+    void Test_Document_Information_Names_The_Report();
+    void Test_Automatic_Orientation_Follows_Each_Picture();
+    void Test_Page_Titles_Name_Each_Page();
+    void Test_Legend_Lists_Every_Item_And_Runs_On_data();
+    void Test_Legend_Lists_Every_Item_And_Runs_On();
+    void Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers();
     void Test_Export_Command_Writes_The_Report_data();
     void Test_Export_Command_Writes_The_Report();
+    void Test_Panel_Choices_Reach_The_Report();
     void Test_Rejected_Header_Dialog_Writes_Nothing();
     void Test_Cancelled_File_Dialog_Keeps_The_Typed_Header();
     void Test_Captions_Reach_The_Report_data();
@@ -46,6 +62,8 @@ private slots:
 
 private:
     int Add_Page(const QSize& size);
+    int Add_Photo_Page(const QSize& size, int item_count);
+    QString Export(const QString& name, const TPdfOptions& options);
     void Add_Item(int page_id, int item_id, const QPointF& position);
     void Add_Three_Pages_Listed_2_1_3();
     void Prepare_Export_Command();
@@ -55,6 +73,36 @@ private:
 
 namespace
 {
+
+// While it lives, lowers the largest file this process may write, so that
+// writes beyond it fail as on a full disk; -1 leaves the limit alone. The
+// signal that the kernel sends then is ignored: the write's error says
+// enough.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &d_previous);
+        d_previous_handler = signal(SIGXFSZ, SIG_IGN);
+        if (bytes >= 0) {
+            rlimit limit = d_previous;
+            limit.rlim_cur = rlim_t(bytes);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &d_previous);
+        signal(SIGXFSZ, d_previous_handler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit d_previous{};
+    sighandler_t d_previous_handler = SIG_DFL;
+};
 
 struct TPdfImage
 {
@@ -116,6 +164,66 @@ QList<TPdfImage> Pdf_Images(const QString& file)
     return images;
 }
 
+// The size of each page in points, in page order.
+QList<QSizeF> Pdf_Page_Sizes(const QString& file, int page_count)
+{
+    const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                         QString::number(page_count), file});
+    QList<QSizeF> sizes;
+    const QRegularExpression line(QStringLiteral("^Page\\s+\\d+ size:\\s*([\\d.]+) x ([\\d.]+) pts"),
+                                  QRegularExpression::MultilineOption);
+    for (auto match = line.globalMatch(info); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        sizes << QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble());
+    }
+    return sizes;
+}
+
+// Page 1 of the file as pdftoppm renders it at the given resolution.
+QImage Pdf_Page_Picture(const QString& file, int dots_per_inch)
+{
+    const QString prefix = file + QStringLiteral(".render");
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dots_per_inch), QStringLiteral("-f"),
+                                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), file, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the test photo lies on a rendered page: its pixels are the only ones
+// with much blue and little red.
+QRect Photo_Rect(const QImage& page)
+{
+    QRect found;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qBlue(page.pixel(x, y)) >= 90 && qRed(page.pixel(x, y)) < 70)
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+// The largest difference of a channel between the two renderings within the
+// squares of markers of the given side centred on the points of a picture
+// of picture_width, which the pages show in photo_rect.
+int Largest_Marker_Difference(const QImage& lossless, const QImage& compact, const QRect& photo_rect,
+                              int picture_width, const QList<QPointF>& centres, int side)
+{
+    const double scale = double(photo_rect.width()) / picture_width;
+    int largest = 0;
+    for (const QPointF& centre : centres) {
+        const QRectF square((centre.x() - side / 2.0) * scale, (centre.y() - side / 2.0) * scale, side * scale, side * scale);
+        const QRect pixels = square.translated(photo_rect.topLeft()).toRect() & photo_rect;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QRgb a = lossless.pixel(x, y);
+                const QRgb b = compact.pixel(x, y);
+                largest = qMax(largest, qMax(qAbs(qRed(a) - qRed(b)),
+                                             qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
+            }
+        }
+    }
+    return largest;
+}
+
 // The paper the printer uses when none is set, in points, portrait.
 QSizeF Default_Paper_Size()
 {
@@ -140,6 +248,37 @@ int TPlotboardTest::Add_Page(const QSize& size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(40, 160, 40));
     return d_window->d_data.Add_Page(image);
+}
+
+// A noisy photo-like page in blues and greens with numbered items that carry
+// texts; it is added to the page list.
+int TPlotboardTest::Add_Photo_Page(const QSize& size, int item_count)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(int(random.bounded(60)), 80 + x * 100 / size.width() + int(random.bounded(60)),
+                                      90 + y * 100 / size.height() + int(random.bounded(50))));
+    const int page_id = d_window->d_data.Add_Page(image);
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    for (int index = 0; index < item_count; ++index) {
+        // Listed in reverse value order, so that the legend must sort.
+        const int value = item_count - index;
+        const QPointF position(40 + (index * 97) % (size.width() - 80), 40 + (index * 53) % (size.height() - 80));
+        Add_Item_To_Page(d_window->d_data, page_id,
+                         Make_Item(page_id * 1000 + index, value, QStringLiteral("Valve %1").arg(value), Border_Square,
+                                   position));
+    }
+    return page_id;
+}
+
+QString TPlotboardTest::Export(const QString& name, const TPdfOptions& options)
+{
+    const QString file = d_folder->filePath(name);
+    if (!d_window->Export_Pdf(file, d_window->d_page_widget->Get_Page_Ids(), options))
+        return QString();
+    return file;
 }
 
 void TPlotboardTest::Add_Item(int page_id, int item_id, const QPointF& position)
@@ -269,18 +408,23 @@ void TPlotboardTest::Test_Invalid_Request_Writes_Nothing()
     QVERIFY(!QFile::exists(Pdf_Path()));
 }
 
-void TPlotboardTest::Test_Unwritable_File_Ends_Silently_With_No_File_data()
+void TPlotboardTest::Test_Unwritable_File_Is_Reported_And_Leaves_No_File_data()
 {
     QTest::addColumn<QString>("file_name");
+    QTest::addColumn<qint64>("file_size_limit");
 
-    // Neither can be written, not even by root.
-    QTest::newRow("below a regular file") << QStringLiteral("not a folder/report.pdf");
-    QTest::newRow("in a missing folder") << QStringLiteral("missing/report.pdf");
+    // None of these can be written, not even by root.
+    QTest::newRow("below a regular file") << QStringLiteral("not a folder/report.pdf") << qint64(-1);
+    QTest::newRow("in a missing folder") << QStringLiteral("missing/report.pdf") << qint64(-1);
+    QTest::newRow("onto a device") << QStringLiteral("/dev/full") << qint64(-1);
+    // A file size limit fails the writes as a full disk does.
+    QTest::newRow("over the file size limit") << QStringLiteral("report.pdf") << qint64(4096);
 }
 
-void TPlotboardTest::Test_Unwritable_File_Ends_Silently_With_No_File()
+void TPlotboardTest::Test_Unwritable_File_Is_Reported_And_Leaves_No_File()
 {
     QFETCH(QString, file_name);
+    QFETCH(qint64, file_size_limit);
 
     QFile blocker(d_folder->filePath(QStringLiteral("not a folder")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -289,14 +433,49 @@ void TPlotboardTest::Test_Unwritable_File_Ends_Silently_With_No_File()
     d_window->d_page_widget->Select_Page(1);
     QCOMPARE(Marker_Count(), 1);
 
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!d_window->Export_Pdf(d_folder->filePath(file_name), d_window->d_page_widget->Get_Page_Ids(), TPdfOptions()));
+    TBoxSeen seen;
+    TModalScript script;
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    bool exported = true;
+    {
+        const TFileSizeLimit limit(file_size_limit);
+        exported = d_window->Export_Pdf(QDir(d_folder->path()).filePath(file_name), d_window->d_page_widget->Get_Page_Ids(),
+                                        TPdfOptions());
+    }
+    QVERIFY(!exported);
 
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QVERIFY2(seen.text.contains(QStringLiteral(">Error Exporting PDF<")), qPrintable(seen.text));
+    QVERIFY2(seen.informative_text.contains(QStringLiteral("cannot be written")), qPrintable(seen.informative_text));
+    QVERIFY(!seen.detailed_text.isEmpty());
+    QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList({"not a folder"}));
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
     QCOMPARE(Marker_Count(), 1);
     QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(600, 200));
+}
+
+void TPlotboardTest::Test_Failed_Export_Keeps_The_Earlier_Report()
+{
+    Add_Three_Pages_Listed_2_1_3();
+    QVERIFY(Write_File(Pdf_Path(), QByteArray("earlier report")));
+
+    TModalScript script;
+    script.Answer_Box(QMessageBox::Ok);
+    bool exported = true;
+    {
+        const TFileSizeLimit limit(4096);
+        exported = d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), TPdfOptions());
+    }
+    QVERIFY(!exported);
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QFile report(Pdf_Path());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), QByteArray("earlier report"));
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({"report.pdf"}));
 }
 
 void TPlotboardTest::Test_Export_Without_Active_Page_Leaves_The_Placeholder()
@@ -360,6 +539,32 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
     QCOMPARE(d_window->d_modified, modified);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
     QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(200, 300));
+}
+
+void TPlotboardTest::Test_Panel_Choices_Reach_The_Report()
+{
+    const int page_id = Add_Photo_Page(QSize(900, 600), 2);
+    d_window->d_page_widget->Set_Page_Name(page_id, QStringLiteral("Boiler room"));
+    d_window->d_action_export_pdf->setEnabled(true);
+    TSettingsWidget* panel = d_window->d_settings_widget;
+    panel->Set_Pdf_Orientation(2);
+    panel->Set_Pdf_Legend(1);
+    panel->Set_Pdf_Page_Titles(true);
+    panel->Set_Pdf_Pictures(1);
+
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
+    script.Choose_File(Pdf_Path());
+    d_window->d_action_export_pdf->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
+    QCOMPARE(texts.size(), 1);
+    for (const QString& text : {QStringLiteral("Boiler room"), QStringLiteral("Valve 1"), QStringLiteral("Valve 2")})
+        QVERIFY2(texts.first().contains(text), qPrintable(texts.first()));
+    QCOMPARE(Pdf_Page_Sizes(Pdf_Path(), 1).value(0).toSize(), Default_Paper_Size().transposed().toSize());
+    QCOMPARE(Pdf_Images(Pdf_Path()).value(0).encoding, QStringLiteral("jpeg"));
 }
 
 void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
@@ -441,6 +646,176 @@ void TPlotboardTest::Test_Captions_Reach_The_Report()
         QVERIFY2(box_pixels > 500, qPrintable(QString::number(box_pixels)));
     else
         QCOMPARE(box_pixels, 0);
+}
+
+void TPlotboardTest::Test_Document_Information_Names_The_Report_data()
+{
+    QTest::addColumn<QString>("header_1");
+    QTest::addColumn<QString>("document_file");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("first header line") << QStringLiteral("Site survey") << QStringLiteral("/a/site.plotboard")
+                                       << QStringLiteral("Site survey");
+    QTest::newRow("document file name") << QString() << QStringLiteral("/a/site.plotboard")
+                                        << QStringLiteral("site.plotboard");
+    QTest::newRow("neither") << QString() << QString() << QStringLiteral("Untitled");
+}
+
+void TPlotboardTest::Test_Document_Information_Names_The_Report()
+{
+    QFETCH(QString, header_1);
+    QFETCH(QString, document_file);
+    QFETCH(QString, title);
+
+    Add_Three_Pages_Listed_2_1_3();
+    d_window->d_file_name = document_file;
+    TPdfOptions options;
+    options.header_1 = header_1;
+    const QString file = Export(QStringLiteral("report.pdf"), options);
+    QVERIFY(!file.isEmpty());
+
+    QCOMPARE(Pdf_Info(file, QStringLiteral("Title")), title);
+    QCOMPARE(Pdf_Info(file, QStringLiteral("Creator")), QStringLiteral("Plotboard"));
+    QVERIFY(!Pdf_Info(file, QStringLiteral("CreationDate")).isEmpty());
+    const QStringList texts = Pdf_Page_Texts(file);
+    QCOMPARE(texts.size(), 3);
+    for (int index = 0; index < texts.size(); ++index)
+        QVERIFY2(texts.at(index).contains(QStringLiteral("Page %1 of 3").arg(index + 1)), qPrintable(texts.at(index)));
+}
+
+void TPlotboardTest::Test_Automatic_Orientation_Follows_Each_Picture()
+{
+    Add_Three_Pages_Listed_2_1_3();
+    TPdfOptions options;
+    options.orientation = 2;
+    const QString file = Export(QStringLiteral("report.pdf"), options);
+    QVERIFY(!file.isEmpty());
+
+    // Tall, wide and square pictures in list order.
+    const QList<QSizeF> sizes = Pdf_Page_Sizes(file, 3);
+    QCOMPARE(sizes.size(), 3);
+    const QSizeF paper = Default_Paper_Size();
+    QCOMPARE(sizes.at(0).toSize(), paper.toSize());
+    QCOMPARE(sizes.at(1).toSize(), paper.transposed().toSize());
+    QCOMPARE(sizes.at(2).toSize(), paper.toSize());
+    // Each picture fills the frame of its own page's orientation.
+    const QList<TPdfImage> images = Pdf_Images(file);
+    QCOMPARE(images.size(), 3);
+    QVERIFY(images.at(1).size.width() > int(paper.height() * 180 / 72 * 0.75));
+}
+
+void TPlotboardTest::Test_Page_Titles_Name_Each_Page()
+{
+    Add_Three_Pages_Listed_2_1_3();
+    d_window->d_page_widget->Set_Page_Name(2, QStringLiteral("North wing"));
+    d_window->d_page_widget->Set_Page_Name(1, QStringLiteral("Boiler room"));
+    TPdfOptions options;
+    const QString plain = Export(QStringLiteral("plain.pdf"), options);
+    options.page_titles = true;
+    const QString titled = Export(QStringLiteral("titled.pdf"), options);
+    QVERIFY(!plain.isEmpty() && !titled.isEmpty());
+
+    const QStringList texts = Pdf_Page_Texts(titled);
+    QCOMPARE(texts.size(), 3);
+    QVERIFY2(texts.at(0).contains(QStringLiteral("North wing")), qPrintable(texts.at(0)));
+    QVERIFY2(texts.at(1).contains(QStringLiteral("Boiler room")), qPrintable(texts.at(1)));
+    QVERIFY(!Pdf_Page_Texts(plain).join(QString()).contains(QStringLiteral("North wing")));
+    // The title takes its room from the picture.
+    QVERIFY(Pdf_Images(titled).at(0).size.height() < Pdf_Images(plain).at(0).size.height());
+}
+
+void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On_data()
+{
+    QTest::addColumn<QSize>("picture_size");
+    QTest::addColumn<int>("item_count");
+    QTest::addColumn<bool>("runs_on");
+    QTest::addColumn<bool>("picture_shrinks");
+
+    // A wide picture leaves room below it on a portrait page, and more once
+    // it moves to the top; a tall one must shrink for five rows.
+    QTest::newRow("fits below the picture") << QSize(800, 500) << 3 << false << false;
+    QTest::newRow("moves up for the rows") << QSize(800, 500) << 14 << false << false;
+    QTest::newRow("shrinks for five rows") << QSize(500, 760) << 5 << false << true;
+    QTest::newRow("runs on") << QSize(800, 500) << 80 << true << false;
+}
+
+void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On()
+{
+    QFETCH(QSize, picture_size);
+    QFETCH(int, item_count);
+    QFETCH(bool, runs_on);
+    QFETCH(bool, picture_shrinks);
+
+    Add_Photo_Page(picture_size, item_count);
+    Add_Photo_Page(QSize(300, 300), 1);
+    TPdfOptions options;
+    const QString plain = Export(QStringLiteral("plain.pdf"), options);
+    options.legend = 1;
+    const QString file = Export(QStringLiteral("legend.pdf"), options);
+    QVERIFY(!plain.isEmpty() && !file.isEmpty());
+
+    const QStringList texts = Pdf_Page_Texts(file);
+    const int page_count = texts.size();
+    QCOMPARE(page_count > 2, runs_on);
+    const QString first_page_legend = texts.mid(0, page_count - 1).join(QChar('\n'));
+    for (int value = 1; value <= item_count; ++value) {
+        const QString text = QStringLiteral("Valve %1").arg(value);
+        QVERIFY2(QRegularExpression(text + QStringLiteral("\\b")).match(first_page_legend).hasMatch(), qPrintable(text));
+    }
+    // Value order: 2 comes before 10 on the first page.
+    if (item_count >= 10)
+        QVERIFY(texts.at(0).indexOf(QStringLiteral("Valve 2\n")) < texts.at(0).indexOf(QStringLiteral("Valve 10")));
+    for (int index = 0; index < page_count; ++index) {
+        QVERIFY(texts.at(index).contains(QStringLiteral("Page %1 of %2").arg(index + 1).arg(page_count)));
+        QCOMPARE(texts.at(index).contains(QStringLiteral("(continued)")), index > 0 && index < page_count - 1);
+    }
+    QVERIFY(texts.last().contains(QStringLiteral("Valve 1")));
+
+    const QList<TPdfImage> plain_images = Pdf_Images(plain);
+    const QList<TPdfImage> images = Pdf_Images(file);
+    QCOMPARE(images.first().size.height() < plain_images.first().size.height(), picture_shrinks);
+    QVERIFY(images.first().size.height() <= plain_images.first().size.height());
+}
+
+void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
+{
+    const int page_id = Add_Photo_Page(QSize(900, 600), 12);
+    TPdfOptions options;
+    options.resolution = 2;
+    const QString lossless = Export(QStringLiteral("lossless.pdf"), options);
+    options.pictures = 1;
+    const QString compact = Export(QStringLiteral("compact.pdf"), options);
+    QVERIFY(!lossless.isEmpty() && !compact.isEmpty());
+
+    const QList<TPdfImage> lossless_images = Pdf_Images(lossless);
+    QCOMPARE(lossless_images.size(), 1);
+    QCOMPARE(lossless_images.first().encoding, QStringLiteral("image"));
+    const QList<TPdfImage> compact_images = Pdf_Images(compact);
+    QCOMPARE(compact_images.size(), 2);
+    QCOMPARE(compact_images.at(0).encoding, QStringLiteral("jpeg"));
+    QCOMPARE(compact_images.at(1).encoding, QStringLiteral("image"));
+    QCOMPARE(compact_images.at(0).size, lossless_images.first().size);
+    QVERIFY(QFileInfo(compact).size() < QFileInfo(lossless).size() / 2);
+
+    const int dots_per_inch = TPdfLayout::Dots_Per_Inch(options.resolution);
+    const QImage lossless_page = Pdf_Page_Picture(lossless, dots_per_inch);
+    const QImage compact_page = Pdf_Page_Picture(compact, dots_per_inch);
+    QVERIFY(!lossless_page.isNull());
+    QCOMPARE(compact_page.size(), lossless_page.size());
+    const QRect photo_rect = Photo_Rect(lossless_page);
+    // The renderer may shade one more row and column at the picture's edge.
+    QVERIFY(qAbs(photo_rect.width() - lossless_images.first().size.width()) <= 1);
+    QVERIFY(qAbs(photo_rect.height() - lossless_images.first().size.height()) <= 1);
+    QList<QPointF> centres;
+    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
+    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
+        centres << d_window->d_data.Get_Item(index).position;
+    QCOMPARE(centres.size(), 12);
+    const int side = d_window->d_display_widget->Marker_Picture(1, Border_Square).width();
+    const int difference = Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 900, centres, side);
+    QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
+    // Outside the markers the picture is JPEG's.
+    QVERIFY(Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 900, {QPointF(450, 300)}, 600) > 8);
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

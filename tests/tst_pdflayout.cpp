@@ -19,6 +19,11 @@ private slots:
     void Test_Picture_Is_Centred_Only_Beyond_Two_Pixels_Of_Slack_data();
     void Test_Picture_Is_Centred_Only_Beyond_Two_Pixels_Of_Slack();
     void Test_Only_Codes_One_To_Four_Are_Resolutions();
+    void Test_Title_Band_Takes_The_Top_Of_The_Frame();
+    void Test_Picture_Page_Places_Picture_And_Legend_data();
+    void Test_Picture_Page_Places_Picture_And_Legend();
+    void Test_Continuation_Page_Fills_The_Frame_With_Rows_data();
+    void Test_Continuation_Page_Fills_The_Frame_With_Rows();
 };
 
 namespace
@@ -173,6 +178,83 @@ void TPdfLayoutTest::Test_Only_Codes_One_To_Four_Are_Resolutions()
     QVERIFY(TPdfLayout::Is_Valid_Resolution(1));
     QVERIFY(TPdfLayout::Is_Valid_Resolution(4));
     QVERIFY(!TPdfLayout::Is_Valid_Resolution(5));
+}
+
+void TPdfLayoutTest::Test_Title_Band_Takes_The_Top_Of_The_Frame()
+{
+    TPdfLayout layout(Example_Page, 1);
+    layout.Place_Footer(10, 4);
+    layout.Place_Title(30);
+    QCOMPARE(layout.Title_Rect(), Corners(91, 91, 907, 120));
+    QCOMPARE(layout.Frame(), Corners(91, 121, 907, 1893));
+}
+
+void TPdfLayoutTest::Test_Picture_Page_Places_Picture_And_Legend_data()
+{
+    QTest::addColumn<QSize>("picture_size");
+    QTest::addColumn<int>("legend_rows");
+    QTest::addColumn<QSize>("picture_room");
+    QTest::addColumn<QRect>("picture");
+    QTest::addColumn<QRect>("legend");
+    QTest::addColumn<int>("rows");
+
+    // Frame (91, 91)-(907, 1893); rows of 50 pixels start half a row below
+    // the picture.
+    QTest::newRow("no legend") << QSize(817, 400) << 0 << QSize(817, 1803) << Corners(91, 792, 907, 1192)
+                               << QRect(91, 1218, 817, 0) << 0;
+    QTest::newRow("rows fit below the centred picture")
+        << QSize(817, 400) << 10 << QSize(817, 1803) << Corners(91, 792, 907, 1192) << QRect(91, 1218, 817, 500) << 10;
+    QTest::newRow("picture moves up for more rows")
+        << QSize(817, 400) << 20 << QSize(817, 1528) << Corners(91, 91, 907, 490) << QRect(91, 516, 817, 1000) << 20;
+    QTest::newRow("rows beyond the page wait for the next")
+        << QSize(817, 400) << 40 << QSize(817, 1528) << Corners(91, 91, 907, 490) << QRect(91, 516, 817, 1350) << 27;
+    // A scaled picture as tall as the frame shrinks to 1528 pixels.
+    QTest::newRow("picture shrinks for five rows")
+        << QSize(1634, 3606) << 8 << QSize(817, 1528) << Corners(153, 91, 845, 1618) << QRect(91, 1644, 817, 250) << 5;
+    QTest::newRow("fewer rows than five") << QSize(817, 1803) << 2 << QSize(817, 1678) << Corners(119, 91, 879, 1768)
+                                          << QRect(91, 1794, 817, 100) << 2;
+}
+
+void TPdfLayoutTest::Test_Picture_Page_Places_Picture_And_Legend()
+{
+    QFETCH(QSize, picture_size);
+    QFETCH(int, legend_rows);
+    QFETCH(QSize, picture_room);
+    QFETCH(QRect, picture);
+    QFETCH(QRect, legend);
+    QFETCH(int, rows);
+
+    TPdfLayout layout(Example_Page, 1);
+    layout.Place_Footer(10, 4);
+    const TPdfPagePlan plan = layout.Plan_Picture_Page(picture_size, legend_rows, 50);
+    QCOMPARE(plan.picture_room, picture_room);
+    QCOMPARE(plan.picture, picture);
+    QCOMPARE(plan.legend, legend);
+    QCOMPARE(plan.rows, rows);
+}
+
+void TPdfLayoutTest::Test_Continuation_Page_Fills_The_Frame_With_Rows_data()
+{
+    QTest::addColumn<int>("legend_rows");
+    QTest::addColumn<int>("row_height");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("more rows than fit") << 100 << 50 << 36;
+    QTest::newRow("the last rows") << 7 << 50 << 7;
+    QTest::newRow("a row taller than the frame") << 3 << 2000 << 1;
+}
+
+void TPdfLayoutTest::Test_Continuation_Page_Fills_The_Frame_With_Rows()
+{
+    QFETCH(int, legend_rows);
+    QFETCH(int, row_height);
+    QFETCH(int, rows);
+
+    TPdfLayout layout(Example_Page, 1);
+    layout.Place_Footer(10, 4);
+    const TPdfPagePlan plan = layout.Plan_Continuation_Page(legend_rows, row_height);
+    QCOMPARE(plan.rows, rows);
+    QCOMPARE(plan.legend, QRect(91, 91, 817, rows * row_height));
 }
 
 QTEST_GUILESS_MAIN(TPdfLayoutTest)

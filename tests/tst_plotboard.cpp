@@ -93,6 +93,7 @@ private slots:
     void Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range_data();
     void Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range();
     void Test_Stored_Display_Settings_Reach_Panels_And_View();
+    void Test_Unusable_Report_Choices_Mean_The_Defaults();
     void Test_Stored_Working_Path_Becomes_Working_Folder_data();
     void Test_Stored_Working_Path_Becomes_Working_Folder();
     void Test_Working_Folder_Is_The_Chosen_File_Folder_data();
@@ -179,6 +180,9 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     QCOMPARE(window->d_settings_widget->Get_Item_Display_Format(), QStringLiteral("Item[%1]"));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 0);
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 2);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 0);
+    QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 0);
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Ellipse));
     QVERIFY(window->d_settings_widget->Get_Track_Item());
     QVERIFY(window->d_display_widget->d_track_selected);
@@ -291,6 +295,19 @@ void TPlotboardTest::Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range(
     QCOMPARE(window->d_settings_widget->Get_Label_Size(), slider);
     QCOMPARE(Marker_Size(*window), marker);
     QVERIFY(!window->d_modified);
+}
+
+void TPlotboardTest::Test_Unusable_Report_Choices_Mean_The_Defaults()
+{
+    for (const QByteArray& titles : {QByteArray("@Point(1 2)"), QByteArray("perhaps")}) {
+        Write_Settings_Text("[General]\nPDF_Orientation=sideways\nPDF_Legend=5\nPDF_Page_Titles=" + titles
+                            + "\nPDF_Pictures=@Size(1 1)\n");
+        auto window = Make_Window();
+        QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 0);
+        QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 0);
+        QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
+        QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 0);
+    }
 }
 
 void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
@@ -691,6 +708,9 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         window->d_settings_widget->Set_Pdf_Orientation(1);
         window->d_settings_widget->Set_Pdf_Resolution(3);
         window->d_settings_widget->Set_Item_Label(1);
+        window->d_settings_widget->Set_Pdf_Legend(1);
+        window->d_settings_widget->Set_Pdf_Page_Titles(true);
+        window->d_settings_widget->Set_Pdf_Pictures(1);
         window->d_settings_widget->Set_Track_Item(false);
         window->d_label_widget->Set_Border_Type(Border_Triangle);
         window->d_working_dir.setPath(QDir::tempPath());
@@ -706,7 +726,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     keys.sort();
     QStringList expected({"Mainwindow_Position", "Mainwindow_Size", "Working_Path", "Track_Selected_Label",
                           "Label_Size", "Item_Display_Format", "Label_Color", "PDF_Orientation", "PDF_Resolution",
-                          "Item_Label", "Border_Type", "Label_Visible", "Settings_Visible", "Page_Visible", "Label_Floating",
+                          "Item_Label", "PDF_Legend", "PDF_Page_Titles", "PDF_Pictures", "Border_Type", "Label_Visible", "Settings_Visible", "Page_Visible", "Label_Floating",
                           "Settings_Floating", "Page_Floating", "Label_Position", "Settings_Position",
                           "Page_Position"});
     expected.sort();
@@ -728,6 +748,9 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 1);
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 3);
     QCOMPARE(window->d_settings_widget->Get_Item_Label(), 1);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 1);
+    QVERIFY(window->d_settings_widget->Get_Pdf_Page_Titles());
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 1);
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Triangle));
     QCOMPARE(window->d_working_dir.absolutePath(), QDir(QDir::tempPath()).absolutePath());

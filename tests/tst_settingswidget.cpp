@@ -80,6 +80,8 @@ private slots:
     void Test_Set_Item_Label_data();
     void Test_Set_Item_Label();
     void Test_Chosen_Item_Label_Is_Reported();
+    void Test_Set_Pdf_Report_Choices_data();
+    void Test_Set_Pdf_Report_Choices();
     void Test_Track_Item_Reports_Changes_Of_State();
     void Test_Accepted_Colour_Dialog_Reports_The_Colour_data();
     void Test_Accepted_Colour_Dialog_Reports_The_Colour();
@@ -152,7 +154,7 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     for (const QLabel* label : d_panel->findChildren<QLabel*>())
         labels << label->text();
     QCOMPARE(labels, QStringList({"Item Display Format:", "Item Color:", "Item Size:",
-                                  "PDF Orientation", "PDF Resolution", "Item Label"}));
+                                  "PDF Orientation", "PDF Resolution", "Item Label", "PDF Item Legend", "PDF Pictures"}));
     QCOMPARE(d_format_edit->text(), QString("Item[%1]"));
     QCOMPARE(d_format_edit->alignment(), Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(d_panel->Get_Item_Display_Format(), QString("Item[%1]"));
@@ -163,8 +165,8 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QCOMPARE(d_panel->Get_Label_Size(), 32);
     QCOMPARE(d_track_check->text(), QString("Track Selected Item"));
     QVERIFY(d_panel->Get_Track_Item());
-    QCOMPARE(Entry_Texts(d_orientation_combo), QStringList({"Portrait", "Landscape"}));
-    QCOMPARE(Entry_Data(d_orientation_combo), QList<int>({0, 1}));
+    QCOMPARE(Entry_Texts(d_orientation_combo), QStringList({"Portrait", "Landscape", "Automatic"}));
+    QCOMPARE(Entry_Data(d_orientation_combo), QList<int>({0, 1, 2}));
     QCOMPARE(Entry_Texts(d_resolution_combo),
              QStringList({"96 DPI", "180 DPI", "276 DPI", "372 DPI"}));
     QCOMPARE(Entry_Data(d_resolution_combo), QList<int>({1, 2, 3, 4}));
@@ -173,6 +175,12 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QCOMPARE(Entry_Texts(d_item_label_combo), QStringList({"Number or Text", "Number and Caption"}));
     QCOMPARE(Entry_Data(d_item_label_combo), QList<int>({0, 1}));
     QCOMPARE(d_panel->Get_Item_Label(), 0);
+    QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "None")), QStringList({"None", "Below Picture"}));
+    QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "Lossless")), QStringList({"Lossless", "Compact"}));
+    QCOMPARE(d_panel->Get_Pdf_Legend(), 0);
+    QCOMPARE(d_panel->Get_Pdf_Pictures(), 0);
+    QVERIFY(!d_panel->Get_Pdf_Page_Titles());
+    QCOMPARE(d_panel->findChildren<QCheckBox*>().at(1)->text(), QString("PDF Page Titles"));
 }
 
 void TestSettingsWidget::Test_Format_Cleaning_data()
@@ -297,6 +305,7 @@ void TestSettingsWidget::Test_Set_Pdf_Orientation_data()
 
     QTest::newRow("portrait") << 0 << "Portrait" << 0;
     QTest::newRow("landscape") << 1 << "Landscape" << 1;
+    QTest::newRow("automatic") << 2 << "Automatic" << 2;
     QTest::newRow("other") << 5 << "Landscape" << 1;
     QTest::newRow("negative") << -1 << "Landscape" << 1;
 }
@@ -383,6 +392,41 @@ void TestSettingsWidget::Test_Chosen_Item_Label_Is_Reported()
     QTest::keyClick(d_item_label_combo, Qt::Key_Up);
     QCOMPARE(label_spy.count(), 2);
     QCOMPARE(label_spy.at(1).at(0).toInt(), 0);
+}
+
+void TestSettingsWidget::Test_Set_Pdf_Report_Choices_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("legend_text");
+    QTest::addColumn<QString>("pictures_text");
+
+    QTest::newRow("first") << 0 << 0 << "None" << "Lossless";
+    QTest::newRow("second") << 1 << 1 << "Below Picture" << "Compact";
+    QTest::newRow("unknown") << 2 << 0 << "None" << "Lossless";
+    QTest::newRow("negative") << -1 << 0 << "None" << "Lossless";
+}
+
+// Values the panel does not offer fall back to the first entry.
+void TestSettingsWidget::Test_Set_Pdf_Report_Choices()
+{
+    QFETCH(int, requested);
+    QFETCH(int, choice);
+    QFETCH(QString, legend_text);
+    QFETCH(QString, pictures_text);
+    d_panel->Set_Pdf_Legend(1 - choice);
+    d_panel->Set_Pdf_Pictures(1 - choice);
+    d_panel->Set_Pdf_Page_Titles(requested != 1);
+
+    d_panel->Set_Pdf_Legend(requested);
+    d_panel->Set_Pdf_Pictures(requested);
+    d_panel->Set_Pdf_Page_Titles(requested == 1);
+
+    QCOMPARE(d_panel->Get_Pdf_Legend(), choice);
+    QCOMPARE(Combo_Starting_With(d_panel.get(), "None")->currentText(), legend_text);
+    QCOMPARE(d_panel->Get_Pdf_Pictures(), choice);
+    QCOMPARE(Combo_Starting_With(d_panel.get(), "Lossless")->currentText(), pictures_text);
+    QCOMPARE(d_panel->Get_Pdf_Page_Titles(), requested == 1);
 }
 
 void TestSettingsWidget::Test_Track_Item_Reports_Changes_Of_State()

@@ -1,0 +1,109 @@
+#ifndef PDFREPORT_H
+#define PDFREPORT_H
+
+// TPdfReport writes the PDF report onto a device, page by page: the frame of
+// header lines, rules and the "Page k of n" footer, the optional page title,
+// the page picture (stored losslessly, or compact: a JPEG background under
+// lossless marker pixels) and the item legend, which runs on over pages of its
+// own when it does not fit below the picture.
+
+#include <vector>
+
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include "pdflayout.h"
+#include "pdfoptions.h"
+
+class TDisplayWidget;
+
+// Passes the report's bytes on to the output device and keeps the reason of
+// the first write that the device did not take whole.
+class TCheckedOutput : public QIODevice
+{
+public:
+    explicit TCheckedOutput(QIODevice* target);
+    const QString& Failure() const { return d_failure; }
+
+protected:
+    qint64 readData(char* data, qint64 length) override;
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    QIODevice* d_target;
+    QString d_failure;
+};
+
+// One row of a page's item legend.
+struct TLegendRow
+{
+    int value = 0;
+    int border_type = 0;
+    QString text;
+};
+
+// A document page as the report draws it.
+struct TReportPage
+{
+    QString name;
+    QPixmap picture;
+    // Compact reports only: the picture without markers, and the markers'
+    // rectangles in the picture's pixels.
+    QPixmap background;
+    std::vector<QRectF> marker_rects;
+    std::vector<TLegendRow> legend;
+};
+
+class TPdfReport
+{
+public:
+    TPdfReport(QIODevice* device, const TPdfOptions& options, const QString& title);
+
+    const TPdfOptions& Options() const { return d_options; }
+    // The report pages that a document page of this picture size and legend
+    // takes.
+    int Pages_For(const QSize& picture_size, int legend_rows) const;
+    void Set_Page_Count(int page_count) { d_page_count = page_count; }
+    // The page with its legend; false when the writer cannot start a page.
+    bool Write_Page(const TReportPage& page, const TDisplayWidget& display);
+    // Ends the painting; false when it failed or the device lost bytes.
+    bool Finish();
+    // Why the report could not be written, once a step has failed.
+    QString Failure() const;
+
+private:
+    std::vector<int> Rows_Per_Page(const QSize& picture_size, int legend_rows) const;
+    bool Write_Picture_Page(const TReportPage& page, const TDisplayWidget& display);
+    bool Write_Continuation_Page(const TReportPage& page, int first, int count, const TDisplayWidget& display);
+    QPageLayout::Orientation Orientation_For(const QSize& picture_size) const;
+    const TPdfLayout& Layout(QPageLayout::Orientation orientation, bool titled) const;
+    TPdfLayout Make_Layout(QPageLayout::Orientation orientation, bool titled) const;
+    int Legend_Row_Height() const;
+    bool Start_Page(QPageLayout::Orientation orientation);
+    void Draw_Page_Frame(const TPdfLayout& layout);
+    void Draw_Title(const TPdfLayout& layout, const QString& title);
+    void Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
+    void Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
+    void Draw_Legend(const QRect& legend_rect, const std::vector<TLegendRow>& rows, int first, int count,
+                     const TDisplayWidget& display);
+
+    TCheckedOutput d_output;
+    // The writer answers font metrics through a non-const interface.
+    mutable QPdfWriter d_writer;
+    QPainter d_painter;
+    TPdfOptions d_options;
+    QPageSize d_paper;
+    // Portrait, portrait titled, landscape, landscape titled.
+    std::vector<TPdfLayout> d_layouts;
+    int d_page_number = 0;
+    int d_page_count = 0;
+};
+
+#endif
