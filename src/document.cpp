@@ -29,12 +29,16 @@ void TDocument::Replace_With(TDocument& other)
     next_page_id = page_id_counter;
     for (const int page_id : other.d_data.Get_Page_Ids())
         d_data.Put_Page(d_data.Get_Page_Count(), other.d_data.Take_Page(page_id));
-    d_label_size = other.d_label_size;
-    d_label_color = other.d_label_color;
-    d_header_1 = other.d_header_1;
-    d_header_2 = other.d_header_2;
-    d_next_value = other.d_next_value;
+    Take_Settings_From(other);
     emit Reset();
+}
+
+void TDocument::Take_Settings_From(const TDocument& other)
+{
+    Set_Label_Size(other.d_label_size);
+    Set_Label_Color(other.d_label_color);
+    Set_Header_Lines(other.d_header_1, other.d_header_2);
+    Set_Next_Value(other.d_next_value);
 }
 
 int TDocument::Get_Label_Size() const

@@ -31,6 +31,8 @@ public:
 
     // The document's content is replaced by other's, which is left empty.
     void Replace_With(TDocument& other);
+    // The label size and colour, the header lines and the next value.
+    void Take_Settings_From(const TDocument& other);
 
     int Get_Label_Size() const;
     // A size outside the offered ones is brought to the nearest of them.

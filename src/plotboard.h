@@ -197,12 +197,14 @@ private:
     bool Write_Document(const QString& file_name);
     bool Write_Document_Fields(QSaveFile& file);
     bool Read_Document(const QString& file_name);
-    bool Read_Document_Settings(TFieldReader& reader);
-    bool Read_Page_Records(TFieldReader& reader);
+    bool Read_Document_Settings(TFieldReader& reader, TDocument& document);
+    bool Read_Page_Records(TFieldReader& reader, TDocument& document);
 
     // A page's items as XML (plotboard_itemsxml.cpp).
     QByteArray Write_Items_Xml();
     void Read_Items_Xml(const QByteArray& xml);
+    // Into the active page of data.
+    void Read_Items_Xml(const QByteArray& xml, TData& data);
 
     // Legacy two-file documents (plotboard_legacy.cpp).
     bool Import_Legacy(const QString& base_name);

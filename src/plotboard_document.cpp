@@ -14,17 +14,13 @@
 #include <QString>
 
 #include "conversion.h"
-#include "displaywidget.h"
 #include "documentfields.h"
 #include "fieldreader.h"
 #include "filewriting.h"
 #include "imageloading.h"
-#include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "regularfile.h"
-#include "reportheaderdialog.h"
-#include "settingswidget.h"
 #include "xmlfile.h"
 
 namespace {
@@ -134,55 +130,65 @@ bool TPlotboard::Read_Document(const QString& file_name)
         return false;
     }
 
-    // Until the model is cleared the window keeps its document. The records
-    // are read from the file as they come, so that a document larger than
-    // memory can hold in one piece still opens.
+    // The file is read into a document of its own, which starts with the
+    // window's settings and next value. The records are read from the file
+    // as they come, so that a document larger than memory can hold in one
+    // piece still opens.
+    const int page_id_counter = next_page_id;
+    TDocument read;
+    read.Take_Settings_From(d_document);
     TFieldReader reader(&file);
-    if (file.size() < 2 * int32_size || !Read_Document_Settings(reader)) {
+    if (file.size() < 2 * int32_size || !Read_Document_Settings(reader, read)) {
+        // The window keeps its pages; what was read of the settings before
+        // a field that does not fit is applied all the same.
+        next_page_id = page_id_counter;
+        d_document.Take_Settings_From(read);
         d_error_text = invalid_file;
         return false;
     }
 
-    // From here the window shows what is read from the file. The name of the
-    // old document no longer belongs to it, and a partly read file must not
-    // be overwritten by a later Save with the part that could be read.
-    d_data.Clear();
-    d_page_widget->Clear_Pages();
+    // From here the window shows what is read from the file, also the pages
+    // read before a record that does not fit. The name of the old document no
+    // longer belongs to it, and a partly read file must not be overwritten by
+    // a later Save with the part that could be read.
+    const bool whole = Read_Page_Records(reader, read);
     Set_File_Name(QString());
+    d_document.Replace_With(read);
     Start_History();
-    return Read_Page_Records(reader);
+    // A document read whole shows its first page, as a click on its entry would.
+    if (whole && d_data.Get_Page_Count() > 0)
+        d_page_widget->Select_Page(d_data.Get_Page_Ids().first());
+    return whole;
 }
 
-// Each setting is applied as soon as it is read, so that what was read before
-// a field that does not fit stays applied.
-bool TPlotboard::Read_Document_Settings(TFieldReader& reader)
+// Two empty header lines leave the lines the document has.
+bool TPlotboard::Read_Document_Settings(TFieldReader& reader, TDocument& document)
 {
     int magic = 0;
     int label_size = 0;
     if (!reader.Read_Int32(&magic) || magic != document_magic || !reader.Read_Int32(&label_size))
         return false;
-    d_document.Set_Label_Size(label_size);
+    document.Set_Label_Size(label_size);
 
     QString color_name;
     if (!reader.Read_Latin1(&color_name))
         return false;
     QColor color;
     color.setNamedColor(color_name);
-    d_document.Set_Label_Color(color);
+    document.Set_Label_Color(color);
 
     QString header_1;
     QString header_2;
     if (!reader.Read_Latin1(&header_1) || !reader.Read_Latin1(&header_2))
         return false;
-    // Two empty lines leave the lines the document has.
     if (!header_1.isEmpty() || !header_2.isEmpty())
-        d_document.Set_Header_Lines(header_1, header_2);
+        document.Set_Header_Lines(header_1, header_2);
     return true;
 }
 
-// The pages go into the cleared model and page panel in record order. A
-// failure leaves the pages read so far, with no entry selected.
-bool TPlotboard::Read_Page_Records(TFieldReader& reader)
+// The pages go into the document in record order; a failure leaves it the
+// pages read so far, and the next value it had.
+bool TPlotboard::Read_Page_Records(TFieldReader& reader, TDocument& document)
 {
     int page_count = 0;
     if (!reader.Read_Int32(&page_count)) {
@@ -190,8 +196,8 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
         return false;
     }
 
+    TData& data = document.Data();
     int max_value = 0;
-    int first_page_id = -1;
     for (int page = 0; page < page_count; ++page) {
         QString name;
         QByteArray background;
@@ -203,31 +209,23 @@ bool TPlotboard::Read_Page_Records(TFieldReader& reader)
 
         // Bytes that are no image, an empty block among them, and an image
         // beyond the size bound give a page without background.
-        const int page_id = d_data.Add_Page(Load_Image_Data(background));
+        const int page_id = data.Add_Page(Load_Image_Data(background));
         if (page_id < 0) {
             d_error_text = invalid_file;
             return false;
         }
-        d_data.Set_Active_Page(page_id);
-        d_data.Set_Page_Name(page_id, name);
-        d_page_widget->Add_Page_Entry(page_id);
-        d_page_widget->Set_Page_Name(page_id, name);
+        data.Set_Active_Page(page_id);
+        data.Set_Page_Name(page_id, name);
 
         try {
-            Read_Items_Xml(items);
+            Read_Items_Xml(items, data);
         } catch (TXmlFileException exception) {
             d_error_text = exception.d_message;
             return false;
         }
-        max_value = std::max(max_value, d_data.Get_Max_Item_Value());
-        if (first_page_id < 0)
-            first_page_id = page_id;
+        max_value = std::max(max_value, data.Get_Max_Item_Value());
     }
-
-    // With no page read no entry is selected; selecting the first page shows
-    // it, as a click on its entry would.
-    d_page_widget->Select_Page(first_page_id);
-    d_document.Set_Next_Value(Next_Item_Value(max_value));
+    document.Set_Next_Value(Next_Item_Value(max_value));
     return true;
 }
 

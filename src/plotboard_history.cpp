@@ -199,8 +199,8 @@ void TPlotboard::Show_Settings()
     }
 }
 
-// A document read whole or in part: the page list is made afresh and the
-// last page is shown.
+// A document read whole or in part: the page list is made afresh, and no page
+// is shown until one is selected.
 void TPlotboard::Show_Document()
 {
     Show_Settings();
@@ -214,6 +214,4 @@ void TPlotboard::Show_Document()
     for (const int page_id : page_ids)
         d_page_widget->Set_Page_Name(page_id, d_data.Get_Page_Name(page_id));
     d_label_widget->Set_Next_Value(d_document.Get_Next_Value());
-    if (!page_ids.isEmpty())
-        d_page_widget->Select_Page(page_ids.last());
 }

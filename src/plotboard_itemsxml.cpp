@@ -60,6 +60,11 @@ QByteArray TPlotboard::Write_Items_Xml()
 
 void TPlotboard::Read_Items_Xml(const QByteArray& xml_data)
 {
+    Read_Items_Xml(xml_data, d_data);
+}
+
+void TPlotboard::Read_Items_Xml(const QByteArray& xml_data, TData& data)
+{
     // The writer never declares entities. Qt 5.15's DOM parser limits the
     // expansion of each entity but not how often one is referenced, so a few
     // kilobytes could expand to gigabytes; such XML is refused unparsed.
@@ -76,5 +81,5 @@ void TPlotboard::Read_Items_Xml(const QByteArray& xml_data)
 
     for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
          element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true))
-        d_data.Add_Item(Read_Item(xml, element));
+        data.Add_Item(Read_Item(xml, element));
 }

@@ -10,14 +10,11 @@
 
 #include "data.h"
 #include "document.h"
-#include "displaywidget.h"
 #include "documentfields.h"
 #include "imageloading.h"
-#include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "regularfile.h"
-#include "settingswidget.h"
 #include "xmlfile.h"
 
 namespace {
@@ -155,16 +152,18 @@ bool TPlotboard::Import_Legacy(const QString& base_name)
         return false;
     }
 
-    d_data.Clear();
-    d_page_widget->Clear_Pages();
-    const int page_id = d_data.Add_Page(image);
-    d_page_widget->Add_Page_Entry(page_id);
-    d_data.Set_Active_Page(page_id);
+    // The legacy document becomes the window's as one page with the settings
+    // read, and is shown.
+    TDocument read;
+    read.Take_Settings_From(d_document);
+    TData& data = read.Data();
+    const int page_id = data.Add_Page(image);
+    data.Set_Active_Page(page_id);
     for (const TDataItem& item : items)
-        d_data.Add_Item(item);
+        data.Add_Item(item);
+    read.Set_Next_Value(Next_Item_Value(Largest_Value(items)));
+    d_document.Replace_With(read);
     d_page_widget->Select_Page(page_id);
-
-    d_document.Set_Next_Value(Next_Item_Value(Largest_Value(items)));
     return true;
 }
 
