@@ -99,7 +99,7 @@ int TChangeItemsCommand::id() const
 bool TChangeItemsCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* change = static_cast<const TChangeItemsCommand*>(other);
-    if (change->d_page_id != d_page_id)
+    if (change->d_page_id != d_page_id || change->d_edit_burst != d_edit_burst)
         return false;
     if (Has_Same_Items(*change)) {
         d_new_items = change->d_new_items;
@@ -112,6 +112,11 @@ bool TChangeItemsCommand::mergeWith(const QUndoCommand* other)
     d_old_items.insert(d_old_items.end(), change->d_old_items.begin(), change->d_old_items.end());
     d_new_items.insert(d_new_items.end(), change->d_new_items.begin(), change->d_new_items.end());
     return true;
+}
+
+void TChangeItemsCommand::Set_Edit_Burst(int burst)
+{
+    d_edit_burst = burst;
 }
 
 bool TChangeItemsCommand::Has_Same_Items(const TChangeItemsCommand& other) const

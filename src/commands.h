@@ -62,7 +62,9 @@ private:
 
 // Gives items of one page new values, texts, outlines or positions. Edits of
 // the value, text or outline of the same items in a row merge into one step,
-// as do the outline changes that one choice makes for each selected item.
+// as do the outline changes that one choice makes for each selected item,
+// as long as they belong to the same burst of editing (the window starts a
+// new one whenever the selection changes).
 class TChangeItemsCommand : public QUndoCommand
 {
 public:
@@ -72,6 +74,7 @@ public:
     void undo() override;
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
+    void Set_Edit_Burst(int burst);
 
 private:
     bool Has_Same_Items(const TChangeItemsCommand& other) const;
@@ -82,6 +85,7 @@ private:
     std::vector<TDataItem> d_old_items;
     std::vector<TDataItem> d_new_items;
     int d_merge_id;
+    int d_edit_burst = 0;
 };
 
 // A page added with the picture, last in the page order.

@@ -277,6 +277,9 @@ private:
     std::vector<int> d_step_items;
     int d_step_page_id = -1;
     bool d_step_on_shown_page = false;
+    // Edits of the selected items merge into one step within a burst; every
+    // selection change starts the next.
+    int d_edit_burst = 0;
     bool d_modified = false;
     QString d_error_text;
     // The cache keys of the page pictures shown in this session: a large

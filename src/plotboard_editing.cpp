@@ -132,7 +132,9 @@ void TPlotboard::Change_Item_With(int id, const std::function<void(TDataItem&)>&
     if (item.value == old_item.value && item.text == old_item.text && item.border_type == old_item.border_type
         && item.position == old_item.position)
         return;
-    Push(new TChangeItemsCommand(&d_document, page_id, {item}, text, merge_id));
+    auto* command = new TChangeItemsCommand(&d_document, page_id, {item}, text, merge_id);
+    command->Set_Edit_Burst(d_edit_burst);
+    Push(command);
 }
 
 void TPlotboard::Change_Item_Value(int id, int value)
@@ -155,6 +157,7 @@ void TPlotboard::Change_Item_Border(int id, int border_type)
 
 void TPlotboard::Item_Selection_Changed()
 {
+    ++d_edit_burst;
     const std::vector<int> ids = d_label_widget->Get_Selected_Item_Ids();
     // A marker clicked in the view is already in sight: only a selection made
     // in the list may scroll the view.
@@ -204,10 +207,13 @@ void TPlotboard::Move_Selected_Items(QPointF step)
         moved.push_back(d_document.Get_Item(page_id, id));
         moved.back().position += step;
     }
-    if (!moved.empty())
-        Push(new TChangeItemsCommand(&d_document, page_id, moved,
-                                     moved.size() == 1 ? QStringLiteral("Move Item") : QStringLiteral("Move Items"),
-                                     Command_Key_Move));
+    if (moved.empty())
+        return;
+    auto* command = new TChangeItemsCommand(&d_document, page_id, moved,
+                                            moved.size() == 1 ? QStringLiteral("Move Item") : QStringLiteral("Move Items"),
+                                            Command_Key_Move);
+    command->Set_Edit_Burst(d_edit_burst);
+    Push(command);
 }
 
 void TPlotboard::Show_Item_Menu(int id, QPoint global_position)
