@@ -2,13 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -49,17 +45,7 @@ const int Next_Value_Before = 77;
 std::function<void(TReindexDialog*)> Apply_Reindex(const QString& first_value, const QString& increment,
                                                    const QString& scope)
 {
-    return [=](TReindexDialog* dialog) {
-        dialog->findChild<QLineEdit*>()->setText(first_value);
-        QComboBox* increments = dialog->findChild<QComboBox*>();
-        increments->setCurrentIndex(increments->findText(increment));
-        for (QRadioButton* button : dialog->findChildren<QRadioButton*>())
-            if (button->text() == scope)
-                button->click();
-        for (QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->text() == QLatin1String("Apply"))
-                button->click();
-    };
+    return [=](TReindexDialog* dialog) { Apply_Reindex_Dialog(dialog, first_value, increment, scope); };
 }
 
 }

@@ -16,8 +16,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QUndoStack>
 #include <QtTest>
@@ -95,15 +93,8 @@ void TPlotboardTest::Select_Items(TPlotboard& window, const std::vector<int>& id
 void TPlotboardTest::Renumber(TPlotboard& window, const QString& first_value, const QString& scope)
 {
     TModalScript script;
-    script.Answer_Dialog<TReindexDialog>([=](TReindexDialog* dialog) {
-        dialog->findChild<QLineEdit*>()->setText(first_value);
-        for (QRadioButton* button : dialog->findChildren<QRadioButton*>())
-            if (button->text() == scope)
-                button->click();
-        for (QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->text() == QLatin1String("Apply"))
-                button->click();
-    });
+    script.Answer_Dialog<TReindexDialog>(
+        [=](TReindexDialog* dialog) { Apply_Reindex_Dialog(dialog, first_value, QString(), scope); });
     window.d_action_reindex->trigger();
 }
 

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -325,6 +327,25 @@ inline QPushButton* Button_With_Text(QWidget& parent, const QString& text)
             return button;
     }
     return nullptr;
+}
+
+// Fills in the renumbering dialog as the user would and applies it: the first
+// value, the increment by its text (an empty one leaves the dialog's choice)
+// and the scope by its button's text.
+inline void Apply_Reindex_Dialog(QDialog* dialog, const QString& first_value, const QString& increment,
+                                 const QString& scope)
+{
+    dialog->findChild<QLineEdit*>()->setText(first_value);
+    if (!increment.isEmpty()) {
+        QComboBox* increments = dialog->findChild<QComboBox*>();
+        increments->setCurrentIndex(increments->findText(increment));
+    }
+    for (QRadioButton* button : dialog->findChildren<QRadioButton*>())
+        if (button->text() == scope)
+            button->click();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Apply"))
+            button->click();
 }
 
 #endif
