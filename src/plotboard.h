@@ -34,13 +34,11 @@ class QDropEvent;
 class QImage;
 class QLabel;
 class QMenu;
-class QSaveFile;
 class QSettings;
 class QSlider;
 class QUndoCommand;
 class QUndoStack;
 class TDisplayWidget;
-class TFieldReader;
 class TLabelWidget;
 class TMessageBox;
 class TPageWidget;
@@ -195,16 +193,11 @@ private:
     static bool Is_Document_Name(const QString& file_name);
     static bool Is_Legacy_Document_Name(const QString& file_name);
     bool Write_Document(const QString& file_name);
-    bool Write_Document_Fields(QSaveFile& file);
     bool Read_Document(const QString& file_name);
-    bool Read_Document_Settings(TFieldReader& reader, TDocument& document);
-    bool Read_Page_Records(TFieldReader& reader, TDocument& document);
 
-    // A page's items as XML (plotboard_itemsxml.cpp).
+    // The active page's items as XML (plotboard_document.cpp).
     QByteArray Write_Items_Xml();
     void Read_Items_Xml(const QByteArray& xml);
-    // Into the active page of data.
-    void Read_Items_Xml(const QByteArray& xml, TData& data);
 
     // Legacy two-file documents (plotboard_legacy.cpp).
     bool Import_Legacy(const QString& base_name);

@@ -1,66 +1,19 @@
-#include <algorithm>
 #include <new>
 
 #include <QByteArray>
 #include <QCloseEvent>
-#include <QColor>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
-#include <QList>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QString>
 
-#include "conversion.h"
-#include "documentfields.h"
-#include "fieldreader.h"
-#include "filewriting.h"
-#include "imageloading.h"
+#include "documentfile.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "regularfile.h"
 #include "xmlfile.h"
-
-namespace {
-
-constexpr int document_magic = 90210;
-constexpr int int32_size = 4;
-const QString invalid_file = QStringLiteral("Invalid file.");
-
-// Each field goes straight into the file, so that a save holds one block in
-// memory at a time, whatever the size of the document.
-bool Write_Int32(QSaveFile& file, int value)
-{
-    QByteArray bytes(int32_size, '\0');
-    Int_To_Array(0, value, &bytes);
-    return Write_All(file, bytes);
-}
-
-bool Write_Block(QSaveFile& file, const QByteArray& block)
-{
-    return Write_Int32(file, block.size()) && Write_All(file, block);
-}
-
-// One byte per UTF-16 unit, so the count is the text's length; units outside
-// Latin-1 become '?'.
-bool Write_Latin1(QSaveFile& file, const QString& text)
-{
-    return Write_Block(file, text.toLatin1());
-}
-
-// A page without background has an empty block.
-bool Png_Bytes(const QImage& image, QByteArray* bytes, QString* reason)
-{
-    if (image.isNull()) {
-        bytes->clear();
-        return true;
-    }
-    return Encode_Png(image, bytes, reason);
-}
-
-} // namespace
 
 bool TPlotboard::Write_Document(const QString& file_name)
 {
@@ -72,53 +25,20 @@ bool TPlotboard::Write_Document(const QString& file_name)
         return false;
     }
 
-    const int active_page_id = d_data.Get_Active_Page_Id();
     bool written = false;
     try {
-        written = Write_Document_Fields(file);
+        written = TDocumentFile::Write(d_document, file, &d_error_text);
     } catch (TXmlFileException exception) {
         d_error_text = exception.d_message;
     } catch (const std::bad_alloc&) {
         d_error_text = QStringLiteral("Not enough memory to save the document");
     }
-    d_data.Set_Active_Page(active_page_id);
 
     if (written && !file.commit()) {
         d_error_text = QStringLiteral("Cannot write file: ") + file.errorString();
         return false;
     }
     return written;
-}
-
-// The settings, then one record per page in the page list's order. A failure
-// leaves its reason in d_error_text; the caller restores the active page.
-bool TPlotboard::Write_Document_Fields(QSaveFile& file)
-{
-    const QList<int> page_ids = d_data.Get_Page_Ids();
-    const QString write_failed = QStringLiteral("Cannot write file: ");
-    if (!Write_Int32(file, document_magic) || !Write_Int32(file, d_document.Get_Label_Size())
-        || !Write_Latin1(file, d_document.Get_Label_Color().name())
-        || !Write_Latin1(file, d_document.Get_Header_1()) || !Write_Latin1(file, d_document.Get_Header_2())
-        || !Write_Int32(file, page_ids.size())) {
-        d_error_text = write_failed + file.errorString();
-        return false;
-    }
-
-    for (const int page_id : page_ids) {
-        const QString name = d_data.Get_Page_Name(page_id);
-        d_data.Set_Active_Page(page_id);
-        QByteArray background;
-        QString reason;
-        if (!Png_Bytes(d_data.Get_Image(), &background, &reason)) {
-            d_error_text = QStringLiteral("Cannot save the background of page \"%1\": %2").arg(name, reason);
-            return false;
-        }
-        if (!Write_Latin1(file, name) || !Write_Block(file, background) || !Write_Block(file, Write_Items_Xml())) {
-            d_error_text = write_failed + file.errorString();
-            return false;
-        }
-    }
-    return true;
 }
 
 bool TPlotboard::Read_Document(const QString& file_name)
@@ -131,19 +51,17 @@ bool TPlotboard::Read_Document(const QString& file_name)
     }
 
     // The file is read into a document of its own, which starts with the
-    // window's settings and next value. The records are read from the file
-    // as they come, so that a document larger than memory can hold in one
-    // piece still opens.
+    // window's settings and next value.
     const int page_id_counter = next_page_id;
     TDocument read;
     read.Take_Settings_From(d_document);
-    TFieldReader reader(&file);
-    if (file.size() < 2 * int32_size || !Read_Document_Settings(reader, read)) {
+    bool past_settings = false;
+    const bool whole = TDocumentFile::Read(file, read, &past_settings, &d_error_text);
+    if (!past_settings) {
         // The window keeps its pages; what was read of the settings before
         // a field that does not fit is applied all the same.
         next_page_id = page_id_counter;
         d_document.Take_Settings_From(read);
-        d_error_text = invalid_file;
         return false;
     }
 
@@ -151,7 +69,6 @@ bool TPlotboard::Read_Document(const QString& file_name)
     // read before a record that does not fit. The name of the old document no
     // longer belongs to it, and a partly read file must not be overwritten by
     // a later Save with the part that could be read.
-    const bool whole = Read_Page_Records(reader, read);
     Set_File_Name(QString());
     d_document.Replace_With(read);
     Start_History();
@@ -161,72 +78,16 @@ bool TPlotboard::Read_Document(const QString& file_name)
     return whole;
 }
 
-// Two empty header lines leave the lines the document has.
-bool TPlotboard::Read_Document_Settings(TFieldReader& reader, TDocument& document)
+// A page's items as XML, for the active page.
+QByteArray TPlotboard::Write_Items_Xml()
 {
-    int magic = 0;
-    int label_size = 0;
-    if (!reader.Read_Int32(&magic) || magic != document_magic || !reader.Read_Int32(&label_size))
-        return false;
-    document.Set_Label_Size(label_size);
-
-    QString color_name;
-    if (!reader.Read_Latin1(&color_name))
-        return false;
-    QColor color;
-    color.setNamedColor(color_name);
-    document.Set_Label_Color(color);
-
-    QString header_1;
-    QString header_2;
-    if (!reader.Read_Latin1(&header_1) || !reader.Read_Latin1(&header_2))
-        return false;
-    if (!header_1.isEmpty() || !header_2.isEmpty())
-        document.Set_Header_Lines(header_1, header_2);
-    return true;
+    const TPageItem* page = d_data.Get_Page(d_data.Get_Active_Page_Id());
+    return TDocumentFile::Write_Items_Xml(page ? page->data_items : std::vector<TDataItem>());
 }
 
-// The pages go into the document in record order; a failure leaves it the
-// pages read so far, and the next value it had.
-bool TPlotboard::Read_Page_Records(TFieldReader& reader, TDocument& document)
+void TPlotboard::Read_Items_Xml(const QByteArray& xml)
 {
-    int page_count = 0;
-    if (!reader.Read_Int32(&page_count)) {
-        d_error_text = invalid_file;
-        return false;
-    }
-
-    TData& data = document.Data();
-    int max_value = 0;
-    for (int page = 0; page < page_count; ++page) {
-        QString name;
-        QByteArray background;
-        QByteArray items;
-        if (!reader.Read_Latin1(&name) || !reader.Read_Block(&background) || !reader.Read_Block(&items)) {
-            d_error_text = invalid_file;
-            return false;
-        }
-
-        // Bytes that are no image, an empty block among them, and an image
-        // beyond the size bound give a page without background.
-        const int page_id = data.Add_Page(Load_Image_Data(background));
-        if (page_id < 0) {
-            d_error_text = invalid_file;
-            return false;
-        }
-        data.Set_Active_Page(page_id);
-        data.Set_Page_Name(page_id, name);
-
-        try {
-            Read_Items_Xml(items, data);
-        } catch (TXmlFileException exception) {
-            d_error_text = exception.d_message;
-            return false;
-        }
-        max_value = std::max(max_value, data.Get_Max_Item_Value());
-    }
-    document.Set_Next_Value(Next_Item_Value(max_value));
-    return true;
+    TDocumentFile::Read_Items_Xml(xml, d_data);
 }
 
 // The dialog adds the suffix before it asks about overwriting, so the

@@ -1,0 +1,238 @@
+#include "documentfile.h"
+
+#include <algorithm>
+
+#include <QColor>
+#include <QDomElement>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QSaveFile>
+#include <QtGlobal>
+
+#include "conversion.h"
+#include "document.h"
+#include "documentfields.h"
+#include "fieldreader.h"
+#include "filewriting.h"
+#include "imageloading.h"
+#include "xmlfile.h"
+
+namespace {
+
+constexpr int document_magic = 90210;
+constexpr int int32_size = 4;
+const QString invalid_file = QStringLiteral("Invalid file.");
+
+// Each field goes straight into the file, so that a save holds one block in
+// memory at a time, whatever the size of the document.
+bool Write_Int32(QSaveFile& file, int value)
+{
+    QByteArray bytes(int32_size, '\0');
+    Int_To_Array(0, value, &bytes);
+    return Write_All(file, bytes);
+}
+
+bool Write_Block(QSaveFile& file, const QByteArray& block)
+{
+    return Write_Int32(file, block.size()) && Write_All(file, block);
+}
+
+// One byte per UTF-16 unit, so the count is the text's length; units outside
+// Latin-1 become '?'.
+bool Write_Latin1(QSaveFile& file, const QString& text)
+{
+    return Write_Block(file, text.toLatin1());
+}
+
+// A page without background has an empty block.
+bool Png_Bytes(const QImage& image, QByteArray* bytes, QString* reason)
+{
+    if (image.isNull()) {
+        bytes->clear();
+        return true;
+    }
+    return Encode_Png(image, bytes, reason);
+}
+
+
+const QString items_root_name = QStringLiteral("Plotboard_Data");
+constexpr int items_file_version = 1;
+
+void Write_Item(TXmlFile& xml, const TDataItem& item)
+{
+    const QDomElement element = xml.Create_Node(xml.d_root, QStringLiteral("Item"));
+    xml.Write_Integer(xml.Create_Node(element, QStringLiteral("Id")), item.id);
+    xml.Write_Integer(xml.Create_Node(element, QStringLiteral("Value")), item.value);
+    xml.Write_Text(xml.Create_Node(element, QStringLiteral("Text")), item.text);
+    xml.Write_Integer(xml.Create_Node(element, QStringLiteral("Border_Type")), item.border_type);
+    xml.Write_Text(xml.Create_Node(element, QStringLiteral("Position")), Position_To_Text(item.position));
+}
+
+// The child and its text must be there; text that is no integer gives 0.
+int Read_Integer(const TXmlFile& xml, const QDomElement& item, const QString& name)
+{
+    return xml.Read_Text(xml.Get_Child(item, name, false), false).toInt();
+}
+
+// The children are looked up in the order of the fields, so that of several
+// missing children the first field's is reported.
+TDataItem Read_Item(const TXmlFile& xml, const QDomElement& element)
+{
+    TDataItem item;
+    item.id = Read_Integer(xml, element, QStringLiteral("Id"));
+    item.value = Read_Integer(xml, element, QStringLiteral("Value"));
+    item.text = xml.Read_Text(xml.Get_Child(element, QStringLiteral("Text"), false), true);
+    item.border_type = Read_Integer(xml, element, QStringLiteral("Border_Type"));
+    const QString position = xml.Read_Text(xml.Get_Child(element, QStringLiteral("Position"), false), false);
+    if (!Position_From_Text(position, &item.position))
+        throw TXmlFileException(QStringLiteral("XML Item position invalid"), 1);
+    item.selected = false;
+    return item;
+}
+
+} // namespace
+
+bool TDocumentFile::Write(const TDocument& document, QSaveFile& file, QString* error)
+{
+    const TData& data = document.Data();
+    const QList<int> page_ids = data.Get_Page_Ids();
+    const QString write_failed = QStringLiteral("Cannot write file: ");
+    if (!Write_Int32(file, document_magic) || !Write_Int32(file, document.Get_Label_Size())
+        || !Write_Latin1(file, document.Get_Label_Color().name())
+        || !Write_Latin1(file, document.Get_Header_1()) || !Write_Latin1(file, document.Get_Header_2())
+        || !Write_Int32(file, page_ids.size())) {
+        *error = write_failed + file.errorString();
+        return false;
+    }
+
+    for (const int page_id : page_ids) {
+        const TPageItem* page = data.Get_Page(page_id);
+        QByteArray background;
+        QString reason;
+        if (!Png_Bytes(page->image, &background, &reason)) {
+            *error = QStringLiteral("Cannot save the background of page \"%1\": %2").arg(page->name, reason);
+            return false;
+        }
+        if (!Write_Latin1(file, page->name) || !Write_Block(file, background)
+            || !Write_Block(file, Write_Items_Xml(page->data_items))) {
+            *error = write_failed + file.errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The records are read from the file as they come, so that a document larger
+// than memory can hold in one piece still opens.
+bool TDocumentFile::Read(QFile& file, TDocument& document, bool* past_settings, QString* error)
+{
+    TFieldReader reader(&file);
+    *past_settings = file.size() >= 2 * int32_size && Read_Settings(reader, document);
+    if (!*past_settings) {
+        *error = invalid_file;
+        return false;
+    }
+    return Read_Page_Records(reader, document, error);
+}
+
+// Two empty header lines leave the lines the document has.
+bool TDocumentFile::Read_Settings(TFieldReader& reader, TDocument& document)
+{
+    int magic = 0;
+    int label_size = 0;
+    if (!reader.Read_Int32(&magic) || magic != document_magic || !reader.Read_Int32(&label_size))
+        return false;
+    document.Set_Label_Size(label_size);
+
+    QString color_name;
+    if (!reader.Read_Latin1(&color_name))
+        return false;
+    QColor color;
+    color.setNamedColor(color_name);
+    document.Set_Label_Color(color);
+
+    QString header_1;
+    QString header_2;
+    if (!reader.Read_Latin1(&header_1) || !reader.Read_Latin1(&header_2))
+        return false;
+    if (!header_1.isEmpty() || !header_2.isEmpty())
+        document.Set_Header_Lines(header_1, header_2);
+    return true;
+}
+
+// A failure leaves the document the pages read so far, and the next value it
+// had.
+bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document, QString* error)
+{
+    int page_count = 0;
+    if (!reader.Read_Int32(&page_count)) {
+        *error = invalid_file;
+        return false;
+    }
+
+    TData& data = document.Data();
+    int max_value = 0;
+    for (int page = 0; page < page_count; ++page) {
+        QString name;
+        QByteArray background;
+        QByteArray items;
+        if (!reader.Read_Latin1(&name) || !reader.Read_Block(&background) || !reader.Read_Block(&items)) {
+            *error = invalid_file;
+            return false;
+        }
+
+        // Bytes that are no image, an empty block among them, and an image
+        // beyond the size bound give a page without background.
+        const int page_id = data.Add_Page(Load_Image_Data(background));
+        if (page_id < 0) {
+            *error = invalid_file;
+            return false;
+        }
+        data.Set_Active_Page(page_id);
+        data.Set_Page_Name(page_id, name);
+
+        try {
+            Read_Items_Xml(items, data);
+        } catch (TXmlFileException exception) {
+            *error = exception.d_message;
+            return false;
+        }
+        max_value = std::max(max_value, data.Get_Max_Item_Value());
+    }
+    document.Set_Next_Value(Next_Item_Value(max_value));
+    return true;
+}
+
+QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items)
+{
+    TXmlFile xml;
+    xml.New_Document(items_root_name, items_file_version);
+    for (const TDataItem& item : items)
+        Write_Item(xml, item);
+
+    QByteArray result;
+    xml.Save_Data(result, true);
+    return result;
+}
+
+void TDocumentFile::Read_Items_Xml(const QByteArray& xml_data, TData& data)
+{
+    // The writer never declares entities. Qt 5.15's DOM parser limits the
+    // expansion of each entity but not how often one is referenced, so a few
+    // kilobytes could expand to gigabytes; such XML is refused unparsed.
+    if (Declares_Xml_Entities(xml_data))
+        throw TXmlFileException(QStringLiteral("XML entity declarations not allowed"), 1);
+
+    TXmlFile xml;
+    int version = 0;
+    xml.Load_Data(xml_data, items_root_name, &version, true);
+    if (version != items_file_version) {
+        qWarning("version not recognized");
+        throw TXmlFileException(QStringLiteral("XML Version not recognized"), 1);
+    }
+
+    for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
+         element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true))
+        data.Add_Item(Read_Item(xml, element));
+}
