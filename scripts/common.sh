@@ -8,7 +8,7 @@ BUILD="$ROOT/build"
 # What building and running the program needs; the test scripts add what
 # the tests need (a real X server, PDF tools, clang for the fuzz targets).
 PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools fonts-liberation)
-TEST_PACKAGES=(xvfb xauth xdotool poppler-utils qpdf clang libclang-rt-14-dev python3 desktop-file-utils libxml2-utils shared-mime-info)
+TEST_PACKAGES=(xvfb xauth xdotool openbox poppler-utils qpdf clang libclang-rt-14-dev python3 desktop-file-utils libxml2-utils shared-mime-info)
 
 install_packages() {
     local missing=()
