@@ -47,7 +47,6 @@ struct TReportPage;
 class TReindexDialog;
 class TReportHeaderDialog;
 class TSettingsWidget;
-class TXmlFile;
 
 class TPlotboard : public QMainWindow
 {
@@ -199,10 +198,8 @@ private:
     QByteArray Write_Items_Xml();
     void Read_Items_Xml(const QByteArray& xml);
 
-    // Legacy two-file documents (plotboard_legacy.cpp).
+    // Legacy two-file documents (plotboard_document.cpp).
     bool Import_Legacy(const QString& base_name);
-    void Read_Legacy_Items_V1(TXmlFile& xml, std::vector<TDataItem>& items);
-    void Read_Legacy_Items_V2(TXmlFile& xml, std::vector<TDataItem>& items);
 
     // Exports (plotboard_export.cpp).
     bool Export_Images(const QString& folder, const QList<int>& page_ids);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "documentfile.h"
+#include "legacyfile.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "regularfile.h"
@@ -76,6 +77,23 @@ bool TPlotboard::Read_Document(const QString& file_name)
     if (whole && d_data.Get_Page_Count() > 0)
         d_page_widget->Select_Page(d_data.Get_Page_Ids().first());
     return whole;
+}
+
+// A legacy document is read into a document of its own, which starts with the
+// window's settings, and replaces the window's when it was read whole.
+bool TPlotboard::Import_Legacy(const QString& base_name)
+{
+    const int page_id_counter = next_page_id;
+    TDocument read;
+    read.Take_Settings_From(d_document);
+    if (!TLegacyFile::Read(base_name, read, &d_error_text)) {
+        next_page_id = page_id_counter;
+        d_document.Take_Settings_From(read);
+        return false;
+    }
+    d_document.Replace_With(read);
+    d_page_widget->Select_Page(d_data.Get_Page_Ids().first());
+    return true;
 }
 
 // A page's items as XML, for the active page.

@@ -8,12 +8,12 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "legacyfile.h"
+
 #include "data.h"
 #include "document.h"
 #include "documentfields.h"
 #include "imageloading.h"
-#include "pagewidget.h"
-#include "plotboard.h"
 #include "regularfile.h"
 #include "xmlfile.h"
 
@@ -128,11 +128,13 @@ int Largest_Value(const std::vector<TDataItem>& items)
 
 } // namespace
 
-bool TPlotboard::Import_Legacy(const QString& base_name)
+// The settings are applied to the document at once, before the items are
+// read; the page goes in only when the items were read whole.
+bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* error)
 {
     const QImage image = Load_Image_File(QStringLiteral("%1.pbi").arg(base_name), "PNG");
     if (image.isNull()) {
-        d_error_text = QStringLiteral("Background image not found");
+        *error = QStringLiteral("Background image not found");
         return false;
     }
 
@@ -143,38 +145,20 @@ bool TPlotboard::Import_Legacy(const QString& base_name)
         Refuse_Entity_Declarations(xml.d_xml_file_name);
         int version = 0;
         xml.Load_File(legacy_root_name, &version, true);
-        if (version == 1)
-            Read_Legacy_Items_V1(xml, items);
-        else if (version == 2)
-            Read_Legacy_Items_V2(xml, items);
+        if (version == 1 || version == 2) {
+            Apply_Legacy_Settings(xml, document);
+            Read_Legacy_Item_List(xml, version == 2, items);
+        }
     } catch (TXmlFileException exception) {
-        d_error_text = exception.d_message;
+        *error = exception.d_message;
         return false;
     }
 
-    // The legacy document becomes the window's as one page with the settings
-    // read, and is shown.
-    TDocument read;
-    read.Take_Settings_From(d_document);
-    TData& data = read.Data();
+    TData& data = document.Data();
     const int page_id = data.Add_Page(image);
     data.Set_Active_Page(page_id);
     for (const TDataItem& item : items)
         data.Add_Item(item);
-    read.Set_Next_Value(Next_Item_Value(Largest_Value(items)));
-    d_document.Replace_With(read);
-    d_page_widget->Select_Page(page_id);
+    document.Set_Next_Value(Next_Item_Value(Largest_Value(items)));
     return true;
-}
-
-void TPlotboard::Read_Legacy_Items_V1(TXmlFile& xml, std::vector<TDataItem>& items)
-{
-    Apply_Legacy_Settings(xml, d_document);
-    Read_Legacy_Item_List(xml, false, items);
-}
-
-void TPlotboard::Read_Legacy_Items_V2(TXmlFile& xml, std::vector<TDataItem>& items)
-{
-    Apply_Legacy_Settings(xml, d_document);
-    Read_Legacy_Item_List(xml, true, items);
 }
