@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,44 +12,15 @@
 #include <QString>
 #include <QVariant>
 
-namespace {
+#include "dialogparts.h"
 
-QFrame* Make_Line(QFrame::Shape shape, QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
+namespace {
 
 QLabel* Make_Section_Label(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
-}
-
-// Neither button may become the default button: Enter while typing the first
-// value must not start the renumbering.
-QPushButton* Make_Button(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QSpacerItem* Make_Horizontal_Spacer()
-{
-    return new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-QHBoxLayout* Make_Button_Row(QPushButton* cancel_button, QPushButton* apply_button)
-{
-    auto* row = new QHBoxLayout;
-    row->addItem(Make_Horizontal_Spacer());
-    row->addWidget(cancel_button);
-    row->addWidget(apply_button);
-    return row;
 }
 
 // The item data of each entry is the code the main window acts on.
@@ -82,8 +52,10 @@ TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags)
     d_all_pages_radio->setChecked(true);
     d_current_page_radio = new QRadioButton(QStringLiteral("Current Page, All Label Items"), this);
     d_selected_items_radio = new QRadioButton(QStringLiteral("Current Page, Selected Label Items"), this);
-    auto* cancel_button = Make_Button(QStringLiteral("Cancel"), this);
-    d_apply_button = Make_Button(QStringLiteral("Apply"), this);
+    // Neither button may become the default button: Enter while typing the
+    // first value must not start the renumbering.
+    auto* cancel_button = Make_Button(QStringLiteral("Cancel"), false, this);
+    d_apply_button = Make_Button(QStringLiteral("Apply"), false, this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Make_Line(QFrame::HLine, this), 0, 0, 1, 5);

@@ -2,26 +2,17 @@
 
 #include <limits>
 
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSizePolicy>
 #include <QSpacerItem>
 
+#include "dialogparts.h"
 #include "latin1validator.h"
 
 namespace {
-
-QFrame* Make_Separator(QWidget* parent)
-{
-    auto* separator = new QFrame(parent);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    return separator;
-}
 
 // A line edit cuts its text at 32767 characters unless told otherwise; the
 // header lines have no limit, so a long line read from a document is kept
@@ -32,23 +23,6 @@ QLineEdit* Make_Header_Edit(QWidget* parent)
     edit->setMaxLength(std::numeric_limits<int>::max());
     TLatin1Validator::Guard(edit);
     return edit;
-}
-
-QPushButton* Make_Button(const QString& text, bool auto_default, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(auto_default);
-    return button;
-}
-
-// The buttons sit at the right edge, "Cancel" left of "Accept".
-QHBoxLayout* Make_Button_Row(QPushButton* cancel_button, QPushButton* accept_button)
-{
-    auto* row = new QHBoxLayout;
-    row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    row->addWidget(cancel_button);
-    row->addWidget(accept_button);
-    return row;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QSpacerItem>
 #include <QToolButton>
 
+#include "dialogparts.h"
 #include "document.h"
 #include "settingswidget.h"
 
@@ -35,14 +35,6 @@ QIcon Make_Color_Icon(const QSize& size, const QColor& color)
     QPixmap pixmap(size);
     pixmap.fill(color);
     return QIcon(pixmap);
-}
-
-QFrame* Make_Separator(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 } // namespace
