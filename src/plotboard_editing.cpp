@@ -275,10 +275,10 @@ void TPlotboard::File_New()
     if (!May_Discard_Changes())
         return;
 
-    d_data.Clear();
-    d_page_widget->Clear_Pages();
-    d_label_widget->Clear_Items();
-    Show_Default_Background();
+    // A new document has no pages and keeps the marker settings and numbering.
+    TDocument empty;
+    empty.Take_Settings_From(d_document);
+    d_document.Replace_With(empty);
     Set_Document_Actions_Enabled(false);
     Set_File_Name(QString());
     Start_History();
