@@ -1,10 +1,11 @@
 #ifndef PLOTBOARD_H
 #define PLOTBOARD_H
 
-// TPlotboard is the program's one main window: it owns the document model,
-// the page view, the three side panels, the actions and the settings file,
-// and its slots keep model, view and panels in step for every edit, file
-// command, import, export and renumbering.
+// TPlotboard is the program's one main window: it owns the document, its undo
+// history, the page view, the three side panels, the actions and the settings
+// file. Its slots turn the user's gestures into undo steps on the document,
+// and the view and the panels follow the document's signals; it also runs the
+// file commands, imports, exports and renumbering.
 
 #include <functional>
 #include <optional>
