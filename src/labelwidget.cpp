@@ -270,6 +270,7 @@ void TLabelWidget::Current_Value_Changed(QString text)
     const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
     if (selected.isEmpty()) {
         d_next_value = value;
+        emit Next_Value_Typed(value);
     } else if (selected.size() == 1) {
         QListWidgetItem* entry = selected.first();
         entry->setData(Role_Value, value);

@@ -51,6 +51,8 @@ signals:
     void Change_Item_Value(int item_id, int value);
     void Change_Item_Text(int item_id, QString text);
     void Change_Item_Border(int item_id, int border_type);
+    // The value typed for the next new item, while no item is selected.
+    void Next_Value_Typed(int value);
     void Selection_Changed();
 
 private slots:

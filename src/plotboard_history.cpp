@@ -54,8 +54,13 @@ void TPlotboard::Connect_Document()
     connect(&d_document, &TDocument::Label_Size_Changed, this, &TPlotboard::Show_Settings);
     connect(&d_document, &TDocument::Label_Color_Changed, this, &TPlotboard::Show_Settings);
     connect(&d_document, &TDocument::Header_Lines_Changed, this, &TPlotboard::Show_Settings);
-    connect(&d_document, &TDocument::Next_Value_Changed, this,
-            [this]() { d_label_widget->Set_Next_Value(d_document.Get_Next_Value()); });
+    // The value typed in the item panel is the document's next value at once;
+    // the panel, showing it already, is not set again while the user types.
+    connect(d_label_widget, &TLabelWidget::Next_Value_Typed, &d_document, &TDocument::Set_Next_Value);
+    connect(&d_document, &TDocument::Next_Value_Changed, this, [this]() {
+        if (d_label_widget->d_next_value != d_document.Get_Next_Value())
+            d_label_widget->Set_Next_Value(d_document.Get_Next_Value());
+    });
     connect(&d_document, &TDocument::Reset, this, &TPlotboard::Show_Document);
 }
 

@@ -171,8 +171,9 @@ std::vector<int> TPlotboardTest::Item_Ids(int page_id) const
     return ids;
 }
 
-// The page list lists the document's pages under their names, and the item
-// list and the markers show the shown page's items.
+// The page list lists the document's pages under their names, the item list
+// and the markers show the shown page's items, and the panels the settings
+// and the next value.
 void TPlotboardTest::Verify_Shown_As_The_Document()
 {
     TPlotboard& window = *d_window;
@@ -195,6 +196,7 @@ void TPlotboardTest::Verify_Shown_As_The_Document()
     QCOMPARE(Markers(window), expected);
     QCOMPARE(window.d_settings_widget->Get_Label_Size(), window.d_document.Get_Label_Size());
     QCOMPARE(window.d_settings_widget->Get_Color(), window.d_document.Get_Label_Color());
+    QCOMPARE(window.d_label_widget->d_next_value, window.d_document.Get_Next_Value());
 }
 
 void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
