@@ -336,8 +336,8 @@ void TBenchmark::Measure_Reindex()
 }
 
 // A marker of the shown page of that document moved as a drag moves it, and
-// the move undone, each time a real change: the moves go round three places,
-// so that a move after an undo also goes elsewhere, and every timed undo
+// the move undone, each time a real change: every move goes a few pixels
+// from where the marker is, forth and back in turn, and every timed undo
 // follows an untimed move.
 void TBenchmark::Measure_Undo_Move()
 {
@@ -345,21 +345,16 @@ void TBenchmark::Measure_Undo_Move()
                                           "baseline: the move itself, as the drag's release makes it")
                                .arg(d_sizes.reindex_markers));
     const int page_id = d_driver->Page_Ids().first();
-    const TDataItem item = d_driver->Pages().front().items.front();
+    const int item_id = d_driver->Pages().front().items.front().id;
     int moves = 0;
-    const auto move = [this, &item, &moves]() {
-        ++moves;
-        d_driver->Move_Item(item.id, item.position + QPointF(3, 2) * (moves % 3 + 1));
+    QPointF before_move;
+    const auto move = [this, page_id, item_id, &moves, &before_move]() {
+        before_move = d_driver->Item_Position(page_id, item_id);
+        d_driver->Move_Item(item_id, before_move + QPointF(3, 2) * (++moves % 2 == 0 ? -1 : 1));
     };
     const double baseline = d_timer.Median_Ms(move);
-    QPointF before_move;
-    const double flow = d_timer.Median_Ms(
-        [this, &move, &before_move, page_id, &item]() {
-            before_move = d_driver->Item_Position(page_id, item.id);
-            move();
-        },
-        [this]() { d_driver->Undo(); });
-    TBenchFailure::Require(d_driver->Item_Position(page_id, item.id) == before_move,
+    const double flow = d_timer.Median_Ms(move, [this]() { d_driver->Undo(); });
+    TBenchFailure::Require(d_driver->Item_Position(page_id, item_id) == before_move,
                            QStringLiteral("the undo did not put the marker back"));
     d_report.Add_Result(QStringLiteral("11 undo a move"), flow, baseline, QStringLiteral("ms"));
 }
