@@ -14,9 +14,10 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
-#include "../src/data.h"
+#include "../model/data.h"
 
 namespace {
 
@@ -190,6 +191,29 @@ QImage Picture_Arrow_Icon(bool into_picture)
     return image;
 }
 
+// A curved arrow that turns back to the left for undo, on to the right for
+// redo.
+QImage Edit_History_Icon(bool undo)
+{
+    QImage image = Blank(32, 32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!undo) {
+        painter.translate(32, 0);
+        painter.scale(-1, 1);
+    }
+    QPainterPath path;
+    path.moveTo(27, 27);
+    path.cubicTo(29, 15, 21, 10, 10, 12);
+    painter.setPen(QPen(k_ink, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(k_ink);
+    painter.drawPolygon(QPolygonF({QPointF(2, 12), QPointF(12, 4), QPointF(12, 20)}));
+    return image;
+}
+
 QImage File_Export_Pdf_Icon()
 {
     QImage image = Blank(32, 32);
@@ -249,6 +273,8 @@ int main(int argc, char* argv[])
         && Save(Picture_Arrow_Icon(true), folder, "menu/file_import.png")
         && Save(Picture_Arrow_Icon(false), folder, "menu/file_export_image.png")
         && Save(File_Export_Pdf_Icon(), folder, "menu/file_export_pdf.png")
+        && Save(Edit_History_Icon(true), folder, "menu/edit_undo.png")
+        && Save(Edit_History_Icon(false), folder, "menu/edit_redo.png")
         && Save(Outline_Icon(Border_None), folder, "gui/outline_none.png")
         && Save(Outline_Icon(Border_Square), folder, "gui/outline_square.png")
         && Save(Outline_Icon(Border_Ellipse), folder, "gui/outline_ellipse.png")

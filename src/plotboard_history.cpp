@@ -3,6 +3,7 @@
 // view and in the panels.
 
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QPixmap>
 #include <QUndoStack>
@@ -31,8 +32,10 @@ void TPlotboard::Create_History()
     d_undo_stack = new QUndoStack(this);
     d_undo_stack->setUndoLimit(undo_limit);
     d_action_undo = d_undo_stack->createUndoAction(this, QStringLiteral("Undo"));
+    d_action_undo->setIcon(QIcon(QStringLiteral(":/menu/edit_undo.png")));
     d_action_undo->setShortcuts(QKeySequence::Undo);
     d_action_redo = d_undo_stack->createRedoAction(this, QStringLiteral("Redo"));
+    d_action_redo->setIcon(QIcon(QStringLiteral(":/menu/edit_redo.png")));
     QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
     const QKeySequence ctrl_y(Qt::CTRL | Qt::Key_Y);
     if (!redo_keys.contains(ctrl_y))

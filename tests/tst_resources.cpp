@@ -14,7 +14,7 @@ private slots:
 
         QTest::newRow("application icon") << ":/icons/plotboard.png" << QSize(64, 64);
         for (const char* name : {"file_new", "file_open", "file_save", "file_import", "file_export_image",
-                                 "file_export_pdf"})
+                                 "file_export_pdf", "edit_undo", "edit_redo"})
             QTest::newRow(name) << QString(":/menu/%1.png").arg(name) << QSize(32, 32);
         for (const char* name : {"outline_none", "outline_square", "outline_ellipse", "outline_triangle",
                                  "outline_diamond"})
