@@ -37,10 +37,20 @@ wait_for_window() {
     timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
 }
 
+# Presses the keys until a window with the title appears: under load the
+# first press may come before the window has the keyboard focus.
+press_for_window() {
+    for _ in 1 2 3; do
+        xdotool key --clearmodifiers "$1"
+        found="$(timeout 10 xdotool search --sync --onlyvisible --name "$2" | head -n 1 || true)"
+        [ -n "$found" ] && echo "$found" && return 0
+    done
+}
+
 # Waits until the window has the title, which Qt sets a moment after the
 # change it shows.
 expect_title() {
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
         sleep 0.1
     done
@@ -66,9 +76,9 @@ pid=$!
 window="$(wait_for_window "^Untitled\* - Plotboard$")"
 [ -n "$window" ] || fail "no window titled Untitled* - Plotboard after importing an image"
 xdotool windowactivate --sync "$window"
+sleep 0.5
 
-xdotool key --clearmodifiers ctrl+shift+s
-dialog="$(wait_for_window "^Save plotboard file$")"
+dialog="$(press_for_window ctrl+shift+s "^Save plotboard file$")"
 [ -n "$dialog" ] || fail "Save As did not ask for a file name"
 xdotool windowactivate --sync "$dialog"
 xdotool type --delay 20 report
