@@ -20,15 +20,12 @@ const TData& TDocument::Data() const
     return d_data;
 }
 
-// The pages are moved over with their ids, the pictures staying shared; the
-// page id counter goes on from where the other document's reading left it.
+// The pages are taken over whole, with their ids and shared pictures, in one
+// move; the page id counter goes on from where the other document's reading
+// left it.
 void TDocument::Replace_With(TDocument& other)
 {
-    const int page_id_counter = next_page_id;
-    d_data.Clear();
-    next_page_id = page_id_counter;
-    for (const int page_id : other.d_data.Get_Page_Ids())
-        d_data.Put_Page(d_data.Get_Page_Count(), other.d_data.Take_Page(page_id));
+    d_data = std::move(other.d_data);
     Take_Settings_From(other);
     emit Reset();
 }

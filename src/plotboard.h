@@ -146,6 +146,7 @@ private:
     void Start_History();
     void Mark_Saved();
     bool Is_Shown_Page(int page_id);
+    bool Is_Selection(std::vector<int> item_ids) const;
     void Show_Item_Added(int page_id, int item_id);
     void Show_Item_Removed(int page_id, int item_id);
     void Show_Item_Changed(int page_id, int item_id);

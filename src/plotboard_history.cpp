@@ -2,6 +2,8 @@
 // the document arrives as a signal and is shown at once, in place, in the
 // view and in the panels.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
@@ -94,12 +96,23 @@ void TPlotboard::History_Index_Changed()
     if (!d_pushing) {
         if (!d_step_on_shown_page && d_step_page_id >= 0)
             d_page_widget->Select_Page(d_step_page_id);
-        if (!d_step_items.empty())
+        if (!d_step_items.empty() && !Is_Selection(d_step_items))
             d_label_widget->Select_Items(d_step_items);
     }
     d_step_items.clear();
     d_step_page_id = -1;
     d_step_on_shown_page = false;
+}
+
+// Selecting goes over every entry and marker of the page; a selection that
+// is the step's already is left as it is.
+bool TPlotboard::Is_Selection(std::vector<int> item_ids) const
+{
+    std::vector<int> selected = d_label_widget->Get_Selected_Item_Ids();
+    std::sort(selected.begin(), selected.end());
+    std::sort(item_ids.begin(), item_ids.end());
+    item_ids.erase(std::unique(item_ids.begin(), item_ids.end()), item_ids.end());
+    return selected == item_ids;
 }
 
 // A change on another page is kept for the end of the step, which shows that
