@@ -12,10 +12,7 @@
 class TBenchFailure : public std::runtime_error
 {
 public:
-    explicit TBenchFailure(const QString& reason)
-        : std::runtime_error(reason.toStdString())
-    {
-    }
+    explicit TBenchFailure(const QString& reason) : std::runtime_error(reason.toStdString()) {}
 
     static void Require(bool condition, const QString& reason)
     {

@@ -76,7 +76,8 @@ void TBenchmark::Run()
     Make_Pictures();
     d_driver = std::make_unique<TPlotboardTest>();
 
-    Build_Document(d_picture_files, std::vector<int>(static_cast<std::size_t>(d_sizes.page_count), d_sizes.document_markers));
+    Build_Document(d_picture_files,
+                   std::vector<int>(static_cast<std::size_t>(d_sizes.page_count), d_sizes.document_markers));
     Measure_Save();
     Measure_Open();
     Measure_Page_Display();
@@ -124,16 +125,18 @@ void TBenchmark::Build_Document(const QStringList& pictures, const std::vector<i
     const QSize size(d_sizes.page_width, d_sizes.page_height);
     for (int index = 0; index < page_ids.size(); ++index) {
         const int count = markers_per_page.at(static_cast<std::size_t>(index));
-        d_driver->Add_Items(page_ids.at(index), TSyntheticInput::Make_Items(count, size, static_cast<quint32>(1000 + index)));
+        d_driver->Add_Items(page_ids.at(index),
+                            TSyntheticInput::Make_Items(count, size, static_cast<quint32>(1000 + index)));
     }
     d_driver->Show_Page(page_ids.first());
 }
 
 void TBenchmark::Measure_Save()
 {
-    d_report.Print_Heading(QStringLiteral("1. Save (File_Save) of %1, %2 markers each; baseline: QImage PNG encoding of the pictures")
-                               .arg(Pages_Text())
-                               .arg(d_sizes.document_markers));
+    d_report.Print_Heading(
+        QStringLiteral("1. Save (File_Save) of %1, %2 markers each; baseline: QImage PNG encoding of the pictures")
+            .arg(Pages_Text())
+            .arg(d_sizes.document_markers));
     d_document_file = Path(QStringLiteral("document.plotsheet"));
     const double flow = d_timer.Median_Ms([this]() { d_driver->Save(d_document_file); });
     const double baseline = d_timer.Median_Ms([this]() { TBaselines::Encode_Png(d_pictures); });
@@ -143,7 +146,8 @@ void TBenchmark::Measure_Save()
 
 void TBenchmark::Measure_Open()
 {
-    d_report.Print_Heading(QStringLiteral("2. Open (Read_Document) of that document; baseline: QImage decoding of its PNG pictures"));
+    d_report.Print_Heading(
+        QStringLiteral("2. Open (Read_Document) of that document; baseline: QImage decoding of its PNG pictures"));
     const double flow = d_timer.Median_Ms([this]() { d_driver->Open(d_document_file); });
     const double baseline = d_timer.Median_Ms([this]() { TBaselines::Decode_Png(d_picture_files_bytes); });
     d_report.Add_Result(QStringLiteral("2 open document"), flow, baseline, QStringLiteral("ms"));
@@ -174,8 +178,8 @@ void TBenchmark::Measure_Page_Display()
                                               [this, page_id]() { d_driver->Show_Page(page_id); });
         const std::vector<TDataItem>& items = pages.at(index).items;
         const double baseline = d_timer.Median_Ms([&painter, &items]() { painter.Paint_All(items); });
-        d_report.Add_Result(QStringLiteral("3 show page, %1 markers").arg(d_sizes.marker_counts.at(index)), flow, baseline,
-                            QStringLiteral("ms"));
+        d_report.Add_Result(QStringLiteral("3 show page, %1 markers").arg(d_sizes.marker_counts.at(index)), flow,
+                            baseline, QStringLiteral("ms"));
         flow_times.push_back(flow);
         baseline_times.push_back(baseline);
     }
@@ -190,7 +194,8 @@ void TBenchmark::Report_Growth(const std::vector<double>& flow_ms, const std::ve
 {
     const std::vector<int>& counts = d_sizes.marker_counts;
     const auto exponent = [&counts](const std::vector<double>& times, std::size_t index) {
-        return std::log(times[index] / times[index - 1]) / std::log(static_cast<double>(counts[index]) / counts[index - 1]);
+        return std::log(times[index] / times[index - 1])
+               / std::log(static_cast<double>(counts[index]) / counts[index - 1]);
     };
     QStringList per_marker;
     QStringList exponents;
@@ -214,8 +219,9 @@ void TBenchmark::Report_Growth(const std::vector<double>& flow_ms, const std::ve
         like_baseline = like_baseline && flow_exponent - baseline_exponent < linear_exponent_limit - 1.0;
     }
     const QString verdict = linear ? QStringLiteral("grows about linearly")
-                            : like_baseline ? QStringLiteral("grows faster than linearly, but no faster than its baseline")
-                                            : QStringLiteral("grows faster than linearly and faster than its baseline");
+                            : like_baseline
+                                ? QStringLiteral("grows faster than linearly, but no faster than its baseline")
+                                : QStringLiteral("grows faster than linearly and faster than its baseline");
     d_report.Add_Note(QStringLiteral("3 growth: time per marker %1; exponent %2 (1 = linear, 2 = quadratic): %3")
                           .arg(per_marker.join(QStringLiteral(", ")), exponents.join(QStringLiteral(", ")), verdict));
 }
@@ -224,9 +230,10 @@ void TBenchmark::Report_Growth(const std::vector<double>& flow_ms, const std::ve
 // a note gives what Qt's default (JPEG where smaller) would cost instead.
 void TBenchmark::Measure_Pdf_Export()
 {
-    d_report.Print_Heading(QStringLiteral("4. PDF export (Export_Pdf) of the %1-page document; "
-                                          "baseline: drawing its rendered pictures into a QPrinter, lossless like the report")
-                               .arg(d_sizes.page_count));
+    d_report.Print_Heading(
+        QStringLiteral("4. PDF export (Export_Pdf) of the %1-page document; "
+                       "baseline: drawing its rendered pictures into a QPrinter, lossless like the report")
+            .arg(d_sizes.page_count));
     d_driver->Open(d_document_file);
     const std::vector<QPixmap> pictures = d_driver->Rendered_Pages();
     const TPdfOptions options = d_driver->Pdf_Options();
@@ -237,9 +244,8 @@ void TBenchmark::Measure_Pdf_Export()
     const double baseline = d_timer.Median_Ms([&pictures, &baseline_file, &options]() {
         TBaselines::Draw_Into_Printer(pictures, baseline_file, options, true);
     });
-    const double lossy = d_timer.Median_Ms([&pictures, &lossy_file, &options]() {
-        TBaselines::Draw_Into_Printer(pictures, lossy_file, options, false);
-    });
+    const double lossy = d_timer.Median_Ms(
+        [&pictures, &lossy_file, &options]() { TBaselines::Draw_Into_Printer(pictures, lossy_file, options, false); });
     d_report.Add_Result(QStringLiteral("4 PDF export"), flow, baseline, QStringLiteral("ms"));
     d_report.Add_Note(QStringLiteral("4 resolution code %1: report %2 MB, baseline %3 MB; with Qt's default image "
                                      "compression the baseline takes %4 ms for %5 MB")
@@ -254,9 +260,10 @@ void TBenchmark::Measure_Pdf_Export()
 // is at most 1.3 times their bytes.
 void TBenchmark::Measure_Compact_Pdf_Export()
 {
-    d_report.Print_Heading(QStringLiteral("4c. Compact PDF export (Export_Pdf, JPEG pictures under lossless markers) of "
-                                          "the %1-page document; baseline: saving its pictures as JPEG quality 90")
-                               .arg(d_sizes.page_count));
+    d_report.Print_Heading(
+        QStringLiteral("4c. Compact PDF export (Export_Pdf, JPEG pictures under lossless markers) of "
+                       "the %1-page document; baseline: saving its pictures as JPEG quality 90")
+            .arg(d_sizes.page_count));
     TPdfOptions options = d_driver->Pdf_Options();
     options.pictures = 1;
     const QString flow_file = Path(QStringLiteral("flow_compact.pdf"));
@@ -274,12 +281,13 @@ void TBenchmark::Measure_Compact_Pdf_Export()
     });
     d_report.Add_Result(QStringLiteral("4c compact PDF export"), flow, baseline, QStringLiteral("ms"));
     const qint64 compact_bytes = QFile(flow_file).size();
-    d_report.Add_Note(QStringLiteral("4c compact report %1 MB (lossless report %2 MB); the pictures as JPEG quality 90: "
-                                     "%3 MB; ratio %4 (goal at most 1.3)")
-                          .arg(compact_bytes / 1.0e6, 0, 'f', 2)
-                          .arg(QFile(Path(QStringLiteral("flow.pdf"))).size() / 1.0e6, 0, 'f', 2)
-                          .arg(jpeg_bytes / 1.0e6, 0, 'f', 2)
-                          .arg(double(compact_bytes) / jpeg_bytes, 0, 'f', 2));
+    d_report.Add_Note(
+        QStringLiteral("4c compact report %1 MB (lossless report %2 MB); the pictures as JPEG quality 90: "
+                       "%3 MB; ratio %4 (goal at most 1.3)")
+            .arg(compact_bytes / 1.0e6, 0, 'f', 2)
+            .arg(QFile(Path(QStringLiteral("flow.pdf"))).size() / 1.0e6, 0, 'f', 2)
+            .arg(jpeg_bytes / 1.0e6, 0, 'f', 2)
+            .arg(double(compact_bytes) / jpeg_bytes, 0, 'f', 2));
 }
 
 void TBenchmark::Measure_Image_Export()
@@ -307,12 +315,14 @@ void TBenchmark::Measure_Image_Export()
 // timed undo from the renumbered values, redone untimed.
 void TBenchmark::Measure_Reindex()
 {
-    d_report.Print_Heading(QStringLiteral("6. Renumber all pages (Edit_Reindex, dialog answered) of %1, %2 markers each, "
-                                          "then undo it (Edit > Undo); baseline: setting the same values by a direct "
-                                          "loop over the items and painting the shown page's markers")
-                               .arg(Pages_Text())
-                               .arg(d_sizes.reindex_markers));
-    Build_Document(d_picture_files, std::vector<int>(static_cast<std::size_t>(d_sizes.page_count), d_sizes.reindex_markers));
+    d_report.Print_Heading(
+        QStringLiteral("6. Renumber all pages (Edit_Reindex, dialog answered) of %1, %2 markers each, "
+                       "then undo it (Edit > Undo); baseline: setting the same values by a direct "
+                       "loop over the items and painting the shown page's markers")
+            .arg(Pages_Text())
+            .arg(d_sizes.reindex_markers));
+    Build_Document(d_picture_files,
+                   std::vector<int>(static_cast<std::size_t>(d_sizes.page_count), d_sizes.reindex_markers));
     const QList<int> page_ids = d_driver->Page_Ids();
     const int value_before = d_driver->First_Item_Value(page_ids.first());
     std::vector<TBenchPage> pages = d_driver->Pages();
@@ -374,10 +384,12 @@ void TBenchmark::Measure_Undo_Remove_Pages()
         Reset_Peak_Resident();
         d_driver->Remove_All_Pages();
         d_driver->Undo();
-        TBenchFailure::Require(d_driver->Page_Ids().size() == pages, QStringLiteral("the undo did not bring the pages back"));
+        TBenchFailure::Require(d_driver->Page_Ids().size() == pages,
+                               QStringLiteral("the undo did not bring the pages back"));
         return Resident_Mb(Resident::Peak) - before;
     });
-    d_report.Add_Result(QStringLiteral("12 peak memory added by remove and undo"), peak, decoded_mb, QStringLiteral("MB"));
+    d_report.Add_Result(QStringLiteral("12 peak memory added by remove and undo"), peak, decoded_mb,
+                        QStringLiteral("MB"));
 }
 
 void TBenchmark::Measure_Read_Growth()
@@ -389,23 +401,27 @@ void TBenchmark::Measure_Read_Growth()
 
 void TBenchmark::Measure_Peak_Memory()
 {
-    d_report.Print_Heading(QStringLiteral("7. Peak resident memory (VmHWM) of a fresh process after opening the document; "
-                                          "baseline: the bytes of its decoded pictures"));
+    d_report.Print_Heading(
+        QStringLiteral("7. Peak resident memory (VmHWM) of a fresh process after opening the document; "
+                       "baseline: the bytes of its decoded pictures"));
     TBenchChild::TPeakMemory memory;
     const double peak = d_timer.Median_Of([this, &memory]() {
         memory = TBenchChild::Peak_Memory(d_program, d_document_file);
         return memory.after_open_mb;
     });
     d_report.Add_Result(QStringLiteral("7 peak memory after open"), peak, memory.decoded_mb, QStringLiteral("MB"));
-    d_report.Add_Note(QStringLiteral("7 peak before opening %1 MB (Qt and the window); the opening added %2 MB, %3 x the decoded pictures")
-                          .arg(memory.before_open_mb, 0, 'f', 1)
-                          .arg(peak - memory.before_open_mb, 0, 'f', 1)
-                          .arg((peak - memory.before_open_mb) / memory.decoded_mb, 0, 'f', 2));
+    d_report.Add_Note(
+        QStringLiteral(
+            "7 peak before opening %1 MB (Qt and the window); the opening added %2 MB, %3 x the decoded pictures")
+            .arg(memory.before_open_mb, 0, 'f', 1)
+            .arg(peak - memory.before_open_mb, 0, 'f', 1)
+            .arg((peak - memory.before_open_mb) / memory.decoded_mb, 0, 'f', 2));
 }
 
 void TBenchmark::Measure_Startup()
 {
-    d_report.Print_Heading(QStringLiteral("8. Start-up to the shown main window, whole process; baseline: the same with a bare QMainWindow"));
+    d_report.Print_Heading(QStringLiteral(
+        "8. Start-up to the shown main window, whole process; baseline: the same with a bare QMainWindow"));
     const double flow = d_startup_timer.Median_Of([this]() { return TBenchChild::Startup_Ms(d_program, true); });
     const double baseline = d_startup_timer.Median_Of([this]() { return TBenchChild::Startup_Ms(d_program, false); });
     d_report.Add_Result(QStringLiteral("8 start-up"), flow, baseline, QStringLiteral("ms"));
@@ -426,5 +442,8 @@ void TBenchmark::Fresh_Folder(const QString& path) const
 
 QString TBenchmark::Pages_Text() const
 {
-    return QStringLiteral("%1 pages of %2 x %3").arg(d_sizes.page_count).arg(d_sizes.page_width).arg(d_sizes.page_height);
+    return QStringLiteral("%1 pages of %2 x %3")
+        .arg(d_sizes.page_count)
+        .arg(d_sizes.page_width)
+        .arg(d_sizes.page_height);
 }

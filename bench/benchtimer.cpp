@@ -5,9 +5,7 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
-TBenchTimer::TBenchTimer(int warm_ups, int repetitions)
-    : d_warm_ups(warm_ups),
-      d_repetitions(repetitions)
+TBenchTimer::TBenchTimer(int warm_ups, int repetitions) : d_warm_ups(warm_ups), d_repetitions(repetitions)
 {
     Q_ASSERT(d_repetitions > 0);
 }

@@ -35,9 +35,8 @@ void Answer_Reindex_Dialog(int first_value, int retries_left)
     auto* dialog = qobject_cast<TReindexDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
         if (retries_left > 0)
-            QTimer::singleShot(dialog_retry_ms, [first_value, retries_left]() {
-                Answer_Reindex_Dialog(first_value, retries_left - 1);
-            });
+            QTimer::singleShot(dialog_retry_ms,
+                               [first_value, retries_left]() { Answer_Reindex_Dialog(first_value, retries_left - 1); });
         return;
     }
     for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
@@ -66,9 +65,7 @@ void Answer_Question_Yes(int retries_left)
 
 } // namespace
 
-TPlotboardTest::TPlotboardTest()
-    : d_window(new TPlotboard()),
-      d_dialog_watch(new QTimer(d_window))
+TPlotboardTest::TPlotboardTest() : d_window(new TPlotboard()), d_dialog_watch(new QTimer(d_window))
 {
     d_window->show();
     QApplication::processEvents();
@@ -162,8 +159,9 @@ void TPlotboardTest::Export_Images(const QString& folder)
     const bool written = d_window->Export_Images(folder, Page_Ids());
     Check_No_Unexpected_Dialog();
     const int files = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size();
-    TBenchFailure::Require(written && files == Page_Ids().size(),
-                           QStringLiteral("the image export wrote %1 of %2 pictures").arg(files).arg(Page_Ids().size()));
+    TBenchFailure::Require(
+        written && files == Page_Ids().size(),
+        QStringLiteral("the image export wrote %1 of %2 pictures").arg(files).arg(Page_Ids().size()));
 }
 
 // The Reindex command itself, its dialog answered from a timer; like showing
@@ -300,8 +298,9 @@ void TPlotboardTest::Close_Unexpected_Dialog()
     if (dialog == nullptr)
         return;
     const auto* box = qobject_cast<QMessageBox*>(dialog);
-    d_unexpected_dialog = box ? QStringLiteral("%1 / %2 / %3").arg(box->text(), box->informativeText(), box->detailedText())
-                              : dialog->windowTitle();
+    d_unexpected_dialog =
+        box ? QStringLiteral("%1 / %2 / %3").arg(box->text(), box->informativeText(), box->detailedText())
+            : dialog->windowTitle();
     dialog->reject();
 }
 

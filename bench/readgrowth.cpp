@@ -80,24 +80,24 @@ double Exponent(double time_1, double time_2, int size_1, int size_2)
 
 } // namespace
 
-TReadGrowth::TReadGrowth(TPlotboardTest& driver, const TBenchTimer& timer, TBenchReport& report,
-                         const QString& folder, const QString& program)
+TReadGrowth::TReadGrowth(TPlotboardTest& driver, const TBenchTimer& timer, TBenchReport& report, const QString& folder,
+                         const QString& program)
     : d_driver(driver),
       d_timer(timer),
       d_report(report),
       d_folder(folder),
       d_program(program)
-{
-}
+{}
 
 // The document has a page with the picture alone before the page with the
 // items, so that showing the items page again comes from a page of its own.
 void TReadGrowth::Measure_Items(const std::vector<int>& item_counts)
 {
-    d_report.Print_Heading(QStringLiteral("9. Open (Read_Document) a page of many items on a %1 x %2 picture, and show it "
-                                          "again (Page_Selection_Changed); baseline: the DOM parse of its items XML")
-                               .arg(picture_size.width())
-                               .arg(picture_size.height()));
+    d_report.Print_Heading(
+        QStringLiteral("9. Open (Read_Document) a page of many items on a %1 x %2 picture, and show it "
+                       "again (Page_Selection_Changed); baseline: the DOM parse of its items XML")
+            .arg(picture_size.width())
+            .arg(picture_size.height()));
     const QByteArray picture = Picture_Png();
     std::vector<double> open_times;
     std::vector<double> show_times;

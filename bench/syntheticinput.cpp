@@ -27,8 +27,9 @@ std::vector<int> Profile(int length, std::mt19937& random)
     std::vector<int> profile(static_cast<std::size_t>(length));
     for (int index = 0; index < length; ++index) {
         const double t = static_cast<double>(index) / length;
-        profile[static_cast<std::size_t>(index)] = static_cast<int>(
-            ramp * t + 30.0 * std::sin(2.0 * pi * slow * t + phase_slow) + 10.0 * std::sin(2.0 * pi * fast * t + phase_fast));
+        profile[static_cast<std::size_t>(index)] =
+            static_cast<int>(ramp * t + 30.0 * std::sin(2.0 * pi * slow * t + phase_slow)
+                             + 10.0 * std::sin(2.0 * pi * fast * t + phase_fast));
     }
     return profile;
 }

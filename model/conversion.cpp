@@ -4,8 +4,7 @@
 
 #include "conversion.h"
 
-namespace
-{
+namespace {
 const char* const Source_Name = "core/conversion";
 
 // The last byte of a value must lie inside the array. The sum is formed in
@@ -30,7 +29,7 @@ void Write_Value(unsigned int index, const TValue& value, QByteArray* array, con
     Q_ASSERT_X(Fits(index, sizeof(TValue), *array), Source_Name, condition);
     qToLittleEndian<TValue>(value, array->data() + index);
 }
-}
+} // namespace
 
 QByteArray Array_To_String(unsigned int index, const QByteArray& array)
 {
@@ -43,32 +42,27 @@ QByteArray Array_To_String(unsigned int index, const QByteArray& array)
 
 short Array_To_Short(unsigned int index, const QByteArray& array)
 {
-    return Read_Value<short>(index, array,
-                             "(index + sizeof(short) -1) < static_cast<unsigned int>(array.size())");
+    return Read_Value<short>(index, array, "(index + sizeof(short) -1) < static_cast<unsigned int>(array.size())");
 }
 
 int Array_To_Int(unsigned int index, const QByteArray& array)
 {
-    return Read_Value<int>(index, array,
-                           "(index + sizeof(int) -1) < static_cast<unsigned int>(array.size())");
+    return Read_Value<int>(index, array, "(index + sizeof(int) -1) < static_cast<unsigned int>(array.size())");
 }
 
 float Array_To_Float(unsigned int index, const QByteArray& array)
 {
-    return Read_Value<float>(index, array,
-                             "(index + sizeof(float) -1) < static_cast<unsigned int>(array.size())");
+    return Read_Value<float>(index, array, "(index + sizeof(float) -1) < static_cast<unsigned int>(array.size())");
 }
 
 double Array_To_Double(unsigned int index, const QByteArray& array)
 {
-    return Read_Value<double>(index, array,
-                              "(index + sizeof(double) -1) < static_cast<unsigned int>(array.size())");
+    return Read_Value<double>(index, array, "(index + sizeof(double) -1) < static_cast<unsigned int>(array.size())");
 }
 
 qint64 Array_To_Int64(unsigned int index, const QByteArray& array)
 {
-    return Read_Value<qint64>(index, array,
-                              "(index + sizeof(qint64) -1) < static_cast<unsigned int>(array.size())");
+    return Read_Value<qint64>(index, array, "(index + sizeof(qint64) -1) < static_cast<unsigned int>(array.size())");
 }
 
 void Bytes_To_Array(unsigned int index, const QByteArray& data, QByteArray* array)
@@ -81,30 +75,25 @@ void Bytes_To_Array(unsigned int index, const QByteArray& data, QByteArray* arra
 
 void Short_To_Array(unsigned int index, const short& value, QByteArray* array)
 {
-    Write_Value(index, value, array,
-                "(index + sizeof(short) -1) < static_cast<unsigned int>(array->size())");
+    Write_Value(index, value, array, "(index + sizeof(short) -1) < static_cast<unsigned int>(array->size())");
 }
 
 void Int_To_Array(unsigned int index, const int& value, QByteArray* array)
 {
-    Write_Value(index, value, array,
-                "(index + sizeof(int) -1) < static_cast<unsigned int>(array->size())");
+    Write_Value(index, value, array, "(index + sizeof(int) -1) < static_cast<unsigned int>(array->size())");
 }
 
 void Float_To_Array(unsigned int index, const float& value, QByteArray* array)
 {
-    Write_Value(index, value, array,
-                "(index + sizeof(float) -1) < static_cast<unsigned int>(array->size())");
+    Write_Value(index, value, array, "(index + sizeof(float) -1) < static_cast<unsigned int>(array->size())");
 }
 
 void Double_To_Array(unsigned int index, const double& value, QByteArray* array)
 {
-    Write_Value(index, value, array,
-                "(index + sizeof(double) -1) < static_cast<unsigned int>(array->size())");
+    Write_Value(index, value, array, "(index + sizeof(double) -1) < static_cast<unsigned int>(array->size())");
 }
 
 void Int64_To_Array(unsigned int index, const qint64& value, QByteArray* array)
 {
-    Write_Value(index, value, array,
-                "(index + sizeof(qint64) -1) < static_cast<unsigned int>(array->size())");
+    Write_Value(index, value, array, "(index + sizeof(qint64) -1) < static_cast<unsigned int>(array->size())");
 }

@@ -7,8 +7,7 @@
 
 int next_page_id = 1;
 
-TData::TData()
-    : d_active_page_index(-1)
+TData::TData() : d_active_page_index(-1)
 {
     next_page_id = 1;
 }

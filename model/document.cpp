@@ -4,11 +4,7 @@
 
 #include <QtGlobal>
 
-TDocument::TDocument(QObject* parent)
-    : QObject(parent),
-      d_label_color(QStringLiteral("#f79741"))
-{
-}
+TDocument::TDocument(QObject* parent) : QObject(parent), d_label_color(QStringLiteral("#f79741")) {}
 
 TData& TDocument::Data()
 {
@@ -132,8 +128,7 @@ bool TDocument::Change_Item(int page_id, const TDataItem& item)
 {
     const bool changed = On_Page(page_id, [&]() {
         return d_data.Set_Item_Value(item.id, item.value) && d_data.Set_Item_Text(item.id, item.text)
-               && d_data.Set_Item_Border(item.id, item.border_type)
-               && d_data.Set_Item_Position(item.id, item.position);
+               && d_data.Set_Item_Border(item.id, item.border_type) && d_data.Set_Item_Position(item.id, item.position);
     });
     if (changed)
         emit Item_Changed(page_id, item.id);

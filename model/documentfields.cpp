@@ -42,8 +42,7 @@ bool May_Hide_Entities(const QByteArray& xml, bool declaration_read, const QStri
     QString text = Decoded_Text(xml, declared_encoding);
     if (text.startsWith(QChar(QChar::ByteOrderMark)))
         text.remove(0, 1);
-    return (!declaration_read && text.startsWith(QLatin1String("<?xml")))
-           || text.contains(QLatin1String("<!DOCTYPE"));
+    return (!declaration_read && text.startsWith(QLatin1String("<?xml"))) || text.contains(QLatin1String("<!DOCTYPE"));
 }
 
 // A document type declaration can only stand before the root element, so the

@@ -55,7 +55,6 @@ bool Png_Bytes(const QImage& image, QByteArray* bytes, QString* reason)
     return Encode_Png(image, bytes, reason);
 }
 
-
 const QString items_root_name = QStringLiteral("Plotboard_Data");
 constexpr int items_file_version = 1;
 
@@ -99,9 +98,8 @@ bool TDocumentFile::Write(const TDocument& document, QSaveFile& file, QString* e
     const QList<int> page_ids = data.Get_Page_Ids();
     const QString write_failed = QStringLiteral("Cannot write file: ");
     if (!Write_Int32(file, document_magic) || !Write_Int32(file, document.Get_Label_Size())
-        || !Write_Latin1(file, document.Get_Label_Color().name())
-        || !Write_Latin1(file, document.Get_Header_1()) || !Write_Latin1(file, document.Get_Header_2())
-        || !Write_Int32(file, page_ids.size())) {
+        || !Write_Latin1(file, document.Get_Label_Color().name()) || !Write_Latin1(file, document.Get_Header_1())
+        || !Write_Latin1(file, document.Get_Header_2()) || !Write_Int32(file, page_ids.size())) {
         *error = write_failed + file.errorString();
         return false;
     }

@@ -7,15 +7,14 @@
 #include <QLocale>
 #include <QStringList>
 
-namespace
-{
+namespace {
 
 // Spreadsheet programs take a UTF-8 file for one in the local code page
 // unless it starts with the byte order mark.
 const char Byte_Order_Mark[] = "\xEF\xBB\xBF";
 
 const QStringList Header = {QStringLiteral("Page"), QStringLiteral("Page Name"), QStringLiteral("Value"),
-                            QStringLiteral("Text"), QStringLiteral("Outline"), QStringLiteral("X"),
+                            QStringLiteral("Text"), QStringLiteral("Outline"),   QStringLiteral("X"),
                             QStringLiteral("Y")};
 
 // A field with a separator, a quote or a line break is quoted, its quotes
@@ -43,8 +42,7 @@ QString Csv_Row(const QStringList& fields)
 // as what the marker shows.
 QString Outline_Name(int border_type)
 {
-    switch (border_type)
-    {
+    switch (border_type) {
     case Border_Square:
         return QStringLiteral("Square");
     case Border_Ellipse:
@@ -72,19 +70,18 @@ std::vector<TDataItem> By_Value(std::vector<TDataItem> items)
     return items;
 }
 
-}  // namespace
+} // namespace
 
 QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
 {
     QString text = Csv_Row(Header);
-    for (std::size_t index = 0; index < pages.size(); ++index)
-    {
+    for (std::size_t index = 0; index < pages.size(); ++index) {
         const TItemListPage& page = pages[index];
         const QString page_number = QString::number(index + 1);
         for (const TDataItem& item : By_Value(page.items))
-            text += Csv_Row({page_number, page.name, QString::number(item.value), item.text,
-                             Outline_Name(item.border_type), Coordinate(item.position.x()),
-                             Coordinate(item.position.y())});
+            text +=
+                Csv_Row({page_number, page.name, QString::number(item.value), item.text, Outline_Name(item.border_type),
+                         Coordinate(item.position.x()), Coordinate(item.position.y())});
     }
     return QByteArray(Byte_Order_Mark) + text.toUtf8();
 }

@@ -2,8 +2,7 @@
 
 #include <QtGlobal>
 
-namespace
-{
+namespace {
 
 // The rows that a picture shrinks for when the whole legend does not fit.
 const int Minimum_Legend_Rows = 5;
@@ -18,7 +17,7 @@ void Centre_Span(int& first, int& last, int slack)
     }
 }
 
-}
+} // namespace
 
 TPdfLayout::TPdfLayout(const QRect& page_rect, int resolution_code)
     : d_resolution_code(resolution_code),

@@ -14,10 +14,10 @@
 // Where one report page puts its picture and its legend rows.
 struct TPdfPagePlan
 {
-    QSize picture_room;  // the size the picture is scaled to fit
-    QRect picture;       // where the scaled picture goes
-    QRect legend;  // its top row starts at the top; empty without rows
-    int rows = 0;  // the legend rows on this page
+    QSize picture_room; // the size the picture is scaled to fit
+    QRect picture;      // where the scaled picture goes
+    QRect legend;       // its top row starts at the top; empty without rows
+    int rows = 0;       // the legend rows on this page
 };
 
 class TPdfLayout

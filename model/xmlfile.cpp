@@ -12,8 +12,7 @@
 #include "regularfile.h"
 #include "xmlfile.h"
 
-namespace
-{
+namespace {
 const int Access_Failure = 0;
 const int Structure_Failure = 1;
 
@@ -27,14 +26,8 @@ const int Structure_Failure = 1;
 class TDefaultPolicyScope
 {
 public:
-    TDefaultPolicyScope()
-    {
-        QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars);
-    }
-    ~TDefaultPolicyScope()
-    {
-        QDomImplementation::setInvalidDataPolicy(QDomImplementation::ReturnNullNode);
-    }
+    TDefaultPolicyScope() { QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars); }
+    ~TDefaultPolicyScope() { QDomImplementation::setInvalidDataPolicy(QDomImplementation::ReturnNullNode); }
     TDefaultPolicyScope(const TDefaultPolicyScope&) = delete;
     TDefaultPolicyScope& operator=(const TDefaultPolicyScope&) = delete;
 };
@@ -62,10 +55,8 @@ const int Max_Nesting_Depth = 256;
 QString Decoded_As_Parsed(const QByteArray& data)
 {
     QTextCodec* codec = QTextCodec::codecForUtfText(data, nullptr);
-    if (codec == nullptr)
-    {
-        static const QRegularExpression declared(
-            QStringLiteral(R"(^<\?xml[^>]*\sencoding\s*=\s*["']([^"']+)["'])"));
+    if (codec == nullptr) {
+        static const QRegularExpression declared(QStringLiteral(R"(^<\?xml[^>]*\sencoding\s*=\s*["']([^"']+)["'])"));
         const QRegularExpressionMatch match = declared.match(QString::fromLatin1(data.left(256)));
         if (match.hasMatch())
             codec = QTextCodec::codecForName(match.captured(1).toLatin1());
@@ -87,17 +78,14 @@ int Markup_End(const QString& text, int index)
         {QStringLiteral("<?"), QStringLiteral("?>")},
         {QStringLiteral("<!"), QStringLiteral(">")},
     };
-    for (const auto& markup : skipped)
-    {
-        if (text.midRef(index, markup.first.size()) == markup.first)
-        {
+    for (const auto& markup : skipped) {
+        if (text.midRef(index, markup.first.size()) == markup.first) {
             const int end = text.indexOf(markup.second, index + markup.first.size());
             return end < 0 ? -1 : end + markup.second.size();
         }
     }
     QChar quote;
-    for (int position = index + 1; position < text.size(); ++position)
-    {
+    for (int position = index + 1; position < text.size(); ++position) {
         const QChar character = text.at(position);
         if (!quote.isNull())
             quote = character == quote ? QChar() : quote;
@@ -121,8 +109,7 @@ bool Nests_Too_Deep(const QByteArray& data)
 {
     const QString text = Decoded_As_Parsed(data);
     int depth = 0;
-    for (int index = text.indexOf(QLatin1Char('<')); index >= 0; index = text.indexOf(QLatin1Char('<'), index))
-    {
+    for (int index = text.indexOf(QLatin1Char('<')); index >= 0; index = text.indexOf(QLatin1Char('<'), index)) {
         const int end = Markup_End(text, index);
         if (end < 0)
             return false;
@@ -159,8 +146,7 @@ bool Is_Xml_Character(ushort code)
 // surrogates. A lone surrogate falls outside every range.
 bool Is_Xml_Text(const QString& text)
 {
-    for (int i = 0; i < text.size(); ++i)
-    {
+    for (int i = 0; i < text.size(); ++i) {
         const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         if (pair)
             ++i;
@@ -225,11 +211,9 @@ TXmlFileException Cannot_Write(const QFile& file)
         QStringLiteral("ERR:  Cannot write file '%1'.  Reason: %2").arg(file.fileName(), file.errorString()),
         Structure_Failure);
 }
-}
+} // namespace
 
-TXmlFileException::TXmlFileException(const QString& message, int code) : d_message(message), d_code(code)
-{
-}
+TXmlFileException::TXmlFileException(const QString& message, int code) : d_message(message), d_code(code) {}
 
 TXmlFile::TXmlFile()
 {
@@ -239,8 +223,8 @@ TXmlFile::TXmlFile()
 void TXmlFile::New_Document(const QString& root_name, int file_version)
 {
     d_document.clear();
-    d_document.appendChild(
-        d_document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+    d_document.appendChild(d_document.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
     Append_Root(root_name, file_version);
 }
 
@@ -277,8 +261,7 @@ void TXmlFile::Load_File(const QString& identification, int* file_version, bool 
     QString reason;
     if (!Open_Regular_File(file, QIODevice::ReadOnly | QIODevice::Text, &reason))
         throw TXmlFileException(
-            QStringLiteral("ERR:  Cannot open file: '%1'.  Reason: %2").arg(d_xml_file_name, reason),
-            Access_Failure);
+            QStringLiteral("ERR:  Cannot open file: '%1'.  Reason: %2").arg(d_xml_file_name, reason), Access_Failure);
     const QByteArray data = file.readAll();
     file.close();
     Refuse_Deep_Nesting(data, "ERR: Reference file XML nested deeper than %1 levels");
@@ -308,8 +291,7 @@ void TXmlFile::Check_Root(const QString& identification, int* file_version)
 void TXmlFile::Save_Data(QByteArray& data, bool compact) const
 {
     data.clear();
-    if (compact)
-    {
+    if (compact) {
         data = Compact_Bytes();
         return;
     }
@@ -346,13 +328,10 @@ void TXmlFile::Save_File(bool compact) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
         throw Cannot_Write(file);
     bool written = false;
-    if (compact)
-    {
+    if (compact) {
         const QByteArray bytes = Compact_Bytes();
         written = file.write(bytes) == bytes.size();
-    }
-    else
-    {
+    } else {
         QTextStream stream(&file);
         d_document.save(stream, 4, QDomNode::EncodingFromDocument);
         stream.flush();
@@ -453,8 +432,8 @@ void TXmlFile::Write_Text(const QDomElement& node, const QString& text)
     if (node.isNull())
         throw TXmlFileException(QStringLiteral("ERR:  Cannot append data to a NULL node"), Structure_Failure);
     if (!Is_Xml_Text(text))
-        throw TXmlFileException(
-            QStringLiteral("ERR:  Cannot write node '%1' with data '%2'").arg(node.tagName(), text), Structure_Failure);
+        throw TXmlFileException(QStringLiteral("ERR:  Cannot write node '%1' with data '%2'").arg(node.tagName(), text),
+                                Structure_Failure);
     QDomText text_node;
     {
         const TDefaultPolicyScope default_policy;

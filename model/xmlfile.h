@@ -30,8 +30,7 @@ public:
 
     void New_Document(const QString& root_name, int file_version);
     void New_Document(const QString& document_type, const QString& root_name, int file_version);
-    void Load_Data(const QByteArray& data, const QString& identification, int* file_version,
-                   bool namespace_processing);
+    void Load_Data(const QByteArray& data, const QString& identification, int* file_version, bool namespace_processing);
     void Load_File(const QString& identification, int* file_version, bool namespace_processing);
     void Save_Data(QByteArray& data, bool compact) const;
     void Save_File(bool compact) const;

@@ -57,13 +57,13 @@ QFont Bold_Font(int pixel_size)
 void Draw_Sheet(QPainter& painter, const QRectF& rect)
 {
     const qreal fold = rect.width() / 3;
-    const QPolygonF outline({rect.topLeft(), rect.topRight() - QPointF(fold, 0),
-                             rect.topRight() + QPointF(0, fold), rect.bottomRight(), rect.bottomLeft()});
+    const QPolygonF outline({rect.topLeft(), rect.topRight() - QPointF(fold, 0), rect.topRight() + QPointF(0, fold),
+                             rect.bottomRight(), rect.bottomLeft()});
     painter.setPen(QPen(k_ink, 1.5));
     painter.setBrush(Qt::white);
     painter.drawPolygon(outline);
-    painter.drawPolyline(QPolygonF({rect.topRight() - QPointF(fold, 0),
-                                    rect.topRight() + QPointF(-fold, fold), rect.topRight() + QPointF(0, fold)}));
+    painter.drawPolyline(QPolygonF({rect.topRight() - QPointF(fold, 0), rect.topRight() + QPointF(-fold, fold),
+                                    rect.topRight() + QPointF(0, fold)}));
 }
 
 // A framed landscape: sky, sun and a green hill.
@@ -77,9 +77,9 @@ void Draw_Picture(QPainter& painter, const QRectF& rect)
     const qreal sun = rect.height() / 5;
     painter.drawEllipse(QPointF(rect.right() - 1.8 * sun, rect.top() + 1.8 * sun), sun, sun);
     painter.setBrush(QColor(80, 160, 70));
-    painter.drawPolygon(QPolygonF({rect.bottomLeft(), QPointF(rect.left() + rect.width() * 0.4, rect.center().y()),
-                                   QPointF(rect.left() + rect.width() * 0.7, rect.bottom() - rect.height() / 4),
-                                   rect.bottomRight()}));
+    painter.drawPolygon(
+        QPolygonF({rect.bottomLeft(), QPointF(rect.left() + rect.width() * 0.4, rect.center().y()),
+                   QPointF(rect.left() + rect.width() * 0.7, rect.bottom() - rect.height() / 4), rect.bottomRight()}));
 }
 
 void Draw_Arrow(QPainter& painter, const QPointF& from, const QPointF& to)
@@ -153,8 +153,8 @@ QImage File_Open_Icon()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(150, 110, 20), 1.5));
     painter.setBrush(QColor(230, 180, 60));
-    painter.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(11, 6), QPointF(14, 9), QPointF(28, 9), QPointF(28, 27),
-                                   QPointF(2, 27)}));
+    painter.drawPolygon(
+        QPolygonF({QPointF(2, 6), QPointF(11, 6), QPointF(14, 9), QPointF(28, 9), QPointF(28, 27), QPointF(2, 27)}));
     painter.setBrush(QColor(250, 215, 110));
     painter.drawPolygon(QPolygonF({QPointF(2, 27), QPointF(7, 14), QPointF(31, 14), QPointF(28, 27)}));
     return image;
@@ -266,20 +266,20 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool saved = Save(Application_Icon(64), folder, "icons/plotboard.png")
-        && Save(Application_Icon(256), folder, "icons/plotboard_256.png")
-        && Save(File_New_Icon(), folder, "menu/file_new.png")
-        && Save(File_Open_Icon(), folder, "menu/file_open.png")
-        && Save(File_Save_Icon(), folder, "menu/file_save.png")
-        && Save(Picture_Arrow_Icon(true), folder, "menu/file_import.png")
-        && Save(Picture_Arrow_Icon(false), folder, "menu/file_export_image.png")
-        && Save(File_Export_Pdf_Icon(), folder, "menu/file_export_pdf.png")
-        && Save(Edit_History_Icon(true), folder, "menu/edit_undo.png")
-        && Save(Edit_History_Icon(false), folder, "menu/edit_redo.png")
-        && Save(Outline_Icon(Border_None), folder, "gui/outline_none.png")
-        && Save(Outline_Icon(Border_Square), folder, "gui/outline_square.png")
-        && Save(Outline_Icon(Border_Ellipse), folder, "gui/outline_ellipse.png")
-        && Save(Outline_Icon(Border_Triangle), folder, "gui/outline_triangle.png")
-        && Save(Outline_Icon(Border_Diamond), folder, "gui/outline_diamond.png")
-        && Save(Background_Placeholder(), folder, "images/background_default.png");
+                       && Save(Application_Icon(256), folder, "icons/plotboard_256.png")
+                       && Save(File_New_Icon(), folder, "menu/file_new.png")
+                       && Save(File_Open_Icon(), folder, "menu/file_open.png")
+                       && Save(File_Save_Icon(), folder, "menu/file_save.png")
+                       && Save(Picture_Arrow_Icon(true), folder, "menu/file_import.png")
+                       && Save(Picture_Arrow_Icon(false), folder, "menu/file_export_image.png")
+                       && Save(File_Export_Pdf_Icon(), folder, "menu/file_export_pdf.png")
+                       && Save(Edit_History_Icon(true), folder, "menu/edit_undo.png")
+                       && Save(Edit_History_Icon(false), folder, "menu/edit_redo.png")
+                       && Save(Outline_Icon(Border_None), folder, "gui/outline_none.png")
+                       && Save(Outline_Icon(Border_Square), folder, "gui/outline_square.png")
+                       && Save(Outline_Icon(Border_Ellipse), folder, "gui/outline_ellipse.png")
+                       && Save(Outline_Icon(Border_Triangle), folder, "gui/outline_triangle.png")
+                       && Save(Outline_Icon(Border_Diamond), folder, "gui/outline_diamond.png")
+                       && Save(Background_Placeholder(), folder, "images/background_default.png");
     return saved ? 0 : 1;
 }

@@ -22,8 +22,7 @@ TAddItemCommand::TAddItemCommand(TDocument* document, int page_id, const TDataIt
       d_item(item),
       d_next_value(next_value),
       d_old_next_value(document->Get_Next_Value())
-{
-}
+{}
 
 void TAddItemCommand::redo()
 {
@@ -137,8 +136,7 @@ TAddPageCommand::TAddPageCommand(TDocument* document, const QImage& image, QUndo
     : QUndoCommand(QStringLiteral("Add Page"), parent),
       d_document(document),
       d_image(image)
-{
-}
+{}
 
 // The first redo makes the page and its id; a later one puts the same page back.
 void TAddPageCommand::redo()
@@ -158,8 +156,7 @@ TRemovePagesCommand::TRemovePagesCommand(TDocument* document, const QList<int>& 
     : QUndoCommand(page_ids.size() == 1 ? QStringLiteral("Remove Page") : QStringLiteral("Remove Pages"), parent),
       d_document(document),
       d_page_ids(page_ids)
-{
-}
+{}
 
 void TRemovePagesCommand::redo()
 {
@@ -179,15 +176,13 @@ void TRemovePagesCommand::undo()
     d_pages.clear();
 }
 
-TSetPageImageCommand::TSetPageImageCommand(TDocument* document, int page_id, const QImage& image,
-                                           QUndoCommand* parent)
+TSetPageImageCommand::TSetPageImageCommand(TDocument* document, int page_id, const QImage& image, QUndoCommand* parent)
     : QUndoCommand(QStringLiteral("Set Page Picture"), parent),
       d_document(document),
       d_page_id(page_id),
       d_old_image(document->Data().Get_Page_Image(page_id)),
       d_new_image(image)
-{
-}
+{}
 
 void TSetPageImageCommand::redo()
 {
@@ -205,8 +200,7 @@ TRenamePageCommand::TRenamePageCommand(TDocument* document, int page_id, const Q
       d_page_id(page_id),
       d_old_name(document->Data().Get_Page_Name(page_id)),
       d_new_name(name)
-{
-}
+{}
 
 void TRenamePageCommand::redo()
 {
@@ -237,8 +231,7 @@ TReorderPagesCommand::TReorderPagesCommand(TDocument* document, const QList<int>
       d_document(document),
       d_old_order(document->Data().Get_Page_Ids()),
       d_new_order(page_ids)
-{
-}
+{}
 
 void TReorderPagesCommand::redo()
 {
@@ -264,8 +257,7 @@ TLabelSizeCommand::TLabelSizeCommand(TDocument* document, int size, QUndoCommand
       d_document(document),
       d_old_size(document->Get_Label_Size()),
       d_new_size(size)
-{
-}
+{}
 
 void TLabelSizeCommand::redo()
 {
@@ -294,8 +286,7 @@ TLabelColorCommand::TLabelColorCommand(TDocument* document, const QColor& color,
       d_document(document),
       d_old_color(document->Get_Label_Color()),
       d_new_color(color)
-{
-}
+{}
 
 void TLabelColorCommand::redo()
 {
@@ -313,8 +304,7 @@ THeaderLinesCommand::THeaderLinesCommand(TDocument* document, const QString& hea
       d_document(document),
       d_old_lines{document->Get_Header_1(), document->Get_Header_2()},
       d_new_lines{header_1, header_2}
-{
-}
+{}
 
 void THeaderLinesCommand::redo()
 {
@@ -331,8 +321,7 @@ TNextValueCommand::TNextValueCommand(TDocument* document, int value, QUndoComman
       d_document(document),
       d_old_value(document->Get_Next_Value()),
       d_new_value(value)
-{
-}
+{}
 
 void TNextValueCommand::redo()
 {

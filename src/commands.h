@@ -68,8 +68,8 @@ private:
 class TChangeItemsCommand : public QUndoCommand
 {
 public:
-    TChangeItemsCommand(TDocument* document, int page_id, const std::vector<TDataItem>& new_items,
-                        const QString& text, int merge_id = -1, QUndoCommand* parent = nullptr);
+    TChangeItemsCommand(TDocument* document, int page_id, const std::vector<TDataItem>& new_items, const QString& text,
+                        int merge_id = -1, QUndoCommand* parent = nullptr);
     void redo() override;
     void undo() override;
     int id() const override;

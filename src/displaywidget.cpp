@@ -27,8 +27,7 @@
 #include "imageloading.h"
 #include "markeritem.h"
 
-namespace
-{
+namespace {
 
 // Below this share of the available width the text is not worth shrinking
 // and a "*" stands in for it.
@@ -95,8 +94,7 @@ void Draw_Outline(QPainter& painter, int border_type, const QSize& label_size)
     const int h = label_size.height();
     const int r = (w - 5) / 2;
     const QRect square(QPoint(-r, -r), QPoint(w - r - 7, h - r - 7));
-    switch (border_type)
-    {
+    switch (border_type) {
     case Border_Square:
         painter.drawRects(&square, 1);
         break;
@@ -104,14 +102,11 @@ void Draw_Outline(QPainter& painter, int border_type, const QSize& label_size)
         painter.drawEllipse(square);
         break;
     case Border_Triangle:
-        painter.drawPolygon(QPolygonF({QPointF(0, -r), QPointF(-r, 0), QPointF(-r, r),
-                                       QPointF(r, r), QPointF(r, 0)}),
+        painter.drawPolygon(QPolygonF({QPointF(0, -r), QPointF(-r, 0), QPointF(-r, r), QPointF(r, r), QPointF(r, 0)}),
                             Qt::OddEvenFill);
         break;
     case Border_Diamond:
-        painter.drawPolygon(QPolygonF({QPointF(0, -r), QPointF(-r, 0), QPointF(0, r),
-                                       QPointF(r, 0)}),
-                            Qt::OddEvenFill);
+        painter.drawPolygon(QPolygonF({QPointF(0, -r), QPointF(-r, 0), QPointF(0, r), QPointF(r, 0)}), Qt::OddEvenFill);
         break;
     default:
         break;
@@ -129,8 +124,7 @@ QString Fit_Text(QPainter& painter, const QString& text, int available_width)
     const double scale = Text_Width_Share * available_width / text_width;
     if (scale < Smallest_Text_Scale)
         return QStringLiteral("*");
-    if (scale < 1)
-    {
+    if (scale < 1) {
         QFont font = painter.font();
         font.setPointSizeF(scale * font.pointSizeF());
         painter.setFont(font);
@@ -150,7 +144,7 @@ QRect Text_Box(int border_type, const QSize& label_size)
     return QRect(QPoint(-r, -r), QPoint(w5 - r - 1, h5 - r - 1));
 }
 
-}  // namespace
+} // namespace
 
 TDisplayWidget::TDisplayWidget(QWidget* parent)
     : QGraphicsView(parent),
@@ -367,17 +361,14 @@ void TDisplayWidget::Select_Items(const std::vector<int>& ids, bool allow_centri
     const std::unordered_set<int> wanted(ids.begin(), ids.end());
     bool any_selected = false;
     QPointF last_selected_centre;
-    for (TMarkerItem* item : d_items)
-    {
+    for (TMarkerItem* item : d_items) {
         const bool selected_now = wanted.count(item->Get_Id()) != 0;
         const bool selected_before = item->data(Key_Selected).toInt() != 0;
-        if (selected_now != selected_before)
-        {
+        if (selected_now != selected_before) {
             item->setData(Key_Selected, selected_now ? 1 : 0);
             Redraw_Item(item);
         }
-        if (selected_now)
-        {
+        if (selected_now) {
             any_selected = true;
             last_selected_centre = item->data(Key_Position).toPointF();
         }
@@ -391,8 +382,7 @@ void TDisplayWidget::Set_Label_Size(const QSize& label_size, int font_size)
     d_font_size = font_size;
     d_label_size = label_size + QSize(5, 5);
     d_blank_pixmap = Create_Blank_Pixmap();
-    for (TMarkerItem* item : d_items)
-    {
+    for (TMarkerItem* item : d_items) {
         Redraw_Item(item);
         item->setPos(Corner_Of(item->data(Key_Position).toPointF()));
     }
@@ -438,8 +428,7 @@ QPixmap TDisplayWidget::Render_Page(QString* failure)
     const bool has_picture = !d_background_item->pixmap().isNull();
     const QRectF page = has_picture ? d_background_item->sceneBoundingRect() : d_scene->sceneRect();
     // Compared as doubles, which also refuses an extent that no integer holds.
-    if (!has_picture && !(page.width() * page.height() <= double(Image_Pixel_Bound())))
-    {
+    if (!has_picture && !(page.width() * page.height() <= double(Image_Pixel_Bound()))) {
         if (failure != nullptr)
             *failure = QStringLiteral("its markers span %1 x %2 pixels, more than the %3 a picture may have")
                            .arg(page.width(), 0, 'g', 10)
@@ -448,8 +437,7 @@ QPixmap TDisplayWidget::Render_Page(QString* failure)
         return QPixmap();
     }
     QPixmap picture(int(page.width()), int(page.height()));
-    if (picture.isNull())
-    {
+    if (picture.isNull()) {
         if (failure != nullptr && !page.isEmpty())
             *failure = QStringLiteral("not enough memory for its picture of %1 x %2 pixels")
                            .arg(int(page.width()))
@@ -486,7 +474,7 @@ void TDisplayWidget::Set_Markers_Visible(bool visible)
 std::vector<QRectF> TDisplayWidget::Marker_Rects() const
 {
     const QPointF page_origin = d_background_item->pixmap().isNull() ? d_scene->sceneRect().topLeft()
-                                                                      : d_background_item->sceneBoundingRect().topLeft();
+                                                                     : d_background_item->sceneBoundingRect().topLeft();
     std::vector<QRectF> rects;
     for (const QGraphicsItem* item : d_scene->items())
         if (item != d_background_item && item->isVisible())
@@ -501,8 +489,7 @@ QPixmap TDisplayWidget::Marker_Picture(int value, int border_type) const
 
 void TDisplayWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::MiddleButton)
-    {
+    if (event->button() == Qt::MiddleButton) {
         d_panning = true;
         d_pan_position = event->pos();
         viewport()->setCursor(Qt::ClosedHandCursor);
@@ -532,10 +519,8 @@ void TDisplayWidget::mousePressEvent(QMouseEvent* event)
 
 void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (d_panning)
-    {
-        if (event->button() == Qt::MiddleButton)
-        {
+    if (d_panning) {
+        if (event->button() == Qt::MiddleButton) {
             d_panning = false;
             viewport()->unsetCursor();
         }
@@ -551,11 +536,10 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
     d_grabbed_item = nullptr;
     // The view starts drawing a band only beyond the drag distance; a
     // shorter drag is a click.
-    const bool band_drawn = banding
-        && (event->pos() - d_press_position).manhattanLength() >= QApplication::startDragDistance();
+    const bool band_drawn =
+        banding && (event->pos() - d_press_position).manhattanLength() >= QApplication::startDragDistance();
     if (released_item != nullptr)
-        emit Update_Item_Position(released_item->data(Key_Id).toInt(),
-                                  released_item->data(Key_Position).toPointF());
+        emit Update_Item_Position(released_item->data(Key_Id).toInt(), released_item->data(Key_Position).toPointF());
     else if (band_drawn)
         emit Selection_Drawn(Items_In_Band(QRectF(mapToScene(d_press_position), mapToScene(event->pos())),
                                            event->modifiers() & Qt::ControlModifier));
@@ -565,19 +549,15 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
 
 // The second press of a double click neither grabs a marker nor reports one;
 // the view does not see it either.
-void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent*)
-{
-}
+void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (d_panning)
-    {
+    if (d_panning) {
         Pan(event->pos());
         return;
     }
-    if (d_grabbed_item == nullptr)
-    {
+    if (d_grabbed_item == nullptr) {
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
@@ -604,8 +584,7 @@ void TDisplayWidget::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain_or_shift = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
-    if (!plain_or_shift || !Has_Selected_Items())
-    {
+    if (!plain_or_shift || !Has_Selected_Items()) {
         QGraphicsView::keyPressEvent(event);
         return;
     }
@@ -614,8 +593,7 @@ void TDisplayWidget::keyPressEvent(QKeyEvent* event)
         emit Move_Requested(step);
     else if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
         emit Delete_Requested();
-    else
-    {
+    else {
         QGraphicsView::keyPressEvent(event);
         return;
     }
@@ -631,8 +609,7 @@ void TDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     const bool from_added_marker = event->reason() == QContextMenuEvent::Mouse && !d_right_press_on_marker;
     const TMarkerItem* marker = from_added_marker ? nullptr : Marker_At(mapToScene(event->pos()));
-    if (marker == nullptr)
-    {
+    if (marker == nullptr) {
         event->ignore();
         return;
     }
@@ -710,8 +687,7 @@ void TDisplayWidget::Redraw_Item(TMarkerItem* item)
 // the scene, and it shows only in the caption label kind.
 void TDisplayWidget::Update_Caption(TMarkerItem* item) const
 {
-    if (d_item_label != Item_Label_Number_And_Caption)
-    {
+    if (d_item_label != Item_Label_Number_And_Caption) {
         item->Remove_Caption();
         return;
     }

@@ -38,19 +38,19 @@ public:
     // The data slots in which every marker carries its item's data.
     enum TItemKey
     {
-        Key_Id = 1,         // int: the item's id
-        Key_Value = 2,      // int: the item's value
-        Key_Text = 4,       // QString: the item's text
-        Key_Position = 8,   // QPointF: the marker's centre in scene coordinates
-        Key_Border = 16,    // int: the item's TBorderType
-        Key_Selected = 17   // int: 1 while the marker is drawn selected, else 0
+        Key_Id = 1,       // int: the item's id
+        Key_Value = 2,    // int: the item's value
+        Key_Text = 4,     // QString: the item's text
+        Key_Position = 8, // QPointF: the marker's centre in scene coordinates
+        Key_Border = 16,  // int: the item's TBorderType
+        Key_Selected = 17 // int: 1 while the marker is drawn selected, else 0
     };
 
     // What a marker shows of an item with a text.
     enum TItemLabel
     {
-        Item_Label_Number_Or_Text = 0,      // the text in place of the number
-        Item_Label_Number_And_Caption = 1   // the number, and the text as a caption beside it
+        Item_Label_Number_Or_Text = 0,    // the text in place of the number
+        Item_Label_Number_And_Caption = 1 // the number, and the text as a caption beside it
     };
 
     explicit TDisplayWidget(QWidget* parent);

@@ -12,8 +12,8 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QToolButton>
-#include <QVariant>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include "labelwidget.h"
 
@@ -332,27 +332,24 @@ void TLabelWidget::Build_Layout()
 
 void TLabelWidget::Fill_Border_Combo()
 {
-    const struct {
+    const struct
+    {
         const char* text;
         int border_type;
     } entries[] = {
-        {"No Border", Border_None},
-        {"Ellipse", Border_Ellipse},
-        {"Square", Border_Square},
-        {"Triangle", Border_Triangle},
-        {"Diamond", Border_Diamond},
+        {"No Border", Border_None},    {"Ellipse", Border_Ellipse}, {"Square", Border_Square},
+        {"Triangle", Border_Triangle}, {"Diamond", Border_Diamond},
     };
     for (const auto& entry : entries)
-        d_border_combo->insertItem(d_border_combo->count(), Border_Icon(entry.border_type),
-                                   tr(entry.text), entry.border_type);
+        d_border_combo->insertItem(d_border_combo->count(), Border_Icon(entry.border_type), tr(entry.text),
+                                   entry.border_type);
 }
 
 void TLabelWidget::Connect_Controls()
 {
     connect(d_add_item_button, &QToolButton::clicked, this, &TLabelWidget::Add_Item);
     connect(d_remove_item_button, &QToolButton::clicked, this, &TLabelWidget::Remove_Item);
-    connect(d_item_list, &QListWidget::itemSelectionChanged, this,
-            &TLabelWidget::Item_Selection_Changed);
+    connect(d_item_list, &QListWidget::itemSelectionChanged, this, &TLabelWidget::Item_Selection_Changed);
     connect(d_value_edit, &QLineEdit::textEdited, this, &TLabelWidget::Current_Value_Changed);
     connect(d_text_edit, &QLineEdit::editingFinished, this, &TLabelWidget::Current_Text_Changed);
     connect(d_border_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -9,15 +9,12 @@
 const QString TLatin1Validator::Refusal_Text =
     QStringLiteral("Only Latin-1 characters can be stored in the document; this character was not taken.");
 
-TLatin1Validator::TLatin1Validator(QObject* parent)
-    : QValidator(parent)
-{
-}
+TLatin1Validator::TLatin1Validator(QObject* parent) : QValidator(parent) {}
 
 QValidator::State TLatin1Validator::validate(QString& input, int&) const
 {
-    const bool all_latin1 = std::all_of(input.cbegin(), input.cend(),
-                                        [](QChar character) { return character.unicode() <= 0xff; });
+    const bool all_latin1 =
+        std::all_of(input.cbegin(), input.cend(), [](QChar character) { return character.unicode() <= 0xff; });
     return all_latin1 ? Acceptable : Invalid;
 }
 

@@ -9,8 +9,7 @@
 #include <QPixmap>
 #include <QSize>
 
-namespace
-{
+namespace {
 
 // Space between the text and the edge of its box.
 const qreal Caption_Padding = 2;
@@ -38,12 +37,9 @@ QColor Caption_Text_Color()
     return QColor(32, 32, 32);
 }
 
-}  // namespace
+} // namespace
 
-TMarkerCaption::TMarkerCaption(QGraphicsItem* parent)
-    : QGraphicsItem(parent)
-{
-}
+TMarkerCaption::TMarkerCaption(QGraphicsItem* parent) : QGraphicsItem(parent) {}
 
 // The box fits the text, line breaks included, with the padding around it.
 void TMarkerCaption::Set_Content(const QString& text, const QFont& font)
@@ -86,12 +82,7 @@ void TMarkerCaption::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
                       Qt::AlignLeft | Qt::AlignTop, d_text);
 }
 
-TMarkerItem::TMarkerItem(int id, const QPixmap& pixmap)
-    : QGraphicsPixmapItem(pixmap),
-      d_id(id),
-      d_caption(nullptr)
-{
-}
+TMarkerItem::TMarkerItem(int id, const QPixmap& pixmap) : QGraphicsPixmapItem(pixmap), d_id(id), d_caption(nullptr) {}
 
 // An item's id never changes while its marker exists.
 int TMarkerItem::Get_Id() const
@@ -101,8 +92,7 @@ int TMarkerItem::Get_Id() const
 
 void TMarkerItem::Set_Caption(const QString& text, const QFont& font, const QSize& marker_size)
 {
-    if (text.isEmpty())
-    {
+    if (text.isEmpty()) {
         Remove_Caption();
         return;
     }

@@ -21,8 +21,7 @@ class TPageNameDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* edit = qobject_cast<QLineEdit*>(editor))
@@ -251,8 +250,7 @@ void TPageWidget::Build_Layout()
 
 void TPageWidget::Connect_Controls()
 {
-    connect(d_page_list, &QListWidget::itemSelectionChanged, this,
-            &TPageWidget::Page_Selection_Changed);
+    connect(d_page_list, &QListWidget::itemSelectionChanged, this, &TPageWidget::Page_Selection_Changed);
     connect(d_add_page_button, &QToolButton::clicked, this, &TPageWidget::Add_Page);
     connect(d_remove_page_button, &QToolButton::clicked, this, &TPageWidget::Remove_Page);
     connect(d_page_name_edit, &QLineEdit::textEdited, this, &TPageWidget::Page_Name_Edited);

@@ -11,8 +11,7 @@
 #include "displaywidget.h"
 #include "pdflayout.h"
 
-namespace
-{
+namespace {
 
 const char* const Attribution_Text = "Plotboard - annotated picture reports";
 
@@ -65,10 +64,9 @@ QRect Picture_Target(const TPdfLayout& layout, const TPdfPagePlan& plan, const Q
     return target;
 }
 
-}
+} // namespace
 
-TCheckedOutput::TCheckedOutput(QIODevice* target)
-    : d_target(target)
+TCheckedOutput::TCheckedOutput(QIODevice* target) : d_target(target)
 {
     open(QIODevice::WriteOnly);
 }
@@ -157,7 +155,8 @@ bool TPdfReport::Write_Picture_Page(const TReportPage& page, const TDisplayWidge
     Draw_Page_Frame(layout);
     if (d_options.page_titles)
         Draw_Title(layout, page.name);
-    const TPdfPagePlan plan = layout.Plan_Picture_Page(page.picture.size(), int(page.legend.size()), Legend_Row_Height());
+    const TPdfPagePlan plan =
+        layout.Plan_Picture_Page(page.picture.size(), int(page.legend.size()), Legend_Row_Height());
     if (d_options.pictures == 1)
         Draw_Compact_Picture(layout, plan, page);
     else
@@ -203,8 +202,8 @@ TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, bool ti
     // the report's pixels.
     const QFontMetrics header_metrics(Report_Font(Header_Points), &d_writer);
     const QFontMetrics footer_metrics(Report_Font(Footer_Points), &d_writer);
-    layout.Place_Header(header_metrics.height(), header_metrics.xHeight(),
-                        !d_options.header_1.isEmpty(), !d_options.header_2.isEmpty());
+    layout.Place_Header(header_metrics.height(), header_metrics.xHeight(), !d_options.header_1.isEmpty(),
+                        !d_options.header_2.isEmpty());
     layout.Place_Footer(footer_metrics.height(), footer_metrics.xHeight());
     if (titled) {
         const QFontMetrics title_metrics(Report_Font(Title_Points), &d_writer);
@@ -272,9 +271,10 @@ void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan
 // image with transparency losslessly with its mask.
 void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
-    const QImage scaled = page.picture.toImage().scaled(plan.picture_room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QImage background = page.background.toImage().scaled(scaled.size(), Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation);
+    const QImage scaled =
+        page.picture.toImage().scaled(plan.picture_room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage background =
+        page.background.toImage().scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QRect target = Picture_Target(layout, plan, scaled.size());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
     d_painter.drawImage(QRectF(target), background.convertToFormat(QImage::Format_RGB32), QRectF());

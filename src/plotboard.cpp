@@ -146,8 +146,7 @@ int Slider_Value_For_Zoom(const QSlider& slider, double factor)
 
 } // namespace
 
-TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags)
+TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     resize(default_window_size);
     setIconSize(QSize(32, 32));
@@ -233,28 +232,28 @@ void TPlotboard::Create_Actions()
     d_action_save->setShortcut(QKeySequence::Save);
     d_action_save->setEnabled(false);
 
-    d_action_save_as = Make_Action(this, QString(), QStringLiteral("Save As ..."), QStringLiteral("Save As"),
-                                   QString());
+    d_action_save_as =
+        Make_Action(this, QString(), QStringLiteral("Save As ..."), QStringLiteral("Save As"), QString());
     d_action_save_as->setShortcuts(Keys_Or(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
 
     d_action_import = Make_Action(this, QStringLiteral(":/menu/file_import.png"), QStringLiteral("Import ..."),
                                   QStringLiteral("Import"), QStringLiteral("Import background image for plotboard."));
     d_action_import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
-    d_action_export_images = Make_Action(this, QStringLiteral(":/menu/file_export_image.png"),
-                                         QStringLiteral("&Export Images ..."), QStringLiteral("Export Images"),
-                                         QStringLiteral("Export plotboard page images."));
+    d_action_export_images =
+        Make_Action(this, QStringLiteral(":/menu/file_export_image.png"), QStringLiteral("&Export Images ..."),
+                    QStringLiteral("Export Images"), QStringLiteral("Export plotboard page images."));
     d_action_export_images->setEnabled(false);
 
-    d_action_export_pdf = Make_Action(this, QStringLiteral(":/menu/file_export_pdf.png"),
-                                      QStringLiteral("Export PDF ..."), QStringLiteral("Export PDF"),
-                                      QStringLiteral("Export plotboard pages as PDF."));
+    d_action_export_pdf =
+        Make_Action(this, QStringLiteral(":/menu/file_export_pdf.png"), QStringLiteral("Export PDF ..."),
+                    QStringLiteral("Export PDF"), QStringLiteral("Export plotboard pages as PDF."));
     d_action_export_pdf->setShortcut(QKeySequence::Print);
     d_action_export_pdf->setEnabled(false);
 
-    d_action_export_item_list = Make_Action(this, QString(), QStringLiteral("Export Item List ..."),
-                                            QStringLiteral("Export Item List"),
-                                            QStringLiteral("Export the items of all pages as a CSV file."));
+    d_action_export_item_list =
+        Make_Action(this, QString(), QStringLiteral("Export Item List ..."), QStringLiteral("Export Item List"),
+                    QStringLiteral("Export the items of all pages as a CSV file."));
     d_action_export_item_list->setEnabled(false);
 
     d_action_quit = Make_Action(this, QString(), QStringLiteral("Quit"), QString(), QString());
@@ -360,8 +359,7 @@ void TPlotboard::Create_Status_Bar()
     status_bar->addPermanentWidget(zoom_control, 0);
 }
 
-QDockWidget* TPlotboard::Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel,
-                                     QMenu* view_menu)
+QDockWidget* TPlotboard::Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel, QMenu* view_menu)
 {
     QDockWidget* dock = new QDockWidget(title, this);
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
@@ -447,7 +445,8 @@ void TPlotboard::Apply_Stored_Settings()
 
     // The item list follows the stored format from the first page on, cleaned
     // as the settings panel cleans a format the user enters.
-    const QString format = settings.value(QStringLiteral("Item_Display_Format"), default_item_display_format).toString();
+    const QString format =
+        settings.value(QStringLiteral("Item_Display_Format"), default_item_display_format).toString();
     d_settings_widget->Set_Item_Display_Format(format);
     d_label_widget->d_item_display_format = TSettingsWidget::Clean_Item_Display_Format(format);
 
@@ -523,8 +522,7 @@ void TPlotboard::Make_Connections()
             &TPlotboard::Track_Item_Option_Changed);
     connect(d_settings_widget, &TSettingsWidget::Item_Display_Format_Changed, this,
             &TPlotboard::Item_Display_Format_Changed);
-    connect(d_settings_widget, &TSettingsWidget::Item_Label_Changed, d_display_widget,
-            &TDisplayWidget::Set_Item_Label);
+    connect(d_settings_widget, &TSettingsWidget::Item_Label_Changed, d_display_widget, &TDisplayWidget::Set_Item_Label);
 
     connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
     connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);
@@ -647,8 +645,8 @@ int TPlotboard::Run_Message_Box(const QString& text, const QString& informative_
 
 int TPlotboard::Ask_Yes_No(const QString& text, const QString& informative_text)
 {
-    return Run_Message_Box(text, informative_text, QString(), QMessageBox::Question,
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return Run_Message_Box(text, informative_text, QString(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::No);
 }
 
 // True when there are no unsaved changes or the user lets them go.

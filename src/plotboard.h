@@ -136,8 +136,7 @@ private:
     // Editing (plotboard_editing.cpp).
     void Add_New_Item(const std::optional<QPointF>& position);
     int Free_Item_Id() const;
-    void Change_Item_With(int id, const std::function<void(TDataItem&)>& change, const QString& text,
-                          int merge_id);
+    void Change_Item_With(int id, const std::function<void(TDataItem&)>& change, const QString& text, int merge_id);
 
     // The undo history and how the window follows the document (plotboard_history.cpp).
     void Create_History();

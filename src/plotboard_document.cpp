@@ -145,9 +145,9 @@ bool TPlotboard::Refuse_Document_File(const QString& file_name)
 
 void TPlotboard::File_SaveAs()
 {
-    const QString name = Ask_Save_File_Name(QStringLiteral("Save plotboard file"),
-                                            QStringLiteral("Plotboard Files (*.plotsheet)"),
-                                            QStringLiteral("plotsheet"));
+    const QString name =
+        Ask_Save_File_Name(QStringLiteral("Save plotboard file"), QStringLiteral("Plotboard Files (*.plotsheet)"),
+                           QStringLiteral("plotsheet"));
     if (name.isEmpty())
         return;
 
@@ -203,7 +203,8 @@ bool TPlotboard::Open_Document(const QString& name)
             Set_File_Name(QString());
             Start_History();
         } else {
-            Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The legacy Plotboard file cannot be loaded"));
+            Show_Error(QStringLiteral("Error Loading Data"),
+                       QStringLiteral("The legacy Plotboard file cannot be loaded"));
         }
     } else {
         opened = Read_Document(name);
@@ -257,10 +258,9 @@ void TPlotboard::closeEvent(QCloseEvent* event)
         return;
     }
 
-    const int answer = Run_Message_Box(QStringLiteral("Data Not Saved"),
-                                       QStringLiteral("Do you want to save the Plotboard data?"), QString(),
-                                       QMessageBox::Question,
-                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const int answer = Run_Message_Box(
+        QStringLiteral("Data Not Saved"), QStringLiteral("Do you want to save the Plotboard data?"), QString(),
+        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
         File_Save();
         // Still modified: the save dialog was cancelled or the write failed,

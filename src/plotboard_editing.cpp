@@ -139,20 +139,22 @@ void TPlotboard::Change_Item_With(int id, const std::function<void(TDataItem&)>&
 
 void TPlotboard::Change_Item_Value(int id, int value)
 {
-    Change_Item_With(id, [value](TDataItem& item) { item.value = value; }, QStringLiteral("Change Item Value"),
-                     Command_Change_Value);
+    Change_Item_With(
+        id, [value](TDataItem& item) { item.value = value; }, QStringLiteral("Change Item Value"),
+        Command_Change_Value);
 }
 
 void TPlotboard::Change_Item_Text(int id, QString text)
 {
-    Change_Item_With(id, [&text](TDataItem& item) { item.text = text; }, QStringLiteral("Change Item Text"),
-                     Command_Change_Text);
+    Change_Item_With(
+        id, [&text](TDataItem& item) { item.text = text; }, QStringLiteral("Change Item Text"), Command_Change_Text);
 }
 
 void TPlotboard::Change_Item_Border(int id, int border_type)
 {
-    Change_Item_With(id, [border_type](TDataItem& item) { item.border_type = border_type; },
-                     QStringLiteral("Change Item Outline"), Command_Change_Border);
+    Change_Item_With(
+        id, [border_type](TDataItem& item) { item.border_type = border_type; }, QStringLiteral("Change Item Outline"),
+        Command_Change_Border);
 }
 
 void TPlotboard::Item_Selection_Changed()
@@ -209,9 +211,9 @@ void TPlotboard::Move_Selected_Items(QPointF step)
     }
     if (moved.empty())
         return;
-    auto* command = new TChangeItemsCommand(&d_document, page_id, moved,
-                                            moved.size() == 1 ? QStringLiteral("Move Item") : QStringLiteral("Move Items"),
-                                            Command_Key_Move);
+    auto* command = new TChangeItemsCommand(
+        &d_document, page_id, moved, moved.size() == 1 ? QStringLiteral("Move Item") : QStringLiteral("Move Items"),
+        Command_Key_Move);
     command->Set_Edit_Burst(d_edit_burst);
     Push(command);
 }
@@ -235,8 +237,8 @@ void TPlotboard::Edit_Item_Text()
 // differs from the item's is a move.
 void TPlotboard::Update_Item_Position(int id, QPointF position)
 {
-    Change_Item_With(id, [&position](TDataItem& item) { item.position = position; }, QStringLiteral("Move Item"),
-                     -1);
+    Change_Item_With(
+        id, [&position](TDataItem& item) { item.position = position; }, QStringLiteral("Move Item"), -1);
 }
 
 void TPlotboard::Add_Page()

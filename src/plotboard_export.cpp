@@ -23,8 +23,7 @@
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
 
-namespace
-{
+namespace {
 
 // A page name made fit for a file name: the characters that separate folders
 // or drives are replaced, everything else stays.
@@ -92,13 +91,12 @@ std::vector<TLegendRow> Legend_Rows(const TData& data)
     return rows;
 }
 
-}
+} // namespace
 
 void TPlotboard::File_Export_Images()
 {
     const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Export image files"),
-                                                             d_working_dir.absolutePath(),
-                                                             QFileDialog::ShowDirsOnly);
+                                                             d_working_dir.absolutePath(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     d_working_dir.setPath(folder);

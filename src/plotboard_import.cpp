@@ -51,7 +51,8 @@ void TPlotboard::Import_Files(const QStringList& file_names, bool first_into_sho
     for (int index = 0; index < file_names.size(); ++index) {
         const QString failure = Add_Import_Part(file_names.at(index), first_into_shown_page && index == 0, import);
         if (!failure.isEmpty())
-            failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file_names.at(index)), failure)
+            failures << QStringLiteral("%1: %2")
+                            .arg(QDir::toNativeSeparators(file_names.at(index)), failure)
                             .toHtmlEscaped();
     }
     Push_Import(import);
@@ -126,5 +127,6 @@ void TPlotboard::dropEvent(QDropEvent* event)
     if (file_names.isEmpty())
         return;
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, file_names]() { Open_Files(file_names); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, file_names]() { Open_Files(file_names); }, Qt::QueuedConnection);
 }

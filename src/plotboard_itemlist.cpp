@@ -9,13 +9,12 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include "filewriting.h"
 #include "itemlistcsv.h"
 #include "pagewidget.h"
 #include "plotboard.h"
-#include "filewriting.h"
 
-namespace
-{
+namespace {
 
 // The dialog adds the suffix to a name typed without one before it asks
 // whether an existing file is to be replaced, so the question names the file
@@ -41,7 +40,7 @@ bool Is_Same_File(const QString& first, const QString& second)
     return first_info.absoluteFilePath() == second_info.absoluteFilePath();
 }
 
-}  // namespace
+} // namespace
 
 void TPlotboard::File_Export_Item_List()
 {

@@ -11,8 +11,7 @@
 #include "plotboard.h"
 #include "reindexdialog.h"
 
-namespace
-{
+namespace {
 
 enum TReindexScope
 {
@@ -34,10 +33,14 @@ int Clamped_Item_Value(qint64 value)
 qint64 Next_Page_Start(qint64 value, int increment)
 {
     switch (increment) {
-    case 1: return (value / 10 + 1) * 10;
-    case 2: return (value / 100 + 1) * 100;
-    case 4: return (value / 1000 + 1) * 1000;
-    default: return value;
+    case 1:
+        return (value / 10 + 1) * 10;
+    case 2:
+        return (value / 100 + 1) * 100;
+    case 4:
+        return (value / 1000 + 1) * 1000;
+    default:
+        return value;
     }
 }
 
@@ -65,7 +68,7 @@ qint64 Renumber_Page(TDocument& document, int page_id, qint64 first_value, bool 
     return next_value;
 }
 
-}
+} // namespace
 
 void TPlotboard::Edit_Reindex()
 {

@@ -39,8 +39,7 @@ void Fill_Increment_Combo(QComboBox* combo)
 // chain: the first-value field has the focus when the dialog opens. The radio
 // buttons are siblings without a button group, so Qt's auto-exclusivity keeps
 // exactly one of them checked.
-TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags)
+TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     resize(520, 250);
 

@@ -294,12 +294,9 @@ void TSettingsWidget::Fill_Combos()
 void TSettingsWidget::Connect_Controls()
 {
     connect(d_color_button, &QToolButton::clicked, this, &TSettingsWidget::Select_Color);
-    connect(d_label_size_slider, &QSlider::valueChanged, this,
-            &TSettingsWidget::Label_Size_Changed);
-    connect(d_item_display_format_edit, &QLineEdit::editingFinished, this,
-            &TSettingsWidget::Display_Format_Updated);
-    connect(d_track_item_check, &QCheckBox::toggled, this,
-            &TSettingsWidget::Track_Item_Option_Changed);
+    connect(d_label_size_slider, &QSlider::valueChanged, this, &TSettingsWidget::Label_Size_Changed);
+    connect(d_item_display_format_edit, &QLineEdit::editingFinished, this, &TSettingsWidget::Display_Format_Updated);
+    connect(d_track_item_check, &QCheckBox::toggled, this, &TSettingsWidget::Track_Item_Option_Changed);
     // Only the user's choice is reported; Set_Item_Label reports nothing.
     connect(d_item_label_combo, qOverload<int>(&QComboBox::activated), this,
             [this]() { emit Item_Label_Changed(Get_Item_Label()); });

@@ -27,8 +27,7 @@ public:
         : d_path(QFile::encodeName(path)),
           d_made(::mkfifo(d_path.constData(), 0600) == 0),
           d_thread([this]() { Watch(); })
-    {
-    }
+    {}
 
     ~TFifoWatchdog()
     {

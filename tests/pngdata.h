@@ -34,8 +34,8 @@ inline QByteArray Png_Chunk(const QByteArray& type, const QByteArray& data)
 // The header fields as given, and the rows compressed into one IDAT chunk.
 inline QByteArray Png(quint32 width, quint32 height, char bit_depth, char colour_type, const QByteArray& rows)
 {
-    const QByteArray header = Big_Endian_32(width) + Big_Endian_32(height) + bit_depth + colour_type
-                              + QByteArray(3, '\0');
+    const QByteArray header =
+        Big_Endian_32(width) + Big_Endian_32(height) + bit_depth + colour_type + QByteArray(3, '\0');
     const QByteArray zlib_stream = qCompress(rows).mid(4);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + Png_Chunk("IHDR", header) + Png_Chunk("IDAT", zlib_stream)
            + Png_Chunk("IEND", QByteArray());

@@ -239,19 +239,18 @@ void TestConversion::Test_Violated_Precondition_Is_Asserted_With_Its_Text_data()
     QTest::newRow("float past end") << "float_past_end" << reader_text.arg("float");
     QTest::newRow("double past end") << "double_past_end" << reader_text.arg("double");
     QTest::newRow("int64 past end") << "int64_past_end" << reader_text.arg("qint64");
-    QTest::newRow("bytes null") << "bytes_null" << "array";
-    QTest::newRow("bytes past end")
-        << "bytes_past_end" << "(index + data.size() -1) < static_cast<unsigned int>(array->size())";
-    QTest::newRow("bytes near top of range")
-        << "bytes_near_top_of_range"
-        << "(index + data.size() -1) < static_cast<unsigned int>(array->size())";
-    for (const char* type : {"short", "int", "float", "double", "int64"})
-    {
+    QTest::newRow("bytes null") << "bytes_null"
+                                << "array";
+    QTest::newRow("bytes past end") << "bytes_past_end"
+                                    << "(index + data.size() -1) < static_cast<unsigned int>(array->size())";
+    QTest::newRow("bytes near top of range") << "bytes_near_top_of_range"
+                                             << "(index + data.size() -1) < static_cast<unsigned int>(array->size())";
+    for (const char* type : {"short", "int", "float", "double", "int64"}) {
         const QString name = type;
         const QString size_name = name == "int64" ? "qint64" : name;
-        QTest::newRow(qPrintable(name + " null")) << name + "_null" << "array";
-        QTest::newRow(qPrintable(name + " write past end"))
-            << name + "_write_past_end" << writer_text.arg(size_name);
+        QTest::newRow(qPrintable(name + " null")) << name + "_null"
+                                                  << "array";
+        QTest::newRow(qPrintable(name + " write past end")) << name + "_write_past_end" << writer_text.arg(size_name);
     }
 }
 
@@ -267,15 +266,13 @@ void TestConversion::Test_Violated_Precondition_Is_Asserted_With_Its_Text()
     QVERIFY(child.waitForFinished(-1));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     const QString output = QString::fromUtf8(child.readAllStandardError());
-    QVERIFY2(output.contains(QString("ASSERT failure in core/conversion: \"%1\"").arg(condition)),
-             qPrintable(output));
+    QVERIFY2(output.contains(QString("ASSERT failure in core/conversion: \"%1\"").arg(condition)), qPrintable(output));
 }
 
 int main(int argc, char* argv[])
 {
     const QString violation = qEnvironmentVariable(Violation_Variable);
-    if (!violation.isEmpty())
-    {
+    if (!violation.isEmpty()) {
         Violations().at(violation)();
         return 0;
     }

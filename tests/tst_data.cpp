@@ -49,7 +49,7 @@ std::vector<int> Item_Ids(const TData& data)
 bool Same_Item(const TDataItem& a, const TDataItem& b)
 {
     return a.id == b.id && a.value == b.value && a.text == b.text && a.border_type == b.border_type
-        && a.position == b.position && a.selected == b.selected;
+           && a.position == b.position && a.selected == b.selected;
 }
 
 } // namespace

@@ -7,18 +7,18 @@
 #include <functional>
 #include <vector>
 
-#include <QtTest>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGraphicsItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
+#include <QtTest>
 
 #include "data.h"
 #include "displaywidget.h"
@@ -26,8 +26,7 @@
 #include "markeritem.h"
 #include "regioncount.h"
 
-namespace
-{
+namespace {
 
 // Label size 32 as the main window sets it: 37 x 37 markers, half size 18.
 const int Label_Size = 32;
@@ -69,7 +68,7 @@ QImage Picture_Of(const QGraphicsItem* marker)
     return qgraphicsitem_cast<const QGraphicsPixmapItem*>(marker)->pixmap().toImage();
 }
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -262,7 +261,7 @@ void TestDisplayWidget::Test_Create_Item_Refuses_A_Second_Marker_With_The_Same_I
     QVERIFY(first != nullptr);
 
     QVERIFY(d_view->Create_Item(5, 2, QStringLiteral("other"), Border_Diamond) == nullptr);
-    QCOMPARE(d_view->scene()->items().size(), 2);  // the background and one marker
+    QCOMPARE(d_view->scene()->items().size(), 2); // the background and one marker
     QCOMPARE(first->data(TDisplayWidget::Key_Value).toInt(), 1);
     QVERIFY(d_view->Create_Item(6, 2, QString(), Border_Square) != nullptr);
 }
@@ -663,12 +662,14 @@ void TestDisplayWidget::Test_Render_Page_Without_Picture_Covers_The_Markers_With
     QTest::addColumn<QString>("failure");
 
     QTest::newRow("near") << QPointF(300, 200) << QSize(237, 137) << QString();
-    QTest::newRow("a million to the right and down") << QPointF(1e6, 1e6) << QSize(0, 0)
+    QTest::newRow("a million to the right and down")
+        << QPointF(1e6, 1e6) << QSize(0, 0)
         << QStringLiteral("its markers span 999937 x 999937 pixels, more than the %1 a picture may have")
-                  .arg(Image_Pixel_Bound());
-    QTest::newRow("beyond every integer") << QPointF(1e300, 5) << QSize(0, 0)
+               .arg(Image_Pixel_Bound());
+    QTest::newRow("beyond every integer")
+        << QPointF(1e300, 5) << QSize(0, 0)
         << QStringLiteral("its markers span 1e+300 x 132 pixels, more than the %1 a picture may have")
-                  .arg(Image_Pixel_Bound());
+               .arg(Image_Pixel_Bound());
 }
 
 void TestDisplayWidget::Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound()
@@ -698,8 +699,7 @@ void TestDisplayWidget::Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects()
     d_view->Clear_Display();
     d_view->Set_Background(Plain_Page(QSize(2000, 2000)));
     std::vector<int> ids;
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         const int id = 1000 + 7 * i;
         QVERIFY(d_view->Create_Item(id, i, QString(), Border_Ellipse) != nullptr);
         d_view->Set_Item_Position(id, QPointF(40 * (i % 50), 40 * (i / 50)));
@@ -946,8 +946,8 @@ void TestDisplayWidget::Test_Rubber_Band_Selects_The_Markers_Inside()
     const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
 
     QTest::mousePress(d_view->viewport(), Qt::LeftButton, modifiers, View_Point(from));
-    QMouseEvent move(QEvent::MouseMove, View_Point(to), d_view->viewport()->mapToGlobal(View_Point(to)),
-                     Qt::NoButton, Qt::LeftButton, modifiers);
+    QMouseEvent move(QEvent::MouseMove, View_Point(to), d_view->viewport()->mapToGlobal(View_Point(to)), Qt::NoButton,
+                     Qt::LeftButton, modifiers);
     QApplication::sendEvent(d_view->viewport(), &move);
     QTest::mouseRelease(d_view->viewport(), Qt::LeftButton, modifiers, View_Point(to));
 

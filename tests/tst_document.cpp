@@ -315,8 +315,8 @@ void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Cont
     TPlotboard& window = *d_window;
 
     QCOMPARE(window.d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
-    QCOMPARE(Page_Names(), QStringList({QStringLiteral("Last"), QStringLiteral("Premi\u00e8re"),
-                                        QStringLiteral("Euro ?")}));
+    QCOMPARE(Page_Names(),
+             QStringList({QStringLiteral("Last"), QStringLiteral("Premi\u00e8re"), QStringLiteral("Euro ?")}));
     QCOMPARE(window.d_settings_widget->Get_Label_Size(), 40);
     QCOMPARE(window.d_settings_widget->Get_Color().name(), QStringLiteral("#123abc"));
     QVERIFY(window.d_report_header_dialog);
@@ -328,8 +328,7 @@ void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Cont
     QCOMPARE(window.d_page_widget->findChild<QListWidget*>()->currentRow(), 0);
 
     QVERIFY(window.d_data.Set_Active_Page(1));
-    QCOMPARE(window.d_data.Get_Image().convertToFormat(QImage::Format_ARGB32).pixel(1, 1),
-             qRgba(10, 200, 90, 128));
+    QCOMPARE(window.d_data.Get_Image().convertToFormat(QImage::Format_ARGB32).pixel(1, 1), qRgba(10, 200, 90, 128));
     QCOMPARE(window.d_data.Get_Item_Count(), 0);
 
     QVERIFY(window.d_data.Set_Active_Page(2));
@@ -387,30 +386,28 @@ void TPlotboardTest::Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit_data
     QTest::newRow("empty file") << QByteArray() << true << 2;
     QTest::newRow("7 bytes") << header.left(7) << true << 2;
     QTest::newRow("wrong magic") << Int32(90211) + header.mid(4) + Int32(0) << true << 2;
-    QTest::newRow("magic of other byte order") << QByteArray::fromHex("00016062") + header.mid(4) + Int32(0) << true
-                                               << 2;
+    QTest::newRow("magic of other byte order")
+        << QByteArray::fromHex("00016062") + header.mid(4) + Int32(0) << true << 2;
     QTest::newRow("colour count missing") << header.left(8) << true << 2;
     QTest::newRow("colour count cut") << header.left(10) << true << 2;
     QTest::newRow("colour cut") << header.left(14) << true << 2;
     QTest::newRow("negative colour count") << Int32(90210) + Int32(50) + Int32(-1) + QByteArray(20, 'x') << true << 2;
-    QTest::newRow("colour count of 2^31-1") << Int32(90210) + Int32(50) + Int32(huge) + QByteArray(20, 'x') << true
-                                            << 2;
+    QTest::newRow("colour count of 2^31-1")
+        << Int32(90210) + Int32(50) + Int32(huge) + QByteArray(20, 'x') << true << 2;
     QTest::newRow("header line 2 cut") << header.left(header.size() - 1) << true << 2;
-    QTest::newRow("negative header count") << Header(50, "#00ff00", "", "").left(header.size() - 4) + Int32(-5)
-                                           << true << 2;
+    QTest::newRow("negative header count")
+        << Header(50, "#00ff00", "", "").left(header.size() - 4) + Int32(-5) << true << 2;
     QTest::newRow("page count missing") << header << false << 0;
     QTest::newRow("page count cut") << header + Int32(1).left(3) << false << 0;
     QTest::newRow("page count 2^31-1") << header + Int32(huge) + record << false << 1;
     QTest::newRow("name count of 2^31-1") << header + Int32(1) + Int32(huge) + "P" << false << 0;
     QTest::newRow("negative name count") << header + Int32(1) + Int32(-2) + "PP" << false << 0;
-    QTest::newRow("negative background size") << header + Int32(1) + Block("P") + Int32(-1) + Block("x") << false
-                                              << 0;
-    QTest::newRow("background size of 2^31-1") << header + Int32(1) + Block("P") + Int32(huge) + Block("x") << false
-                                               << 0;
-    QTest::newRow("items size of 2^31-1") << header + Int32(1) + Block("P") + Block("") + Int32(huge) + "<" << false
-                                          << 0;
-    QTest::newRow("items size of -2^31") << header + Int32(1) + Block("P") + Block("") + Int32(-huge - 1) << false
-                                         << 0;
+    QTest::newRow("negative background size") << header + Int32(1) + Block("P") + Int32(-1) + Block("x") << false << 0;
+    QTest::newRow("background size of 2^31-1")
+        << header + Int32(1) + Block("P") + Int32(huge) + Block("x") << false << 0;
+    QTest::newRow("items size of 2^31-1")
+        << header + Int32(1) + Block("P") + Block("") + Int32(huge) + "<" << false << 0;
+    QTest::newRow("items size of -2^31") << header + Int32(1) + Block("P") + Block("") + Int32(-huge - 1) << false << 0;
     QTest::newRow("second record missing") << header + Int32(2) + record << false << 1;
 }
 
@@ -612,9 +609,8 @@ void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_A
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("detail");
 
-    QTest::newRow("text XML cannot hold")
-        << QImage() << QStringLiteral("bad\u0001text")
-        << QStringLiteral("ERR:  Cannot write node 'Text' with data 'bad\u0001text'");
+    QTest::newRow("text XML cannot hold") << QImage() << QStringLiteral("bad\u0001text")
+                                          << QStringLiteral("ERR:  Cannot write node 'Text' with data 'bad\u0001text'");
     QTest::newRow("background PNG cannot encode")
         << Filled_Image(1000001, 1, qRgb(0, 0, 0)) << QStringLiteral("fine")
         << QStringLiteral("Cannot save the background of page \"Two\": the picture of 1000001 x 1 pixels "
@@ -826,8 +822,8 @@ void TPlotboardTest::Test_Open_Cancelled_Sets_The_Actions_By_The_Page_Count()
 void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
 {
     const QString file_name = Temporary_File(QStringLiteral("good.plotsheet"));
-    const QByteArray record = Block("Only") + Block(Png(Filled_Image(3, 2, qRgb(5, 6, 7))))
-                              + Block(Items_Xml(Item_Xml(8, 41)));
+    const QByteArray record =
+        Block("Only") + Block(Png(Filled_Image(3, 2, qRgb(5, 6, 7)))) + Block(Items_Xml(Item_Xml(8, 41)));
     QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
     Build_Kept_Document();
 

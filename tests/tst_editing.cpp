@@ -731,15 +731,15 @@ void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions()
 
     QVERIFY(box.shown);
     QVERIFY(box.text.contains(QStringLiteral(">Remove Pages<")));
-    QVERIFY(box.informative_text.contains(
-        QStringLiteral(">All page associated labels will be deleted.  Are you sure?<")));
+    QVERIFY(
+        box.informative_text.contains(QStringLiteral(">All page associated labels will be deleted.  Are you sure?<")));
     QCOMPARE(box.default_button, QMessageBox::No);
 
     QCOMPARE(window->d_data.Get_Page_Count(), pages_left);
     QCOMPARE(window->d_page_widget->Get_Page_Ids().size(), pages_left);
     QCOMPARE(window->d_modified, answer == QMessageBox::Yes);
-    for (QAction* action : {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf,
-                            window->d_action_reindex})
+    for (QAction* action :
+         {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf, window->d_action_reindex})
         QCOMPARE(action->isEnabled(), pages_left > 0);
     if (answer == QMessageBox::Yes) {
         QCOMPARE(Marker_Count(window->d_display_widget), 0);
@@ -789,8 +789,8 @@ void TPlotboardTest::Test_New_On_Modified_Document_Asks()
     QCOMPARE(Background_Of(window->d_display_widget), Default_Background());
     QVERIFY(window->d_file_name.isEmpty());
     QVERIFY(!window->d_modified);
-    for (QAction* action : {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf,
-                            window->d_action_reindex})
+    for (QAction* action :
+         {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf, window->d_action_reindex})
         QVERIFY(!action->isEnabled());
     // Page ids start again at 1.
     QCOMPARE(window->d_data.Add_Page(), 1);

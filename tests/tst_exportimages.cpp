@@ -59,13 +59,12 @@ private:
     int Marker_Count() const;
 };
 
-namespace
-{
+namespace {
 
 // Name, stamp and running number of an exported file.
 const QRegularExpression Exported_Name(QStringLiteral("^(.*)-(\\d{14})(\\d+)\\.png$"));
 
-}
+} // namespace
 
 void TPlotboardTest::init()
 {
@@ -153,9 +152,8 @@ void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name_data()
     QTest::newRow("folder with a trailing slash") << QString() << QStringLiteral("/") << QStringLiteral("Page 1-");
     QTest::newRow("folder and drive separators replaced")
         << QStringLiteral("a/b\\c:d<e>f") << QString() << QStringLiteral("a_b_c_d_e_f-");
-    QTest::newRow("everything else kept")
-        << QStringLiteral(" Site %1 (north) & \"east\"; 1.5 ") << QString()
-        << QStringLiteral(" Site %1 (north) & \"east\"; 1.5 -");
+    QTest::newRow("everything else kept") << QStringLiteral(" Site %1 (north) & \"east\"; 1.5 ") << QString()
+                                          << QStringLiteral(" Site %1 (north) & \"east\"; 1.5 -");
     QTest::newRow("empty name") << QStringLiteral("") << QString() << QStringLiteral("Image_1-");
 }
 
@@ -175,7 +173,9 @@ void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name()
     const QStringList files = Written_Files();
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.at(0).startsWith(file_name_start), qPrintable(files.at(0)));
-    QVERIFY2(QRegularExpression(QStringLiteral("^-\\d{14}1\\.png$")).match(files.at(0).mid(file_name_start.size() - 1)).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^-\\d{14}1\\.png$"))
+                 .match(files.at(0).mid(file_name_start.size() - 1))
+                 .hasMatch(),
              qPrintable(files.at(0)));
 }
 
@@ -255,8 +255,8 @@ void TPlotboardTest::Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_Vi
     QTest::addColumn<QString>("folder_name");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("folder below a regular file") << QStringLiteral("not a folder/images")
-                                                 << QStringLiteral("Not a directory");
+    QTest::newRow("folder below a regular file")
+        << QStringLiteral("not a folder/images") << QStringLiteral("Not a directory");
     QTest::newRow("missing folder") << QStringLiteral("missing/images") << QStringLiteral("No such file or directory");
 }
 
@@ -315,8 +315,7 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
     QImage large_plain(2000, 2000, QImage::Format_RGB32);
     large_plain.fill(Qt::green);
     QTest::newRow("file size limit, as on a full disk")
-        << QString() << large_plain << QPolygonF() << 4096 << true
-        << QStringLiteral("1. Page 1: File too large");
+        << QString() << large_plain << QPolygonF() << 4096 << true << QStringLiteral("1. Page 1: File too large");
     QTest::newRow("entry for a page the document does not hold")
         << QStringLiteral("Lost") << plain << QPolygonF() << 0 << false
         << QStringLiteral("1. Lost: the page is missing from the document");
@@ -386,8 +385,7 @@ void TPlotboardTest::Test_Export_Command_Lists_The_Failed_Pages_In_One_Box()
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(seen.text.contains(QStringLiteral("Error Exporting Images")));
     QVERIFY(seen.informative_text.contains(QStringLiteral(">Not every page could be exported as an image.<")));
-    QCOMPARE(seen.detailed_text,
-             QStringLiteral("1. %1: File name too long\n3. %1: File name too long").arg(too_long));
+    QCOMPARE(seen.detailed_text, QStringLiteral("1. %1: File name too long\n3. %1: File name too long").arg(too_long));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(Written_Files().size(), 1);
 }

@@ -37,13 +37,12 @@ private:
     int d_active_page_id = -1;
 };
 
-namespace
-{
+namespace {
 
 const QByteArray Byte_Order_Mark("\xEF\xBB\xBF");
 const QByteArray Error_Text("Error Exporting Item List");
 
-}  // namespace
+} // namespace
 
 void TPlotboardTest::init()
 {

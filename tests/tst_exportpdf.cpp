@@ -71,8 +71,7 @@ private:
     QString Pdf_Path() const;
 };
 
-namespace
-{
+namespace {
 
 // While it lives, lowers the largest file this process may write, so that
 // writes beyond it fail as on a full disk; -1 leaves the limit alone. The
@@ -130,16 +129,16 @@ QString Pdf_Info(const QString& file, const QString& field)
 
 QSizeF Pdf_Page_Size(const QString& file)
 {
-    const QRegularExpressionMatch match
-        = QRegularExpression(QStringLiteral("^([\\d.]+) x ([\\d.]+) pts")).match(Pdf_Info(file, QStringLiteral("Page size")));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^([\\d.]+) x ([\\d.]+) pts"))
+                                              .match(Pdf_Info(file, QStringLiteral("Page size")));
     return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
 }
 
 // The text of each page, in page order.
 QStringList Pdf_Page_Texts(const QString& file)
 {
-    QStringList pages = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
-                            .split(QChar('\f'));
+    QStringList pages =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}).split(QChar('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
@@ -167,8 +166,8 @@ QList<TPdfImage> Pdf_Images(const QString& file)
 // The size of each page in points, in page order.
 QList<QSizeF> Pdf_Page_Sizes(const QString& file, int page_count)
 {
-    const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                         QString::number(page_count), file});
+    const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                         QStringLiteral("-l"), QString::number(page_count), file});
     QList<QSizeF> sizes;
     const QRegularExpression line(QStringLiteral("^Page\\s+\\d+ size:\\s*([\\d.]+) x ([\\d.]+) pts"),
                                   QRegularExpression::MultilineOption);
@@ -204,13 +203,14 @@ QRect Photo_Rect(const QImage& page)
 // The largest difference of a channel between the two renderings within the
 // squares of markers of the given side centred on the points of a picture
 // of picture_width, which the pages show in photo_rect.
-int Largest_Marker_Difference(const QImage& lossless, const QImage& compact, const QRect& photo_rect,
-                              int picture_width, const QList<QPointF>& centres, int side)
+int Largest_Marker_Difference(const QImage& lossless, const QImage& compact, const QRect& photo_rect, int picture_width,
+                              const QList<QPointF>& centres, int side)
 {
     const double scale = double(photo_rect.width()) / picture_width;
     int largest = 0;
     for (const QPointF& centre : centres) {
-        const QRectF square((centre.x() - side / 2.0) * scale, (centre.y() - side / 2.0) * scale, side * scale, side * scale);
+        const QRectF square((centre.x() - side / 2.0) * scale, (centre.y() - side / 2.0) * scale, side * scale,
+                            side * scale);
         const QRect pixels = square.translated(photo_rect.topLeft()).toRect() & photo_rect;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             for (int x = pixels.left(); x <= pixels.right(); ++x) {
@@ -231,7 +231,7 @@ QSizeF Default_Paper_Size()
     return printer.pageLayout().pageSize().size(QPageSize::Point);
 }
 
-}
+} // namespace
 
 void TPlotboardTest::init()
 {
@@ -258,17 +258,18 @@ int TPlotboardTest::Add_Photo_Page(const QSize& size, int item_count)
     QRandomGenerator random(7);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(int(random.bounded(60)), 80 + x * 100 / size.width() + int(random.bounded(60)),
-                                      90 + y * 100 / size.height() + int(random.bounded(50))));
+            image.setPixel(x, y,
+                           qRgb(int(random.bounded(60)), 80 + x * 100 / size.width() + int(random.bounded(60)),
+                                90 + y * 100 / size.height() + int(random.bounded(50))));
     const int page_id = d_window->d_data.Add_Page(image);
     d_window->d_page_widget->Add_Page_Entry(page_id);
     for (int index = 0; index < item_count; ++index) {
         // Listed in reverse value order, so that the legend must sort.
         const int value = item_count - index;
         const QPointF position(40 + (index * 97) % (size.width() - 80), 40 + (index * 53) % (size.height() - 80));
-        Add_Item_To_Page(d_window->d_data, page_id,
-                         Make_Item(page_id * 1000 + index, value, QStringLiteral("Valve %1").arg(value), Border_Square,
-                                   position));
+        Add_Item_To_Page(
+            d_window->d_data, page_id,
+            Make_Item(page_id * 1000 + index, value, QStringLiteral("Valve %1").arg(value), Border_Square, position));
     }
     return page_id;
 }
@@ -325,7 +326,8 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order_data
     QTest::addColumn<QString>("header_1");
     QTest::addColumn<QString>("header_2");
 
-    QTest::newRow("portrait, 96 DPI, both lines") << 0 << 1 << QStringLiteral("Site survey") << QStringLiteral("North wing");
+    QTest::newRow("portrait, 96 DPI, both lines")
+        << 0 << 1 << QStringLiteral("Site survey") << QStringLiteral("North wing");
     QTest::newRow("landscape, 180 DPI, no lines") << 1 << 2 << QString() << QString();
     QTest::newRow("portrait, 276 DPI, first line") << 0 << 3 << QStringLiteral("Site survey") << QString();
     QTest::newRow("landscape, 372 DPI, second line") << 1 << 4 << QString() << QStringLiteral("North wing");
@@ -354,7 +356,8 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order()
     const QSizeF paper = Default_Paper_Size();
     const QSizeF page_size = Pdf_Page_Size(Pdf_Path());
     const QSizeF expected_size = orientation == 0 ? paper : paper.transposed();
-    QVERIFY2(qAbs(page_size.width() - expected_size.width()) < 1 && qAbs(page_size.height() - expected_size.height()) < 1,
+    QVERIFY2(qAbs(page_size.width() - expected_size.width()) < 1
+                 && qAbs(page_size.height() - expected_size.height()) < 1,
              qPrintable(Pdf_Info(Pdf_Path(), QStringLiteral("Page size"))));
 
     const QStringList texts = Pdf_Page_Texts(Pdf_Path());
@@ -380,7 +383,8 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order()
     QVERIFY(qAbs(images.at(2).size.width() - images.at(2).size.height()) <= 2);
     // Stored without loss, so that the markers' edges stay clean.
     for (const TPdfImage& image : images) {
-        QVERIFY2(qAbs(image.x_ppi - TPdfLayout::Dots_Per_Inch(resolution)) <= 2, qPrintable(QString::number(image.x_ppi)));
+        QVERIFY2(qAbs(image.x_ppi - TPdfLayout::Dots_Per_Inch(resolution)) <= 2,
+                 qPrintable(QString::number(image.x_ppi)));
         QCOMPARE(image.encoding, QStringLiteral("image"));
     }
 }
@@ -439,8 +443,8 @@ void TPlotboardTest::Test_Unwritable_File_Is_Reported_And_Leaves_No_File()
     bool exported = true;
     {
         const TFileSizeLimit limit(file_size_limit);
-        exported = d_window->Export_Pdf(QDir(d_folder->path()).filePath(file_name), d_window->d_page_widget->Get_Page_Ids(),
-                                        TPdfOptions());
+        exported = d_window->Export_Pdf(QDir(d_folder->path()).filePath(file_name),
+                                        d_window->d_page_widget->Get_Page_Ids(), TPdfOptions());
     }
     QVERIFY(!exported);
 
@@ -630,8 +634,10 @@ void TPlotboardTest::Test_Captions_Reach_The_Report()
 
     const QString prefix = d_folder->filePath(QStringLiteral("page"));
     int exit_code = -1;
-    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), Pdf_Path(), prefix}, &exit_code);
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf_Path(),
+         prefix},
+        &exit_code);
     QCOMPARE(exit_code, 0);
     const QImage page(prefix + QStringLiteral(".png"));
     QVERIFY(!page.isNull());
@@ -639,8 +645,8 @@ void TPlotboardTest::Test_Captions_Reach_The_Report()
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
             const QColor colour = page.pixelColor(x, y);
-            box_pixels += colour.red() > 195 && colour.red() < 240 && colour.green() > 220
-                          && colour.green() - colour.blue() > 15;
+            box_pixels +=
+                colour.red() > 195 && colour.red() < 240 && colour.green() > 220 && colour.green() - colour.blue() > 15;
         }
     if (caption)
         QVERIFY2(box_pixels > 500, qPrintable(QString::number(box_pixels)));
@@ -760,7 +766,8 @@ void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On()
     const QString first_page_legend = texts.mid(0, page_count - 1).join(QChar('\n'));
     for (int value = 1; value <= item_count; ++value) {
         const QString text = QStringLiteral("Valve %1").arg(value);
-        QVERIFY2(QRegularExpression(text + QStringLiteral("\\b")).match(first_page_legend).hasMatch(), qPrintable(text));
+        QVERIFY2(QRegularExpression(text + QStringLiteral("\\b")).match(first_page_legend).hasMatch(),
+                 qPrintable(text));
     }
     // Value order: 2 comes before 10 on the first page.
     if (item_count >= 10)

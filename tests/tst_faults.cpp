@@ -21,8 +21,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSize>
-#include <QString>
 #include <QStorageInfo>
+#include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -30,9 +30,9 @@
 #include <QtTest>
 
 #include "data.h"
-#include "pngdata.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "pngdata.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLOTBOARD_ADDRESS_SANITIZER 1
@@ -342,8 +342,8 @@ int Save_Short_Of_Memory(TPlotboard& window, const QString& target)
     const bool written = TPlotboardTest::Write_Document(window, target);
     limit.rlim_cur = previous_limit;
     setrlimit(RLIMIT_AS, &limit);
-    Print_Line("written=" + QByteArray::number(written ? 1 : 0) + " error="
-               + TPlotboardTest::Error_Text(window).toLatin1());
+    Print_Line("written=" + QByteArray::number(written ? 1 : 0)
+               + " error=" + TPlotboardTest::Error_Text(window).toLatin1());
     return 0;
 }
 
@@ -357,8 +357,7 @@ QList<QImage> Version_Backgrounds(int version)
 
 // Writes the old and the new version once to the two reference files, says
 // "ready", then saves the two versions in turn into the target until killed.
-int Save_Forever(TPlotboard& window, const QString& target, const QString& old_reference,
-                 const QString& new_reference)
+int Save_Forever(TPlotboard& window, const QString& target, const QString& old_reference, const QString& new_reference)
 {
     const QList<QImage> old_backgrounds = Version_Backgrounds(1);
     const QList<QImage> new_backgrounds = Version_Backgrounds(2);
@@ -414,8 +413,8 @@ bool Is_Child(int argc, char* argv[])
         return false;
     const QByteArray mode = argv[1];
     return mode == save_forever_mode.toLatin1() || mode == import_mode.toLatin1() || mode == open_mode.toLatin1()
-           || mode == legacy_mode.toLatin1()
-           || mode == save_large_mode.toLatin1() || mode == save_short_of_memory_mode.toLatin1();
+           || mode == legacy_mode.toLatin1() || mode == save_large_mode.toLatin1()
+           || mode == save_short_of_memory_mode.toLatin1();
 }
 
 } // namespace
@@ -556,18 +555,15 @@ void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data()
     QTest::newRow("png claiming 100000 x 100000") << import_mode << "png" << Png_Claiming(100000, 100000) << "";
     QTest::newRow("png claiming 20000 x 20000") << import_mode << "png" << Png_Claiming(20000, 20000) << "";
     QTest::newRow("truncated jpeg") << import_mode << "jpg" << Truncated_Jpeg() << "64x48";
-    QTest::newRow("truncated jpeg claiming 4000 x 3000") << import_mode << "jpg" << Jpeg_Claiming(4000, 3000)
-                                                          << "4000x3000";
-    QTest::newRow("truncated jpeg claiming 20000 x 20000") << import_mode << "jpg" << Jpeg_Claiming(20000, 20000)
-                                                            << "";
-    QTest::newRow("truncated jpeg claiming 65000 x 65000") << import_mode << "jpg" << Jpeg_Claiming(65000, 65000)
-                                                            << "";
+    QTest::newRow("truncated jpeg claiming 4000 x 3000")
+        << import_mode << "jpg" << Jpeg_Claiming(4000, 3000) << "4000x3000";
+    QTest::newRow("truncated jpeg claiming 20000 x 20000") << import_mode << "jpg" << Jpeg_Claiming(20000, 20000) << "";
+    QTest::newRow("truncated jpeg claiming 65000 x 65000") << import_mode << "jpg" << Jpeg_Claiming(65000, 65000) << "";
     QTest::newRow("zero bytes") << import_mode << "png" << QByteArray() << "";
     QTest::newRow("text named png") << import_mode << "png" << QByteArray("not an image\n") << "";
-    QTest::newRow("svg named png claiming 20000 x 20000") << import_mode << "png" << Svg_Claiming(20000, 20000)
-                                                           << "";
-    QTest::newRow("complete 1-bit png of 20000 x 20000") << import_mode << "png" << Complete_Mono_Png(20000, 20000)
-                                                          << "";
+    QTest::newRow("svg named png claiming 20000 x 20000") << import_mode << "png" << Svg_Claiming(20000, 20000) << "";
+    QTest::newRow("complete 1-bit png of 20000 x 20000")
+        << import_mode << "png" << Complete_Mono_Png(20000, 20000) << "";
 
     // The same bytes as a document's background: the page stays, without
     // background when the image is not read.
@@ -582,8 +578,7 @@ void TFaultsTest::Test_Hostile_Image_Is_Skipped_Or_Read_As_Far_As_It_Goes_data()
 
     // A legacy document's background beside a valid data file: the import
     // fails as for a missing image, so no page is made.
-    QTest::newRow("legacy, png claiming 100000 x 100000") << legacy_mode << "pbi" << Png_Claiming(100000, 100000)
-                                                           << "";
+    QTest::newRow("legacy, png claiming 100000 x 100000") << legacy_mode << "pbi" << Png_Claiming(100000, 100000) << "";
     QTest::newRow("legacy, complete 1-bit png of 20000 x 20000")
         << legacy_mode << "pbi" << Complete_Mono_Png(20000, 20000) << "";
     QTest::newRow("legacy, small png") << legacy_mode << "pbi" << Encoded(Noise_Image(30, 20, 5), "PNG") << "30x20";
@@ -750,7 +745,8 @@ void TFaultsTest::Test_Save_Short_Of_Memory_Fails_And_Keeps_The_Old_File()
     QVERIFY(child.waitForFinished(-1));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("written=0 error=Not enough memory to save the document"));
+    QCOMPARE(child.readAllStandardOutput().trimmed(),
+             QByteArray("written=0 error=Not enough memory to save the document"));
     QCOMPARE(File_Content(target), QByteArray("old content"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.plotsheet"}));
 }

@@ -73,10 +73,10 @@ void TImageLoadingTest::Test_Import_Names_The_Reason_A_File_Gives_No_Image_data(
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("failure");
     QTest::newRow("small") << Complete_Mono_Png(40, 30) << QSize(40, 30) << QString();
-    QTest::newRow("a header claiming 20000 x 30000") << Png_Claiming(20000, 30000) << QSize(0, 0)
-                                                     << "too large: 20000 x 30000";
-    QTest::newRow("one row more than the bound") << Png_Claiming(16384, 16385) << QSize(0, 0)
-                                                 << "too large: 16384 x 16385";
+    QTest::newRow("a header claiming 20000 x 30000")
+        << Png_Claiming(20000, 30000) << QSize(0, 0) << "too large: 20000 x 30000";
+    QTest::newRow("one row more than the bound")
+        << Png_Claiming(16384, 16385) << QSize(0, 0) << "too large: 16384 x 16385";
     QTest::newRow("text") << QByteArray("not an image") << QSize(0, 0) << "not a readable image";
     QTest::newRow("no bytes") << QByteArray() << QSize(0, 0) << "not a readable image";
 }

@@ -16,8 +16,7 @@
 #include "data.h"
 #include "itemlistcsv.h"
 
-namespace
-{
+namespace {
 
 const QByteArray Byte_Order_Mark("\xEF\xBB\xBF");
 const QByteArray Header_Row("Page,Page Name,Value,Text,Outline,X,Y\r\n");
@@ -37,11 +36,10 @@ TDataItem Item(int value, const QString& text, int border_type = Border_None, co
 // with a byte order mark; empty when Python failed.
 QList<QStringList> Rows_Read_By_Python(const QByteArray& csv, const QString& python)
 {
-    const QString script = QStringLiteral(
-        "import csv, io, json, sys\n"
-        "text = sys.stdin.buffer.read().decode('utf-8-sig')\n"
-        "rows = list(csv.reader(io.StringIO(text, newline=''), strict=True))\n"
-        "sys.stdout.write(json.dumps(rows))\n");
+    const QString script = QStringLiteral("import csv, io, json, sys\n"
+                                          "text = sys.stdin.buffer.read().decode('utf-8-sig')\n"
+                                          "rows = list(csv.reader(io.StringIO(text, newline=''), strict=True))\n"
+                                          "sys.stdout.write(json.dumps(rows))\n");
     QProcess process;
     process.start(python, {QStringLiteral("-c"), script});
     if (!process.waitForStarted())
@@ -51,8 +49,7 @@ QList<QStringList> Rows_Read_By_Python(const QByteArray& csv, const QString& pyt
     if (!process.waitForFinished() || process.exitCode() != 0)
         return {};
     QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(process.readAllStandardOutput()).array())
-    {
+    for (const QJsonValue& row : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
         QStringList fields;
         for (const QJsonValue& field : row.toArray())
             fields << field.toString();
@@ -72,7 +69,7 @@ QStringList Values_Of(const QByteArray& csv)
     return values;
 }
 
-}  // namespace
+} // namespace
 
 class TestItemListCsv : public QObject
 {
@@ -116,7 +113,8 @@ void TestItemListCsv::Test_Python_Reads_Back_Texts_That_Need_Quoting()
     const QString spaced = QStringLiteral(" leading and trailing ");
     const QString carriage_return = QStringLiteral("one\r\ntwo");
     const std::vector<TItemListPage> pages = {
-        {QStringLiteral("Hall \"A\""), {Item(1, awkward), Item(2, umlauts), Item(3, spaced), Item(4, carriage_return)}}};
+        {QStringLiteral("Hall \"A\""),
+         {Item(1, awkward), Item(2, umlauts), Item(3, spaced), Item(4, carriage_return)}}};
 
     const QByteArray csv = Item_List_Csv(pages);
     QVERIFY(csv.startsWith(Byte_Order_Mark));

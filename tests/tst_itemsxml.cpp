@@ -17,8 +17,8 @@ const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
 QByteArray Item_Xml(const QByteArray& id, const QByteArray& position)
 {
-    return "<Item><Id>" + id + "</Id><Value>1</Value><Text>t</Text><Border_Type>2</Border_Type><Position>"
-           + position + "</Position></Item>";
+    return "<Item><Id>" + id + "</Id><Value>1</Value><Text>t</Text><Border_Type>2</Border_Type><Position>" + position
+           + "</Position></Item>";
 }
 
 QByteArray Items_Document(const QByteArray& items)
@@ -245,20 +245,20 @@ void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml_data()
     QTest::newRow("quadratic expansion behind version 1.1")
         << Quadratic_Expansion_Document().replace("version=\"1.0\"", "version=\"1.1\"") << entities << 0;
     QTest::newRow("quadratic expansion behind an unknown encoding")
-        << Quadratic_Expansion_Document().replace("encoding=\"utf-8\"", "encoding=\"no-such-encoding\"")
-        << entities << 0;
+        << Quadratic_Expansion_Document().replace("encoding=\"utf-8\"", "encoding=\"no-such-encoding\"") << entities
+        << 0;
     QTest::newRow("quadratic expansion behind a byte order mark and version 1.1")
-        << "\xef\xbb\xbf" + Quadratic_Expansion_Document().replace("version=\"1.0\"", "version=\"1.1\"")
-        << entities << 0;
+        << "\xef\xbb\xbf" + Quadratic_Expansion_Document().replace("version=\"1.0\"", "version=\"1.1\"") << entities
+        << 0;
     QTest::newRow("declaration only") << declaration << parse_error << 0;
     QByteArray nested = declaration + "<Plotboard_Data File_Version=\"1\">";
     for (int level = 0; level < 26000; ++level)
         nested += "<a>";
-    QTest::newRow("26000 nested elements") << nested
-                                           << QStringLiteral("ERR: Reference data XML nested deeper than 256 levels")
-                                           << 0;
-    QTest::newRow("parameter entity") << declaration + "<!DOCTYPE Plotboard_Data [<!ENTITY % p \"x\">]>"
-                                             "<Plotboard_Data File_Version=\"1\"/>"
+    QTest::newRow("26000 nested elements")
+        << nested << QStringLiteral("ERR: Reference data XML nested deeper than 256 levels") << 0;
+    QTest::newRow("parameter entity") << declaration
+                                             + "<!DOCTYPE Plotboard_Data [<!ENTITY % p \"x\">]>"
+                                               "<Plotboard_Data File_Version=\"1\"/>"
                                       << entities << 0;
 }
 
@@ -328,9 +328,9 @@ void TPlotboardTest::Test_Reader_Drops_The_Second_Item_With_The_Same_Id()
 
 void TPlotboardTest::Test_Reader_Finds_Children_By_Name_And_Skips_Other_Elements()
 {
-    d_window->Read_Items_Xml(Items_Document(
-        "<Note>skip</Note><Item><Position>8,9</Position><Extra>x</Extra><Border_Type>4</Border_Type>"
-        "<Text><![CDATA[a<b]]></Text><Value>6</Value><Id>2</Id><Id>3</Id></Item><Note/>"));
+    d_window->Read_Items_Xml(
+        Items_Document("<Note>skip</Note><Item><Position>8,9</Position><Extra>x</Extra><Border_Type>4</Border_Type>"
+                       "<Text><![CDATA[a<b]]></Text><Value>6</Value><Id>2</Id><Id>3</Id></Item><Note/>"));
     QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
     const TDataItem item = d_window->d_data.Get_Item(0);
     QCOMPARE(item.id, 2);

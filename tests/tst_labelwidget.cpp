@@ -97,8 +97,7 @@ void TestLabelWidget::init()
     d_border_combo = Child_With_Tool_Tip<QComboBox>(d_panel.get(), "Border Type");
     d_add_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Add Item");
     d_remove_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Remove Item");
-    QVERIFY(d_list && d_value_edit && d_text_edit && d_border_combo && d_add_button
-            && d_remove_button);
+    QVERIFY(d_list && d_value_edit && d_text_edit && d_border_combo && d_add_button && d_remove_button);
     d_panel->resize(300, 400);
     d_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(d_panel.get()));
@@ -161,18 +160,26 @@ void TestLabelWidget::Test_Entry_Text_Follows_Kind_Of_Format_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("entry_text");
 
-    QTest::newRow("both markers") << "Item [%1] %2" << 5 << "Valve" << "Item [5] Valve";
-    QTest::newRow("both markers, no text") << "Item [%1] %2" << 4 << "" << "Item [4] ";
-    QTest::newRow("text marker first") << "%2: %1" << 5 << "Valve" << "Valve: 5";
-    QTest::newRow("negative value") << "[%1] %2" << -3 << "x" << "[-3] x";
-    QTest::newRow("marker inside the text stays text")
-        << "Item [%1] %2" << 5 << "50%1" << "Item [5] 50%1";
-    QTest::newRow("value marker only") << "No. %1" << 7 << "Pump" << "No. 7 Pump";
-    QTest::newRow("value marker only, no text") << "No. %1" << 7 << "" << "No. 7 ";
-    QTest::newRow("no value marker") << "Label" << 3 << "Gate" << "Item [3] Gate";
+    QTest::newRow("both markers") << "Item [%1] %2" << 5 << "Valve"
+                                  << "Item [5] Valve";
+    QTest::newRow("both markers, no text") << "Item [%1] %2" << 4 << ""
+                                           << "Item [4] ";
+    QTest::newRow("text marker first") << "%2: %1" << 5 << "Valve"
+                                       << "Valve: 5";
+    QTest::newRow("negative value") << "[%1] %2" << -3 << "x"
+                                    << "[-3] x";
+    QTest::newRow("marker inside the text stays text") << "Item [%1] %2" << 5 << "50%1"
+                                                       << "Item [5] 50%1";
+    QTest::newRow("value marker only") << "No. %1" << 7 << "Pump"
+                                       << "No. 7 Pump";
+    QTest::newRow("value marker only, no text") << "No. %1" << 7 << ""
+                                                << "No. 7 ";
+    QTest::newRow("no value marker") << "Label" << 3 << "Gate"
+                                     << "Item [3] Gate";
     QTest::newRow("text marker without value marker") << "%2 only" << 3 << "Gate"
                                                       << "Item [3] Gate";
-    QTest::newRow("empty format") << "" << 3 << "Gate" << "Item [3] Gate";
+    QTest::newRow("empty format") << "" << 3 << "Gate"
+                                  << "Item [3] Gate";
 }
 
 void TestLabelWidget::Test_Entry_Text_Follows_Kind_Of_Format()

@@ -268,12 +268,14 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document_data()
         << QByteArray("<Plotboard_Data File_Version=\"1\"><Item_Size><Width>40</Width></Item_Size><Colors/>"
                       "</Plotboard_Data>")
         << true << missing.arg("Foreground", "Colors") << 40;
-    QTest::newRow("empty ID_Text")
-        << Legacy_Data("2", "40", "<Item><ID>1</ID><ID_Text/><Border_Type>1</Border_Type><Position>1,1</Position>"
-                                  "</Item>")
-        << true << QStringLiteral("ERR: Node Text for 'ID_Text' is not optional.") << 40;
-    QTest::newRow("no ID") << Legacy_Data("1", "40", "<Item><Border_Type>1</Border_Type><Position>1,1</Position>"
-                                                     "</Item>")
+    QTest::newRow("empty ID_Text") << Legacy_Data(
+        "2", "40",
+        "<Item><ID>1</ID><ID_Text/><Border_Type>1</Border_Type><Position>1,1</Position>"
+        "</Item>") << true << QStringLiteral("ERR: Node Text for 'ID_Text' is not optional.")
+                                   << 40;
+    QTest::newRow("no ID") << Legacy_Data("1", "40",
+                                          "<Item><Border_Type>1</Border_Type><Position>1,1</Position>"
+                                          "</Item>")
                            << true << missing.arg("ID", "Item") << 40;
     QTest::newRow("entity declarations")
         << Legacy_Data("1", "40", QByteArray()).replace("?>", "?><!DOCTYPE Plotboard_Data [<!ENTITY a \"aaaa\">]>")
@@ -293,8 +295,9 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document_data()
         << Legacy_Data("1", "40", Legacy_Item("1", "1", "1,1") + Legacy_Item(" 2147483648", "1", "2,2")) << true
         << QStringLiteral("Item ID '2147483648' is beyond the integer range") << 40;
     QTest::newRow("ID below the int range")
-        << Legacy_Data("2", "40", "<Item><ID>-2147483649</ID><ID_Text>a</ID_Text><Border_Type>1</Border_Type>"
-                                  "<Position>1,1</Position></Item>")
+        << Legacy_Data("2", "40",
+                       "<Item><ID>-2147483649</ID><ID_Text>a</ID_Text><Border_Type>1</Border_Type>"
+                       "<Position>1,1</Position></Item>")
         << true << QStringLiteral("Item ID '-2147483649' is beyond the integer range") << 40;
 }
 

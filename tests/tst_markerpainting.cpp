@@ -6,18 +6,17 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <QtTest>
 #include <QGraphicsItem>
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QtTest>
 
 #include "data.h"
 #include "displaywidget.h"
 
-namespace
-{
+namespace {
 
 const QColor Marker_Colour(250, 8, 50);
 
@@ -37,8 +36,8 @@ QImage Picture_Of(const QGraphicsItem* marker)
 
 bool Is_Colour(QRgb pixel, const QColor& colour)
 {
-    return qAlpha(pixel) >= 128 && std::abs(qRed(pixel) - colour.red()) <= 16 &&
-           std::abs(qGreen(pixel) - colour.green()) <= 16 && std::abs(qBlue(pixel) - colour.blue()) <= 16;
+    return qAlpha(pixel) >= 128 && std::abs(qRed(pixel) - colour.red()) <= 16
+           && std::abs(qGreen(pixel) - colour.green()) <= 16 && std::abs(qBlue(pixel) - colour.blue()) <= 16;
 }
 
 // The nearly transparent white the picture starts with; the shapes are filled
@@ -94,7 +93,7 @@ double Fitting_Scale(const QString& text)
     return 0.67 * Text_Width / Measured_Width(text, Font_Size);
 }
 
-}  // namespace
+} // namespace
 
 class TestMarkerPainting : public QObject
 {
@@ -182,14 +181,11 @@ void TestMarkerPainting::Test_Outline_Lies_Where_Its_Shape_Is_data()
     QTest::newRow("square") << int(Border_Square)
                             << QVector<QPoint>{{1, 18}, {2, 18}, {33, 18}, {18, 2}, {18, 33}, {2, 2}}
                             << QVector<QPoint>{{18, 18}, {5, 5}, {0, 18}, {34, 18}, {18, 34}};
-    QTest::newRow("ellipse") << int(Border_Ellipse)
-                             << QVector<QPoint>{{2, 17}, {32, 17}, {17, 2}, {17, 32}}
+    QTest::newRow("ellipse") << int(Border_Ellipse) << QVector<QPoint>{{2, 17}, {32, 17}, {17, 2}, {17, 32}}
                              << QVector<QPoint>{{18, 18}, {2, 2}, {33, 33}, {0, 17}};
-    QTest::newRow("triangle") << int(Border_Triangle)
-                              << QVector<QPoint>{{2, 26}, {33, 26}, {18, 33}, {9, 10}, {26, 10}}
+    QTest::newRow("triangle") << int(Border_Triangle) << QVector<QPoint>{{2, 26}, {33, 26}, {18, 33}, {9, 10}, {26, 10}}
                               << QVector<QPoint>{{18, 18}, {9, 25}, {2, 2}, {34, 2}};
-    QTest::newRow("diamond") << int(Border_Diamond)
-                             << QVector<QPoint>{{9, 10}, {26, 10}, {9, 25}, {26, 25}}
+    QTest::newRow("diamond") << int(Border_Diamond) << QVector<QPoint>{{9, 10}, {26, 10}, {9, 25}, {26, 25}}
                              << QVector<QPoint>{{18, 18}, {2, 26}, {2, 2}, {18, 35}};
 }
 

@@ -6,12 +6,10 @@
 #include "messagebox.h"
 #include "windowtest.h"
 
-namespace
-{
+namespace {
 const int Fixed_Width = 500;
 
-const QString Long_Explanation =
-    QString("All page associated labels will be deleted.  Are you sure? ").repeated(12);
+const QString Long_Explanation = QString("All page associated labels will be deleted.  Are you sure? ").repeated(12);
 
 QAbstractButton* Details_Button(const QMessageBox& box)
 {
@@ -46,7 +44,7 @@ bool Show(QWidget& box)
     box.show();
     return QTest::qWaitForWindowExposed(&box);
 }
-}
+} // namespace
 
 class TestMessageBox : public QObject
 {
@@ -90,9 +88,8 @@ void TestMessageBox::Test_Texts_Are_Wrapped_In_Styled_Spans_Without_Escaping()
     box.Set_Informative_Text("Current data will be lost.  Do you want to <b>continue</b>?");
     QCOMPARE(box.text(), QString("<span style=\"font-size:10pt; font-weight:600; color:#000000;\" >"
                                  "Data Not Saved</span>"));
-    QCOMPARE(box.informativeText(),
-             QString("<span style=\"font-size:10pt; font-weight:400; color:#000000;\" >"
-                     "Current data will be lost.  Do you want to <b>continue</b>?</span>"));
+    QCOMPARE(box.informativeText(), QString("<span style=\"font-size:10pt; font-weight:400; color:#000000;\" >"
+                                            "Current data will be lost.  Do you want to <b>continue</b>?</span>"));
 }
 
 void TestMessageBox::Test_Shown_Box_Is_500_Pixels_Wide_data()

@@ -26,8 +26,7 @@ private slots:
     void Test_Continuation_Page_Fills_The_Frame_With_Rows();
 };
 
-namespace
-{
+namespace {
 
 const QRect Example_Page(QPoint(0, 0), QPoint(999, 1999));
 
@@ -36,7 +35,7 @@ QRect Corners(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-}
+} // namespace
 
 void TPdfLayoutTest::Test_Margins_And_Rule_End_Follow_The_Page_Rectangle_data()
 {
@@ -82,9 +81,12 @@ void TPdfLayoutTest::Test_Header_Slots_Take_Room_Only_For_The_Lines_Set_data()
     QTest::addColumn<QRect>("second_header_rect");
 
     // Header font: line height 20, x-height 9; the top margin is 90.
-    QTest::newRow("both lines") << true << true << 110 << 139 << Corners(90, 90, 909, 109) << Corners(90, 110, 909, 138);
-    QTest::newRow("first line only") << true << false << 119 << 119 << Corners(90, 90, 909, 118) << Corners(90, 119, 909, 118);
-    QTest::newRow("second line only, in the first slot") << false << true << 90 << 119 << Corners(90, 90, 909, 89) << Corners(90, 90, 909, 118);
+    QTest::newRow("both lines") << true << true << 110 << 139 << Corners(90, 90, 909, 109)
+                                << Corners(90, 110, 909, 138);
+    QTest::newRow("first line only") << true << false << 119 << 119 << Corners(90, 90, 909, 118)
+                                     << Corners(90, 119, 909, 118);
+    QTest::newRow("second line only, in the first slot")
+        << false << true << 90 << 119 << Corners(90, 90, 909, 89) << Corners(90, 90, 909, 118);
     QTest::newRow("no lines") << false << false << 90 << 90 << Corners(90, 90, 909, 89) << Corners(90, 90, 909, 89);
 }
 
@@ -155,8 +157,7 @@ void TPdfLayoutTest::Test_Picture_Is_Centred_Only_Beyond_Two_Pixels_Of_Slack_dat
     // Frame (91, 91)-(907, 1893): 817 x 1803 pixels.
     QTest::newRow("exact fit") << QSize(817, 1803) << Corners(91, 91, 907, 1893);
     QTest::newRow("2 pixels of slack stay") << QSize(815, 1801) << Corners(91, 91, 907, 1893);
-    QTest::newRow("3 pixels of height: one each side, one stays")
-        << QSize(817, 1800) << Corners(91, 92, 907, 1892);
+    QTest::newRow("3 pixels of height: one each side, one stays") << QSize(817, 1800) << Corners(91, 92, 907, 1892);
     QTest::newRow("wide picture centred vertically") << QSize(817, 400) << Corners(91, 792, 907, 1192);
     QTest::newRow("tall picture centred horizontally") << QSize(300, 1803) << Corners(349, 91, 649, 1893);
 }
@@ -211,8 +212,8 @@ void TPdfLayoutTest::Test_Picture_Page_Places_Picture_And_Legend_data()
     // A scaled picture as tall as the frame shrinks to 1528 pixels.
     QTest::newRow("picture shrinks for five rows")
         << QSize(1634, 3606) << 8 << QSize(817, 1528) << Corners(153, 91, 845, 1618) << QRect(91, 1644, 817, 250) << 5;
-    QTest::newRow("fewer rows than five") << QSize(817, 1803) << 2 << QSize(817, 1678) << Corners(119, 91, 879, 1768)
-                                          << QRect(91, 1794, 817, 100) << 2;
+    QTest::newRow("fewer rows than five")
+        << QSize(817, 1803) << 2 << QSize(817, 1678) << Corners(119, 91, 879, 1768) << QRect(91, 1794, 817, 100) << 2;
 }
 
 void TPdfLayoutTest::Test_Picture_Page_Places_Picture_And_Legend()

@@ -125,8 +125,8 @@ std::unique_ptr<TPlotboard> TPlotboardTest::Make_Window() const
 // The size of a marker the view makes now.
 QSize TPlotboardTest::Marker_Size(TPlotboard& window) const
 {
-    auto* marker = static_cast<QGraphicsPixmapItem*>(
-        window.d_display_widget->Create_Item(12345, 1, QString(), Border_None));
+    auto* marker =
+        static_cast<QGraphicsPixmapItem*>(window.d_display_widget->Create_Item(12345, 1, QString(), Border_None));
     const QSize size = marker ? marker->pixmap().size() : QSize();
     window.d_display_widget->Delete_Item(12345);
     return size;
@@ -203,16 +203,12 @@ void TPlotboardTest::Test_Stored_Window_Rectangle_Is_Kept_On_Screen_data()
     const QRect inside(screen.topLeft() + QPoint(40, 50), QSize(300, 200));
     QTest::newRow("inside") << inside << inside;
     const QRect past_right(screen.right() - 99, screen.top() + 10, 400, 300);
-    QTest::newRow("partly right of the screen")
-        << past_right << QRect(past_right.topLeft(), QSize(100, 300));
+    QTest::newRow("partly right of the screen") << past_right << QRect(past_right.topLeft(), QSize(100, 300));
     const QRect above_left(screen.left() - 100, screen.top() - 50, 400, 300);
-    QTest::newRow("partly above and left of the screen")
-        << above_left << QRect(screen.topLeft(), QSize(300, 250));
+    QTest::newRow("partly above and left of the screen") << above_left << QRect(screen.topLeft(), QSize(300, 250));
     const QRect fallback(30, 30, 800, 600);
-    QTest::newRow("wholly right of the screen")
-        << QRect(screen.right() + 10, screen.top(), 400, 300) << fallback;
-    QTest::newRow("wholly below the screen")
-        << QRect(screen.left(), screen.bottom() + 1, 400, 300) << fallback;
+    QTest::newRow("wholly right of the screen") << QRect(screen.right() + 10, screen.top(), 400, 300) << fallback;
+    QTest::newRow("wholly below the screen") << QRect(screen.left(), screen.bottom() + 1, 400, 300) << fallback;
 }
 
 void TPlotboardTest::Test_Stored_Window_Rectangle_Is_Kept_On_Screen()
@@ -334,8 +330,8 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
     QVERIFY(captioned->Get_Caption() != nullptr);
 
     // The marker is drawn in the stored colour: its outline or digits hold it.
-    auto* marker = static_cast<QGraphicsPixmapItem*>(
-        window->d_display_widget->Create_Item(7, 8, QString(), Border_Square));
+    auto* marker =
+        static_cast<QGraphicsPixmapItem*>(window->d_display_widget->Create_Item(7, 8, QString(), Border_Square));
     QVERIFY(marker != nullptr);
     const QImage picture = marker->pixmap().toImage();
     bool found = false;
@@ -369,7 +365,8 @@ void TPlotboardTest::Test_Working_Folder_Is_The_Chosen_File_Folder_data()
 {
     QTest::addColumn<QString>("file_name");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("in a folder") << QStringLiteral("/home/user/plans/site.plotsheet") << QStringLiteral("/home/user/plans");
+    QTest::newRow("in a folder") << QStringLiteral("/home/user/plans/site.plotsheet")
+                                 << QStringLiteral("/home/user/plans");
     QTest::newRow("in the root folder") << QStringLiteral("/site.plotsheet") << QStringLiteral("/");
     QTest::newRow("without a folder") << QStringLiteral("site.pdf") << QStringLiteral("site.pdf");
 }
@@ -417,7 +414,8 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     QCOMPARE(menus.at(3)->text(), QStringLiteral("Help"));
 
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
-             QStringLiteral("New | Open ... Open Recent [Save] Save As ... | Import ... [&Export Images ...] [Export PDF ...] [Export Item List ...] | Quit"));
+             QStringLiteral("New | Open ... Open Recent [Save] Save As ... | Import ... [&Export Images ...] [Export "
+                            "PDF ...] [Export Item List ...] | Quit"));
     QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()),
              QStringLiteral("[Undo] [Redo] | Paste Image as Page [Select All Items] | [Reindex Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()),
@@ -427,8 +425,9 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     const QList<QToolBar*> tool_bars = window->findChildren<QToolBar*>();
     QCOMPARE(tool_bars.size(), 1);
     QCOMPARE(window->toolBarArea(tool_bars.first()), Qt::TopToolBarArea);
-    QCOMPARE(Menu_Line(tool_bars.first()->actions()),
-             QStringLiteral("New | Open ... [Save] | [Undo] [Redo] | Import ... [&Export Images ...] [Export PDF ...]"));
+    QCOMPARE(
+        Menu_Line(tool_bars.first()->actions()),
+        QStringLiteral("New | Open ... [Save] | [Undo] [Redo] | Import ... [&Export Images ...] [Export PDF ...]"));
     QCOMPARE(window->iconSize(), QSize(32, 32));
 
     QCOMPARE(window->d_zoom_slider->minimum(), -100);
@@ -469,7 +468,8 @@ void TPlotboardTest::Test_Garbage_Settings_Start_With_Usable_Values_data()
         "[General]\n"
         "Mainwindow_Position=left\nMainwindow_Size=big\nWorking_Path=\nTrack_Selected_Label=perhaps\n"
         "Label_Size=huge\nItem_Display_Format=%%%%\nLabel_Color=no colour\nPDF_Orientation=sideways\n"
-        "PDF_Resolution=sharp\nItem_Label=caption\nBorder_Type=round\nLabel_Visible=maybe\nSettings_Visible=7\nPage_Visible=\n"
+        "PDF_Resolution=sharp\nItem_Label=caption\nBorder_Type=round\nLabel_Visible=maybe\nSettings_Visible=7\nPage_"
+        "Visible=\n"
         "Label_Floating=yes\nSettings_Floating=1\nPage_Floating=true\n"
         "Label_Position=here\nSettings_Position=@Point(a b)\nPage_Position=@Size(3 4)\n");
     QTest::newRow("huge and negative numbers") << QByteArray(
@@ -724,11 +724,12 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QSettings settings(Settings_Path(), QSettings::IniFormat);
     QStringList keys = settings.allKeys();
     keys.sort();
-    QStringList expected({"Mainwindow_Position", "Mainwindow_Size", "Working_Path", "Track_Selected_Label",
-                          "Label_Size", "Item_Display_Format", "Label_Color", "PDF_Orientation", "PDF_Resolution",
-                          "Item_Label", "PDF_Legend", "PDF_Page_Titles", "PDF_Pictures", "Border_Type", "Label_Visible", "Settings_Visible", "Page_Visible", "Label_Floating",
-                          "Settings_Floating", "Page_Floating", "Label_Position", "Settings_Position",
-                          "Page_Position"});
+    QStringList expected({"Mainwindow_Position", "Mainwindow_Size",     "Working_Path",      "Track_Selected_Label",
+                          "Label_Size",          "Item_Display_Format", "Label_Color",       "PDF_Orientation",
+                          "PDF_Resolution",      "Item_Label",          "PDF_Legend",        "PDF_Page_Titles",
+                          "PDF_Pictures",        "Border_Type",         "Label_Visible",     "Settings_Visible",
+                          "Page_Visible",        "Label_Floating",      "Settings_Floating", "Page_Floating",
+                          "Label_Position",      "Settings_Position",   "Page_Position"});
     expected.sort();
     QCOMPARE(keys, expected);
     QCOMPARE(settings.value(QStringLiteral("Label_Color")).toString(), QStringLiteral("#010203"));

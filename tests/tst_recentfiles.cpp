@@ -96,13 +96,13 @@ void TPlotboardTest::Test_List_Keeps_The_Most_Recent_First_data()
         << QStringList() << Names(1, 3) << QStringList({Names(3, 3) + Names(2, 2) + Names(1, 1)});
     QTest::newRow("a listed name moves to the front")
         << Names(1, 3) << Names(3, 3) << QStringList({Names(3, 3) + Names(1, 2)});
-    QTest::newRow("the eleventh name pushes the oldest out") << Names(1, 10) << Names(11, 11)
-                                                             << QStringList({Names(11, 11) + Names(1, 9)});
+    QTest::newRow("the eleventh name pushes the oldest out")
+        << Names(1, 10) << Names(11, 11) << QStringList({Names(11, 11) + Names(1, 9)});
     QTest::newRow("a stored list is cut to ten") << Names(1, 12) << QStringList() << Names(1, 10);
     QTest::newRow("stored repeats and empty names are dropped")
         << QStringList({Names(1, 1) + QStringList({QString()}) + Names(1, 2)}) << QStringList() << Names(1, 2);
-    QTest::newRow("names are compared cleaned") << Names(1, 2) << QStringList({"/d/./2.plotsheet"})
-                                                << QStringList({Names(2, 2) + Names(1, 1)});
+    QTest::newRow("names are compared cleaned")
+        << Names(1, 2) << QStringList({"/d/./2.plotsheet"}) << QStringList({Names(2, 2) + Names(1, 1)});
 }
 
 void TPlotboardTest::Test_List_Keeps_The_Most_Recent_First()
@@ -122,8 +122,8 @@ void TPlotboardTest::Test_Opened_And_Saved_Documents_Come_First_In_Menu_And_Sett
     const QString first = Save_Document(QStringLiteral("first.plotsheet"));
     const QString second = Save_Document(QStringLiteral("a & b.plotsheet"));
     QVERIFY(!first.isEmpty() && !second.isEmpty());
-    QCOMPARE(Entries(d_window->d_recent_menu), QStringList({"&1 " + QString(second).replace("&", "&&"),
-                                                            "&2 " + first, "Clear List"}));
+    QCOMPARE(Entries(d_window->d_recent_menu),
+             QStringList({"&1 " + QString(second).replace("&", "&&"), "&2 " + first, "Clear List"}));
 
     TModalScript script;
     script.Choose_File(first);

@@ -36,8 +36,7 @@ private:
     TPlotboard* d_window = nullptr;
 };
 
-namespace
-{
+namespace {
 
 const int Next_Value_Before = 77;
 
@@ -48,7 +47,7 @@ std::function<void(TReindexDialog*)> Apply_Reindex(const QString& first_value, c
     return [=](TReindexDialog* dialog) { Apply_Reindex_Dialog(dialog, first_value, increment, scope); };
 }
 
-}
+} // namespace
 
 void TPlotboardTest::init()
 {
@@ -124,39 +123,37 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values_data()
 
     // Pages are given by their id (1, 2, ...); values are in the model's order.
     QTest::newRow("100, Next 100X, pages of 3, 0 and 2 items")
-        << QList<int>{3, 0, 2} << QList<int>{1, 2, 3} << 1 << QList<int>() << "100" << "Next 100X" << all
-        << QList<int>{100, 101, 102, 300, 301} << 400 << true;
-    QTest::newRow("100, Next 1X") << QList<int>{3, 2} << QList<int>{1, 2} << 2 << QList<int>() << "100" << "Next 1X"
-                                  << all << QList<int>{100, 101, 102, 103, 104} << 105 << true;
+        << QList<int>{3, 0, 2} << QList<int>{1, 2, 3} << 1 << QList<int>() << "100"
+        << "Next 100X" << all << QList<int>{100, 101, 102, 300, 301} << 400 << true;
+    QTest::newRow("100, Next 1X") << QList<int>{3, 2} << QList<int>{1, 2} << 2 << QList<int>() << "100"
+                                  << "Next 1X" << all << QList<int>{100, 101, 102, 103, 104} << 105 << true;
     QTest::newRow("120, Next 10X, 10 items: 130 rounds to 140")
-        << QList<int>{10} << QList<int>{1} << 1 << QList<int>() << "120" << "Next 10X" << all
-        << QList<int>{120, 121, 122, 123, 124, 125, 126, 127, 128, 129} << 140 << true;
+        << QList<int>{10} << QList<int>{1} << 1 << QList<int>() << "120"
+        << "Next 10X" << all << QList<int>{120, 121, 122, 123, 124, 125, 126, 127, 128, 129} << 140 << true;
     QTest::newRow("-25, Next 10X: -22 rounds toward zero to -10")
-        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "-25" << "Next 10X" << all
-        << QList<int>{-25, -24, -23} << -10 << true;
+        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "-25"
+        << "Next 10X" << all << QList<int>{-25, -24, -23} << -10 << true;
     QTest::newRow("1000X after the last page") << QList<int>{2} << QList<int>{1} << 1 << QList<int>() << "5"
                                                << "Next 1000X" << all << QList<int>{5, 6} << 1000 << true;
-    QTest::newRow("empty first value counts from 1")
-        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "" << "Next 100X" << current
-        << QList<int>{1, 2, 3} << 4 << true;
+    QTest::newRow("empty first value counts from 1") << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << ""
+                                                     << "Next 100X" << current << QList<int>{1, 2, 3} << 4 << true;
     QTest::newRow("current page only") << QList<int>{2, 2} << QList<int>{1, 2} << 2 << QList<int>() << "50"
                                        << "Next 100X" << current << QList<int>{1000, 1001, 50, 51} << 52 << true;
-    QTest::newRow("selected items A and C with 7")
-        << QList<int>{3} << QList<int>{1} << 1 << QList<int>{0, 2} << "7" << "Next 100X" << selected
-        << QList<int>{7, 1001, 8} << 9 << true;
+    QTest::newRow("selected items A and C with 7") << QList<int>{3} << QList<int>{1} << 1 << QList<int>{0, 2} << "7"
+                                                   << "Next 100X" << selected << QList<int>{7, 1001, 8} << 9 << true;
     QTest::newRow("all pages while no page is active")
-        << QList<int>{2, 1} << QList<int>{1, 2} << -1 << QList<int>() << "10" << "Next 10X" << all
-        << QList<int>{10, 11, 20} << Next_Value_Before << true;
+        << QList<int>{2, 1} << QList<int>{1, 2} << -1 << QList<int>() << "10"
+        << "Next 10X" << all << QList<int>{10, 11, 20} << Next_Value_Before << true;
     QTest::newRow("current page while no page is active")
-        << QList<int>{2} << QList<int>{1} << -1 << QList<int>() << "10" << "Next 10X" << current
-        << QList<int>{1000, 1001} << Next_Value_Before << false;
+        << QList<int>{2} << QList<int>{1} << -1 << QList<int>() << "10"
+        << "Next 10X" << current << QList<int>{1000, 1001} << Next_Value_Before << false;
     QTest::newRow("numbering follows the page list after a reorder")
-        << QList<int>{2, 2} << QList<int>{2, 1} << 1 << QList<int>() << "1" << "Next 10X" << all
-        << QList<int>{10, 11, 1, 2} << 20 << true;
+        << QList<int>{2, 2} << QList<int>{2, 1} << 1 << QList<int>() << "1"
+        << "Next 10X" << all << QList<int>{10, 11, 1, 2} << 20 << true;
     // The values stop at the largest item value instead of overflowing.
     QTest::newRow("first value at the end of the range")
-        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "2147483646" << "Next 1X" << current
-        << QList<int>{2147483646, 2147483647, 2147483647} << 2147483647 << true;
+        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "2147483646"
+        << "Next 1X" << current << QList<int>{2147483646, 2147483647, 2147483647} << 2147483647 << true;
 }
 
 void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()

@@ -153,8 +153,7 @@ void TestReindexDialog::Test_Get_Scope_Follows_Checked_Radio_data()
                                << int(TReindexDialog::Scope_All_Pages);
     QTest::newRow("current page") << Current_Page_Row << QStringLiteral("Current Page, All Label Items")
                                   << int(TReindexDialog::Scope_Current_Page);
-    QTest::newRow("selected items") << Selected_Items_Row
-                                    << QStringLiteral("Current Page, Selected Label Items")
+    QTest::newRow("selected items") << Selected_Items_Row << QStringLiteral("Current Page, Selected Label Items")
                                     << int(TReindexDialog::Scope_Selected_Items);
 }
 

@@ -107,9 +107,8 @@ void TestReportHeaderDialog::Test_Header_Fields_Take_Only_Latin1()
 void TestReportHeaderDialog::Test_Escape_Rejects()
 {
     TReportHeaderDialog dialog(nullptr);
-    const int result = Exec_Answered(dialog, [](QDialog& modal) {
-        QTest::keyClick(Header_Edit(modal, 0), Qt::Key_Escape);
-    });
+    const int result =
+        Exec_Answered(dialog, [](QDialog& modal) { QTest::keyClick(Header_Edit(modal, 0), Qt::Key_Escape); });
     QCOMPARE(result, int(QDialog::Rejected));
 }
 

@@ -16,8 +16,8 @@ private slots:
         for (const char* name : {"file_new", "file_open", "file_save", "file_import", "file_export_image",
                                  "file_export_pdf", "edit_undo", "edit_redo"})
             QTest::newRow(name) << QString(":/menu/%1.png").arg(name) << QSize(32, 32);
-        for (const char* name : {"outline_none", "outline_square", "outline_ellipse", "outline_triangle",
-                                 "outline_diamond"})
+        for (const char* name :
+             {"outline_none", "outline_square", "outline_ellipse", "outline_triangle", "outline_diamond"})
             QTest::newRow(name) << QString(":/gui/%1.png").arg(name) << QSize(20, 20);
         QTest::newRow("background placeholder") << ":/images/background_default.png" << QSize(415, 141);
     }

@@ -68,11 +68,16 @@ void TPlotboardTest::Test_Chosen_Name_Becomes_The_File_Written_data()
     QTest::addColumn<bool>("pdf");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("save as, no suffix") << false << "report" << "report.plotsheet";
-    QTest::newRow("save as, with suffix") << false << "report.plotsheet" << "report.plotsheet";
-    QTest::newRow("save as, another suffix") << false << "report.v2" << "report.v2";
-    QTest::newRow("pdf, no suffix") << true << "report" << "report.pdf";
-    QTest::newRow("pdf, with suffix") << true << "report.pdf" << "report.pdf";
+    QTest::newRow("save as, no suffix") << false << "report"
+                                        << "report.plotsheet";
+    QTest::newRow("save as, with suffix") << false << "report.plotsheet"
+                                          << "report.plotsheet";
+    QTest::newRow("save as, another suffix") << false << "report.v2"
+                                             << "report.v2";
+    QTest::newRow("pdf, no suffix") << true << "report"
+                                    << "report.pdf";
+    QTest::newRow("pdf, with suffix") << true << "report.pdf"
+                                      << "report.pdf";
     QTest::newRow("pdf, the open document") << true << "open.plotsheet" << QString();
 }
 

@@ -116,8 +116,8 @@ void TestSettingsWidget::init()
     d_orientation_combo = Combo_Starting_With(d_panel.get(), "Portrait");
     d_resolution_combo = Combo_Starting_With(d_panel.get(), "96 DPI");
     d_item_label_combo = Combo_Starting_With(d_panel.get(), "Number or Text");
-    QVERIFY(d_format_edit && d_color_button && d_size_slider && d_track_check
-            && d_orientation_combo && d_resolution_combo && d_item_label_combo);
+    QVERIFY(d_format_edit && d_color_button && d_size_slider && d_track_check && d_orientation_combo
+            && d_resolution_combo && d_item_label_combo);
     d_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(d_panel.get()));
 }
@@ -153,8 +153,8 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QStringList labels;
     for (const QLabel* label : d_panel->findChildren<QLabel*>())
         labels << label->text();
-    QCOMPARE(labels, QStringList({"Item Display Format:", "Item Color:", "Item Size:",
-                                  "PDF Orientation", "PDF Resolution", "Item Label", "PDF Item Legend", "PDF Pictures"}));
+    QCOMPARE(labels, QStringList({"Item Display Format:", "Item Color:", "Item Size:", "PDF Orientation",
+                                  "PDF Resolution", "Item Label", "PDF Item Legend", "PDF Pictures"}));
     QCOMPARE(d_format_edit->text(), QString("Item[%1]"));
     QCOMPARE(d_format_edit->alignment(), Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(d_panel->Get_Item_Display_Format(), QString("Item[%1]"));
@@ -167,8 +167,7 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QVERIFY(d_panel->Get_Track_Item());
     QCOMPARE(Entry_Texts(d_orientation_combo), QStringList({"Portrait", "Landscape", "Automatic"}));
     QCOMPARE(Entry_Data(d_orientation_combo), QList<int>({0, 1, 2}));
-    QCOMPARE(Entry_Texts(d_resolution_combo),
-             QStringList({"96 DPI", "180 DPI", "276 DPI", "372 DPI"}));
+    QCOMPARE(Entry_Texts(d_resolution_combo), QStringList({"96 DPI", "180 DPI", "276 DPI", "372 DPI"}));
     QCOMPARE(Entry_Data(d_resolution_combo), QList<int>({1, 2, 3, 4}));
     QCOMPARE(d_panel->Get_Pdf_Orientation(), 0);
     QCOMPARE(d_panel->Get_Pdf_Resolution(), 1);
@@ -188,16 +187,26 @@ void TestSettingsWidget::Test_Format_Cleaning_data()
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("format");
 
-    QTest::newRow("white space") << "  Item  [%1]   %2 " << "Item [%1] %2";
-    QTest::newRow("second value marker") << "%1 - %1" << "%1 - _1";
-    QTest::newRow("stray percent") << "100% %1" << "100_ %1";
-    QTest::newRow("text marker first") << "%2: %1" << "%2: %1";
-    QTest::newRow("second text marker") << "%1 %2 %2" << "%1 %2 _2";
-    QTest::newRow("text marker without value marker") << "%2 only" << "_2 only";
-    QTest::newRow("no marker") << "50% off" << "50_ off";
-    QTest::newRow("unchanged") << "Item[%1]" << "Item[%1]";
-    QTest::newRow("empty") << "" << "Item [%1] %2";
-    QTest::newRow("blanks only") << "    " << "Item [%1] %2";
+    QTest::newRow("white space") << "  Item  [%1]   %2 "
+                                 << "Item [%1] %2";
+    QTest::newRow("second value marker") << "%1 - %1"
+                                         << "%1 - _1";
+    QTest::newRow("stray percent") << "100% %1"
+                                   << "100_ %1";
+    QTest::newRow("text marker first") << "%2: %1"
+                                       << "%2: %1";
+    QTest::newRow("second text marker") << "%1 %2 %2"
+                                        << "%1 %2 _2";
+    QTest::newRow("text marker without value marker") << "%2 only"
+                                                      << "_2 only";
+    QTest::newRow("no marker") << "50% off"
+                               << "50_ off";
+    QTest::newRow("unchanged") << "Item[%1]"
+                               << "Item[%1]";
+    QTest::newRow("empty") << ""
+                           << "Item [%1] %2";
+    QTest::newRow("blanks only") << "    "
+                                 << "Item [%1] %2";
 }
 
 void TestSettingsWidget::Test_Format_Cleaning()
@@ -401,10 +410,14 @@ void TestSettingsWidget::Test_Set_Pdf_Report_Choices_data()
     QTest::addColumn<QString>("legend_text");
     QTest::addColumn<QString>("pictures_text");
 
-    QTest::newRow("first") << 0 << 0 << "None" << "Lossless";
-    QTest::newRow("second") << 1 << 1 << "Below Picture" << "Compact";
-    QTest::newRow("unknown") << 2 << 0 << "None" << "Lossless";
-    QTest::newRow("negative") << -1 << 0 << "None" << "Lossless";
+    QTest::newRow("first") << 0 << 0 << "None"
+                           << "Lossless";
+    QTest::newRow("second") << 1 << 1 << "Below Picture"
+                            << "Compact";
+    QTest::newRow("unknown") << 2 << 0 << "None"
+                             << "Lossless";
+    QTest::newRow("negative") << -1 << 0 << "None"
+                              << "Lossless";
 }
 
 // Values the panel does not offer fall back to the first entry.
@@ -552,8 +565,7 @@ void TestSettingsWidget::Test_Destroying_The_Panel_Reports_No_Format()
     QTRY_VERIFY(d_format_edit->hasFocus());
     int reports = 0;
     QObject receiver;
-    connect(d_panel.get(), &TSettingsWidget::Item_Display_Format_Changed, &receiver,
-            [&reports] { ++reports; });
+    connect(d_panel.get(), &TSettingsWidget::Item_Display_Format_Changed, &receiver, [&reports] { ++reports; });
 
     // The focused format edit loses its focus while the panel is taken apart.
     d_panel.reset();

@@ -189,8 +189,8 @@ void TPlotboardTest::Verify_Shown_As_The_Document()
     std::map<int, std::pair<int, QPointF>> expected;
     for (int row = 0; row < list->count(); ++row) {
         const TDataItem& item = items[row];
-        QCOMPARE(list->item(row)->text(), TLabelWidget::Make_Entry_Text(window.d_label_widget->d_item_display_format,
-                                                                        item.value, item.text));
+        QCOMPARE(list->item(row)->text(),
+                 TLabelWidget::Make_Entry_Text(window.d_label_widget->d_item_display_format, item.value, item.text));
         expected[item.id] = {item.value, item.position};
     }
     QCOMPARE(Markers(window), expected);
@@ -242,9 +242,8 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
         QComboBox* outline = Child_With_Tool_Tip<QComboBox>(window.d_label_widget, QStringLiteral("Border Type"));
         outline->setCurrentIndex(outline->findData(int(Border_Diamond)));
     }) << "Undo Change Item Outline";
-    QTest::newRow("add a page") << TUserStep([](TPlotboard& window, const QString&) {
-        window.Add_Page();
-    }) << "Undo Add Page";
+    QTest::newRow("add a page") << TUserStep([](TPlotboard& window, const QString&) { window.Add_Page(); })
+                                << "Undo Add Page";
     QTest::newRow("remove both pages") << TUserStep([](TPlotboard& window, const QString&) {
         TModalScript script;
         script.Answer_Box(QMessageBox::Yes);

@@ -14,8 +14,7 @@
 #include "fifowatchdog.h"
 #include "xmlfile.h"
 
-namespace
-{
+namespace {
 const QByteArray Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
 // Root, one item with an id and a value, and an empty text element; parsed
@@ -48,12 +47,9 @@ TFailure Load_File_Failure(const QString& path)
 {
     TXmlFile xml;
     xml.d_xml_file_name = path;
-    try
-    {
+    try {
         xml.Load_File("Plotboard_Data", nullptr, true);
-    }
-    catch (TXmlFileException exception)
-    {
+    } catch (TXmlFileException exception) {
         return TFailure(exception.d_message, exception.d_code);
     }
     return TFailure(QString("no exception"), -1);
@@ -102,8 +98,7 @@ const std::map<QString, std::function<void(TXmlFile&)>>& Faults()
         {"attribute of null element", [](TXmlFile& xml) { xml.Read_Attribute(QDomElement(), "Name", true); }},
         {"attribute of null node", [](TXmlFile& xml) { xml.Read_Attribute(QDomNode(), "Name", true); }},
         {"missing attribute", [](TXmlFile& xml) { xml.Read_Attribute(xml.d_root, "Name", false); }},
-        {"missing attribute of node",
-         [](TXmlFile& xml) { xml.Read_Attribute(As_Node(xml.d_root), "Name", false); }},
+        {"missing attribute of node", [](TXmlFile& xml) { xml.Read_Attribute(As_Node(xml.d_root), "Name", false); }},
         {"attribute of a text node",
          [](TXmlFile& xml) { xml.Read_Attribute(Item(xml).firstChild().firstChild(), "Name", false); }},
         {"create from null with empty name", [](TXmlFile& xml) { xml.Create_Node(QDomNode(), ""); }},
@@ -119,7 +114,7 @@ const std::map<QString, std::function<void(TXmlFile&)>>& Faults()
     };
     return faults;
 }
-}
+} // namespace
 
 class TestXmlFile : public QObject
 {
@@ -219,17 +214,19 @@ void TestXmlFile::Test_Items_Are_Saved_Compact_Or_Indented_data()
     QTest::addColumn<bool>("compact");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("compact") << true
-                             << Declaration + "<Plotboard_Data File_Version=\"1\"><Item><Id>7</Id><Value>3</Value>"
-                                              "<Text></Text></Item></Plotboard_Data>";
+                             << Declaration
+                                    + "<Plotboard_Data File_Version=\"1\"><Item><Id>7</Id><Value>3</Value>"
+                                      "<Text></Text></Item></Plotboard_Data>";
     QTest::newRow("indented") << false
-                              << Declaration + "\n"
-                                               "<Plotboard_Data File_Version=\"1\">\n"
-                                               "    <Item>\n"
-                                               "        <Id>7</Id>\n"
-                                               "        <Value>3</Value>\n"
-                                               "        <Text></Text>\n"
-                                               "    </Item>\n"
-                                               "</Plotboard_Data>\n";
+                              << Declaration
+                                     + "\n"
+                                       "<Plotboard_Data File_Version=\"1\">\n"
+                                       "    <Item>\n"
+                                       "        <Id>7</Id>\n"
+                                       "        <Value>3</Value>\n"
+                                       "        <Text></Text>\n"
+                                       "    </Item>\n"
+                                       "</Plotboard_Data>\n";
 }
 
 void TestXmlFile::Test_Items_Are_Saved_Compact_Or_Indented()
@@ -274,8 +271,7 @@ void TestXmlFile::Test_Document_Type_Form_Writes_Doctype_Without_Declaration()
     reader.Load_Data(data, "Legacy_Data", &version, true);
     QCOMPARE(version, 2);
     QCOMPARE(reader.d_document_type, QString("Legacy_Type"));
-    QCOMPARE(reader.Read_Text(reader.Get_Child(reader.d_root, "Name", false), false),
-             QString::fromUtf8("Caf\xC3\xA9"));
+    QCOMPARE(reader.Read_Text(reader.Get_Child(reader.d_root, "Name", false), false), QString::fromUtf8("Caf\xC3\xA9"));
 }
 
 void TestXmlFile::Test_Save_Data_Replaces_Previous_Content()
@@ -295,8 +291,7 @@ void TestXmlFile::Test_Load_Data_Reports_Parse_Error_With_Line_And_Column_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("empty") << QByteArray()
-                           << R"(^ERR: Reference data XML parse error at line \d+ column \d+: .+$)";
+    QTest::newRow("empty") << QByteArray() << R"(^ERR: Reference data XML parse error at line \d+ column \d+: .+$)";
     QTest::newRow("mismatched tag on line 2")
         << QByteArray("<Plotboard_Data File_Version=\"1\">\n<Item></Id>\n</Plotboard_Data>")
         << R"(^ERR: Reference data XML parse error at line 2 column \d+: .+$)";
@@ -308,13 +303,10 @@ void TestXmlFile::Test_Load_Data_Reports_Parse_Error_With_Line_And_Column()
     QFETCH(QString, pattern);
     TXmlFile xml;
     int version = 0;
-    try
-    {
+    try {
         xml.Load_Data(data, "Plotboard_Data", &version, true);
         QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
+    } catch (TXmlFileException exception) {
         QVERIFY2(QRegularExpression(pattern).match(exception.d_message).hasMatch(), qPrintable(exception.d_message));
         QCOMPARE(exception.d_code, 1);
     }
@@ -334,16 +326,15 @@ void TestXmlFile::Test_Load_Data_Refuses_Nesting_Beyond_256_Levels_data()
     QTest::newRow("after bytes that are no UTF-8") << Nested(1, "\xC3\x28\xFF" + deep, false) << true;
     QTest::newRow("after a control character reference") << Nested(1, "&#1;" + deep, false) << true;
     QTest::newRow("after ]]> in text") << Nested(1, "]]>" + deep, false) << true;
-    QTest::newRow("with quoted '>' in attributes")
-        << Nested(1, Repeated("<a b='>' c=\"/>\">", 300), false) << true;
-    QTest::newRow("in UTF-16")
-        << QByteArray("\xFF\xFE")
-               + QByteArray(reinterpret_cast<const char*>(QString::fromLatin1(Nested(300)).utf16()), 2 * Nested(300).size())
-        << true;
-    QTest::newRow("siblings, empty elements, comments, CDATA and instructions")
-        << Nested(2, Repeated("<a></a><a/>", 1000) + "<!--" + deep + "-->" + "<![CDATA[" + deep + "]]>" + "<?pi "
-                         + deep + "?>")
-        << false;
+    QTest::newRow("with quoted '>' in attributes") << Nested(1, Repeated("<a b='>' c=\"/>\">", 300), false) << true;
+    QTest::newRow("in UTF-16") << QByteArray("\xFF\xFE")
+                                      + QByteArray(
+                                          reinterpret_cast<const char*>(QString::fromLatin1(Nested(300)).utf16()),
+                                          2 * Nested(300).size())
+                               << true;
+    QTest::newRow("siblings, empty elements, comments, CDATA and instructions") << Nested(
+        2, Repeated("<a></a><a/>", 1000) + "<!--" + deep + "-->" + "<![CDATA[" + deep + "]]>" + "<?pi " + deep + "?>")
+                                                                                << false;
 }
 
 void TestXmlFile::Test_Load_Data_Refuses_Nesting_Beyond_256_Levels()
@@ -351,13 +342,10 @@ void TestXmlFile::Test_Load_Data_Refuses_Nesting_Beyond_256_Levels()
     QFETCH(QByteArray, data);
     QFETCH(bool, refused);
     TXmlFile xml;
-    try
-    {
+    try {
         xml.Load_Data(data, "Plotboard_Data", nullptr, true);
         QVERIFY(!refused);
-    }
-    catch (TXmlFileException exception)
-    {
+    } catch (TXmlFileException exception) {
         QCOMPARE(exception.d_message == "ERR: Reference data XML nested deeper than 256 levels", refused);
         QCOMPARE(exception.d_code, 1);
     }
@@ -381,13 +369,10 @@ void TestXmlFile::Test_Load_Data_Checks_Root_And_Version()
     QFETCH(QString, message);
     TXmlFile xml;
     int version = -1;
-    try
-    {
+    try {
         xml.Load_Data(data, "Plotboard_Data", &version, true);
         QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
+    } catch (TXmlFileException exception) {
         QCOMPARE(exception.d_message, message);
         QCOMPARE(exception.d_code, 1);
     }
@@ -403,8 +388,8 @@ void TestXmlFile::Test_Load_Data_Reads_Version_And_Identification_data()
     QTest::newRow("no version asked, none present") << QByteArray("<Plotboard_Data/>") << false << -1 << "";
     QTest::newRow("version 2") << QByteArray("<Plotboard_Data File_Version=\"2\"/>") << true << 2 << "";
     QTest::newRow("version not a number") << QByteArray("<Plotboard_Data File_Version=\"abc\"/>") << true << 0 << "";
-    QTest::newRow("with document type")
-        << QByteArray("<!DOCTYPE Report>\n<Plotboard_Data File_Version=\"5\"/>") << true << 5 << "Report";
+    QTest::newRow("with document type") << QByteArray("<!DOCTYPE Report>\n<Plotboard_Data File_Version=\"5\"/>") << true
+                                        << 5 << "Report";
 }
 
 void TestXmlFile::Test_Load_Data_Reads_Version_And_Identification()
@@ -483,13 +468,10 @@ void TestXmlFile::Test_Every_Fault_Throws_Its_Message_With_Code_One()
     QFETCH(QString, message);
     TXmlFile xml;
     xml.Load_Data(Fixture, "Plotboard_Data", nullptr, true);
-    try
-    {
+    try {
         Faults().at(fault)(xml);
         QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
+    } catch (TXmlFileException exception) {
         QCOMPARE(exception.d_message, message);
         QCOMPARE(exception.d_code, 1);
     }
@@ -600,13 +582,10 @@ void TestXmlFile::Test_Write_Text_Refuses_Characters_Outside_Xml()
     TXmlFile xml;
     xml.New_Document("Plotboard_Data", 1);
     const QDomElement element = xml.Create_Node(xml.d_root, "Text");
-    try
-    {
+    try {
         xml.Write_Text(element, text);
         QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
+    } catch (TXmlFileException exception) {
         QCOMPARE(exception.d_message, QString("ERR:  Cannot write node 'Text' with data '%1'").arg(text));
         QCOMPARE(exception.d_code, 1);
     }
@@ -631,8 +610,7 @@ void TestXmlFile::Test_Written_Text_Reads_Back_Unchanged_data()
 void TestXmlFile::Test_Written_Text_Reads_Back_Unchanged()
 {
     QFETCH(QString, text);
-    for (const bool compact : {true, false})
-    {
+    for (const bool compact : {true, false}) {
         TXmlFile writer;
         writer.New_Document("Plotboard_Data", 1);
         writer.Write_Text(writer.Create_Node(writer.d_root, "Text"), text);
@@ -775,13 +753,10 @@ void TestXmlFile::Test_Load_File_Reports_Missing_File_With_Code_Zero()
 {
     TXmlFile xml;
     xml.d_xml_file_name = d_folder.filePath("missing.xml");
-    try
-    {
+    try {
         xml.Load_File("Plotboard_Data", nullptr, true);
         QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
+    } catch (TXmlFileException exception) {
         QCOMPARE(exception.d_message, QString("ERR:  Cannot open file '%1' for reading.").arg(xml.d_xml_file_name));
         QCOMPARE(exception.d_code, 0);
     }
@@ -809,8 +784,7 @@ void TestXmlFile::Test_Load_File_Reports_Parse_Error_And_Root_Problems()
         {"<Plotboard_Data/>", R"(^ERR: The 'File_Version' attribute is missing\.$)"},
         {Nested(26000, QByteArray(), false), "^ERR: Reference file XML nested deeper than 256 levels$"},
     };
-    for (const auto& test_case : cases)
-    {
+    for (const auto& test_case : cases) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(test_case.first);
@@ -819,13 +793,10 @@ void TestXmlFile::Test_Load_File_Reports_Parse_Error_And_Root_Problems()
         TXmlFile xml;
         xml.d_xml_file_name = path;
         int version = 0;
-        try
-        {
+        try {
             xml.Load_File("Plotboard_Data", &version, true);
             QFAIL("no exception");
-        }
-        catch (TXmlFileException exception)
-        {
+        } catch (TXmlFileException exception) {
             QVERIFY2(QRegularExpression(test_case.second).match(exception.d_message).hasMatch(),
                      qPrintable(exception.d_message));
             QCOMPARE(exception.d_code, 1);
@@ -861,13 +832,10 @@ void TestXmlFile::Test_Save_File_Reports_Unwritable_File_With_Code_Zero()
     TXmlFile xml;
     xml.New_Document("Plotboard_Data", 1);
     xml.d_xml_file_name = path;
-    try
-    {
+    try {
         xml.Save_File(true);
         QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
+    } catch (TXmlFileException exception) {
         QCOMPARE(exception.d_message, QString("ERR:  Cannot open file '%1' for writing").arg(path));
         QCOMPARE(exception.d_code, 0);
     }
@@ -882,14 +850,12 @@ void TestXmlFile::Test_Save_File_Reports_Failed_Open_With_Code_One()
     TXmlFile xml;
     xml.New_Document("Plotboard_Data", 1);
     xml.d_xml_file_name = path;
-    try
-    {
+    try {
         xml.Save_File(false);
         QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
-        QCOMPARE(exception.d_message, QString("ERR:  Cannot write file '%1'.  Reason: %2").arg(path, file.errorString()));
+    } catch (TXmlFileException exception) {
+        QCOMPARE(exception.d_message,
+                 QString("ERR:  Cannot write file '%1'.  Reason: %2").arg(path, file.errorString()));
         QCOMPARE(exception.d_code, 1);
     }
 }
@@ -903,7 +869,8 @@ void TestXmlFile::Test_Whitespace_Only_Text_Keeps_Its_Written_Form_data()
     QTest::newRow("non-breaking space") << QString(QChar(0x00A0)) << QByteArray("<Text><![CDATA[\xC2\xA0]]></Text>");
     QTest::newRow("blanks") << "  " << QByteArray("<Text>  </Text>");
     QTest::newRow("non-breaking space in a word") << "a" + QString(QChar(0x00A0)) + "b"
-                                                  << QByteArray("<Text>a\xC2\xA0" "b</Text>");
+                                                  << QByteArray("<Text>a\xC2\xA0"
+                                                                "b</Text>");
     QTest::newRow("zero width space") << QString(QChar(0x200B)) << QByteArray("<Text>\xE2\x80\x8B</Text>");
 }
 
@@ -938,13 +905,10 @@ void TestXmlFile::Test_Save_File_Reports_Full_Disk_Instead_Of_Success()
     xml.New_Document("Plotboard_Data", 1);
     xml.Write_Text(xml.Create_Node(xml.d_root, "Text"), "content");
     xml.d_xml_file_name = path;
-    try
-    {
+    try {
         xml.Save_File(compact);
         QFAIL("no exception");
-    }
-    catch (TXmlFileException exception)
-    {
+    } catch (TXmlFileException exception) {
         QVERIFY2(exception.d_message.startsWith(QString("ERR:  Cannot write file '%1'.  Reason: ").arg(path)),
                  qPrintable(exception.d_message));
         QCOMPARE(exception.d_code, 1);

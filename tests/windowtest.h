@@ -59,13 +59,13 @@ private:
 // The main of a window test. Unlike QTEST_MAIN it leaves the screen's own
 // resolution in place rather than forcing 96 DPI, as the window tests were
 // written against it.
-#define PLOTBOARD_WINDOW_TEST_MAIN(TestClass)                       \
-    int main(int argc, char* argv[])                                \
-    {                                                               \
-        const TTestHome home;                                       \
-        QApplication application(argc, argv);                       \
-        TestClass test;                                             \
-        return QTest::qExec(&test, argc, argv);                     \
+#define PLOTBOARD_WINDOW_TEST_MAIN(TestClass)                                                                          \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        const TTestHome home;                                                                                          \
+        QApplication application(argc, argv);                                                                          \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 // What a message box showed when it was answered.
@@ -144,9 +144,8 @@ public:
     void Choose_File_To_Replace(const QString& file_name, QMessageBox::StandardButton answer,
                                 TBoxSeen* question_seen = nullptr)
     {
-        Type_In_File_Dialog(file_name, nullptr, [answer, question_seen](TModalScript& inner) {
-            inner.Answer_Box(answer, question_seen);
-        });
+        Type_In_File_Dialog(file_name, nullptr,
+                            [answer, question_seen](TModalScript& inner) { inner.Answer_Box(answer, question_seen); });
     }
 
     // Types the names, each in quotes, into a file dialog that takes several
@@ -306,8 +305,7 @@ inline void Click_Entry(QListWidget* list, int row, Qt::KeyboardModifiers modifi
 inline void Type_Characters(QWidget* widget, const QString& text)
 {
     for (const uint code_point : text.toUcs4())
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&code_point, 1),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&code_point, 1), Qt::NoModifier);
 }
 
 // The widget of the class T in the cell of the widget's grid layout, or null.

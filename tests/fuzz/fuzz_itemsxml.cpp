@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    TPlotboardTest::Read_Items_Into_Empty_Page(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
+    TPlotboardTest::Read_Items_Into_Empty_Page(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
     return 0;
 }

@@ -8,9 +8,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -60,9 +60,9 @@ QByteArray Items_Xml(const QByteArray& version, const QByteArray& items)
 
 QByteArray Item_Xml(int id, int value, const QByteArray& text, int border_type, const QByteArray& position)
 {
-    return "<Item><Id>" + QByteArray::number(id) + "</Id><Value>" + QByteArray::number(value)
-           + "</Value><Text>" + text + "</Text><Border_Type>" + QByteArray::number(border_type)
-           + "</Border_Type><Position>" + position + "</Position></Item>";
+    return "<Item><Id>" + QByteArray::number(id) + "</Id><Value>" + QByteArray::number(value) + "</Value><Text>" + text
+           + "</Text><Border_Type>" + QByteArray::number(border_type) + "</Border_Type><Position>" + position
+           + "</Position></Item>";
 }
 
 struct TPageRecord
@@ -93,8 +93,8 @@ QByteArray Document(int label_size, const QString& color, const QString& header_
 QByteArray Legacy_Xml(int version, const QByteArray& items)
 {
     return declaration + QByteArray("<Plotboard_Data File_Version=\"") + QByteArray::number(version)
-           + "\"><Item_Size><Width>40</Width></Item_Size><Colors><Foreground>#20a040</Foreground></Colors>"
-           + items + "</Plotboard_Data>\n";
+           + "\"><Item_Size><Width>40</Width></Item_Size><Colors><Foreground>#20a040</Foreground></Colors>" + items
+           + "</Plotboard_Data>\n";
 }
 
 QByteArray Legacy_Item(int id, const QByteArray& id_text, int border_type, const QByteArray& position)
@@ -169,12 +169,13 @@ int main(int argc, char* argv[])
     ok &= Write(items, QStringLiteral("two_items.xml"), Items_Xml("1", two_items));
     ok &= Write(items, QStringLiteral("all_outlines.xml"), Items_Xml("1", all_outlines));
     ok &= Write(items, QStringLiteral("namespaced_and_extra.xml"),
-                declaration + QByteArray("<Plotboard_Data xmlns=\"urn:x\" File_Version=\"1\"><Note/>"
-                                         "<Item><Position>5,</Position><Border_Type>2</Border_Type><Text/>"
-                                         "<Value>x</Value><Id>5</Id><Extra>1</Extra></Item>"
-                                         "<Item><Id>5</Id><Value>6</Value><Text>dup</Text>"
-                                         "<Border_Type>1</Border_Type><Position>1,2</Position></Item>"
-                                         "</Plotboard_Data>"));
+                declaration
+                    + QByteArray("<Plotboard_Data xmlns=\"urn:x\" File_Version=\"1\"><Note/>"
+                                 "<Item><Position>5,</Position><Border_Type>2</Border_Type><Text/>"
+                                 "<Value>x</Value><Id>5</Id><Extra>1</Extra></Item>"
+                                 "<Item><Id>5</Id><Value>6</Value><Text>dup</Text>"
+                                 "<Border_Type>1</Border_Type><Position>1,2</Position></Item>"
+                                 "</Plotboard_Data>"));
 
     ok &= Write(legacy, QStringLiteral("version_1.pbd"),
                 Legacy_Xml(1, Legacy_Item(4, QByteArray(), 1, "10.5,20") + Legacy_Item(6, QByteArray(), 3, "1,2")
@@ -184,9 +185,10 @@ int main(int argc, char* argv[])
                                   + Legacy_Item(14, "x&amp;y", 0, "1,2,3")));
     ok &= Write(legacy, QStringLiteral("version_3.pbd"), Legacy_Xml(3, QByteArray()));
     ok &= Write(legacy, QStringLiteral("nested_26000_elements.pbd"), Legacy_Xml(1, Nested_Elements(26000)));
-    ok &= Write(legacy, QStringLiteral("id_beyond_the_int_range.pbd"),
-                Legacy_Xml(1, Legacy_Item(4, QByteArray(), 1, "1,2")
-                                  + "<Item><ID>4294967300</ID><Border_Type>1</Border_Type><Position>3,4</Position></Item>"));
+    ok &= Write(
+        legacy, QStringLiteral("id_beyond_the_int_range.pbd"),
+        Legacy_Xml(1, Legacy_Item(4, QByteArray(), 1, "1,2")
+                          + "<Item><ID>4294967300</ID><Border_Type>1</Border_Type><Position>3,4</Position></Item>"));
 
     return ok ? 0 : 1;
 }
