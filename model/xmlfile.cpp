@@ -39,8 +39,7 @@ struct TParseError
     int column = 0;
 };
 
-template <typename TSource>
-bool Parse(QDomDocument& document, TSource source, bool namespace_processing, TParseError& error)
+bool Parse(QDomDocument& document, const QByteArray& source, bool namespace_processing, TParseError& error)
 {
     const TDefaultPolicyScope default_policy;
     return document.setContent(source, namespace_processing, &error.text, &error.line, &error.column);
@@ -122,17 +121,6 @@ bool Nests_Too_Deep(const QByteArray& data)
         index = end;
     }
     return false;
-}
-
-void Refuse_Deep_Nesting(const QByteArray& data, const char* format)
-{
-    if (Nests_Too_Deep(data))
-        throw TXmlFileException(QString(format).arg(Max_Nesting_Depth), Structure_Failure);
-}
-
-QString Parse_Message(const char* format, const TParseError& error)
-{
-    return QString(format).arg(error.line).arg(error.column).arg(error.text);
 }
 
 bool Is_Xml_Character(ushort code)
@@ -244,12 +232,7 @@ void TXmlFile::Append_Root(const QString& root_name, int file_version)
 void TXmlFile::Load_Data(const QByteArray& data, const QString& identification, int* file_version,
                          bool namespace_processing)
 {
-    Refuse_Deep_Nesting(data, "ERR: Reference data XML nested deeper than %1 levels");
-    TParseError error;
-    if (!Parse(d_document, data, namespace_processing, error))
-        throw TXmlFileException(Parse_Message("ERR: Reference data XML parse error at line %1 column %2: %3", error),
-                                Structure_Failure);
-    Check_Root(identification, file_version);
+    Load_Bytes(data, "data", identification, file_version, namespace_processing);
 }
 
 void TXmlFile::Load_File(const QString& identification, int* file_version, bool namespace_processing)
@@ -264,10 +247,25 @@ void TXmlFile::Load_File(const QString& identification, int* file_version, bool 
             QStringLiteral("ERR:  Cannot open file: '%1'.  Reason: %2").arg(d_xml_file_name, reason), Access_Failure);
     const QByteArray data = file.readAll();
     file.close();
-    Refuse_Deep_Nesting(data, "ERR: Reference file XML nested deeper than %1 levels");
+    Load_Bytes(data, "file", identification, file_version, namespace_processing);
+}
+
+// The messages name the source, "data" or "file".
+void TXmlFile::Load_Bytes(const QByteArray& data, const char* source, const QString& identification, int* file_version,
+                          bool namespace_processing)
+{
+    if (Nests_Too_Deep(data))
+        throw TXmlFileException(QStringLiteral("ERR: Reference %1 XML nested deeper than %2 levels")
+                                    .arg(QLatin1String(source))
+                                    .arg(Max_Nesting_Depth),
+                                Structure_Failure);
     TParseError error;
     if (!Parse(d_document, data, namespace_processing, error))
-        throw TXmlFileException(Parse_Message("ERR: Reference file XML parse error at line %1 column %2: %3", error),
+        throw TXmlFileException(QStringLiteral("ERR: Reference %1 XML parse error at line %2 column %3: %4")
+                                    .arg(QLatin1String(source))
+                                    .arg(error.line)
+                                    .arg(error.column)
+                                    .arg(error.text),
                                 Structure_Failure);
     Check_Root(identification, file_version);
 }

@@ -62,6 +62,8 @@ public:
 
 private:
     void Append_Root(const QString& root_name, int file_version);
+    void Load_Bytes(const QByteArray& data, const char* source, const QString& identification, int* file_version,
+                    bool namespace_processing);
     void Check_Root(const QString& identification, int* file_version);
     QByteArray Compact_Bytes() const;
 };
