@@ -127,9 +127,18 @@ QString TPlotboard::Ask_Save_File_Name(const QString& caption, const QString& fi
 }
 
 // True, after telling the user, when the file is the open document's own.
+// Both names are compared as the files they lead to, so that a link or a
+// detour through ".." is no way round; a name of no file yet is compared as
+// written, so that two files still to be made never count as one.
 bool TPlotboard::Is_Open_Document_File(const QString& file_name) const
 {
-    return !d_file_name.isEmpty() && QFileInfo(file_name) == QFileInfo(d_file_name);
+    if (d_file_name.isEmpty())
+        return false;
+    const QFileInfo chosen(file_name);
+    const QFileInfo document(d_file_name);
+    if (chosen.exists() && document.exists())
+        return chosen.canonicalFilePath() == document.canonicalFilePath();
+    return chosen.absoluteFilePath() == document.absoluteFilePath();
 }
 
 bool TPlotboard::Refuse_Document_File(const QString& file_name)

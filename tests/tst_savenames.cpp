@@ -46,6 +46,7 @@ private slots:
 
     void Test_Chosen_Name_Becomes_The_File_Written_data();
     void Test_Chosen_Name_Becomes_The_File_Written();
+    void Test_Export_Is_Not_Refused_While_The_Document_File_Is_Missing();
 };
 
 void TPlotboardTest::init()
@@ -122,6 +123,22 @@ void TPlotboardTest::Test_Chosen_Name_Becomes_The_File_Written()
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files, QDir::Name), expected);
     if (!pdf)
         QCOMPARE(d_window->d_file_name, d_folder->filePath(written));
+}
+
+// The document's name may name no file, as after a Save As that failed; a
+// new report then is no file of the document's, although neither exists yet.
+void TPlotboardTest::Test_Export_Is_Not_Refused_While_The_Document_File_Is_Missing()
+{
+    d_window->d_file_name = d_folder->filePath(QStringLiteral("unsaved.plotsheet"));
+
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
+    script.Choose_File(d_folder->filePath(QStringLiteral("report.pdf")));
+    d_window->d_action_export_pdf->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("report.pdf")}));
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
