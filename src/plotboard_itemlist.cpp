@@ -3,9 +3,6 @@
 
 #include <vector>
 
-#include <QDialog>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -14,41 +11,14 @@
 #include "pagewidget.h"
 #include "plotboard.h"
 
-namespace {
-
-// The dialog adds the suffix to a name typed without one before it asks
-// whether an existing file is to be replaced, so the question names the file
-// that will be written.
-QString Ask_Csv_File_Name(QWidget* parent, const QString& folder)
-{
-    QFileDialog dialog(parent, QStringLiteral("Export item list"), folder, QStringLiteral("CSV File (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
-}
-
-// Both names are compared as the files they lead to, so that a link or a
-// detour through ".." is no way round.
-bool Is_Same_File(const QString& first, const QString& second)
-{
-    const QFileInfo first_info(first);
-    const QFileInfo second_info(second);
-    if (first_info.exists() && second_info.exists())
-        return first_info.canonicalFilePath() == second_info.canonicalFilePath();
-    return first_info.absoluteFilePath() == second_info.absoluteFilePath();
-}
-
-} // namespace
-
 void TPlotboard::File_Export_Item_List()
 {
-    const QString file_name = Ask_Csv_File_Name(this, d_working_dir.absolutePath());
+    const QString file_name = Ask_Save_File_Name(QStringLiteral("Export item list"), QStringLiteral("CSV File (*.csv)"),
+                                                 QStringLiteral("csv"));
     if (file_name.isEmpty())
         return;
     Set_Working_Dir_To_Folder_Of(file_name);
-    if (!d_file_name.isEmpty() && Is_Same_File(file_name, d_file_name)) {
+    if (Is_Open_Document_File(file_name)) {
         d_error_text = QStringLiteral("Open document: ") + d_file_name;
         Show_Error(QStringLiteral("Error Exporting Item List"),
                    QStringLiteral("The item list would replace the open Plotboard file. Choose another file name."));
