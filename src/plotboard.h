@@ -207,6 +207,7 @@ private:
     bool Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
     bool Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
     int Report_Page_Count(const TPdfReport& report, const QList<int>& page_ids);
+    QSize Rendered_Page_Size();
     TReportPage Report_Page(int page_id, const TPdfOptions& options, QString* failure);
 
     // The item list as a CSV file (plotboard_itemlist.cpp).

@@ -251,10 +251,20 @@ int TPlotboard::Report_Page_Count(const TPdfReport& report, const QList<int>& pa
     for (const int page_id : page_ids) {
         const bool page_found = d_data.Set_Active_Page(page_id);
         Q_ASSERT_X(page_found, "TPlotboard::Report_Page_Count", "every listed page is in the document");
-        Load_Active_Page_Into_View();
-        count += report.Pages_For(d_display_widget->Render_Page().size(), d_data.Get_Item_Count());
+        count += report.Pages_For(Rendered_Page_Size(), d_data.Get_Item_Count());
     }
     return count;
+}
+
+// A page with a picture renders as exactly its picture, so only a page
+// without one is rendered to learn its size.
+QSize TPlotboard::Rendered_Page_Size()
+{
+    const QImage picture = d_data.Get_Image();
+    if (!picture.isNull())
+        return picture.size();
+    Load_Active_Page_Into_View();
+    return d_display_widget->Render_Page().size();
 }
 
 // The document page rendered for the report; the page becomes the active one.
