@@ -333,3 +333,10 @@ void TData::Index_Pages()
     for (std::size_t index = 0; index < d_page_items.size(); ++index)
         d_page_indexes.emplace(d_page_items[index].id, index);
 }
+
+std::vector<TDataItem> Items_In_Value_Order(std::vector<TDataItem> items)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [](const TDataItem& first, const TDataItem& second) { return first.value < second.value; });
+    return items;
+}

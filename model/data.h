@@ -45,6 +45,10 @@ struct TPageItem
     std::unordered_map<int, std::size_t> item_indexes;
 };
 
+// The items in value order, as the legend and the item list show them; items
+// of equal value keep the order in which they were added.
+std::vector<TDataItem> Items_In_Value_Order(std::vector<TDataItem> items);
+
 // Source of every page identifier; restarted at 1 by each new TData and by Clear.
 extern int next_page_id;
 

@@ -1,7 +1,5 @@
 #include "itemlistcsv.h"
 
-#include <algorithm>
-
 #include <QLatin1Char>
 #include <QLatin1String>
 #include <QLocale>
@@ -62,14 +60,6 @@ QString Coordinate(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-// Items of equal value keep the order in which they were added.
-std::vector<TDataItem> By_Value(std::vector<TDataItem> items)
-{
-    std::stable_sort(items.begin(), items.end(),
-                     [](const TDataItem& first, const TDataItem& second) { return first.value < second.value; });
-    return items;
-}
-
 } // namespace
 
 QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
@@ -78,7 +68,7 @@ QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const TItemListPage& page = pages[index];
         const QString page_number = QString::number(index + 1);
-        for (const TDataItem& item : By_Value(page.items))
+        for (const TDataItem& item : Items_In_Value_Order(page.items))
             text +=
                 Csv_Row({page_number, page.name, QString::number(item.value), item.text, Outline_Name(item.border_type),
                          Coordinate(item.position.x()), Coordinate(item.position.y())});

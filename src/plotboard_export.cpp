@@ -4,8 +4,6 @@
 // when they are done. The image export goes on past a page it cannot write
 // and names every such page, with its reason, at the end.
 
-#include <algorithm>
-
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,16 +76,15 @@ QString Report_Title(const TPdfOptions& options, const QString& document_file_na
     return name.isEmpty() ? QStringLiteral("Untitled") : name;
 }
 
-// The active page's items in value order; equal values keep the page's order.
+// The active page's items, in value order.
 std::vector<TLegendRow> Legend_Rows(const TData& data)
 {
+    std::vector<TDataItem> items;
+    for (int index = 0; index < data.Get_Item_Count(); ++index)
+        items.push_back(data.Get_Item(index));
     std::vector<TLegendRow> rows;
-    for (int index = 0; index < data.Get_Item_Count(); ++index) {
-        const TDataItem item = data.Get_Item(index);
+    for (const TDataItem& item : Items_In_Value_Order(items))
         rows.push_back({item.value, item.border_type, item.text});
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const TLegendRow& a, const TLegendRow& b) { return a.value < b.value; });
     return rows;
 }
 
