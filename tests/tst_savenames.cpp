@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QtTest>
 
 #include "pagewidget.h"
@@ -14,27 +13,6 @@
 #include "reportheaderdialog.h"
 #include "windowfixture.h"
 #include "windowtest.h"
-
-namespace {
-
-// Types the name of an existing file into a save dialog and answers its
-// question about replacing the file with Yes. The question comes up inside
-// the step, while the script's own timer waits for the step to return, so a
-// script of the step's own answers it.
-void Choose_Existing_File(TModalScript& script, const QString& file_name)
-{
-    script.Answer_Dialog<QFileDialog>([file_name](QFileDialog* dialog) {
-        TModalScript replace_question;
-        replace_question.Answer_Box(QMessageBox::Yes);
-        auto* name_edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name_edit);
-        name_edit->setText(file_name);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-        QCOMPARE(replace_question.Remaining_Steps(), 0);
-    });
-}
-
-} // namespace
 
 class TPlotboardTest : public QObject, private TWindowFixture
 {
@@ -93,10 +71,11 @@ void TPlotboardTest::Test_Chosen_Name_Becomes_The_File_Written()
 
     TModalScript script;
     TBoxSeen refusal;
+    TBoxSeen replace_question;
     if (pdf)
         script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
     if (written.isEmpty()) {
-        Choose_Existing_File(script, d_folder->filePath(typed));
+        script.Choose_File_To_Replace(d_folder->filePath(typed), QMessageBox::Yes, &replace_question);
         script.Answer_Box(QMessageBox::Ok, &refusal);
     } else {
         script.Choose_File(d_folder->filePath(typed));
@@ -113,6 +92,7 @@ void TPlotboardTest::Test_Chosen_Name_Becomes_The_File_Written()
     QCOMPARE(kept.readAll(), QByteArray("the open document"));
     QStringList expected = {QStringLiteral("open.plotsheet")};
     if (written.isEmpty()) {
+        QVERIFY(replace_question.shown);
         QVERIFY(refusal.text.contains(QStringLiteral(">Export Refused<")));
         QVERIFY(refusal.informative_text.contains(QStringLiteral("the export would overwrite it")));
         QCOMPARE(refusal.icon, QMessageBox::Warning);
