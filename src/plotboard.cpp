@@ -664,6 +664,12 @@ void TPlotboard::Show_Error(const QString& text, const QString& informative_text
     Run_Message_Box(text, informative_text, d_error_text, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void TPlotboard::Show_Done(const QString& text)
+{
+    constexpr int shown_ms = 5000;
+    statusBar()->showMessage(text, shown_ms);
+}
+
 void TPlotboard::Help_About()
 {
     Run_Message_Box(QStringLiteral("Help - About"), QStringLiteral("Plotboard - Version 3.0"), QString(),

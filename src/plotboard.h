@@ -164,6 +164,8 @@ private:
                         QMessageBox::StandardButton default_button);
     int Ask_Yes_No(const QString& text, const QString& informative_text);
     void Show_Error(const QString& text, const QString& informative_text);
+    // What a finished flow did, in the status bar for a few seconds.
+    void Show_Done(const QString& text);
     bool May_Discard_Changes();
 
     // Image import (plotboard_import.cpp). Only the first of the files may

@@ -1,0 +1,59 @@
+// TFlowProgress is what a long flow (save, open, import, exports,
+// renumbering) shows while it runs: a busy cursor from the start, and a
+// window-modal progress dialog with a Cancel button once the flow has taken
+// longer than the show delay. Its steps keep the window painted, and no
+// edit reaches the window while the flow runs. It also waits for work done
+// on worker threads in the same way.
+#ifndef FLOWPROGRESS_H
+#define FLOWPROGRESS_H
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QString>
+
+class QFutureWatcherBase;
+class QProgressDialog;
+class QWidget;
+
+class TFlowProgress
+{
+public:
+    TFlowProgress(QWidget* window, const QString& label, int steps);
+    ~TFlowProgress();
+    TFlowProgress(const TFlowProgress&) = delete;
+    TFlowProgress& operator=(const TFlowProgress&) = delete;
+
+    // Shows that done of the steps are done and lets the window repaint;
+    // false once the user has cancelled.
+    bool Step(int done);
+    bool Was_Cancelled() const;
+
+    // Runs the event loop, as a step does, until the future has finished.
+    // False when the user cancelled meanwhile; the future still finishes.
+    template <class T>
+    bool Wait_For(const QFuture<T>& future)
+    {
+        QFutureWatcher<T> watcher;
+        watcher.setFuture(future);
+        while (!watcher.isFinished())
+            Process_Events(&watcher);
+        return !Was_Cancelled();
+    }
+
+    // How long a flow runs before its dialog shows; a negative delay never
+    // shows it. Tests set it, so that dialogs show only where a test asks.
+    static void Set_Show_Delay(int milliseconds);
+    static int Show_Delay();
+
+private:
+    void Show_When_Due();
+    void Process_Events(QFutureWatcherBase* watcher);
+
+    QPointer<QProgressDialog> d_dialog;
+    QWidget* d_window;
+    QElapsedTimer d_clock;
+};
+
+#endif // FLOWPROGRESS_H
