@@ -27,10 +27,15 @@ int TData::Add_Page()
 
 int TData::Add_Page(const QImage& image)
 {
+    return Add_Page(TPagePicture(image));
+}
+
+int TData::Add_Page(const TPagePicture& picture)
+{
     TPageItem page;
     page.id = next_page_id++;
     page.name = QStringLiteral("Page %1").arg(page.id);
-    page.image = image;
+    page.picture = picture;
     d_page_indexes.emplace(page.id, d_page_items.size());
     d_page_items.push_back(page);
     return page.id;
@@ -124,7 +129,13 @@ bool TData::Set_Page_Name(int page_id, const QString& name)
 QImage TData::Get_Page_Image(int page_id) const
 {
     const TPageItem* page = Get_Page(page_id);
-    return page ? page->image : QImage();
+    return page ? page->picture.Image() : QImage();
+}
+
+TPagePicture TData::Get_Page_Picture(int page_id) const
+{
+    const TPageItem* page = Get_Page(page_id);
+    return page ? page->picture : TPagePicture();
 }
 
 const TPageItem* TData::Get_Page(int page_id) const
@@ -153,7 +164,7 @@ int TData::Get_Page_Count() const
 
 bool TData::Has_Image() const
 {
-    return Is_Active_Index_Valid() && !d_page_items[d_active_page_index].image.isNull();
+    return Is_Active_Index_Valid() && !d_page_items[d_active_page_index].picture.Is_Null();
 }
 
 bool TData::Has_Items() const
@@ -197,13 +208,18 @@ TDataItem TData::Get_Item(int index) const
 QImage TData::Get_Image() const
 {
     const TPageItem* page = Active_Page();
-    return page ? page->image : QImage();
+    return page ? page->picture.Image() : QImage();
 }
 
 void TData::Set_Image(const QImage& image)
 {
+    Set_Picture(TPagePicture(image));
+}
+
+void TData::Set_Picture(const TPagePicture& picture)
+{
     if (TPageItem* page = Active_Page())
-        page->image = image;
+        page->picture = picture;
 }
 
 bool TData::Add_Item(const TDataItem& item)

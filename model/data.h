@@ -13,6 +13,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "pagepicture.h"
+
 // The outline drawn around an item's marker; an item holds exactly one.
 enum TBorderType
 {
@@ -34,13 +36,13 @@ struct TDataItem
     bool selected = false;
 };
 
-// One page: its identifier, name, background and items in order of addition, and
+// One page: its identifier, name, background picture and items in order of addition, and
 // each item's index in that order by its id.
 struct TPageItem
 {
     int id = 0;
     QString name;
-    QImage image;
+    TPagePicture picture;
     std::vector<TDataItem> data_items;
     std::unordered_map<int, std::size_t> item_indexes;
 };
@@ -60,6 +62,7 @@ public:
     void Clear();
     int Add_Page();
     int Add_Page(const QImage& image);
+    int Add_Page(const TPagePicture& picture);
     void Remove_Page(int page_id);
     // The page, taken out whole, and put back with its id, picture and items.
     TPageItem Take_Page(int page_id);
@@ -71,6 +74,7 @@ public:
     QString Get_Page_Name(int page_id) const;
     bool Set_Page_Name(int page_id, const QString& name);
     QImage Get_Page_Image(int page_id) const;
+    TPagePicture Get_Page_Picture(int page_id) const;
     // The page with the id, or null; for reading without making it active.
     const TPageItem* Get_Page(int page_id) const;
     bool Set_Active_Page(int page_id);
@@ -86,6 +90,7 @@ public:
     TDataItem Get_Item(int index) const;
     QImage Get_Image() const;
     void Set_Image(const QImage& image);
+    void Set_Picture(const TPagePicture& picture);
     bool Add_Item(const TDataItem& item);
     bool Insert_Item(int index, const TDataItem& item);
     bool Remove_Item(int item_id);

@@ -135,9 +135,9 @@ bool TDocument::Change_Item(int page_id, const TDataItem& item)
     return changed;
 }
 
-int TDocument::Add_Page(const QImage& image)
+int TDocument::Add_Page(const TPagePicture& picture)
 {
-    const int page_id = d_data.Add_Page(image);
+    const int page_id = d_data.Add_Page(picture);
     emit Page_Added(page_id);
     return page_id;
 }
@@ -159,10 +159,10 @@ bool TDocument::Put_Page(int index, TPageItem page)
     return true;
 }
 
-bool TDocument::Set_Page_Image(int page_id, const QImage& image)
+bool TDocument::Set_Page_Image(int page_id, const TPagePicture& picture)
 {
     if (!On_Page(page_id, [&]() {
-            d_data.Set_Image(image);
+            d_data.Set_Picture(picture);
             return true;
         }))
         return false;

@@ -53,10 +53,10 @@ public:
     // Value, text, outline and position of the item with item's id.
     bool Change_Item(int page_id, const TDataItem& item);
 
-    int Add_Page(const QImage& image);
+    int Add_Page(const TPagePicture& picture);
     TPageItem Take_Page(int page_id);
     bool Put_Page(int index, TPageItem page);
-    bool Set_Page_Image(int page_id, const QImage& image);
+    bool Set_Page_Image(int page_id, const TPagePicture& picture);
     bool Rename_Page(int page_id, const QString& name);
     bool Move_Page(int page_id, int index);
 

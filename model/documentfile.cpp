@@ -1,6 +1,7 @@
 #include "documentfile.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QColor>
 #include <QDomElement>
@@ -15,7 +16,6 @@
 #include "documentfields.h"
 #include "fieldreader.h"
 #include "filewriting.h"
-#include "imageloading.h"
 #include "xmlfile.h"
 
 namespace {
@@ -45,14 +45,50 @@ bool Write_Latin1(QSaveFile& file, const QString& text)
     return Write_Block(file, text.toLatin1());
 }
 
-// A page without background has an empty block.
-bool Png_Bytes(const QImage& image, QByteArray* bytes, QString* reason)
+// The kept bytes are copied from the file they lie in a few megabytes at a
+// time, so that memory holds no picture's bytes in one piece. A failed write
+// leaves the reason empty, as below.
+bool Copy_Place(const TFilePlace& place, QSaveFile& file, QString* reason)
 {
-    if (image.isNull()) {
-        bytes->clear();
-        return true;
+    constexpr qint64 chunk_size = 4 << 20;
+    TFileSlice slice(place);
+    if (!slice.open(QIODevice::ReadOnly)) {
+        *reason = slice.errorString();
+        return false;
     }
-    return Encode_Png(image, bytes, reason);
+    for (qint64 left = place.length; left > 0;) {
+        const QByteArray chunk = slice.read(std::min(chunk_size, left));
+        if (chunk.isEmpty()) {
+            *reason = QStringLiteral("the file %1 cannot be read").arg(place.path);
+            return false;
+        }
+        if (!Write_All(file, chunk))
+            return false;
+        left -= chunk.size();
+    }
+    return true;
+}
+
+// A page without background has an empty block. A failed write leaves the
+// reason empty: the file's error string tells it.
+bool Write_Picture(const TPagePicture& picture, QSaveFile& file, TBlockPlace* written, QString* reason)
+{
+    QByteArray bytes;
+    TFilePlace place;
+    if (!picture.Png_Bytes(&bytes, &place, reason))
+        return false;
+    const qint64 length = place.Is_Valid() ? place.length : bytes.size();
+    if (length > std::numeric_limits<int>::max()) {
+        *reason = QStringLiteral("the picture takes more than 2 GiB as PNG");
+        return false;
+    }
+    if (!Write_Int32(file, static_cast<int>(length)))
+        return false;
+    written->offset = length > 0 ? file.pos() : -1;
+    written->length = length;
+    if (place.Is_Valid())
+        return Copy_Place(place, file, reason);
+    return Write_All(file, bytes);
 }
 
 const QString items_root_name = QStringLiteral("Plotboard_Data");
@@ -94,27 +130,57 @@ TDataItem Read_Item(const TXmlFile& xml, const QDomElement& element)
 
 bool TDocumentFile::Write(const TDocument& document, QSaveFile& file, QString* error)
 {
+    std::vector<TBlockPlace> picture_places;
+    return Write(Snapshot(document), file, error, &picture_places);
+}
+
+TDocumentSnapshot TDocumentFile::Snapshot(const TDocument& document)
+{
     const TData& data = document.Data();
-    const QList<int> page_ids = data.Get_Page_Ids();
+    TDocumentSnapshot snapshot;
+    snapshot.label_size = document.Get_Label_Size();
+    snapshot.color_name = document.Get_Label_Color().name();
+    snapshot.header_1 = document.Get_Header_1();
+    snapshot.header_2 = document.Get_Header_2();
+    for (const int page_id : data.Get_Page_Ids()) {
+        const TPageItem* page = data.Get_Page(page_id);
+        snapshot.pages.push_back({page->name, page->picture, Write_Items_Xml(page->data_items)});
+    }
+    return snapshot;
+}
+
+bool TDocumentFile::Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QString* error,
+                          std::vector<TBlockPlace>* picture_places, const TPageProgress& progress)
+{
     const QString write_failed = QStringLiteral("Cannot write file: ");
-    if (!Write_Int32(file, document_magic) || !Write_Int32(file, document.Get_Label_Size())
-        || !Write_Latin1(file, document.Get_Label_Color().name()) || !Write_Latin1(file, document.Get_Header_1())
-        || !Write_Latin1(file, document.Get_Header_2()) || !Write_Int32(file, page_ids.size())) {
+    const int page_count = static_cast<int>(snapshot.pages.size());
+    if (!Write_Int32(file, document_magic) || !Write_Int32(file, snapshot.label_size)
+        || !Write_Latin1(file, snapshot.color_name) || !Write_Latin1(file, snapshot.header_1)
+        || !Write_Latin1(file, snapshot.header_2) || !Write_Int32(file, page_count)) {
         *error = write_failed + file.errorString();
         return false;
     }
 
-    for (const int page_id : page_ids) {
-        const TPageItem* page = data.Get_Page(page_id);
-        QByteArray background;
-        QString reason;
-        if (!Png_Bytes(page->image, &background, &reason)) {
-            *error = QStringLiteral("Cannot save the background of page \"%1\": %2").arg(page->name, reason);
+    picture_places->assign(snapshot.pages.size(), TBlockPlace());
+    for (int index = 0; index < page_count; ++index) {
+        const TDocumentSnapshot::TPage& page = snapshot.pages[static_cast<std::size_t>(index)];
+        if (!Write_Latin1(file, page.name)) {
+            *error = write_failed + file.errorString();
             return false;
         }
-        if (!Write_Latin1(file, page->name) || !Write_Block(file, background)
-            || !Write_Block(file, Write_Items_Xml(page->data_items))) {
+        QString reason;
+        if (!Write_Picture(page.picture, file, &(*picture_places)[static_cast<std::size_t>(index)], &reason)) {
+            *error = reason.isEmpty()
+                         ? write_failed + file.errorString()
+                         : QStringLiteral("Cannot save the background of page \"%1\": %2").arg(page.name, reason);
+            return false;
+        }
+        if (!Write_Block(file, page.items_xml)) {
             *error = write_failed + file.errorString();
+            return false;
+        }
+        if (progress && !progress(index + 1, page_count)) {
+            error->clear();
             return false;
         }
     }
@@ -123,7 +189,8 @@ bool TDocumentFile::Write(const TDocument& document, QSaveFile& file, QString* e
 
 // The records are read from the file as they come, so that a document larger
 // than memory can hold in one piece still opens.
-bool TDocumentFile::Read(QFile& file, TDocument& document, bool* past_settings, QString* error)
+bool TDocumentFile::Read(QFile& file, const QString& file_name, TDocument& document, bool* past_settings,
+                         QString* error, const TPageProgress& progress)
 {
     TFieldReader reader(&file);
     *past_settings = file.size() >= 2 * int32_size && Read_Settings(reader, document);
@@ -131,7 +198,7 @@ bool TDocumentFile::Read(QFile& file, TDocument& document, bool* past_settings, 
         *error = invalid_file;
         return false;
     }
-    return Read_Page_Records(reader, document, error);
+    return Read_Page_Records(reader, TFilePlace::Of(file_name, 0, 0), document, error, progress);
 }
 
 // Two empty header lines leave the lines the document has.
@@ -161,7 +228,8 @@ bool TDocumentFile::Read_Settings(TFieldReader& reader, TDocument& document)
 
 // A failure leaves the document the pages read so far, and the next value it
 // had.
-bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document, QString* error)
+bool TDocumentFile::Read_Page_Records(TFieldReader& reader, const TFilePlace& file, TDocument& document, QString* error,
+                                      const TPageProgress& progress)
 {
     int page_count = 0;
     if (!reader.Read_Int32(&page_count)) {
@@ -173,16 +241,17 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
     int max_value = 0;
     for (int page = 0; page < page_count; ++page) {
         QString name;
-        QByteArray background;
+        TFilePlace background = file;
         QByteArray items;
-        if (!reader.Read_Latin1(&name) || !reader.Read_Block(&background) || !reader.Read_Block(&items)) {
+        if (!reader.Read_Latin1(&name) || !reader.Skip_Block(&background.offset, &background.length)
+            || !reader.Read_Block(&items)) {
             *error = invalid_file;
             return false;
         }
 
         // Bytes that are no image, an empty block among them, and an image
         // beyond the size bound give a page without background.
-        const int page_id = data.Add_Page(Load_Image_Data(background));
+        const int page_id = data.Add_Page(background.length > 0 ? TPagePicture::In_File(background) : TPagePicture());
         if (page_id < 0) {
             *error = invalid_file;
             return false;
@@ -197,6 +266,10 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
             return false;
         }
         max_value = std::max(max_value, data.Get_Max_Item_Value());
+        if (progress && !progress(page + 1, page_count)) {
+            error->clear();
+            return false;
+        }
     }
     document.Set_Next_Value(Next_Item_Value(max_value));
     return true;

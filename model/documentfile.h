@@ -5,6 +5,7 @@
 #ifndef DOCUMENTFILE_H
 #define DOCUMENTFILE_H
 
+#include <functional>
 #include <vector>
 
 #include <QByteArray>
@@ -17,6 +18,37 @@ class QSaveFile;
 class TDocument;
 class TFieldReader;
 
+// What a save writes, taken from the document on the window's thread, so
+// that the writing itself can run on a worker: the settings, and for each
+// page its name, its picture and its items as XML.
+struct TDocumentSnapshot
+{
+    struct TPage
+    {
+        QString name;
+        TPagePicture picture;
+        QByteArray items_xml;
+    };
+
+    int label_size = 0;
+    QString color_name;
+    QString header_1;
+    QString header_2;
+    std::vector<TPage> pages;
+};
+
+// Where a page's picture bytes went in the written file; an offset of -1 for
+// a page without picture.
+struct TBlockPlace
+{
+    qint64 offset = -1;
+    qint64 length = 0;
+};
+
+// Told the number of pages done, and of all pages, after each page; false
+// stops the reading or writing.
+using TPageProgress = std::function<bool(int pages_done, int page_count)>;
+
 class TDocumentFile
 {
 public:
@@ -25,12 +57,24 @@ public:
     // (std::bad_alloc) or an item text XML cannot hold (TXmlFileException)
     // are thrown or reported; the caller commits the file.
     static bool Write(const TDocument& document, QSaveFile& file, QString* error);
+    // An item text XML cannot hold is thrown as TXmlFileException.
+    static TDocumentSnapshot Snapshot(const TDocument& document);
+    // Touches only the snapshot and the file, so it may run on any thread.
+    // Each picture's bytes are written as they are kept, encoded only when
+    // none are; picture_places tells where they went, page by page. A write
+    // stopped by the progress returns false with an empty error.
+    static bool Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QString* error,
+                      std::vector<TBlockPlace>* picture_places, const TPageProgress& progress = {});
 
     // Each setting is applied to the document as soon as it is read, and the
     // pages are added in record order, so that what was read before a field
     // that does not fit stays in it. True when the file was read whole;
     // past_settings tells whether its settings were.
-    static bool Read(QFile& file, TDocument& document, bool* past_settings, QString* error);
+    // The pictures are decoded when first asked for, from their place in the
+    // file of that name, which file is open on. Reading stopped by the
+    // progress returns false with an empty error.
+    static bool Read(QFile& file, const QString& file_name, TDocument& document, bool* past_settings, QString* error,
+                     const TPageProgress& progress = {});
 
     static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items);
     // Into the active page of data; a failure is thrown as TXmlFileException.
@@ -38,7 +82,8 @@ public:
 
 private:
     static bool Read_Settings(TFieldReader& reader, TDocument& document);
-    static bool Read_Page_Records(TFieldReader& reader, TDocument& document, QString* error);
+    static bool Read_Page_Records(TFieldReader& reader, const TFilePlace& file, TDocument& document, QString* error,
+                                  const TPageProgress& progress);
 };
 
 #endif // DOCUMENTFILE_H

@@ -30,6 +30,8 @@ public:
     bool Read_Int32(int* value);
     bool Read_Block(QByteArray* block);
     bool Read_Latin1(QString* text);
+    // Moves past a block without reading its bytes, and tells where they lie.
+    bool Skip_Block(qint64* offset, qint64* length);
 
 private:
     bool Fits(qint64 size) const;

@@ -70,7 +70,12 @@ QImage Load_Image_Data(const QByteArray& data)
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    return Load_Image_Device(&buffer);
+}
+
+QImage Load_Image_Device(QIODevice* device)
+{
+    QImageReader reader(device);
     return Read_Within_Bound(reader);
 }
 

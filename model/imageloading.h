@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QIODevice;
+
 // 256 Mi pixels, 16384 x 16384: 1 GiB with 32 bits a pixel, room for a plan
 // scanned at A0 and 300 dpi (about 9900 x 14000).
 constexpr qint64 max_image_pixels = qint64(1) << 28;
@@ -27,6 +29,8 @@ QImage Load_Image_File(const QString& file_name, const char* format = nullptr);
 
 // The same for image bytes in memory, the format told from the content.
 QImage Load_Image_Data(const QByteArray& data);
+// And for the bytes of an open device, read as a stream.
+QImage Load_Image_Device(QIODevice* device);
 
 // A file the user imports: the image turned upright as its orientation tag
 // says, or a null image and the reason, "not a readable image" or

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDomElement>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
@@ -132,7 +133,8 @@ int Largest_Value(const std::vector<TDataItem>& items)
 // read; the page goes in only when the items were read whole.
 bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* error)
 {
-    const QImage image = Load_Image_File(QStringLiteral("%1.pbi").arg(base_name), "PNG");
+    const QString picture_file = QStringLiteral("%1.pbi").arg(base_name);
+    const QImage image = Load_Image_File(picture_file, "PNG");
     if (image.isNull()) {
         *error = QStringLiteral("Background image not found");
         return false;
@@ -155,7 +157,9 @@ bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* e
     }
 
     TData& data = document.Data();
-    const int page_id = data.Add_Page(image);
+    // The picture file's PNG bytes are what a save writes for the page.
+    const int page_id = data.Add_Page(
+        TPagePicture::Decoded_From(image, TFilePlace::Of(picture_file, 0, QFileInfo(picture_file).size())));
     data.Set_Active_Page(page_id);
     for (const TDataItem& item : items)
         data.Add_Item(item);

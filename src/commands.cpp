@@ -132,17 +132,17 @@ bool TChangeItemsCommand::Has_None_Of(const TChangeItemsCommand& other) const
               });
 }
 
-TAddPageCommand::TAddPageCommand(TDocument* document, const QImage& image, QUndoCommand* parent)
+TAddPageCommand::TAddPageCommand(TDocument* document, const TPagePicture& picture, QUndoCommand* parent)
     : QUndoCommand(QStringLiteral("Add Page"), parent),
       d_document(document),
-      d_image(image)
+      d_picture(picture)
 {}
 
 // The first redo makes the page and its id; a later one puts the same page back.
 void TAddPageCommand::redo()
 {
     if (d_page_id < 0)
-        d_page_id = d_document->Add_Page(d_image);
+        d_page_id = d_document->Add_Page(d_picture);
     else
         d_document->Put_Page(d_document->Data().Get_Page_Count(), std::move(d_page));
 }
@@ -176,22 +176,23 @@ void TRemovePagesCommand::undo()
     d_pages.clear();
 }
 
-TSetPageImageCommand::TSetPageImageCommand(TDocument* document, int page_id, const QImage& image, QUndoCommand* parent)
+TSetPageImageCommand::TSetPageImageCommand(TDocument* document, int page_id, const TPagePicture& picture,
+                                           QUndoCommand* parent)
     : QUndoCommand(QStringLiteral("Set Page Picture"), parent),
       d_document(document),
       d_page_id(page_id),
-      d_old_image(document->Data().Get_Page_Image(page_id)),
-      d_new_image(image)
+      d_old_picture(document->Data().Get_Page_Picture(page_id)),
+      d_new_picture(picture)
 {}
 
 void TSetPageImageCommand::redo()
 {
-    d_document->Set_Page_Image(d_page_id, d_new_image);
+    d_document->Set_Page_Image(d_page_id, d_new_picture);
 }
 
 void TSetPageImageCommand::undo()
 {
-    d_document->Set_Page_Image(d_page_id, d_old_image);
+    d_document->Set_Page_Image(d_page_id, d_old_picture);
 }
 
 TRenamePageCommand::TRenamePageCommand(TDocument* document, int page_id, const QString& name, QUndoCommand* parent)

@@ -92,13 +92,13 @@ private:
 class TAddPageCommand : public QUndoCommand
 {
 public:
-    TAddPageCommand(TDocument* document, const QImage& image, QUndoCommand* parent = nullptr);
+    TAddPageCommand(TDocument* document, const TPagePicture& picture, QUndoCommand* parent = nullptr);
     void redo() override;
     void undo() override;
 
 private:
     TDocument* d_document;
-    QImage d_image;
+    TPagePicture d_picture;
     int d_page_id = -1;
     // The page while it is undone; its picture stays shared.
     TPageItem d_page;
@@ -122,15 +122,15 @@ private:
 class TSetPageImageCommand : public QUndoCommand
 {
 public:
-    TSetPageImageCommand(TDocument* document, int page_id, const QImage& image, QUndoCommand* parent = nullptr);
+    TSetPageImageCommand(TDocument* document, int page_id, const TPagePicture& picture, QUndoCommand* parent = nullptr);
     void redo() override;
     void undo() override;
 
 private:
     TDocument* d_document;
     int d_page_id;
-    QImage d_old_image;
-    QImage d_new_image;
+    TPagePicture d_old_picture;
+    TPagePicture d_new_picture;
 };
 
 // Typing a name renames with every key; the keys in a row make one step.

@@ -38,15 +38,31 @@ TFlowProgress::~TFlowProgress()
 
 bool TFlowProgress::Step(int done)
 {
-    if (d_dialog)
-        d_dialog->setValue(done);
+    Set_Steps_Done(done);
     Process_Events(nullptr);
     return !Was_Cancelled();
 }
 
 bool TFlowProgress::Was_Cancelled() const
 {
-    return d_dialog && d_dialog->wasCanceled();
+    return d_cancelled;
+}
+
+const std::atomic<bool>& TFlowProgress::Cancel_Flag() const
+{
+    return d_cancelled;
+}
+
+void TFlowProgress::Set_Step_Count(int steps)
+{
+    if (d_dialog)
+        d_dialog->setMaximum(steps);
+}
+
+void TFlowProgress::Set_Steps_Done(int done)
+{
+    if (d_dialog)
+        d_dialog->setValue(done);
 }
 
 void TFlowProgress::Set_Show_Delay(int milliseconds)
@@ -77,12 +93,14 @@ void TFlowProgress::Process_Events(QFutureWatcherBase* watcher)
         d_dialog && d_dialog->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
     if (watcher == nullptr) {
         QCoreApplication::processEvents(flags);
-        return;
+    } else {
+        // A watcher's finished signal ends the wait early; the timer bounds it,
+        // so that the dialog still shows when due.
+        QEventLoop loop;
+        QObject::connect(watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(event_wait_ms, &loop, &QEventLoop::quit);
+        loop.exec(flags);
     }
-    // A watcher's finished signal ends the wait early; the timer bounds it,
-    // so that the dialog still shows when due.
-    QEventLoop loop;
-    QObject::connect(watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(event_wait_ms, &loop, &QEventLoop::quit);
-    loop.exec(flags);
+    if (d_dialog && d_dialog->wasCanceled())
+        d_cancelled = true;
 }

@@ -7,6 +7,8 @@
 #ifndef FLOWPROGRESS_H
 #define FLOWPROGRESS_H
 
+#include <atomic>
+
 #include <QElapsedTimer>
 #include <QFuture>
 #include <QFutureWatcher>
@@ -30,17 +32,25 @@ public:
     bool Step(int done);
     bool Was_Cancelled() const;
 
-    // Runs the event loop, as a step does, until the future has finished.
-    // False when the user cancelled meanwhile; the future still finishes.
+    // Runs the event loop, as a step does, until the future has finished,
+    // showing the steps the worker says it has done. False when the user
+    // cancelled meanwhile; the future still finishes.
     template <class T>
-    bool Wait_For(const QFuture<T>& future)
+    bool Wait_For(const QFuture<T>& future, const std::atomic<int>* steps_done = nullptr)
     {
         QFutureWatcher<T> watcher;
         watcher.setFuture(future);
-        while (!watcher.isFinished())
+        while (!watcher.isFinished()) {
+            if (steps_done != nullptr)
+                Set_Steps_Done(*steps_done);
             Process_Events(&watcher);
+        }
         return !Was_Cancelled();
     }
+
+    // For a worker to look at between its steps.
+    const std::atomic<bool>& Cancel_Flag() const;
+    void Set_Step_Count(int steps);
 
     // How long a flow runs before its dialog shows; a negative delay never
     // shows it. Tests set it, so that dialogs show only where a test asks.
@@ -48,12 +58,14 @@ public:
     static int Show_Delay();
 
 private:
+    void Set_Steps_Done(int done);
     void Show_When_Due();
     void Process_Events(QFutureWatcherBase* watcher);
 
     QPointer<QProgressDialog> d_dialog;
     QWidget* d_window;
     QElapsedTimer d_clock;
+    std::atomic<bool> d_cancelled{false};
 };
 
 #endif // FLOWPROGRESS_H

@@ -40,6 +40,7 @@ class QSlider;
 class QUndoCommand;
 class QUndoStack;
 class TDisplayWidget;
+class TFlowProgress;
 class TLabelWidget;
 class TMessageBox;
 class TPageWidget;
@@ -173,7 +174,8 @@ private:
     void Import_Files(const QStringList& file_names, bool first_into_shown_page);
     // Why the file could not be imported, or an empty text.
     QString Import_Image(const QString& file_name, bool into_shown_page = true);
-    QString Add_Import_Part(const QString& file_name, bool into_shown_page, QUndoCommand* import);
+    QString Add_Import_Part(const QString& file_name, bool into_shown_page, QUndoCommand* import,
+                            TFlowProgress* progress);
     void Push_Import(QUndoCommand* import);
 
     // Save dialogs that add the suffix to a name typed without one, and the
@@ -194,6 +196,15 @@ private:
     bool Open_Document(const QString& name);
     static bool Is_Document_Name(const QString& file_name);
     static bool Is_Legacy_Document_Name(const QString& file_name);
+    // How a flow that the user may cancel ended.
+    enum class TFlowEnd
+    {
+        Done,
+        Failed,
+        Cancelled
+    };
+    TFlowEnd Save_Document(const QString& file_name);
+    TFlowEnd Load_Document(const QString& file_name);
     bool Write_Document(const QString& file_name);
     bool Read_Document(const QString& file_name);
 

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <new>
+#include <vector>
 
 #include <QByteArray>
 #include <QCloseEvent>
@@ -8,47 +10,130 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QString>
+#include <QtConcurrent>
 
 #include "documentfile.h"
+#include "flowprogress.h"
 #include "legacyfile.h"
 #include "pagewidget.h"
+#include "picturework.h"
 #include "plotboard.h"
 #include "regularfile.h"
 #include "xmlfile.h"
 
-bool TPlotboard::Write_Document(const QString& file_name)
+namespace {
+
+struct TSaveResult
 {
-    // The file keeps its old content until the new content is complete and
-    // committed: a failure at any point leaves the old document on disk.
+    bool written = false;
+    QString error;
+    std::vector<TBlockPlace> picture_places;
+};
+
+const QString no_memory_to_save = QStringLiteral("Not enough memory to save the document");
+
+// On a worker thread: the snapshot and the file are all it touches. The file
+// keeps its old content until the new content is complete and committed: a
+// failure or a cancel at any point leaves the old document on disk.
+TSaveResult Save_Snapshot(const TDocumentSnapshot& snapshot, const QString& file_name, std::atomic<int>* pages_done,
+                          const std::atomic<bool>* cancelled)
+{
+    TSaveResult result;
     QSaveFile file(file_name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        d_error_text = QStringLiteral("Cannot open file for writing");
-        return false;
+        result.error = QStringLiteral("Cannot open file for writing");
+        return result;
     }
-
-    bool written = false;
     try {
-        written = TDocumentFile::Write(d_document, file, &d_error_text);
+        result.written = TDocumentFile::Write(snapshot, file, &result.error, &result.picture_places,
+                                              [pages_done, cancelled](int done, int) {
+                                                  *pages_done = done;
+                                                  return !*cancelled;
+                                              });
+    } catch (const std::bad_alloc&) {
+        result.error = no_memory_to_save;
+    }
+    if (result.written && !file.commit()) {
+        result.written = false;
+        result.error = QStringLiteral("Cannot write file: ") + file.errorString();
+    }
+    return result;
+}
+
+QList<TPagePicture> Pictures_Of(const TDocumentSnapshot& snapshot)
+{
+    QList<TPagePicture> pictures;
+    for (const TDocumentSnapshot::TPage& page : snapshot.pages)
+        pictures << page.picture;
+    return pictures;
+}
+
+QList<TPagePicture> Pictures_Of(const TData& data)
+{
+    QList<TPagePicture> pictures;
+    for (const int page_id : data.Get_Page_Ids())
+        pictures << data.Get_Page_Picture(page_id);
+    return pictures;
+}
+
+} // namespace
+
+bool TPlotboard::Write_Document(const QString& file_name)
+{
+    return Save_Document(file_name) == TFlowEnd::Done;
+}
+
+// The pictures that still need their bytes are encoded on all workers at
+// once while a worker writes the pages in order; the window repaints and
+// shows the progress meanwhile.
+TPlotboard::TFlowEnd TPlotboard::Save_Document(const QString& file_name)
+{
+    TDocumentSnapshot snapshot;
+    try {
+        snapshot = TDocumentFile::Snapshot(d_document);
     } catch (TXmlFileException exception) {
         d_error_text = exception.d_message;
+        return TFlowEnd::Failed;
     } catch (const std::bad_alloc&) {
-        d_error_text = QStringLiteral("Not enough memory to save the document");
+        d_error_text = no_memory_to_save;
+        return TFlowEnd::Failed;
     }
+    const QList<TPagePicture> pictures = Pictures_Of(snapshot);
+    Encode_All_In_Background(pictures);
 
-    if (written && !file.commit()) {
-        d_error_text = QStringLiteral("Cannot write file: ") + file.errorString();
-        return false;
+    TFlowProgress progress(this, QStringLiteral("Saving %1 ...").arg(QFileInfo(file_name).fileName()), pictures.size());
+    std::atomic<int> pages_done{0};
+    const QFuture<TSaveResult> saving =
+        QtConcurrent::run(Save_Snapshot, snapshot, file_name, &pages_done, &progress.Cancel_Flag());
+    progress.Wait_For(saving, &pages_done);
+    const TSaveResult result = saving.result();
+    if (!result.written) {
+        d_error_text = result.error;
+        return progress.Was_Cancelled() && result.error.isEmpty() ? TFlowEnd::Cancelled : TFlowEnd::Failed;
     }
-    return written;
+    // The pictures' bytes are now in the saved file, and memory holds them
+    // no more.
+    for (int index = 0; index < pictures.size(); ++index) {
+        const TBlockPlace& place = result.picture_places[static_cast<std::size_t>(index)];
+        if (place.offset >= 0)
+            pictures.at(index).Keep_In_File(TFilePlace::Of(file_name, place.offset, place.length));
+    }
+    Show_Done(QStringLiteral("Saved %1 pages to %2").arg(pictures.size()).arg(QFileInfo(file_name).fileName()));
+    return TFlowEnd::Done;
 }
 
 bool TPlotboard::Read_Document(const QString& file_name)
+{
+    return Load_Document(file_name) == TFlowEnd::Done;
+}
+
+TPlotboard::TFlowEnd TPlotboard::Load_Document(const QString& file_name)
 {
     QFile file(file_name);
     QString reason;
     if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason)) {
         d_error_text = QStringLiteral("Cannot open file for reading");
-        return false;
+        return TFlowEnd::Failed;
     }
 
     // The file is read into a document of its own, which starts with the
@@ -57,13 +142,29 @@ bool TPlotboard::Read_Document(const QString& file_name)
     TDocument read;
     read.Take_Settings_From(d_document);
     bool past_settings = false;
-    const bool whole = TDocumentFile::Read(file, read, &past_settings, &d_error_text);
+    TFlowProgress progress(this, QStringLiteral("Opening %1 ...").arg(QFileInfo(file_name).fileName()), 0);
+    const bool whole =
+        TDocumentFile::Read(file, file_name, read, &past_settings, &d_error_text, [&progress](int done, int count) {
+            progress.Set_Step_Count(count);
+            return progress.Step(done);
+        });
+    // The first page is decoded before it shows, on a worker, so that the
+    // window repaints meanwhile; the others follow in the background.
+    if (whole && read.Data().Get_Page_Count() > 0) {
+        const TPagePicture first = read.Data().Get_Page_Picture(read.Data().Get_Page_Ids().first());
+        progress.Wait_For(QtConcurrent::run([first]() { first.Decode(); }));
+    }
+    if (progress.Was_Cancelled()) {
+        // The window keeps its document as it was.
+        next_page_id = page_id_counter;
+        return TFlowEnd::Cancelled;
+    }
     if (!past_settings) {
         // The window keeps its pages; what was read of the settings before
         // a field that does not fit is applied all the same.
         next_page_id = page_id_counter;
         d_document.Take_Settings_From(read);
-        return false;
+        return TFlowEnd::Failed;
     }
 
     // From here the window shows what is read from the file, also the pages
@@ -76,7 +177,12 @@ bool TPlotboard::Read_Document(const QString& file_name)
     // A document read whole shows its first page, as a click on its entry would.
     if (whole && d_data.Get_Page_Count() > 0)
         d_page_widget->Select_Page(d_data.Get_Page_Ids().first());
-    return whole;
+    Decode_In_Background(Pictures_Of(d_data));
+    if (!whole)
+        return TFlowEnd::Failed;
+    Show_Done(
+        QStringLiteral("Opened %1 pages from %2").arg(d_data.Get_Page_Count()).arg(QFileInfo(file_name).fileName()));
+    return TFlowEnd::Done;
 }
 
 // A legacy document is read into a document of its own, which starts with the
@@ -160,7 +266,12 @@ void TPlotboard::File_SaveAs()
     if (name.isEmpty())
         return;
 
-    const bool written = Write_Document(name);
+    const TFlowEnd end = Save_Document(name);
+    if (end == TFlowEnd::Cancelled) {
+        Show_Done(QStringLiteral("Save cancelled"));
+        return;
+    }
+    const bool written = end == TFlowEnd::Done;
     if (!written)
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
     // Also after a failure, so that a later Save tries the same file again.
@@ -178,8 +289,11 @@ void TPlotboard::File_Save()
         File_SaveAs();
         return;
     }
-    if (Write_Document(d_file_name))
+    const TFlowEnd end = Save_Document(d_file_name);
+    if (end == TFlowEnd::Done)
         Mark_Saved();
+    else if (end == TFlowEnd::Cancelled)
+        Show_Done(QStringLiteral("Save cancelled"));
     else
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
 }
@@ -216,10 +330,13 @@ bool TPlotboard::Open_Document(const QString& name)
                        QStringLiteral("The legacy Plotboard file cannot be loaded"));
         }
     } else {
-        opened = Read_Document(name);
+        const TFlowEnd end = Load_Document(name);
+        opened = end == TFlowEnd::Done;
         if (opened) {
             Set_File_Name(name);
             Start_History();
+        } else if (end == TFlowEnd::Cancelled) {
+            Show_Done(QStringLiteral("Open cancelled"));
         } else {
             Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The Plotboard file cannot be loaded"));
         }

@@ -243,7 +243,7 @@ void TPlotboard::Update_Item_Position(int id, QPointF position)
 
 void TPlotboard::Add_Page()
 {
-    Push(new TAddPageCommand(&d_document, QImage()));
+    Push(new TAddPageCommand(&d_document, TPagePicture()));
 }
 
 // The user renamed or moved a page in the page panel, which shows the edit

@@ -10,9 +10,12 @@
 #include <QStringList>
 #include <QUndoCommand>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include "commands.h"
+#include "flowprogress.h"
 #include "imageloading.h"
+#include "picturework.h"
 #include "plotboard.h"
 
 namespace {
@@ -43,19 +46,28 @@ void TPlotboard::File_Import()
 
 // One step for the whole import, with a part for each picture read. Each
 // file that cannot be imported is named in one message at the end, so that
-// the user learns of every skipped file without a box for each.
+// the user learns of every skipped file without a box for each. A cancelled
+// import keeps the pictures read before the cancel.
 void TPlotboard::Import_Files(const QStringList& file_names, bool first_into_shown_page)
 {
     QStringList failures;
     auto* import = new QUndoCommand(QStringLiteral("Import"));
-    for (int index = 0; index < file_names.size(); ++index) {
-        const QString failure = Add_Import_Part(file_names.at(index), first_into_shown_page && index == 0, import);
+    TFlowProgress progress(this, QStringLiteral("Importing pictures ..."), file_names.size());
+    int index = 0;
+    for (; index < file_names.size() && progress.Step(index); ++index) {
+        const QString failure =
+            Add_Import_Part(file_names.at(index), first_into_shown_page && index == 0, import, &progress);
         if (!failure.isEmpty())
             failures << QStringLiteral("%1: %2")
                             .arg(QDir::toNativeSeparators(file_names.at(index)), failure)
                             .toHtmlEscaped();
     }
+    const int imported = import->childCount();
     Push_Import(import);
+    if (progress.Was_Cancelled())
+        Show_Done(QStringLiteral("Import cancelled after %1 of %2 files").arg(index).arg(file_names.size()));
+    else
+        Show_Done(QStringLiteral("Imported %1 of %2 files").arg(imported).arg(file_names.size()));
     Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
     // The box shows rich text: the names are escaped and the lines broken
     // with tags.
@@ -68,7 +80,8 @@ void TPlotboard::Import_Files(const QStringList& file_names, bool first_into_sho
 QString TPlotboard::Import_Image(const QString& file_name, bool into_shown_page)
 {
     auto* import = new QUndoCommand(QStringLiteral("Import"));
-    const QString failure = Add_Import_Part(file_name, into_shown_page, import);
+    TFlowProgress progress(this, QStringLiteral("Importing pictures ..."), 1);
+    const QString failure = Add_Import_Part(file_name, into_shown_page, import, &progress);
     Push_Import(import);
     return failure;
 }
@@ -76,16 +89,22 @@ QString TPlotboard::Import_Image(const QString& file_name, bool into_shown_page)
 // A shown page without items may take the image as its background; otherwise
 // the image becomes a new last page, and what is on screen stays as it is.
 // Why the file could not be imported, or an empty text.
-QString TPlotboard::Add_Import_Part(const QString& file_name, bool into_shown_page, QUndoCommand* import)
+// The picture is decoded on a worker while the window repaints, and its
+// PNG bytes are encoded in the background from then on.
+QString TPlotboard::Add_Import_Part(const QString& file_name, bool into_shown_page, QUndoCommand* import,
+                                    TFlowProgress* progress)
 {
-    const TImportedImage imported = Load_Image_For_Import(file_name);
+    const QFuture<TImportedImage> loading = QtConcurrent::run(Load_Image_For_Import, file_name);
+    progress->Wait_For(loading);
+    const TImportedImage imported = loading.result();
     if (imported.image.isNull())
         return imported.failure;
+    const TPagePicture picture = Encode_In_Background(imported.image);
     const int page_id = d_data.Get_Active_Page_Id();
     if (!into_shown_page || page_id < 0 || d_data.Has_Items())
-        new TAddPageCommand(&d_document, imported.image, import);
+        new TAddPageCommand(&d_document, picture, import);
     else
-        new TSetPageImageCommand(&d_document, page_id, imported.image, import);
+        new TSetPageImageCommand(&d_document, page_id, picture, import);
     return QString();
 }
 
@@ -107,7 +126,7 @@ void TPlotboard::Edit_Paste_Image()
                         QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    Push(new TAddPageCommand(&d_document, image));
+    Push(new TAddPageCommand(&d_document, Encode_In_Background(image)));
 }
 
 void TPlotboard::dragEnterEvent(QDragEnterEvent* event)
