@@ -61,6 +61,7 @@ int TBenchChild::Run_Peak_Memory(int argc, char* argv[], const QString& document
     TPlotboardTest driver;
     const qint64 before_kb = Peak_Resident_Kb();
     driver.Open(document);
+    driver.Wait_For_Pictures();
     const qint64 after_kb = Peak_Resident_Kb();
     std::printf("%s %lld %lld %lld\n", peak_memory_tag, static_cast<long long>(before_kb),
                 static_cast<long long>(after_kb), static_cast<long long>(driver.Decoded_Picture_Bytes()));

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QPointF>
 #include <QSize>
+#include <QThread>
 
 #include "baselines.h"
 #include "benchchild.h"
 #include "benchfailure.h"
+#include "filebaselines.h"
 #include "markerpainter.h"
 #include "plotboardtest.h"
 #include "readgrowth.h"
@@ -131,25 +133,52 @@ void TBenchmark::Build_Document(const QStringList& pictures, const std::vector<i
     d_driver->Show_Page(page_ids.first());
 }
 
+// The import before each timed save is the user's: its background encoding
+// of the pictures runs while the import goes on, as it would.
 void TBenchmark::Measure_Save()
 {
-    d_report.Print_Heading(
-        QStringLiteral("1. Save (File_Save) of %1, %2 markers each; baseline: QImage PNG encoding of the pictures")
-            .arg(Pages_Text())
-            .arg(d_sizes.document_markers));
+    d_report.Print_Heading(QStringLiteral("1. First save (File_Save) after importing %1, %2 markers each; baseline: "
+                                          "QImage PNG encoding of the pictures, in parallel on %3 threads")
+                               .arg(Pages_Text())
+                               .arg(d_sizes.document_markers)
+                               .arg(QThread::idealThreadCount()));
     d_document_file = Path(QStringLiteral("document.plotsheet"));
-    const double flow = d_timer.Median_Ms([this]() { d_driver->Save(d_document_file); });
-    const double baseline = d_timer.Median_Ms([this]() { TBaselines::Encode_Png(d_pictures); });
-    d_report.Add_Result(QStringLiteral("1 save document"), flow, baseline, QStringLiteral("ms"));
+    const std::vector<int> markers(static_cast<std::size_t>(d_sizes.page_count), d_sizes.document_markers);
+    const double flow = d_timer.Median_Ms([this, &markers]() { Build_Document(d_picture_files, markers); },
+                                          [this]() { d_driver->Save(d_document_file); });
+    const double baseline = d_timer.Median_Ms([this]() { TFileBaselines::Encode_Png_In_Parallel(d_pictures); });
+    d_report.Add_Result(QStringLiteral("1 first save after import"), flow, baseline, QStringLiteral("ms"));
     d_report.Add_Note(QStringLiteral("1 document file: %1 MB").arg(QFile(d_document_file).size() / 1.0e6, 0, 'f', 1));
+    const double serial = d_timer.Median_Ms([this]() { TBaselines::Encode_Png(d_pictures); });
+    d_report.Add_Note(QStringLiteral("1 the same encoding on one thread: %1 ms").arg(serial, 0, 'f', 0));
+
+    d_report.Print_Heading(QStringLiteral("1b. Save of that document opened and not changed; baseline: writing the "
+                                          "same number of bytes with QFile"));
+    const QString copy_file = Path(QStringLiteral("document-copy.plotsheet"));
+    const double resave = d_timer.Median_Ms(
+        [this]() {
+            d_driver->Open(d_document_file);
+            d_driver->Wait_For_Pictures();
+        },
+        [this, &copy_file]() { d_driver->Save(copy_file); });
+    const qint64 size = QFile(d_document_file).size();
+    const double write = d_timer.Median_Ms([&copy_file, size]() { TFileBaselines::Write_Bytes(copy_file, size); });
+    d_report.Add_Result(QStringLiteral("1b save opened document"), resave, write, QStringLiteral("ms"));
+    d_driver->Open(d_document_file);
+    d_driver->Wait_For_Pictures();
 }
 
+// Each timed open starts when the pictures of the one before are decoded.
 void TBenchmark::Measure_Open()
 {
     d_report.Print_Heading(
-        QStringLiteral("2. Open (Read_Document) of that document; baseline: QImage decoding of its PNG pictures"));
-    const double flow = d_timer.Median_Ms([this]() { d_driver->Open(d_document_file); });
-    const double baseline = d_timer.Median_Ms([this]() { TBaselines::Decode_Png(d_picture_files_bytes); });
+        QStringLiteral("2. Open (Read_Document) of that document until its first page shows; baseline: reading "
+                       "the file with QFile and decoding one of its PNG pictures"));
+    const double flow =
+        d_timer.Median_Ms([this]() { d_driver->Wait_For_Pictures(); }, [this]() { d_driver->Open(d_document_file); });
+    d_driver->Wait_For_Pictures();
+    const double baseline = d_timer.Median_Ms(
+        [this]() { TFileBaselines::Read_And_Decode(d_document_file, d_picture_files_bytes.front()); });
     d_report.Add_Result(QStringLiteral("2 open document"), flow, baseline, QStringLiteral("ms"));
 }
 

@@ -140,6 +140,12 @@ void TPlotboardTest::Open(const QString& file_name)
     TBenchFailure::Require(read, QStringLiteral("opening failed: ") + d_window->d_error_text);
 }
 
+void TPlotboardTest::Wait_For_Pictures()
+{
+    for (const int page_id : d_window->d_data.Get_Page_Ids())
+        d_window->d_data.Get_Page_Picture(page_id).Decode();
+}
+
 // The PDF command's work once the header and file dialogs have answered.
 void TPlotboardTest::Export_Pdf(const QString& file_name)
 {

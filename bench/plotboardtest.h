@@ -41,6 +41,8 @@ public:
     void Show_Page(int page_id);
     void Save(const QString& file_name);
     void Open(const QString& file_name);
+    // Returns once every page's picture is decoded, as it is soon after an open.
+    void Wait_For_Pictures();
     void Export_Pdf(const QString& file_name);
     void Export_Pdf(const QString& file_name, const TPdfOptions& options);
     void Export_Images(const QString& folder);
