@@ -80,7 +80,6 @@ void TFlowProgress::Show_When_Due()
     if (!d_dialog || d_dialog->isVisible() || show_delay_ms < 0 || d_clock.elapsed() < show_delay_ms)
         return;
     d_dialog->show();
-    d_dialog->raise();
 }
 
 // Until the dialog shows, the user's input waits in the queue, so that no

@@ -18,6 +18,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "documentbytes.h"
 #include "fifowatchdog.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
@@ -35,22 +36,6 @@ const char* const failing_write_variable = "PLOTBOARD_FAILING_WRITE";
 const char* const failing_write_image_variable = "PLOTBOARD_FAILING_WRITE_IMAGE";
 
 const QString invalid_file = QStringLiteral("Invalid file.");
-
-QByteArray Int32(int value)
-{
-    const qint32 little_endian = qToLittleEndian<qint32>(value);
-    return QByteArray(reinterpret_cast<const char*>(&little_endian), 4);
-}
-
-QByteArray Block(const QByteArray& bytes)
-{
-    return Int32(bytes.size()) + bytes;
-}
-
-QByteArray Header(int label_size, const QByteArray& color, const QByteArray& line_1, const QByteArray& line_2)
-{
-    return Int32(90210) + Int32(label_size) + Block(color) + Block(line_1) + Block(line_2);
-}
 
 QByteArray Items_Xml(const QByteArray& items, const QByteArray& version = "1")
 {
