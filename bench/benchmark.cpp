@@ -149,8 +149,6 @@ void TBenchmark::Measure_Save()
     const double baseline = d_timer.Median_Ms([this]() { TFileBaselines::Encode_Png_In_Parallel(d_pictures); });
     d_report.Add_Result(QStringLiteral("1 first save after import"), flow, baseline, QStringLiteral("ms"));
     d_report.Add_Note(QStringLiteral("1 document file: %1 MB").arg(QFile(d_document_file).size() / 1.0e6, 0, 'f', 1));
-    const double serial = d_timer.Median_Ms([this]() { TBaselines::Encode_Png(d_pictures); });
-    d_report.Add_Note(QStringLiteral("1 the same encoding on one thread: %1 ms").arg(serial, 0, 'f', 0));
 
     d_report.Print_Heading(QStringLiteral("1b. Save of that document opened and not changed; baseline: writing the "
                                           "same number of bytes with QFile"));

@@ -87,10 +87,16 @@ void TPlotboardTest::Start_Empty_Document()
     w.d_error_text.clear();
 }
 
+// Every picture is decoded before the next input replaces the file, so
+// that the decoding of the input's picture bytes is fuzzed as well.
 bool TPlotboardTest::Read_Document(const QString& file_name)
 {
     Start_Empty_Document();
-    return Window().Read_Document(file_name);
+    TPlotboard& window = Window();
+    const bool read = window.Read_Document(file_name);
+    for (const int page_id : window.d_data.Get_Page_Ids())
+        window.d_data.Get_Page_Picture(page_id).Decode();
+    return read;
 }
 
 void TPlotboardTest::Read_Items_Into_Empty_Page(const QByteArray& xml)
