@@ -151,7 +151,7 @@ void TBenchmark::Measure_Save()
     d_report.Add_Note(QStringLiteral("1 document file: %1 MB").arg(QFile(d_document_file).size() / 1.0e6, 0, 'f', 1));
 
     d_report.Print_Heading(QStringLiteral("1b. Save of that document opened and not changed; baseline: writing the "
-                                          "same number of bytes with QFile"));
+                                          "same number of bytes through QSaveFile, committed"));
     const QString copy_file = Path(QStringLiteral("document-copy.plotsheet"));
     const double resave = d_timer.Median_Ms(
         [this]() {
@@ -160,8 +160,12 @@ void TBenchmark::Measure_Save()
         },
         [this, &copy_file]() { d_driver->Save(copy_file); });
     const qint64 size = QFile(d_document_file).size();
+    const double save = d_timer.Median_Ms([&copy_file, size]() { TFileBaselines::Save_Bytes(copy_file, size); });
+    d_report.Add_Result(QStringLiteral("1b save opened document"), resave, save, QStringLiteral("ms"));
     const double write = d_timer.Median_Ms([&copy_file, size]() { TFileBaselines::Write_Bytes(copy_file, size); });
-    d_report.Add_Result(QStringLiteral("1b save opened document"), resave, write, QStringLiteral("ms"));
+    d_report.Add_Note(QStringLiteral("1b the same bytes with QFile, not synced: %1 ms, ratio %2")
+                          .arg(write, 0, 'f', 1)
+                          .arg(resave / write, 0, 'f', 2));
     d_driver->Open(d_document_file);
     d_driver->Wait_For_Pictures();
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QtConcurrent>
 
 #include "benchfailure.h"
@@ -39,6 +40,19 @@ void TFileBaselines::Write_Bytes(const QString& file_name, qint64 count)
         TBenchFailure::Require(file.write(block.constData(), std::min(left, block_size)) > 0,
                                QStringLiteral("baseline: cannot write ") + file_name);
     file.close();
+}
+
+void TFileBaselines::Save_Bytes(const QString& file_name, qint64 count)
+{
+    constexpr qint64 block_size = 4 << 20;
+    const QByteArray block(static_cast<int>(block_size), 'x');
+    QSaveFile file(file_name);
+    TBenchFailure::Require(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered),
+                           QStringLiteral("baseline: cannot write ") + file_name);
+    for (qint64 left = count; left > 0; left -= block_size)
+        TBenchFailure::Require(file.write(block.constData(), std::min(left, block_size)) > 0,
+                               QStringLiteral("baseline: cannot write ") + file_name);
+    TBenchFailure::Require(file.commit(), QStringLiteral("baseline: cannot commit ") + file_name);
 }
 
 QImage TFileBaselines::Read_And_Decode(const QString& file_name, const QByteArray& png)

@@ -17,8 +17,11 @@ class TFileBaselines
 public:
     // One task per picture on Qt's global thread pool.
     static std::vector<QByteArray> Encode_Png_In_Parallel(const std::vector<QImage>& pictures);
-    // The count of bytes written to the file with QFile, in blocks of a few MB.
+    // The count of bytes written to the file in blocks of a few MB, with
+    // QFile, or with QSaveFile to a temporary file committed when complete,
+    // as every save must be; Qt 5.15's commit syncs the file to disk.
     static void Write_Bytes(const QString& file_name, qint64 count);
+    static void Save_Bytes(const QString& file_name, qint64 count);
     // The whole file read with QFile, and the PNG bytes decoded.
     static QImage Read_And_Decode(const QString& file_name, const QByteArray& png);
 };

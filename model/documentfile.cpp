@@ -56,15 +56,16 @@ bool Copy_Place(const TFilePlace& place, QSaveFile& file, QString* reason)
         *reason = slice.errorString();
         return false;
     }
+    QByteArray chunk(static_cast<int>(std::min(chunk_size, std::max<qint64>(place.length, 1))), '\0');
     for (qint64 left = place.length; left > 0;) {
-        const QByteArray chunk = slice.read(std::min(chunk_size, left));
-        if (chunk.isEmpty()) {
+        const qint64 read = slice.read(chunk.data(), std::min<qint64>(chunk.size(), left));
+        if (read <= 0) {
             *reason = QStringLiteral("the file %1 cannot be read").arg(place.path);
             return false;
         }
-        if (!Write_All(file, chunk))
+        if (!Write_All(file, QByteArray::fromRawData(chunk.constData(), static_cast<int>(read))))
             return false;
-        left -= chunk.size();
+        left -= read;
     }
     return true;
 }
