@@ -30,6 +30,11 @@ struct TSaveResult
     std::vector<TBlockPlace> picture_places;
 };
 
+QString Pages_Phrase(int count)
+{
+    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
 const QString no_memory_to_save = QStringLiteral("Not enough memory to save the document");
 
 // On a worker thread: the snapshot and the file are all it touches. The file
@@ -118,7 +123,7 @@ TPlotboard::TFlowEnd TPlotboard::Save_Document(const QString& file_name)
         if (place.offset >= 0)
             pictures.at(index).Keep_In_File(TFilePlace::Of(file_name, place.offset, place.length));
     }
-    Show_Done(QStringLiteral("Saved %1 pages to %2").arg(pictures.size()).arg(QFileInfo(file_name).fileName()));
+    Show_Done(QStringLiteral("Saved %1 to %2").arg(Pages_Phrase(pictures.size()), QFileInfo(file_name).fileName()));
     return TFlowEnd::Done;
 }
 
@@ -180,8 +185,8 @@ TPlotboard::TFlowEnd TPlotboard::Load_Document(const QString& file_name)
     Decode_In_Background(Pictures_Of(d_data));
     if (!whole)
         return TFlowEnd::Failed;
-    Show_Done(
-        QStringLiteral("Opened %1 pages from %2").arg(d_data.Get_Page_Count()).arg(QFileInfo(file_name).fileName()));
+    Show_Done(QStringLiteral("Opened %1 from %2")
+                  .arg(Pages_Phrase(d_data.Get_Page_Count()), QFileInfo(file_name).fileName()));
     return TFlowEnd::Done;
 }
 
@@ -325,6 +330,7 @@ bool TPlotboard::Open_Document(const QString& name)
             // A legacy document is saved only under a name asked for anew.
             Set_File_Name(QString());
             Start_History();
+            Show_Done(QStringLiteral("Imported the legacy document %1").arg(QFileInfo(name).fileName()));
         } else {
             Show_Error(QStringLiteral("Error Loading Data"),
                        QStringLiteral("The legacy Plotboard file cannot be loaded"));
