@@ -168,10 +168,12 @@ void TPlotboardTest::Test_Picture_Of_Another_Encoder_Keeps_Its_Bytes_And_Pixels(
     file.close();
 
     QVERIFY(d_window->Read_Document(other_file));
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Opened 1 page from other.plotsheet"));
     QCOMPARE(d_window->d_data.Get_Page_Image(1).convertToFormat(QImage::Format_RGB32), picture);
     const QString saved_file = d_folder->filePath(QStringLiteral("saved.plotsheet"));
     QVERIFY(d_window->Write_Document(saved_file));
     QCOMPARE(File_Bytes(saved_file), file_bytes);
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Saved 1 page to saved.plotsheet"));
 }
 
 // A file changed by another program since it was opened has no longer the
