@@ -13,6 +13,13 @@ void Encode(const TPagePicture& picture)
     picture.Encode(&reason);
 }
 
+// Qt 5's mapped() takes a function, not a lambda, and one with a result.
+bool Decode(const TPagePicture& picture)
+{
+    picture.Decode();
+    return true;
+}
+
 } // namespace
 
 TPagePicture Encode_In_Background(const QImage& image)
@@ -23,12 +30,9 @@ TPagePicture Encode_In_Background(const QImage& image)
     return picture;
 }
 
-void Decode_In_Background(const QList<TPagePicture>& pictures)
+QFuture<bool> Decode_In_Background(const QList<TPagePicture>& pictures)
 {
-    for (const TPagePicture& picture : pictures) {
-        if (!picture.Is_Decoded())
-            QtConcurrent::run([picture]() { picture.Decode(); });
-    }
+    return QtConcurrent::mapped(pictures, Decode);
 }
 
 void Encode_All_In_Background(const QList<TPagePicture>& pictures)

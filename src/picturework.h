@@ -5,15 +5,18 @@
 #ifndef PICTUREWORK_H
 #define PICTUREWORK_H
 
+#include <QFuture>
 #include <QImage>
+#include <QList>
 
 #include "pagepicture.h"
 
 // A new picture whose PNG bytes are being encoded by a worker.
 TPagePicture Encode_In_Background(const QImage& image);
 
-// Each picture not yet decoded is decoded by a worker, in the given order.
-void Decode_In_Background(const QList<TPagePicture>& pictures);
+// Each picture not yet decoded is decoded by the workers, in about the given
+// order; the future ends when all are.
+QFuture<bool> Decode_In_Background(const QList<TPagePicture>& pictures);
 
 // Encodes every picture without bytes on the workers, one task each, and
 // returns at once; a save then finds each picture's bytes as its task ends.

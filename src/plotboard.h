@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QFuture>
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -287,6 +288,10 @@ private:
     int d_edit_burst = 0;
     bool d_modified = false;
     QString d_error_text;
+    // The decoding of an opened document's pictures after its first page.
+    // A save waits for it before it replaces the file they are read from:
+    // the undo history may hold pages that are no longer in the document.
+    QFuture<bool> d_decoding;
     // The cache keys of the page pictures shown in this session: a large
     // picture is fitted to the view only when it is first shown.
     std::set<qint64> d_shown_pictures;

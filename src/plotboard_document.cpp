@@ -107,6 +107,8 @@ TPlotboard::TFlowEnd TPlotboard::Save_Document(const QString& file_name)
     Encode_All_In_Background(pictures);
 
     TFlowProgress progress(this, QStringLiteral("Saving %1 ...").arg(QFileInfo(file_name).fileName()), pictures.size());
+    if (!progress.Wait_For(d_decoding))
+        return TFlowEnd::Cancelled;
     std::atomic<int> pages_done{0};
     const QFuture<TSaveResult> saving =
         QtConcurrent::run(Save_Snapshot, snapshot, file_name, &pages_done, &progress.Cancel_Flag());
@@ -182,7 +184,7 @@ TPlotboard::TFlowEnd TPlotboard::Load_Document(const QString& file_name)
     // A document read whole shows its first page, as a click on its entry would.
     if (whole && d_data.Get_Page_Count() > 0)
         d_page_widget->Select_Page(d_data.Get_Page_Ids().first());
-    Decode_In_Background(Pictures_Of(d_data));
+    d_decoding = Decode_In_Background(Pictures_Of(d_data));
     if (!whole)
         return TFlowEnd::Failed;
     Show_Done(QStringLiteral("Opened %1 from %2")
