@@ -76,6 +76,17 @@ std::vector<TLegendRow> Legend_Rows(const TData& data)
     return rows;
 }
 
+// Drawn at twice the report's size where the page is that large, then
+// halved smoothly: the scene draws a shrunk picture by sampling it, which
+// alone would show a picture shrunk further as grain.
+QImage Report_Picture(TDisplayWidget& display, const QSize& page_size, const QSize& size)
+{
+    const QSize twice = size * 2;
+    if (twice.width() > page_size.width() || twice.height() > page_size.height())
+        return display.Render_Page(size);
+    return display.Render_Page(twice).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 void TPlotboard::File_Export_Images()
@@ -282,11 +293,11 @@ TReportPage TPlotboard::Report_Page(int page_id, const TPdfReport& report)
     if (report.Options().legend != 0)
         page.legend = Legend_Rows(d_data);
     const QSize picture_size = report.Picture_Size(page.size, int(page.legend.size()));
-    page.picture = d_display_widget->Render_Page(picture_size);
+    page.picture = Report_Picture(*d_display_widget, page.size, picture_size);
     if (report.Options().pictures == 1) {
         page.marker_rects = d_display_widget->Marker_Rects();
         d_display_widget->Set_Markers_Visible(false);
-        page.background = d_display_widget->Render_Page(picture_size);
+        page.background = Report_Picture(*d_display_widget, page.size, picture_size);
         d_display_widget->Set_Markers_Visible(true);
     }
     return page;
