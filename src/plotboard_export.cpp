@@ -125,6 +125,9 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
             writes.Fail(index + 1, page_name, QStringLiteral("the page is missing from the document"));
             continue;
         }
+        writes.Wait_For_Room();
+        if (progress.Was_Cancelled())
+            break;
         Load_Active_Page_Into_View();
         QString reason;
         const QPixmap picture = d_display_widget->Render_Page(&reason);

@@ -30,10 +30,14 @@ TPngWrites::TPngWrites(TFlowProgress& progress)
       d_threads(qMax(1, QThreadPool::globalInstance()->maxThreadCount()))
 {}
 
-void TPngWrites::Start(int number, const QString& page_name, const QImage& picture, const QString& file_name)
+void TPngWrites::Wait_For_Room()
 {
     while (Waiting() >= d_threads)
         Collect_Oldest();
+}
+
+void TPngWrites::Start(int number, const QString& page_name, const QImage& picture, const QString& file_name)
+{
     d_waiting.push_back({number, page_name, QtConcurrent::run(Write_Png, picture, file_name)});
 }
 

@@ -25,8 +25,10 @@ public:
     // progress.
     explicit TPngWrites(TFlowProgress& progress);
 
-    // Hands the page's picture to a worker thread; waits first for the
-    // oldest page while as many pages wait as there are worker threads.
+    // Waits for the oldest pages while as many wait as there are worker
+    // threads; called before the next page is rendered.
+    void Wait_For_Room();
+    // Hands the page's picture to a worker thread.
     void Start(int number, const QString& page_name, const QImage& picture, const QString& file_name);
     // A page that fails before it reaches a worker thread.
     void Fail(int number, const QString& page_name, const QString& reason);
