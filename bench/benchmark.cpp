@@ -69,12 +69,12 @@ TBenchmark::~TBenchmark() = default;
 
 void TBenchmark::Run()
 {
-    d_report.Print_Heading(QStringLiteral("Input: %1 photo-like pictures of %2 x %3 in %4")
+    d_report.Print_Heading(QStringLiteral("Input: %1 photo-like pictures of %2 x %3 in %4; %5 cores")
                                .arg(d_sizes.page_count)
                                .arg(d_sizes.page_width)
                                .arg(d_sizes.page_height)
-                               .arg(d_folder.path()));
-    d_report.Add_Note(QStringLiteral("cores: %1 (QThread::idealThreadCount)").arg(QThread::idealThreadCount()));
+                               .arg(d_folder.path())
+                               .arg(QThread::idealThreadCount()));
     Make_Pictures();
     d_driver = std::make_unique<TPlotboardTest>();
 
