@@ -1,19 +1,21 @@
 #include "baselines.h"
 
 #include <QBuffer>
+#include <QFuture>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
 #include <QRectF>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "benchfailure.h"
 #include "markerpainter.h"
+#include "pdflayout.h"
 
 namespace {
 
-constexpr int dots_per_code = 96;
 constexpr double side_margin = 0.09;
 constexpr double top_margin = 0.045;
 
@@ -79,7 +81,7 @@ void TBaselines::Draw_Into_Printer(const std::vector<QPixmap>& pictures, const Q
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file_name);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setResolution(dots_per_code * options.resolution);
+    printer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
 
     QPainter painter;
     TBenchFailure::Require(painter.begin(&printer), QStringLiteral("baseline: cannot write ") + file_name);
@@ -100,18 +102,25 @@ void TBaselines::Render_And_Save(const std::vector<TBenchPage>& pages, const TMa
                                  const QString& folder)
 {
     const QSize half = painter.Marker_Size() / 2;
-    for (std::size_t index = 0; index < pages.size(); ++index) {
-        const TBenchPage& page = pages[index];
-        QPixmap picture(page.image.size());
+    std::vector<QImage> pictures;
+    for (const TBenchPage& page : pages) {
+        QImage picture(page.image.size(), QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter canvas(&picture);
         canvas.drawImage(0, 0, page.image);
         for (const TDataItem& item : page.items)
             canvas.drawPixmap(item.position - QPointF(half.width(), half.height()), painter.Paint(item));
         canvas.end();
-        const QString file_name = QStringLiteral("%1/baseline_%2.png").arg(folder).arg(index + 1);
-        TBenchFailure::Require(picture.save(file_name, "png"), QStringLiteral("baseline: cannot write ") + file_name);
+        pictures.push_back(picture);
     }
+    std::vector<QFuture<bool>> saved;
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const QString file_name = QStringLiteral("%1/baseline_%2.png").arg(folder).arg(index + 1);
+        saved.push_back(QtConcurrent::run([file_name](const QImage& picture) { return picture.save(file_name, "png"); },
+                                          pictures[index]));
+    }
+    for (QFuture<bool>& future : saved)
+        TBenchFailure::Require(future.result(), QStringLiteral("baseline: cannot write a picture to ") + folder);
 }
 
 void TBaselines::Renumber(std::vector<TBenchPage>& pages, int first_value, int increment)

@@ -31,7 +31,8 @@ public:
     // Qt store them as JPEG where that is smaller.
     static void Draw_Into_Printer(const std::vector<QPixmap>& pictures, const QString& file_name,
                                   const TPdfOptions& options, bool lossless);
-    // Each page's picture with its markers painted on it, saved as PNG.
+    // Each page's picture with its markers painted on it; then all of them
+    // saved as PNG at once, one worker thread per picture.
     static void Render_And_Save(const std::vector<TBenchPage>& pages, const TMarkerPainter& painter,
                                 const QString& folder);
     // The values that renumbering all pages gives, set by a direct loop over

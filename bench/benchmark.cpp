@@ -70,11 +70,12 @@ TBenchmark::~TBenchmark() = default;
 
 void TBenchmark::Run()
 {
-    d_report.Print_Heading(QStringLiteral("Input: %1 photo-like pictures of %2 x %3 in %4")
+    d_report.Print_Heading(QStringLiteral("Input: %1 photo-like pictures of %2 x %3 in %4; %5 cores")
                                .arg(d_sizes.page_count)
                                .arg(d_sizes.page_width)
                                .arg(d_sizes.page_height)
-                               .arg(d_folder.path()));
+                               .arg(d_folder.path())
+                               .arg(QThread::idealThreadCount()));
     Make_Pictures();
     d_driver = std::make_unique<TPlotboardTest>();
 
@@ -263,7 +264,8 @@ void TBenchmark::Measure_Pdf_Export()
 {
     d_report.Print_Heading(
         QStringLiteral("4. PDF export (Export_Pdf) of the %1-page document; "
-                       "baseline: drawing its rendered pictures into a QPrinter, lossless like the report")
+                       "baseline: drawing its rendered pictures into a QPrinter at the report's resolution, "
+                       "lossless like the report")
             .arg(d_sizes.page_count));
     d_driver->Open(d_document_file);
     const std::vector<QPixmap> pictures = d_driver->Rendered_Pages();
@@ -324,7 +326,8 @@ void TBenchmark::Measure_Compact_Pdf_Export()
 void TBenchmark::Measure_Image_Export()
 {
     d_report.Print_Heading(QStringLiteral("5. PNG export (Export_Images) of the %1-page document; "
-                                          "baseline: painting the markers on the pictures and saving them as PNG")
+                                          "baseline: painting the markers on the pictures, then saving them as "
+                                          "PNG in parallel with QtConcurrent")
                                .arg(d_sizes.page_count));
     const std::vector<TBenchPage> pages = d_driver->Pages();
     const TMarkerPainter painter(d_driver->Label_Size(), d_driver->Label_Color());

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QTimer>
 #include <QUndoStack>
@@ -301,7 +302,8 @@ void TPlotboardTest::Watch_For_Unexpected_Dialogs()
 void TPlotboardTest::Close_Unexpected_Dialog()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr)
+    // A long flow's progress is part of the flow.
+    if (dialog == nullptr || qobject_cast<QProgressDialog*>(dialog) != nullptr)
         return;
     const auto* box = qobject_cast<QMessageBox*>(dialog);
     d_unexpected_dialog =

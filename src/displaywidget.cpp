@@ -426,7 +426,7 @@ QPixmap TDisplayWidget::Render_Page(QString* failure)
     // largest extent it ever had, and the page renders as a white picture of
     // that size rather than as a null picture that could not be saved.
     const bool has_picture = !d_background_item->pixmap().isNull();
-    const QRectF page = has_picture ? d_background_item->sceneBoundingRect() : d_scene->sceneRect();
+    const QRectF page = Page_Rect();
     // Compared as doubles, which also refuses an extent that no integer holds.
     if (!has_picture && !(page.width() * page.height() <= double(Image_Pixel_Bound()))) {
         if (failure != nullptr)
@@ -451,6 +451,33 @@ QPixmap TDisplayWidget::Render_Page(QString* failure)
     return picture;
 }
 
+QSize TDisplayWidget::Page_Size()
+{
+    Fit_Scene_Rect();
+    const QRectF page = Page_Rect();
+    return QSize(int(page.width()), int(page.height()));
+}
+
+QImage TDisplayWidget::Render_Page(const QSize& size)
+{
+    Fit_Scene_Rect();
+    QImage picture(size, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    d_scene->render(&painter, QRectF(QPointF(0, 0), size), Page_Rect(), Qt::IgnoreAspectRatio);
+    painter.end();
+    return picture;
+}
+
+// The part of the scene that is the page: the picture, or without a picture
+// the markers' extent (which Fit_Scene_Rect() makes the scene's rectangle).
+QRectF TDisplayWidget::Page_Rect() const
+{
+    return d_background_item->pixmap().isNull() ? d_scene->sceneRect() : d_background_item->sceneBoundingRect();
+}
+
 // Everything over the background counts: markers and whatever the scene
 // shows with them. Only what this call hid is shown again.
 void TDisplayWidget::Set_Markers_Visible(bool visible)
@@ -473,8 +500,7 @@ void TDisplayWidget::Set_Markers_Visible(bool visible)
 // the corner of the markers' extent.
 std::vector<QRectF> TDisplayWidget::Marker_Rects() const
 {
-    const QPointF page_origin = d_background_item->pixmap().isNull() ? d_scene->sceneRect().topLeft()
-                                                                     : d_background_item->sceneBoundingRect().topLeft();
+    const QPointF page_origin = Page_Rect().topLeft();
     std::vector<QRectF> rects;
     for (const QGraphicsItem* item : d_scene->items())
         if (item != d_background_item && item->isVisible())

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QGraphicsView>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
@@ -86,6 +87,11 @@ public:
     // The page as the exports show it, or a null picture, with the reason in
     // failure when there is one.
     QPixmap Render_Page(QString* failure = nullptr);
+    // The size Render_Page() draws the page at, without drawing it.
+    QSize Page_Size();
+    // The page as Render_Page() draws it, scaled to fill the given size: an
+    // export that needs a smaller picture draws it at that size.
+    QImage Render_Page(const QSize& size);
     // For the compact report: the markers (and all else over the background)
     // hidden or shown again for Render_Page, and their rectangles in the
     // pixels of the rendered page.
@@ -129,6 +135,7 @@ private:
     QPixmap Create_Item_Pixmap(int value, int border_type, bool selected) const;
     QPixmap Create_Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const;
     QPixmap Create_Blank_Pixmap() const;
+    QRectF Page_Rect() const;
     void Update_Caption(TMarkerItem* item) const;
     void Redraw_Item(TMarkerItem* item);
     void Redraw_All_Items();

@@ -106,9 +106,19 @@ int TPdfReport::Pages_For(const QSize& picture_size, int legend_rows) const
     return int(Rows_Per_Page(picture_size, legend_rows).size());
 }
 
+// The picture keeps its shape and fills the plan's room across or down, as
+// a picture scaled into the room does.
+QSize TPdfReport::Picture_Size(const QSize& page_size, int legend_rows) const
+{
+    const TPdfLayout& layout = Layout(Orientation_For(page_size), d_options.page_titles);
+    const QSize room = layout.Plan_Picture_Page(page_size, legend_rows, Legend_Row_Height()).picture_room;
+    const QSize scaled = page_size.scaled(room, Qt::KeepAspectRatio);
+    return QSize(qMax(scaled.width(), 1), qMax(scaled.height(), 1));
+}
+
 bool TPdfReport::Write_Page(const TReportPage& page, const TDisplayWidget& display)
 {
-    const std::vector<int> rows_per_page = Rows_Per_Page(page.picture.size(), int(page.legend.size()));
+    const std::vector<int> rows_per_page = Rows_Per_Page(page.size, int(page.legend.size()));
     if (!Write_Picture_Page(page, display))
         return false;
     int first = rows_per_page.front();
@@ -148,15 +158,14 @@ std::vector<int> TPdfReport::Rows_Per_Page(const QSize& picture_size, int legend
 
 bool TPdfReport::Write_Picture_Page(const TReportPage& page, const TDisplayWidget& display)
 {
-    const QPageLayout::Orientation orientation = Orientation_For(page.picture.size());
+    const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
         return false;
     const TPdfLayout& layout = Layout(orientation, d_options.page_titles);
     Draw_Page_Frame(layout);
     if (d_options.page_titles)
         Draw_Title(layout, page.name);
-    const TPdfPagePlan plan =
-        layout.Plan_Picture_Page(page.picture.size(), int(page.legend.size()), Legend_Row_Height());
+    const TPdfPagePlan plan = layout.Plan_Picture_Page(page.size, int(page.legend.size()), Legend_Row_Height());
     if (d_options.pictures == 1)
         Draw_Compact_Picture(layout, plan, page);
     else
@@ -169,7 +178,7 @@ bool TPdfReport::Write_Picture_Page(const TReportPage& page, const TDisplayWidge
 // continued.
 bool TPdfReport::Write_Continuation_Page(const TReportPage& page, int first, int count, const TDisplayWidget& display)
 {
-    const QPageLayout::Orientation orientation = Orientation_For(page.picture.size());
+    const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
         return false;
     const TPdfLayout& layout = Layout(orientation, true);
@@ -262,8 +271,7 @@ void TPdfReport::Draw_Title(const TPdfLayout& layout, const QString& title)
 
 void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
-    const QPixmap scaled = page.picture.scaled(plan.picture_room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    d_painter.drawPixmap(QRectF(Picture_Target(layout, plan, scaled.size())), scaled, QRectF());
+    d_painter.drawImage(QRectF(Picture_Target(layout, plan, page.picture.size())), page.picture, QRectF());
 }
 
 // Qt 5.15's PDF engine stores an opaque image as JPEG when the lossless hint
@@ -271,18 +279,14 @@ void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan
 // image with transparency losslessly with its mask.
 void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
-    const QImage scaled =
-        page.picture.toImage().scaled(plan.picture_room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QImage background =
-        page.background.toImage().scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QRect target = Picture_Target(layout, plan, scaled.size());
+    const QRect target = Picture_Target(layout, plan, page.picture.size());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
-    d_painter.drawImage(QRectF(target), background.convertToFormat(QImage::Format_RGB32), QRectF());
+    d_painter.drawImage(QRectF(target), page.background.convertToFormat(QImage::Format_RGB32), QRectF());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
     if (page.marker_rects.empty())
         return;
-    const double scale = page.picture.width() > 0 ? double(scaled.width()) / page.picture.width() : 1.0;
-    d_painter.drawImage(QRectF(target), Marker_Overlay(scaled, page.marker_rects, scale), QRectF());
+    const double scale = page.size.width() > 0 ? double(page.picture.width()) / page.size.width() : 1.0;
+    d_painter.drawImage(QRectF(target), Marker_Overlay(page.picture, page.marker_rects, scale), QRectF());
 }
 
 // Rows [first, first + count) from the top of legend_rect: the marker as on

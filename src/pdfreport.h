@@ -10,11 +10,11 @@
 #include <vector>
 
 #include <QIODevice>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPixmap>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -53,10 +53,14 @@ struct TLegendRow
 struct TReportPage
 {
     QString name;
-    QPixmap picture;
-    // Compact reports only: the picture without markers, and the markers'
-    // rectangles in the picture's pixels.
-    QPixmap background;
+    // The page's own size, which decides the report page's orientation and
+    // plan.
+    QSize size;
+    // The page drawn at the size it takes on the report page.
+    QImage picture;
+    // Compact reports only: the picture without markers at the same size,
+    // and the markers' rectangles in the pixels of the page's own size.
+    QImage background;
     std::vector<QRectF> marker_rects;
     std::vector<TLegendRow> legend;
 };
@@ -70,6 +74,9 @@ public:
     // The report pages that a document page of this picture size and legend
     // takes.
     int Pages_For(const QSize& picture_size, int legend_rows) const;
+    // The size at which a document page of this size and legend shows on its
+    // report page.
+    QSize Picture_Size(const QSize& page_size, int legend_rows) const;
     void Set_Page_Count(int page_count) { d_page_count = page_count; }
     // The page with its legend; false when the writer cannot start a page.
     bool Write_Page(const TReportPage& page, const TDisplayWidget& display);

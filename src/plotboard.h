@@ -219,10 +219,11 @@ private:
     // Exports (plotboard_export.cpp).
     bool Export_Images(const QString& folder, const QList<int>& page_ids);
     bool Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
-    bool Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
+    bool Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options,
+                   TFlowProgress& progress);
     int Report_Page_Count(const TPdfReport& report, const QList<int>& page_ids);
     QSize Rendered_Page_Size();
-    TReportPage Report_Page(int page_id, const TPdfOptions& options, QString* failure);
+    TReportPage Report_Page(int page_id, const TPdfReport& report);
 
     // The item list as a CSV file (plotboard_itemlist.cpp).
     bool Export_Item_List(const QString& file_name, const QList<int>& page_ids);

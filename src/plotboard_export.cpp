@@ -1,8 +1,9 @@
 // The two exports of the main window: one PNG picture per page, and the PDF
 // report (drawn by TPdfReport) with its legend and page count. Both take the
-// pages in the page list's order and show the previously active page again
-// when they are done. The image export goes on past a page it cannot write
-// and names every such page, with its reason, at the end.
+// pages in the page list's order, show their progress with a Cancel button,
+// say in the status bar what they did and show the previously active page
+// again when they are done. The image export goes on past a page it cannot
+// write and names every such page, with its reason, at the end.
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -13,11 +14,12 @@
 
 #include "commands.h"
 #include "displaywidget.h"
-#include "filewriting.h"
+#include "flowprogress.h"
 #include "pagewidget.h"
 #include "pdflayout.h"
 #include "pdfreport.h"
 #include "plotboard.h"
+#include "pngwrites.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
 
@@ -45,26 +47,12 @@ QString Image_File_Path(const QString& folder, const QString& name, const QStrin
     return path + name + QChar('-') + stamp + QString::number(number) + QStringLiteral(".png");
 }
 
-// The picture goes to a temporary file beside the target, which takes the
-// target's name only when complete, so that a failed page leaves no file.
-bool Save_Png(const QImage& image, const QString& file_name, QString* reason)
+// What the status bar says once an export is done.
+QString Exported_Text(int pages, const QString& target)
 {
-    QByteArray bytes;
-    if (!Encode_Png(image, &bytes, reason))
-        return false;
-    QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Write_All(file, bytes) || !file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-// A page an export could not write, by its running number and name, as one
-// line of the error box's detail.
-QString Export_Failure(int number, const QString& page_name, const QString& reason)
-{
-    return QStringLiteral("%1. %2: %3").arg(number).arg(page_name, reason);
+    if (pages == 1)
+        return QStringLiteral("Exported 1 page to %1").arg(target);
+    return QStringLiteral("Exported %1 pages to %2").arg(pages).arg(target);
 }
 
 // The PDF's title: the first header line, else the document's file name.
@@ -88,6 +76,17 @@ std::vector<TLegendRow> Legend_Rows(const TData& data)
     return rows;
 }
 
+// Drawn at twice the report's size where the page is that large, then
+// halved smoothly: the scene draws a shrunk picture by sampling it, which
+// alone would show a picture shrunk further as grain.
+QImage Report_Picture(TDisplayWidget& display, const QSize& page_size, const QSize& size)
+{
+    const QSize twice = size * 2;
+    if (twice.width() > page_size.width() || twice.height() > page_size.height())
+        return display.Render_Page(size);
+    return display.Render_Page(twice).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 void TPlotboard::File_Export_Images()
@@ -103,7 +102,9 @@ void TPlotboard::File_Export_Images()
 }
 
 // A page that fails is listed in d_error_text, one line each, and the export
-// goes on with the pages after it.
+// goes on with the pages after it. The pages are rendered here, as the view
+// belongs to this thread, and written by worker threads meanwhile. A
+// cancelled export keeps the pages written so far and is no failure.
 bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"));
@@ -114,14 +115,19 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
 
     const int active_page_id = d_data.Get_Active_Page_Id();
     d_display_widget->setUpdatesEnabled(false);
-    QStringList failures;
-    for (int index = 0; index < page_ids.size(); ++index) {
+    TFlowProgress progress(this, QStringLiteral("Exporting images..."), page_ids.size());
+    TPngWrites writes(progress);
+    int index = 0;
+    for (; index < page_ids.size() && progress.Step(index - writes.Waiting()); ++index) {
         const int page_id = page_ids.at(index);
         const QString page_name = d_page_widget->Get_Page_Name(page_id);
         if (!d_data.Set_Active_Page(page_id)) {
-            failures << Export_Failure(index + 1, page_name, QStringLiteral("the page is missing from the document"));
+            writes.Fail(index + 1, page_name, QStringLiteral("the page is missing from the document"));
             continue;
         }
+        writes.Wait_For_Room();
+        if (progress.Was_Cancelled())
+            break;
         Load_Active_Page_Into_View();
         QString reason;
         const QPixmap picture = d_display_widget->Render_Page(&reason);
@@ -132,18 +138,24 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
         const QString file_name = Image_File_Path(folder, File_Name_Part(page_name, page_id), stamp, index + 1);
         if (Is_Open_Document_File(file_name))
             reason = QStringLiteral("its file would overwrite the open document");
-        if (!reason.isEmpty() || !Save_Png(picture.toImage(), file_name, &reason))
-            failures << Export_Failure(index + 1, page_name, reason);
+        if (reason.isEmpty())
+            writes.Start(index + 1, page_name, picture.toImage(), file_name);
+        else
+            writes.Fail(index + 1, page_name, reason);
     }
+    writes.Finish(page_ids.size());
 
     if (d_data.Set_Active_Page(active_page_id))
         Load_Active_Page_Into_View();
     else
         Show_Default_Background();
     d_display_widget->setUpdatesEnabled(true);
-    if (failures.isEmpty())
+    const bool cancelled = index < page_ids.size();
+    Show_Done(cancelled ? QStringLiteral("Export cancelled")
+                        : Exported_Text(writes.Written(), QDir::toNativeSeparators(folder)));
+    if (cancelled || writes.Failures().isEmpty())
         return true;
-    d_error_text = failures.join(QLatin1Char('\n'));
+    d_error_text = writes.Failures().join(QLatin1Char('\n'));
     return false;
 }
 
@@ -184,13 +196,23 @@ bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids
     d_error_text.clear();
     const int active_page_id = d_data.Get_Active_Page_Id();
     d_display_widget->setUpdatesEnabled(false);
-    const bool written = Write_Pdf(file_name, page_ids, options);
-    if (d_data.Set_Active_Page(active_page_id))
-        Load_Active_Page_Into_View();
+    bool written = false;
+    bool cancelled = false;
+    {
+        TFlowProgress progress(this, QStringLiteral("Exporting the PDF report..."), page_ids.size());
+        written = Write_Pdf(file_name, page_ids, options, progress);
+        cancelled = progress.Was_Cancelled();
+        if (d_data.Set_Active_Page(active_page_id))
+            Load_Active_Page_Into_View();
+        else
+            Show_Default_Background();
+        d_display_widget->setUpdatesEnabled(true);
+    }
+    if (written)
+        Show_Done(Exported_Text(page_ids.size(), QFileInfo(file_name).fileName()));
+    else if (cancelled)
+        Show_Done(QStringLiteral("Export cancelled"));
     else
-        Show_Default_Background();
-    d_display_widget->setUpdatesEnabled(true);
-    if (!written)
         Show_Error(QStringLiteral("Error Exporting PDF"),
                    QStringLiteral("The PDF file %1 cannot be written.").arg(QDir::toNativeSeparators(file_name)));
     return written;
@@ -198,8 +220,9 @@ bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids
 
 // Writes to a temporary file beside the target, which replaces the target
 // only when the whole report is written; a failure leaves no file and its
-// reason in d_error_text.
-bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options)
+// reason in d_error_text, a cancel leaves no file either.
+bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options,
+                           TFlowProgress& progress)
 {
     // A device or a pipe would be replaced by a regular file.
     const QFileInfo target(file_name);
@@ -214,17 +237,13 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
     }
     TPdfReport report(&file, options, Report_Title(options, d_file_name));
     report.Set_Page_Count(Report_Page_Count(report, page_ids));
-    for (const int page_id : page_ids) {
-        QString reason;
-        const TReportPage page = Report_Page(page_id, options, &reason);
-        if (page.picture.isNull()) {
-            d_error_text = QStringLiteral("The page \"%1\" cannot be drawn: %2.").arg(page.name, reason);
-            return false;
-        }
-        if (!report.Write_Page(page, *d_display_widget)) {
+    for (int index = 0; index < page_ids.size(); ++index) {
+        if (!report.Write_Page(Report_Page(page_ids.at(index), report), *d_display_widget)) {
             d_error_text = report.Failure();
             return false;
         }
+        if (!progress.Step(index + 1))
+            return false;
     }
     if (!report.Finish()) {
         d_error_text = report.Failure();
@@ -254,32 +273,35 @@ int TPlotboard::Report_Page_Count(const TPdfReport& report, const QList<int>& pa
 }
 
 // A page with a picture renders as exactly its picture, so only a page
-// without one is rendered to learn its size.
+// without one is loaded into the view to learn its size.
 QSize TPlotboard::Rendered_Page_Size()
 {
     const QImage picture = d_data.Get_Image();
     if (!picture.isNull())
         return picture.size();
     Load_Active_Page_Into_View();
-    return d_display_widget->Render_Page().size();
+    return d_display_widget->Page_Size();
 }
 
-// The document page rendered for the report; the page becomes the active one.
-TReportPage TPlotboard::Report_Page(int page_id, const TPdfOptions& options, QString* failure)
+// The document page drawn straight at the size it takes on its report page;
+// the page becomes the active one.
+TReportPage TPlotboard::Report_Page(int page_id, const TPdfReport& report)
 {
     const bool page_found = d_data.Set_Active_Page(page_id);
     Q_ASSERT_X(page_found, "TPlotboard::Report_Page", "every listed page is in the document");
     Load_Active_Page_Into_View();
     TReportPage page;
     page.name = d_page_widget->Get_Page_Name(page_id);
-    page.picture = d_display_widget->Render_Page(failure);
-    if (options.pictures == 1) {
+    page.size = d_display_widget->Page_Size();
+    if (report.Options().legend != 0)
+        page.legend = Legend_Rows(d_data);
+    const QSize picture_size = report.Picture_Size(page.size, int(page.legend.size()));
+    page.picture = Report_Picture(*d_display_widget, page.size, picture_size);
+    if (report.Options().pictures == 1) {
         page.marker_rects = d_display_widget->Marker_Rects();
         d_display_widget->Set_Markers_Visible(false);
-        page.background = d_display_widget->Render_Page();
+        page.background = Report_Picture(*d_display_widget, page.size, picture_size);
         d_display_widget->Set_Markers_Visible(true);
     }
-    if (options.legend != 0)
-        page.legend = Legend_Rows(d_data);
     return page;
 }

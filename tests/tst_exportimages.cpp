@@ -12,7 +12,10 @@
 #include <QImage>
 #include <QPolygonF>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -20,6 +23,7 @@
 #include "markeritem.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "progresscancel.h"
 #include "regioncount.h"
 #include "settingswidget.h"
 #include "windowfixture.h"
@@ -44,6 +48,9 @@ private slots:
     void Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written_data();
     void Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written();
     void Test_Export_Command_Lists_The_Failed_Pages_In_One_Box();
+    void Test_Worker_Threads_Write_What_The_View_Renders_data();
+    void Test_Worker_Threads_Write_What_The_View_Renders();
+    void Test_Cancel_Keeps_The_Pages_Written_Before_It();
     void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data();
     void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image();
     void Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export();
@@ -57,6 +64,7 @@ private:
     void Show_Page(int page_id);
     QStringList Written_Files() const;
     int Marker_Count() const;
+    QList<int> Add_Listed_Pages(int count);
 };
 
 namespace {
@@ -106,6 +114,19 @@ int TPlotboardTest::Marker_Count() const
     return d_window->d_display_widget->scene()->items().size() - 1;
 }
 
+// Pages of different sizes and colours, each with a marker, in the list.
+QList<int> TPlotboardTest::Add_Listed_Pages(int count)
+{
+    QList<int> page_ids;
+    for (int index = 0; index < count; ++index) {
+        const int page_id = Add_Page(QSize(120 + 10 * index, 90), QColor::fromHsv(40 * index, 200, 200));
+        Add_Item(page_id, page_id, QPointF(30 + 5 * index, 40));
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+        page_ids << page_id;
+    }
+    return page_ids;
+}
+
 void TPlotboardTest::Test_Pages_Are_Written_In_List_Order_Under_One_Stamp()
 {
     // Told apart by their widths; listed 2, 1, 3 as after a drag in the list.
@@ -140,6 +161,8 @@ void TPlotboardTest::Test_Pages_Are_Written_In_List_Order_Under_One_Stamp()
     QCOMPARE(name_by_number.keys(), QList<int>({1, 2, 3}));
     QCOMPARE(name_by_number.values(), QStringList({"Page 2", "Page 1", "Page 3"}));
     QCOMPARE(width_by_number.values(), QList<int>({102, 101, 103}));
+    QCOMPARE(d_window->statusBar()->currentMessage(),
+             QStringLiteral("Exported 3 pages to %1").arg(QDir::toNativeSeparators(d_folder->path())));
 }
 
 void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name_data()
@@ -390,6 +413,71 @@ void TPlotboardTest::Test_Export_Command_Lists_The_Failed_Pages_In_One_Box()
     QCOMPARE(Written_Files().size(), 1);
 }
 
+void TPlotboardTest::Test_Worker_Threads_Write_What_The_View_Renders_data()
+{
+    QTest::addColumn<int>("threads");
+
+    // One thread makes every page wait for the one before; two, fewer than
+    // the pages, make some wait.
+    QTest::newRow("one worker thread") << 1;
+    QTest::newRow("two worker threads") << 2;
+    QTest::newRow("one per core") << QThread::idealThreadCount();
+}
+
+// The third of five pages cannot be written; the others are, each as the
+// view renders it, under its own running number.
+void TPlotboardTest::Test_Worker_Threads_Write_What_The_View_Renders()
+{
+    QFETCH(int, threads);
+    const QList<int> page_ids = Add_Listed_Pages(5);
+    const QString too_long(300, QChar('z'));
+    d_window->d_document.Rename_Page(page_ids.at(2), too_long);
+
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    const bool exported = d_window->Export_Images(d_folder->path(), page_ids);
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+
+    QVERIFY(!exported);
+    QCOMPARE(d_window->d_error_text, QStringLiteral("3. %1: File name too long").arg(too_long));
+    const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(files.size(), 4);
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = Exported_Name.match(file);
+        const int number = match.captured(3).toInt();
+        QVERIFY2(number != 3 && match.captured(1) == QStringLiteral("Page %1").arg(number), qPrintable(file));
+        Show_Page(page_ids.at(number - 1));
+        const QImage rendered = d_window->d_display_widget->Render_Page().toImage();
+        QCOMPARE(QImage(d_folder->filePath(file)).convertToFormat(rendered.format()), rendered);
+    }
+}
+
+// Cancelled once the first page is in its file; the pages handed to the
+// worker threads by then are written whole, and no page after them.
+void TPlotboardTest::Test_Cancel_Keeps_The_Pages_Written_Before_It()
+{
+    const QList<int> page_ids = Add_Listed_Pages(6);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    bool exported = false;
+    int other_dialogs = 0;
+    {
+        const TProgressCancel cancel([this]() { return !Written_Files().isEmpty(); });
+        exported = d_window->Export_Images(d_folder->path(), page_ids);
+        QVERIFY(cancel.Cancelled());
+        other_dialogs = cancel.Other_Dialogs();
+    }
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+
+    QVERIFY(exported);
+    QCOMPARE(other_dialogs, 0);
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Export cancelled"));
+    const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QVERIFY2(!files.isEmpty() && files.size() < page_ids.size(), qPrintable(files.join(QChar(' '))));
+    for (int index = 0; index < files.size(); ++index) {
+        QCOMPARE(Exported_Name.match(files.at(index)).captured(3).toInt(), index + 1);
+        QCOMPARE(QImage(d_folder->filePath(files.at(index))).width(), 120 + 10 * index);
+    }
+}
+
 void TPlotboardTest::Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export()
 {
     const int page_1 = d_window->d_data.Add_Page();
@@ -447,6 +535,8 @@ void TPlotboardTest::Test_Export_Command_Asks_For_The_Folder_And_Keeps_It()
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Written_Files().size(), 1);
     QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
+    QCOMPARE(d_window->statusBar()->currentMessage(),
+             QStringLiteral("Exported 1 page to %1").arg(QDir::toNativeSeparators(d_folder->path())));
 }
 
 void TPlotboardTest::Test_Cancelled_Folder_Dialog_Exports_Nothing()

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +24,7 @@
 #include "pagewidget.h"
 #include "pdflayout.h"
 #include "plotboard.h"
+#include "progresscancel.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
 #include "windowfixture.h"
@@ -44,6 +46,8 @@ private slots:
     void Test_Unwritable_File_Is_Reported_And_Leaves_No_File_data();
     void Test_Unwritable_File_Is_Reported_And_Leaves_No_File();
     void Test_Failed_Export_Keeps_The_Earlier_Report();
+    void Test_Cancelled_Export_Leaves_No_File_data();
+    void Test_Cancelled_Export_Leaves_No_File();
     void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
     void Test_Document_Information_Names_The_Report_data();
     void Test_Document_Information_Names_The_Report();
@@ -482,6 +486,45 @@ void TPlotboardTest::Test_Failed_Export_Keeps_The_Earlier_Report()
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({"report.pdf"}));
 }
 
+void TPlotboardTest::Test_Cancelled_Export_Leaves_No_File_data()
+{
+    QTest::addColumn<QByteArray>("earlier_report");
+
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("earlier report kept") << QByteArrayLiteral("earlier report");
+}
+
+void TPlotboardTest::Test_Cancelled_Export_Leaves_No_File()
+{
+    QFETCH(QByteArray, earlier_report);
+    Add_Three_Pages_Listed_2_1_3();
+    d_window->d_page_widget->Select_Page(1);
+    if (!earlier_report.isEmpty())
+        QVERIFY(Write_File(Pdf_Path(), earlier_report));
+
+    bool exported = true;
+    int other_dialogs = 0;
+    {
+        const TProgressCancel cancel;
+        exported = d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), TPdfOptions());
+        QVERIFY(cancel.Cancelled());
+        other_dialogs = cancel.Other_Dialogs();
+    }
+
+    QVERIFY(!exported);
+    QCOMPARE(other_dialogs, 0);
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Export cancelled"));
+    const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files, earlier_report.isEmpty() ? QStringList() : QStringList({"report.pdf"}));
+    if (!earlier_report.isEmpty()) {
+        QFile report(Pdf_Path());
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QCOMPARE(report.readAll(), earlier_report);
+    }
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(Marker_Count(), 1);
+}
+
 void TPlotboardTest::Test_Export_Without_Active_Page_Leaves_The_Placeholder()
 {
     Add_Three_Pages_Listed_2_1_3();
@@ -543,6 +586,7 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
     QCOMPARE(d_window->d_modified, modified);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
     QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(200, 300));
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Exported 2 pages to report.pdf"));
 }
 
 void TPlotboardTest::Test_Panel_Choices_Reach_The_Report()
