@@ -670,6 +670,11 @@ void TPlotboard::Show_Done(const QString& text)
     statusBar()->showMessage(text, shown_ms);
 }
 
+QString TPlotboard::Pages_Phrase(int count)
+{
+    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
 void TPlotboard::Help_About()
 {
     Run_Message_Box(QStringLiteral("Help - About"), QStringLiteral("Plotboard - Version 3.0"), QString(),

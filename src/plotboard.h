@@ -168,6 +168,8 @@ private:
     void Show_Error(const QString& text, const QString& informative_text);
     // What a finished flow did, in the status bar for a few seconds.
     void Show_Done(const QString& text);
+    // "1 page" or "12 pages", as those messages count pages.
+    static QString Pages_Phrase(int count);
     bool May_Discard_Changes();
 
     // Image import (plotboard_import.cpp). Only the first of the files may

@@ -30,11 +30,6 @@ struct TSaveResult
     std::vector<TBlockPlace> picture_places;
 };
 
-QString Pages_Phrase(int count)
-{
-    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
-}
-
 const QString no_memory_to_save = QStringLiteral("Not enough memory to save the document");
 
 // On a worker thread: the snapshot and the file are all it touches. The file

@@ -47,14 +47,6 @@ QString Image_File_Path(const QString& folder, const QString& name, const QStrin
     return path + name + QChar('-') + stamp + QString::number(number) + QStringLiteral(".png");
 }
 
-// What the status bar says once an export is done.
-QString Exported_Text(int pages, const QString& target)
-{
-    if (pages == 1)
-        return QStringLiteral("Exported 1 page to %1").arg(target);
-    return QStringLiteral("Exported %1 pages to %2").arg(pages).arg(target);
-}
-
 // The PDF's title: the first header line, else the document's file name.
 QString Report_Title(const TPdfOptions& options, const QString& document_file_name)
 {
@@ -152,7 +144,8 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
     d_display_widget->setUpdatesEnabled(true);
     const bool cancelled = index < page_ids.size();
     Show_Done(cancelled ? QStringLiteral("Export cancelled")
-                        : Exported_Text(writes.Written(), QDir::toNativeSeparators(folder)));
+                        : QStringLiteral("Exported %1 to %2")
+                              .arg(Pages_Phrase(writes.Written()), QDir::toNativeSeparators(folder)));
     if (cancelled || writes.Failures().isEmpty())
         return true;
     d_error_text = writes.Failures().join(QLatin1Char('\n'));
@@ -209,7 +202,8 @@ bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids
         d_display_widget->setUpdatesEnabled(true);
     }
     if (written)
-        Show_Done(Exported_Text(page_ids.size(), QFileInfo(file_name).fileName()));
+        Show_Done(
+            QStringLiteral("Exported %1 to %2").arg(Pages_Phrase(page_ids.size()), QFileInfo(file_name).fileName()));
     else if (cancelled)
         Show_Done(QStringLiteral("Export cancelled"));
     else

@@ -9,20 +9,18 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStatusBar>
-#include <QTimer>
 #include <QtTest>
 
 #include "document.h"
 #include "documentbytes.h"
 #include "documentfile.h"
-#include "flowprogress.h"
 #include "pagewidget.h"
 #include "picturework.h"
 #include "plotboard.h"
+#include "progresscancel.h"
 #include "windowfixture.h"
 #include "windowtest.h"
 
@@ -74,19 +72,6 @@ bool Read(const QString& file_name, TDocument& document)
     return file.open(QIODevice::ReadOnly) && TDocumentFile::Read(file, file_name, document, &past_settings, &error);
 }
 
-// Presses Cancel on the progress dialog as soon as it shows.
-void Cancel_Progress_When_Shown(QObject* context)
-{
-    auto* timer = new QTimer(context);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer]() {
-        if (auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
-            dialog->cancel();
-            timer->stop();
-        }
-    });
-    timer->start(1);
-}
-
 } // namespace
 
 class TPlotboardTest : public QObject, private TWindowFixture
@@ -112,7 +97,6 @@ void TPlotboardTest::init()
 
 void TPlotboardTest::cleanup()
 {
-    TFlowProgress::Set_Show_Delay(-1);
     Drop_Window_And_Folder();
 }
 
@@ -206,12 +190,12 @@ void TPlotboardTest::Test_Cancelled_Save_Leaves_The_File_And_The_Unsaved_Mark()
         d_window->d_page_widget->Add_Page_Entry(d_window->d_data.Add_Page(Noise(1500)));
     d_window->Set_Modified(true);
 
-    TFlowProgress::Set_Show_Delay(0);
-    Cancel_Progress_When_Shown(this);
+    const TProgressCancel cancel;
     d_window->File_Save();
+    QVERIFY(cancel.Cancelled());
+    QCOMPARE(cancel.Other_Dialogs(), 0);
     QCOMPARE(File_Bytes(file_name), before);
     QVERIFY(d_window->d_modified);
-    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Save cancelled"));
 }
 
@@ -227,13 +211,13 @@ void TPlotboardTest::Test_Cancelled_Open_Keeps_The_Window_Document()
     d_window->d_page_widget->Add_Page_Entry(page_id);
     d_window->d_data.Set_Page_Name(page_id, QStringLiteral("Mine"));
 
-    TFlowProgress::Set_Show_Delay(0);
-    Cancel_Progress_When_Shown(this);
+    const TProgressCancel cancel;
     QVERIFY(!d_window->Open_Document(file_name));
+    QVERIFY(cancel.Cancelled());
+    QCOMPARE(cancel.Other_Dialogs(), 0);
     QCOMPARE(d_window->d_data.Get_Page_Ids(), QList<int>({page_id}));
     QCOMPARE(d_window->d_data.Get_Page_Name(page_id), QStringLiteral("Mine"));
     QVERIFY(d_window->d_file_name.isEmpty());
-    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Open cancelled"));
 }
 
