@@ -22,6 +22,16 @@ QByteArray Encode(const QImage& picture)
     return bytes;
 }
 
+// The count of bytes, in blocks of a few MB.
+void Fill(QIODevice& file, qint64 count)
+{
+    constexpr qint64 block_size = 4 << 20;
+    const QByteArray block(static_cast<int>(block_size), 'x');
+    for (qint64 left = count; left > 0; left -= block_size)
+        TBenchFailure::Require(file.write(block.constData(), std::min(left, block_size)) > 0,
+                               QStringLiteral("baseline: cannot write the file"));
+}
+
 } // namespace
 
 std::vector<QByteArray> TFileBaselines::Encode_Png_In_Parallel(const std::vector<QImage>& pictures)
@@ -31,27 +41,18 @@ std::vector<QByteArray> TFileBaselines::Encode_Png_In_Parallel(const std::vector
 
 void TFileBaselines::Write_Bytes(const QString& file_name, qint64 count)
 {
-    constexpr qint64 block_size = 4 << 20;
-    const QByteArray block(static_cast<int>(block_size), 'x');
     QFile file(file_name);
     TBenchFailure::Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate),
                            QStringLiteral("baseline: cannot write ") + file_name);
-    for (qint64 left = count; left > 0; left -= block_size)
-        TBenchFailure::Require(file.write(block.constData(), std::min(left, block_size)) > 0,
-                               QStringLiteral("baseline: cannot write ") + file_name);
-    file.close();
+    Fill(file, count);
 }
 
 void TFileBaselines::Save_Bytes(const QString& file_name, qint64 count)
 {
-    constexpr qint64 block_size = 4 << 20;
-    const QByteArray block(static_cast<int>(block_size), 'x');
     QSaveFile file(file_name);
     TBenchFailure::Require(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered),
                            QStringLiteral("baseline: cannot write ") + file_name);
-    for (qint64 left = count; left > 0; left -= block_size)
-        TBenchFailure::Require(file.write(block.constData(), std::min(left, block_size)) > 0,
-                               QStringLiteral("baseline: cannot write ") + file_name);
+    Fill(file, count);
     TBenchFailure::Require(file.commit(), QStringLiteral("baseline: cannot commit ") + file_name);
 }
 
