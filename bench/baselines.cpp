@@ -1,6 +1,5 @@
 #include "baselines.h"
 
-#include <QBuffer>
 #include <QFuture>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -48,30 +47,6 @@ int Next_Block_Start(int value, int increment)
 }
 
 } // namespace
-
-std::vector<QByteArray> TBaselines::Encode_Png(const std::vector<QImage>& pictures)
-{
-    std::vector<QByteArray> encoded;
-    for (const QImage& picture : pictures) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        TBenchFailure::Require(picture.save(&buffer, "PNG"), QStringLiteral("baseline: PNG encoding failed"));
-        encoded.push_back(bytes);
-    }
-    return encoded;
-}
-
-std::vector<QImage> TBaselines::Decode_Png(const std::vector<QByteArray>& encoded)
-{
-    std::vector<QImage> pictures;
-    for (const QByteArray& bytes : encoded) {
-        QImage picture;
-        TBenchFailure::Require(picture.loadFromData(bytes), QStringLiteral("baseline: PNG decoding failed"));
-        pictures.push_back(picture);
-    }
-    return pictures;
-}
 
 void TBaselines::Draw_Into_Printer(const std::vector<QPixmap>& pictures, const QString& file_name,
                                    const TPdfOptions& options, bool lossless)

@@ -1,9 +1,9 @@
 #ifndef BASELINES_H
 #define BASELINES_H
 
-// TBaselines does the work that a flow cannot avoid, with Qt alone: encoding
-// and decoding the pictures, painting markers, drawing pictures into a PDF,
-// composing and saving page pictures, and setting item values in the model.
+// TBaselines does the work that a flow cannot avoid, with Qt alone: painting
+// markers, drawing pictures into a PDF, composing and saving page pictures,
+// and setting item values in the model.
 // Each flow's time is compared with the time of its baseline.
 
 #include <vector>
@@ -23,8 +23,6 @@ class TMarkerPainter;
 class TBaselines
 {
 public:
-    static std::vector<QByteArray> Encode_Png(const std::vector<QImage>& pictures);
-    static std::vector<QImage> Decode_Png(const std::vector<QByteArray>& encoded);
     // One PDF page per picture, each scaled smoothly into the report's picture
     // area at the report's resolution, as the PDF report needs its pixels;
     // lossless keeps the pictures' pixels exact (deflate) instead of letting
