@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
@@ -20,6 +21,8 @@ namespace {
 
 const char startup_window_flag[] = "--child-startup-window";
 const char startup_bare_flag[] = "--child-startup-bare";
+const char startup_timer_flag[] = "--child-startup-timer";
+const char startup_timer_tag[] = "startup-ms";
 const char peak_memory_flag[] = "--child-peak-memory";
 const char peak_memory_tag[] = "peak-memory";
 constexpr double kb_per_mb = 1024.0;
@@ -35,6 +38,13 @@ int TBenchChild::Run(int argc, char* argv[])
         return Run_Startup(argc, argv, true);
     if (std::strcmp(argv[1], startup_bare_flag) == 0)
         return Run_Startup(argc, argv, false);
+    if (std::strcmp(argv[1], startup_timer_flag) == 0 && argc > 2) {
+        if (std::strcmp(argv[2], startup_window_flag) == 0)
+            return Run_Startup_Timer(argc, argv, startup_window_flag);
+        if (std::strcmp(argv[2], startup_bare_flag) == 0)
+            return Run_Startup_Timer(argc, argv, startup_bare_flag);
+        return -1;
+    }
     if (std::strcmp(argv[1], peak_memory_flag) == 0 && argc > 2)
         return Run_Peak_Memory(argc, argv, QString::fromLocal8Bit(argv[2]));
     return -1;
@@ -52,6 +62,19 @@ int TBenchChild::Run_Startup(int argc, char* argv[], bool main_window)
     const int result = QApplication::exec();
     delete window;
     return result;
+}
+
+// The small process between the benchmark and the start-up child: it holds
+// no more than Qt's libraries, so that the child is forked from a process of
+// about the size a desktop launcher has.
+int TBenchChild::Run_Startup_Timer(int argc, char* argv[], const char* startup_flag)
+{
+    QCoreApplication application(argc, argv);
+    QElapsedTimer timer;
+    timer.start();
+    Run_Child(QCoreApplication::applicationFilePath(), {QString::fromLatin1(startup_flag)});
+    std::printf("%s %.3f\n", startup_timer_tag, timer.nsecsElapsed() / 1.0e6);
+    return 0;
 }
 
 int TBenchChild::Run_Peak_Memory(int argc, char* argv[], const QString& document)
@@ -89,10 +112,15 @@ qint64 TBenchChild::Peak_Resident_Kb()
 
 double TBenchChild::Startup_Ms(const QString& program, bool main_window)
 {
-    QElapsedTimer timer;
-    timer.start();
-    Run_Child(program, {QString::fromLatin1(main_window ? startup_window_flag : startup_bare_flag)});
-    return timer.nsecsElapsed() / 1.0e6;
+    const QString output =
+        Run_Child(program, {QString::fromLatin1(startup_timer_flag),
+                            QString::fromLatin1(main_window ? startup_window_flag : startup_bare_flag)});
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 2 && fields.at(0) == QLatin1String(startup_timer_tag))
+            return fields.at(1).toDouble();
+    }
+    throw TBenchFailure(QStringLiteral("the start-up timer reported nothing: ") + output);
 }
 
 TBenchChild::TPeakMemory TBenchChild::Peak_Memory(const QString& program, const QString& document)

@@ -6,6 +6,10 @@
 // and the peak resident memory of opening a document in a fresh process that
 // nothing else has touched. The benchmark re-executes itself with a flag that
 // names the child's job; the parent side starts the child and reads its result.
+// Start-up is timed from a small process of its own between the benchmark and
+// the child: forking from the benchmark, which by then holds the pictures of
+// every flow, would add the same large cost to both start-ups and hide part of
+// the difference between them.
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +33,7 @@ public:
 
 private:
     static int Run_Startup(int argc, char* argv[], bool main_window);
+    static int Run_Startup_Timer(int argc, char* argv[], const char* startup_flag);
     static int Run_Peak_Memory(int argc, char* argv[], const QString& document);
     static void Start_Like_The_Program();
     static qint64 Peak_Resident_Kb();
