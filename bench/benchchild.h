@@ -9,10 +9,13 @@
 // Start-up is timed from a small process of its own between the benchmark and
 // the child: forking from the benchmark, which by then holds the pictures of
 // every flow, would add the same large cost to both start-ups and hide part of
-// the difference between them.
+// the difference between them. It ends when the child reports its window
+// shown and the event loop idle; the child's exit is timed apart.
 
 #include <QString>
 #include <QStringList>
+
+class QProcess;
 
 class TBenchChild
 {
@@ -22,7 +25,12 @@ public:
     static int Run(int argc, char* argv[]);
 
     // Parent side.
-    static double Startup_Ms(const QString& program, bool main_window);
+    struct TStartup
+    {
+        double shown_ms = 0.0;
+        double ended_ms = 0.0;
+    };
+    static TStartup Startup(const QString& program, bool main_window);
     struct TPeakMemory
     {
         double before_open_mb = 0.0;
@@ -38,6 +46,7 @@ private:
     static void Start_Like_The_Program();
     static qint64 Peak_Resident_Kb();
     static QString Run_Child(const QString& program, const QStringList& arguments);
+    static void Require_Normal_End(QProcess& process, const QStringList& arguments);
 };
 
 #endif

@@ -418,13 +418,34 @@ void TBenchmark::Measure_Peak_Memory()
             .arg((peak - memory.before_open_mb) / memory.decoded_mb, 0, 'f', 2));
 }
 
+// Each start-up is timed until the child reports its window shown and the
+// event loop idle; a note gives the times until the child had ended, which
+// add the window's destruction and the process's exit.
 void TBenchmark::Measure_Startup()
 {
-    d_report.Print_Heading(QStringLiteral(
-        "8. Start-up to the shown main window, whole process; baseline: the same with a bare QMainWindow"));
-    const double flow = d_startup_timer.Median_Of([this]() { return TBenchChild::Startup_Ms(d_program, true); });
-    const double baseline = d_startup_timer.Median_Of([this]() { return TBenchChild::Startup_Ms(d_program, false); });
+    d_report.Print_Heading(QStringLiteral("8. Start-up to the shown main window, whole process started from a small "
+                                          "process; baseline: the same with a bare QMainWindow"));
+    // The timer runs the warm-ups first; their ends are left out.
+    const auto measure = [this](bool main_window, std::vector<double>& ended_ms) {
+        const double shown_ms = d_startup_timer.Median_Of([this, main_window, &ended_ms]() {
+            const TBenchChild::TStartup startup = TBenchChild::Startup(d_program, main_window);
+            ended_ms.push_back(startup.ended_ms);
+            return startup.shown_ms;
+        });
+        ended_ms.erase(ended_ms.begin(), ended_ms.begin() + d_sizes.warm_ups);
+        return shown_ms;
+    };
+    std::vector<double> flow_ended;
+    std::vector<double> baseline_ended;
+    const double flow = measure(true, flow_ended);
+    const double baseline = measure(false, baseline_ended);
     d_report.Add_Result(QStringLiteral("8 start-up"), flow, baseline, QStringLiteral("ms"));
+    const double flow_end = TBenchTimer::Median(flow_ended);
+    const double baseline_end = TBenchTimer::Median(baseline_ended);
+    d_report.Add_Note(QStringLiteral("8 until the child had ended: %1 ms, baseline %2 ms, ratio %3")
+                          .arg(flow_end, 0, 'f', 1)
+                          .arg(baseline_end, 0, 'f', 1)
+                          .arg(flow_end / baseline_end, 0, 'f', 2));
 }
 
 QString TBenchmark::Path(const QString& name) const
