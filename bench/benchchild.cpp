@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
@@ -20,6 +21,9 @@ namespace {
 
 const char startup_window_flag[] = "--child-startup-window";
 const char startup_bare_flag[] = "--child-startup-bare";
+const char startup_timer_flag[] = "--child-startup-timer";
+const char startup_timer_tag[] = "startup-ms";
+const char startup_shown_line[] = "shown\n";
 const char peak_memory_flag[] = "--child-peak-memory";
 const char peak_memory_tag[] = "peak-memory";
 constexpr double kb_per_mb = 1024.0;
@@ -35,13 +39,20 @@ int TBenchChild::Run(int argc, char* argv[])
         return Run_Startup(argc, argv, true);
     if (std::strcmp(argv[1], startup_bare_flag) == 0)
         return Run_Startup(argc, argv, false);
+    if (std::strcmp(argv[1], startup_timer_flag) == 0 && argc > 2) {
+        if (std::strcmp(argv[2], startup_window_flag) == 0)
+            return Run_Startup_Timer(argc, argv, startup_window_flag);
+        if (std::strcmp(argv[2], startup_bare_flag) == 0)
+            return Run_Startup_Timer(argc, argv, startup_bare_flag);
+        return -1;
+    }
     if (std::strcmp(argv[1], peak_memory_flag) == 0 && argc > 2)
         return Run_Peak_Memory(argc, argv, QString::fromLocal8Bit(argv[2]));
     return -1;
 }
 
-// The window is shown and the process ends at the event loop's first turn,
-// as soon as the window could be seen.
+// The window is shown, and once the event loop has turned and painted it,
+// the child tells the timer so and ends.
 int TBenchChild::Run_Startup(int argc, char* argv[], bool main_window)
 {
     QApplication application(argc, argv);
@@ -50,8 +61,35 @@ int TBenchChild::Run_Startup(int argc, char* argv[], bool main_window)
     window->show();
     QTimer::singleShot(0, &application, &QApplication::quit);
     const int result = QApplication::exec();
+    std::fputs(startup_shown_line, stdout);
+    std::fflush(stdout);
     delete window;
     return result;
+}
+
+// The small process between the benchmark and the start-up child: it holds
+// no more than Qt's libraries, so that the child is forked from a process of
+// about the size a desktop launcher has. It prints the time until the child
+// reported its window shown and the time until the child ended.
+int TBenchChild::Run_Startup_Timer(int argc, char* argv[], const char* startup_flag)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = {QString::fromLatin1(startup_flag)};
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    // Waits for the line, or for the child's end without one.
+    while (!process.canReadLine() && process.waitForReadyRead(-1)) {
+    }
+    const double shown_ms = timer.nsecsElapsed() / 1.0e6;
+    TBenchFailure::Require(process.readLine() == startup_shown_line,
+                           QStringLiteral("the start-up child did not report its window shown"));
+    Require_Normal_End(process, arguments);
+    const double ended_ms = timer.nsecsElapsed() / 1.0e6;
+    std::printf("%s %.3f %.3f\n", startup_timer_tag, shown_ms, ended_ms);
+    return 0;
 }
 
 int TBenchChild::Run_Peak_Memory(int argc, char* argv[], const QString& document)
@@ -88,12 +126,21 @@ qint64 TBenchChild::Peak_Resident_Kb()
     throw TBenchFailure(QStringLiteral("no VmHWM in /proc/self/status"));
 }
 
-double TBenchChild::Startup_Ms(const QString& program, bool main_window)
+TBenchChild::TStartup TBenchChild::Startup(const QString& program, bool main_window)
 {
-    QElapsedTimer timer;
-    timer.start();
-    Run_Child(program, {QString::fromLatin1(main_window ? startup_window_flag : startup_bare_flag)});
-    return timer.nsecsElapsed() / 1.0e6;
+    const QString output =
+        Run_Child(program, {QString::fromLatin1(startup_timer_flag),
+                            QString::fromLatin1(main_window ? startup_window_flag : startup_bare_flag)});
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 3 && fields.at(0) == QLatin1String(startup_timer_tag)) {
+            TStartup startup;
+            startup.shown_ms = fields.at(1).toDouble();
+            startup.ended_ms = fields.at(2).toDouble();
+            return startup;
+        }
+    }
+    throw TBenchFailure(QStringLiteral("the start-up timer reported nothing: ") + output);
 }
 
 TBenchChild::TPeakMemory TBenchChild::Peak_Memory(const QString& program, const QString& document)
@@ -119,8 +166,13 @@ QString TBenchChild::Run_Child(const QString& program, const QStringList& argume
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
+    Require_Normal_End(process, arguments);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+void TBenchChild::Require_Normal_End(QProcess& process, const QStringList& arguments)
+{
     TBenchFailure::Require(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
                                && process.exitCode() == 0,
                            QStringLiteral("child %1 failed").arg(arguments.join(QLatin1Char(' '))));
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
 }

@@ -6,9 +6,16 @@
 // and the peak resident memory of opening a document in a fresh process that
 // nothing else has touched. The benchmark re-executes itself with a flag that
 // names the child's job; the parent side starts the child and reads its result.
+// Start-up is timed from a small process of its own between the benchmark and
+// the child: forking from the benchmark, which by then holds the pictures of
+// every flow, would add the same large cost to both start-ups and hide part of
+// the difference between them. It ends when the child reports its window
+// shown and the event loop idle; the child's exit is timed apart.
 
 #include <QString>
 #include <QStringList>
+
+class QProcess;
 
 class TBenchChild
 {
@@ -18,7 +25,12 @@ public:
     static int Run(int argc, char* argv[]);
 
     // Parent side.
-    static double Startup_Ms(const QString& program, bool main_window);
+    struct TStartup
+    {
+        double shown_ms = 0.0;
+        double ended_ms = 0.0;
+    };
+    static TStartup Startup(const QString& program, bool main_window);
     struct TPeakMemory
     {
         double before_open_mb = 0.0;
@@ -29,10 +41,12 @@ public:
 
 private:
     static int Run_Startup(int argc, char* argv[], bool main_window);
+    static int Run_Startup_Timer(int argc, char* argv[], const char* startup_flag);
     static int Run_Peak_Memory(int argc, char* argv[], const QString& document);
     static void Start_Like_The_Program();
     static qint64 Peak_Resident_Kb();
     static QString Run_Child(const QString& program, const QStringList& arguments);
+    static void Require_Normal_End(QProcess& process, const QStringList& arguments);
 };
 
 #endif

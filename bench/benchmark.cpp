@@ -452,13 +452,41 @@ void TBenchmark::Measure_Peak_Memory()
             .arg((peak - memory.before_open_mb) / memory.decoded_mb, 0, 'f', 2));
 }
 
+// Each start-up is timed until the child reports its window shown and the
+// event loop idle; a note gives the times until the child had ended, which
+// add the window's destruction and the process's exit. Every run starts the
+// window and then the bare window, so that a change in the load of the shared
+// machine reaches both alike; the median of the runs' own ratios is noted.
 void TBenchmark::Measure_Startup()
 {
-    d_report.Print_Heading(QStringLiteral(
-        "8. Start-up to the shown main window, whole process; baseline: the same with a bare QMainWindow"));
-    const double flow = d_startup_timer.Median_Of([this]() { return TBenchChild::Startup_Ms(d_program, true); });
-    const double baseline = d_startup_timer.Median_Of([this]() { return TBenchChild::Startup_Ms(d_program, false); });
-    d_report.Add_Result(QStringLiteral("8 start-up"), flow, baseline, QStringLiteral("ms"));
+    d_report.Print_Heading(QStringLiteral("8. Start-up to the shown main window, whole process started from a small "
+                                          "process; baseline: the same with a bare QMainWindow"));
+    std::vector<TBenchChild::TStartup> flow_runs;
+    std::vector<TBenchChild::TStartup> baseline_runs;
+    const double run_ratio = d_startup_timer.Median_Of([this, &flow_runs, &baseline_runs]() {
+        flow_runs.push_back(TBenchChild::Startup(d_program, true));
+        baseline_runs.push_back(TBenchChild::Startup(d_program, false));
+        return flow_runs.back().shown_ms / baseline_runs.back().shown_ms;
+    });
+    // The timer runs the warm-ups first; they are left out.
+    flow_runs.erase(flow_runs.begin(), flow_runs.begin() + d_sizes.warm_ups);
+    baseline_runs.erase(baseline_runs.begin(), baseline_runs.begin() + d_sizes.warm_ups);
+    const auto median = [](const std::vector<TBenchChild::TStartup>& runs, double TBenchChild::TStartup::*time) {
+        std::vector<double> times;
+        for (const TBenchChild::TStartup& run : runs)
+            times.push_back(run.*time);
+        return TBenchTimer::Median(times);
+    };
+    d_report.Add_Result(QStringLiteral("8 start-up"), median(flow_runs, &TBenchChild::TStartup::shown_ms),
+                        median(baseline_runs, &TBenchChild::TStartup::shown_ms), QStringLiteral("ms"));
+    const double flow_end = median(flow_runs, &TBenchChild::TStartup::ended_ms);
+    const double baseline_end = median(baseline_runs, &TBenchChild::TStartup::ended_ms);
+    d_report.Add_Note(QStringLiteral("8 median of the runs' own ratios %1; until the child had ended: %2 ms, "
+                                     "baseline %3 ms, ratio %4")
+                          .arg(run_ratio, 0, 'f', 2)
+                          .arg(flow_end, 0, 'f', 1)
+                          .arg(baseline_end, 0, 'f', 1)
+                          .arg(flow_end / baseline_end, 0, 'f', 2));
 }
 
 QString TBenchmark::Path(const QString& name) const

@@ -169,23 +169,28 @@ QString TReadGrowth::Write_Document(const QString& name, const std::vector<QByte
 }
 
 // The exponent k of time ~ size^k between neighbouring sizes and over the
-// whole range; 1 is proportional growth, 2 quadratic.
+// whole range; 1 is proportional growth, 2 quadratic. The verdict is the
+// step between the two largest sizes, where fixed costs weigh least and a
+// cost that grows faster than the size shows most.
 void TReadGrowth::Note_Exponents(const QString& flow, const std::vector<int>& sizes, const std::vector<double>& times,
                                  const std::vector<double>& baseline_times)
 {
     QStringList steps;
     for (std::size_t index = 1; index < sizes.size(); ++index) {
-        steps << QStringLiteral("%1 from %2 to %3")
+        steps << QStringLiteral("%1 (baseline %2) from %3 to %4")
                      .arg(Exponent(times[index - 1], times[index], sizes[index - 1], sizes[index]), 0, 'f', 2)
+                     .arg(Exponent(baseline_times[index - 1], baseline_times[index], sizes[index - 1], sizes[index]), 0,
+                          'f', 2)
                      .arg(sizes[index - 1])
                      .arg(sizes[index]);
     }
+    const std::size_t last = sizes.size() - 1;
     const double overall = Exponent(times.front(), times.back(), sizes.front(), sizes.back());
-    const double baseline = Exponent(baseline_times.front(), baseline_times.back(), sizes.front(), sizes.back());
-    d_report.Add_Note(QStringLiteral("%1 growth exponent %2; overall %3 (baseline %4): %5")
+    const double largest = Exponent(times[last - 1], times[last], sizes[last - 1], sizes[last]);
+    d_report.Add_Note(QStringLiteral("%1 growth exponent %2; overall %3; between the two largest sizes %4: %5")
                           .arg(flow, steps.join(QStringLiteral(", ")))
                           .arg(overall, 0, 'f', 2)
-                          .arg(baseline, 0, 'f', 2)
-                          .arg(overall <= exponent_goal ? QStringLiteral("at most %1, linear").arg(exponent_goal)
+                          .arg(largest, 0, 'f', 2)
+                          .arg(largest <= exponent_goal ? QStringLiteral("at most %1, linear").arg(exponent_goal)
                                                         : QStringLiteral("above %1").arg(exponent_goal)));
 }

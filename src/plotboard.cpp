@@ -152,7 +152,6 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
     setIconSize(QSize(32, 32));
     Open_Settings_File();
     Restore_Window_Geometry();
-    d_message_box = new TMessageBox(this);
     Create_Actions();
     Create_History();
     Create_Menus_And_Tool_Bar();
@@ -628,12 +627,15 @@ void TPlotboard::Open_Recent_File(const QString& file_name)
         Open_Document(file_name);
 }
 
-// The box is reused, so every piece of its content is set afresh, the
-// detailed text too: an earlier error's detail must not show in a question.
+// The box is made when the first message comes, not with the window, and
+// then reused, so every piece of its content is set afresh, the detailed
+// text too: an earlier error's detail must not show in a question.
 int TPlotboard::Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
                                 QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton default_button)
 {
+    if (!d_message_box)
+        d_message_box = new TMessageBox(this);
     d_message_box->Set_Text(text);
     d_message_box->Set_Informative_Text(informative_text);
     d_message_box->setDetailedText(detailed_text);
