@@ -164,6 +164,10 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_track_selected(true)
 {
     setScene(d_scene);
+    // A renumbering changes every marker at once; the default minimal update
+    // joins their thousands of small rectangles into one region, one by one,
+    // which took longer than repainting the whole view.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setDragMode(QGraphicsView::NoDrag);
     d_background_item = d_scene->addPixmap(QPixmap(QStringLiteral(":/images/background_default.png")));
     d_background_item->setTransformationMode(Qt::SmoothTransformation);
