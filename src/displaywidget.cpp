@@ -164,11 +164,15 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_track_selected(true)
 {
     setScene(d_scene);
+    // A renumbering changes every marker at once; the default minimal update
+    // joins their thousands of small rectangles into one region, one by one,
+    // which took longer than repainting the whole view.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setDragMode(QGraphicsView::NoDrag);
     d_background_item = d_scene->addPixmap(QPixmap(QStringLiteral(":/images/background_default.png")));
     d_background_item->setTransformationMode(Qt::SmoothTransformation);
     d_background_item->setZValue(0);
-    d_blank_pixmap = Create_Blank_Pixmap();
+    Create_Ground_Pixmaps();
 }
 
 // The scene is a child of the view and takes the background and the markers
@@ -381,7 +385,7 @@ void TDisplayWidget::Set_Label_Size(const QSize& label_size, int font_size)
 {
     d_font_size = font_size;
     d_label_size = label_size + QSize(5, 5);
-    d_blank_pixmap = Create_Blank_Pixmap();
+    Create_Ground_Pixmaps();
     for (TMarkerItem* item : d_items) {
         Redraw_Item(item);
         item->setPos(Corner_Of(item->data(Key_Position).toPointF()));
@@ -401,7 +405,6 @@ QColor TDisplayWidget::Get_Label_Color() const
 void TDisplayWidget::Set_Label_Color(const QColor& color)
 {
     d_label_color = color;
-    d_blank_pixmap = Create_Blank_Pixmap();
     Redraw_All_Items();
 }
 
@@ -657,19 +660,13 @@ void TDisplayWidget::showEvent(QShowEvent* event)
 
 QPixmap TDisplayWidget::Create_Item_Pixmap(const QString& text, int border_type, bool selected) const
 {
-    const QBrush ground_brush = Ground_Brush();
-    const QPen outline_pen(QBrush(d_label_color), 2);
-    QPixmap picture = d_blank_pixmap;
+    QPixmap picture = selected ? d_selected_ground_pixmap : d_ground_pixmap;
     QPainter painter(&picture);
-    painter.setBrush(ground_brush);
     painter.setFont(QFont(QStringLiteral("Arial"), d_font_size, QFont::Bold, false));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(picture.rect(), ground_brush);
     painter.translate(d_label_size.width() / 2, d_label_size.height() / 2);
-    if (selected)
-        Draw_Selection_Box(painter, d_label_size);
-    painter.setPen(outline_pen);
-    painter.setBrush(ground_brush);
+    painter.setPen(QPen(QBrush(d_label_color), 2));
+    painter.setBrush(Ground_Brush());
     Draw_Outline(painter, border_type, d_label_size);
     const QString shown_text = Fit_Text(painter, text, d_label_size.width() - 5);
     painter.drawText(Text_Box(border_type, d_label_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);
@@ -691,11 +688,29 @@ QPixmap TDisplayWidget::Create_Marker_Pixmap(int value, const QString& text, int
     return Create_Item_Pixmap(text, border_type, selected);
 }
 
-QPixmap TDisplayWidget::Create_Blank_Pixmap() const
+// What every marker picture of the size starts with, whatever its colour: the
+// ground and, for a selected marker, the selection box over it. Painted once
+// per size rather than for each marker, the box alone made a selected marker
+// a quarter dearer to paint.
+QPixmap TDisplayWidget::Create_Ground_Pixmap(bool selected) const
 {
     QImage blank(d_label_size, QImage::Format_ARGB32);
     blank.fill(Qt::transparent);
-    return QPixmap::fromImage(blank);
+    QPixmap picture = QPixmap::fromImage(blank);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(picture.rect(), Ground_Brush());
+    painter.translate(d_label_size.width() / 2, d_label_size.height() / 2);
+    if (selected)
+        Draw_Selection_Box(painter, d_label_size);
+    painter.end();
+    return picture;
+}
+
+void TDisplayWidget::Create_Ground_Pixmaps()
+{
+    d_ground_pixmap = Create_Ground_Pixmap(false);
+    d_selected_ground_pixmap = Create_Ground_Pixmap(true);
 }
 
 // Takes everything the picture depends on from the marker and the view; the

@@ -134,7 +134,8 @@ private:
     QPixmap Create_Item_Pixmap(const QString& text, int border_type, bool selected) const;
     QPixmap Create_Item_Pixmap(int value, int border_type, bool selected) const;
     QPixmap Create_Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const;
-    QPixmap Create_Blank_Pixmap() const;
+    QPixmap Create_Ground_Pixmap(bool selected) const;
+    void Create_Ground_Pixmaps();
     QRectF Page_Rect() const;
     void Update_Caption(TMarkerItem* item) const;
     void Redraw_Item(TMarkerItem* item);
@@ -156,7 +157,8 @@ private:
     QGraphicsItem* d_grabbed_item;
     QSize d_label_size;
     int d_font_size;
-    QPixmap d_blank_pixmap;
+    QPixmap d_ground_pixmap;
+    QPixmap d_selected_ground_pixmap;
     std::vector<TMarkerItem*> d_items;
     // The same markers by id, for the lookups; d_items keeps their order.
     std::unordered_map<int, TMarkerItem*> d_items_by_id;

@@ -356,12 +356,20 @@ void TLabelWidget::Connect_Controls()
             &TLabelWidget::Border_Type_Changed);
 }
 
+// A field is set only when it shows something else: setting a line edit
+// redraws it even to the same text, which a move of the item would cost.
 void TLabelWidget::Show_Single_Entry(const QListWidgetItem* entry)
 {
-    d_value_edit->setText(QString::number(entry->data(Role_Value).toInt()));
-    d_text_edit->setText(entry->data(Role_Text).toString());
+    Show_Text(d_value_edit, QString::number(entry->data(Role_Value).toInt()));
+    Show_Text(d_text_edit, entry->data(Role_Text).toString());
     d_text_edit->setEnabled(true);
     Set_Border_Type(entry->data(Role_Border).toInt());
+}
+
+void TLabelWidget::Show_Text(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
 }
 
 // Each role is set only when it changes: every change is a signal the list

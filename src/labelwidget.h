@@ -66,6 +66,7 @@ private:
     void Fill_Border_Combo();
     void Connect_Controls();
     void Show_Single_Entry(const QListWidgetItem* entry);
+    static void Show_Text(QLineEdit* edit, const QString& text);
     void Show_Item(QListWidgetItem* entry, const TDataItem& item) const;
     void Apply_Border_Type(int border_type);
     QListWidgetItem* Find_Entry(int item_id) const;

@@ -116,10 +116,14 @@ bool TPlotboard::Is_Selection(std::vector<int> item_ids) const
 }
 
 // A change on another page is kept for the end of the step, which shows that
-// page afresh when the step touched no other.
+// page afresh when the step touched no other. The step selects its items on
+// the page it ends on, so only that page's items are noted: a first change on
+// the shown page drops those noted on another page before.
 bool TPlotboard::Is_Shown_Page(int page_id)
 {
     if (d_data.Get_Active_Page_Id() == page_id) {
+        if (!d_step_on_shown_page)
+            d_step_items.clear();
         d_step_on_shown_page = true;
         return true;
     }
@@ -130,9 +134,12 @@ bool TPlotboard::Is_Shown_Page(int page_id)
 
 void TPlotboard::Show_Item_Added(int page_id, int item_id)
 {
-    d_step_items.push_back(item_id);
-    if (!Is_Shown_Page(page_id))
+    if (!Is_Shown_Page(page_id)) {
+        if (!d_step_on_shown_page && page_id == d_step_page_id)
+            d_step_items.push_back(item_id);
         return;
+    }
+    d_step_items.push_back(item_id);
     const TDataItem item = d_document.Get_Item(page_id, item_id);
     // A new item's marker is made first, where the view puts new markers.
     if (!d_display_widget->Contains_Item(item_id))
@@ -151,9 +158,12 @@ void TPlotboard::Show_Item_Removed(int page_id, int item_id)
 
 void TPlotboard::Show_Item_Changed(int page_id, int item_id)
 {
-    d_step_items.push_back(item_id);
-    if (!Is_Shown_Page(page_id))
+    if (!Is_Shown_Page(page_id)) {
+        if (!d_step_on_shown_page && page_id == d_step_page_id)
+            d_step_items.push_back(item_id);
         return;
+    }
+    d_step_items.push_back(item_id);
     const TDataItem item = d_document.Get_Item(page_id, item_id);
     d_display_widget->Update_Item(item.id, item.value, item.text, item.border_type, item.position);
     d_label_widget->Update_Item_Entry(item);

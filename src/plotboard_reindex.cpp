@@ -4,10 +4,13 @@
 #include <limits>
 #include <vector>
 
+#include <QList>
+#include <QString>
 #include <QUndoCommand>
 #include <QtGlobal>
 
 #include "commands.h"
+#include "flowprogress.h"
 #include "plotboard.h"
 #include "reindexdialog.h"
 
@@ -68,6 +71,18 @@ qint64 Renumber_Page(TDocument& document, int page_id, qint64 first_value, bool 
     return next_value;
 }
 
+QString Counted(qint64 count, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+QString Done_Text(qint64 items, int pages)
+{
+    return QStringLiteral("Renumbered %1 on %2")
+        .arg(Counted(items, QStringLiteral("item"), QStringLiteral("items")),
+             Counted(pages, QStringLiteral("page"), QStringLiteral("pages")));
+}
+
 } // namespace
 
 void TPlotboard::Edit_Reindex()
@@ -82,16 +97,25 @@ void TPlotboard::Edit_Reindex()
     const int scope = d_reindex_dialog->Get_Scope();
     if (scope != Scope_All_Pages && active_page_id < 0)
         return;
+    const QList<int> page_ids = scope == Scope_All_Pages ? d_data.Get_Page_Ids() : QList<int>{active_page_id};
+    // The renumbering is collected page by page and changes the document
+    // only once complete, in one step: a cancel leaves every page as it was.
+    TFlowProgress progress(this, QStringLiteral("Renumbering items..."), page_ids.size());
     auto* renumbering = new QUndoCommand(QStringLiteral("Renumber Items"));
+    // Each page starts where the one before ended, raised by the increment
+    // code, also after an empty page and after the last.
+    const int increment = scope == Scope_All_Pages ? d_reindex_dialog->Get_Increment() : 0;
     qint64 next_value = first_value;
-    if (scope == Scope_All_Pages) {
-        // Each page starts where the one before ended, raised by the
-        // increment code, also after an empty page and after the last.
-        const int increment = d_reindex_dialog->Get_Increment();
-        for (const int page_id : d_data.Get_Page_Ids())
-            next_value = Next_Page_Start(Renumber_Page(d_document, page_id, next_value, false, renumbering), increment);
-    } else {
-        next_value = Renumber_Page(d_document, active_page_id, first_value, scope == Scope_Selected_Items, renumbering);
+    qint64 numbered = 0;
+    for (int index = 0; index < page_ids.size(); ++index) {
+        const qint64 page_end =
+            Renumber_Page(d_document, page_ids.at(index), next_value, scope == Scope_Selected_Items, renumbering);
+        numbered += page_end - next_value;
+        next_value = scope == Scope_All_Pages ? Next_Page_Start(page_end, increment) : page_end;
+        if (!progress.Step(index + 1)) {
+            delete renumbering;
+            return;
+        }
     }
 
     // Numbering continues after the renumbered items, also when no value
@@ -101,9 +125,10 @@ void TPlotboard::Edit_Reindex()
         delete renumbering;
         if (active_page_id >= 0)
             d_document.Set_Next_Value(continued_value);
-        return;
+    } else {
+        if (active_page_id >= 0)
+            new TNextValueCommand(&d_document, continued_value, renumbering);
+        Push(renumbering);
     }
-    if (active_page_id >= 0)
-        new TNextValueCommand(&d_document, continued_value, renumbering);
-    Push(renumbering);
+    Show_Done(Done_Text(numbered, page_ids.size()));
 }

@@ -5,9 +5,13 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "flowprogress.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -27,6 +31,9 @@ private slots:
     void Test_Renumbering_Gives_Consecutive_Values_data();
     void Test_Renumbering_Gives_Consecutive_Values();
     void Test_Cancel_Changes_Nothing();
+    void Test_Status_Bar_Tells_What_Was_Renumbered_data();
+    void Test_Status_Bar_Tells_What_Was_Renumbered();
+    void Test_Cancelled_Progress_Leaves_Every_Page_As_It_Was();
 
 private:
     QList<int> Add_Pages(const QList<int>& item_counts);
@@ -224,6 +231,88 @@ void TPlotboardTest::Test_Cancel_Changes_Nothing()
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Values_In_Model_Order(), QList<int>({1000, 1001, 1002}));
     QCOMPARE(d_window->d_label_widget->d_next_value, Next_Value_Before);
+    QVERIFY(!d_window->d_modified);
+}
+
+void TPlotboardTest::Test_Status_Bar_Tells_What_Was_Renumbered_data()
+{
+    QTest::addColumn<QList<int>>("item_counts");
+    QTest::addColumn<QList<int>>("selected_items");
+    QTest::addColumn<QString>("scope");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("all pages") << QList<int>{3, 0, 2} << QList<int>() << "All Pages, All Label Items"
+                               << "Renumbered 5 items on 3 pages";
+    QTest::newRow("the current page") << QList<int>{1, 4} << QList<int>() << "Current Page, All Label Items"
+                                      << "Renumbered 1 item on 1 page";
+    QTest::newRow("selected items") << QList<int>{4} << QList<int>{1, 3} << "Current Page, Selected Label Items"
+                                    << "Renumbered 2 items on 1 page";
+    // Values that stay as they were are renumbered all the same.
+    QTest::newRow("no value changes") << QList<int>{2} << QList<int>() << "Current Page, All Label Items"
+                                      << "Renumbered 2 items on 1 page";
+}
+
+void TPlotboardTest::Test_Status_Bar_Tells_What_Was_Renumbered()
+{
+    QFETCH(QList<int>, item_counts);
+    QFETCH(QList<int>, selected_items);
+    QFETCH(QString, scope);
+    QFETCH(QString, message);
+
+    const QList<int> page_ids = Add_Pages(item_counts);
+    for (const int page_id : page_ids)
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_page_widget->Select_Page(page_ids.first());
+    for (const int index : selected_items)
+        d_window->d_data.Set_Item_Selected(d_window->d_data.Get_Item(index).id, true);
+    d_window->d_action_reindex->setEnabled(true);
+    const QString first_value = QTest::currentDataTag() == QByteArray("no value changes") ? "1000" : "1";
+
+    TModalScript script;
+    script.Answer_Dialog<TReindexDialog>(Apply_Reindex(first_value, QStringLiteral("Next 1X"), scope));
+    d_window->d_action_reindex->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(d_window->statusBar()->currentMessage(), message);
+}
+
+// The progress dialog shows at once and is cancelled on the first page it
+// reports; the renumbering of the pages collected so far is dropped.
+void TPlotboardTest::Test_Cancelled_Progress_Leaves_Every_Page_As_It_Was()
+{
+    const QList<int> page_ids = Add_Pages({2, 2, 2, 2});
+    for (const int page_id : page_ids)
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_page_widget->Select_Page(page_ids.first());
+    d_window->d_action_reindex->setEnabled(true);
+    d_window->d_modified = false;
+    const QList<int> values_before = Values_In_Model_Order();
+    TFlowProgress::Set_Show_Delay(0);
+
+    bool cancelled = false;
+    QElapsedTimer waited;
+    waited.start();
+    std::function<void()> cancel_progress = [&]() {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (progress && progress->isVisible()) {
+            progress->cancel();
+            cancelled = true;
+        } else if (waited.elapsed() < 5000) {
+            QTimer::singleShot(0, cancel_progress);
+        }
+    };
+    QTimer::singleShot(0, cancel_progress);
+    TModalScript script;
+    script.Answer_Dialog<TReindexDialog>(
+        Apply_Reindex(QStringLiteral("1"), QStringLiteral("Next 1X"), QStringLiteral("All Pages, All Label Items")));
+    d_window->d_action_reindex->trigger();
+    TFlowProgress::Set_Show_Delay(-1);
+
+    QVERIFY(cancelled);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(Values_In_Model_Order(), values_before);
+    QCOMPARE(Marker_Values(), QList<int>({1000, 1001}));
+    QVERIFY(!d_window->d_undo_stack->canUndo());
     QVERIFY(!d_window->d_modified);
 }
 

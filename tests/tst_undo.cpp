@@ -50,6 +50,7 @@ private slots:
     void Test_Undoing_Back_To_The_Saved_State_Leaves_Nothing_To_Save();
     void Test_New_And_Open_Start_An_Empty_History();
     void Test_Undo_Shows_The_Page_Of_The_Step();
+    void Test_Undo_Of_A_Step_On_Several_Pages_Selects_The_Shown_Page_Items();
     void Test_Undo_Keys_Work_Outside_A_Text_Field_Being_Edited();
     void Test_Key_Moves_Merge_Until_The_Selection_Changes();
 
@@ -431,6 +432,27 @@ void TPlotboardTest::Test_Undo_Shows_The_Page_Of_The_Step()
 
     QCOMPARE(window.d_data.Get_Active_Page_Id(), first);
     QCOMPARE(window.d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[0], ids[2]}));
+    Verify_Shown_As_The_Document();
+}
+
+// A step that also changed the shown page stays on it and selects its items
+// there, none of the other pages'.
+void TPlotboardTest::Test_Undo_Of_A_Step_On_Several_Pages_Selects_The_Shown_Page_Items()
+{
+    TPlotboard& window = *d_window;
+    const int second = Page_Id(1);
+    window.d_page_widget->Select_Page(second);
+    Renumber(window, QStringLiteral("100"), QStringLiteral("All Pages, All Label Items"));
+    Select_Items(window, {});
+
+    window.d_action_undo->trigger();
+
+    QCOMPARE(window.d_data.Get_Active_Page_Id(), second);
+    QCOMPARE(window.d_label_widget->Get_Selected_Item_Ids(), Item_Ids(second));
+    Verify_Shown_As_The_Document();
+    Select_Items(window, {});
+    window.d_action_redo->trigger();
+    QCOMPARE(window.d_label_widget->Get_Selected_Item_Ids(), Item_Ids(second));
     Verify_Shown_As_The_Document();
 }
 
