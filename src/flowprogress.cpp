@@ -17,17 +17,13 @@ constexpr int event_wait_ms = 30;
 
 } // namespace
 
-TFlowProgress::TFlowProgress(QWidget* window, const QString& label, int steps) : d_window(window)
+TFlowProgress::TFlowProgress(QWidget* window, const QString& label, int steps)
+    : d_window(window),
+      d_label(label),
+      d_steps(steps)
 {
     d_clock.start();
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    d_dialog = new QProgressDialog(label, QStringLiteral("Cancel"), 0, steps, window);
-    d_dialog->setWindowModality(Qt::WindowModal);
-    d_dialog->setAutoClose(false);
-    d_dialog->setAutoReset(false);
-    // The dialog shows when this class says so, not by its own estimate.
-    d_dialog->setMinimumDuration(std::numeric_limits<int>::max());
-    d_dialog->hide();
 }
 
 TFlowProgress::~TFlowProgress()
@@ -55,12 +51,14 @@ const std::atomic<bool>& TFlowProgress::Cancel_Flag() const
 
 void TFlowProgress::Set_Step_Count(int steps)
 {
+    d_steps = steps;
     if (d_dialog)
         d_dialog->setMaximum(steps);
 }
 
 void TFlowProgress::Set_Steps_Done(int done)
 {
+    d_done = done;
     if (d_dialog)
         d_dialog->setValue(done);
 }
@@ -77,8 +75,17 @@ int TFlowProgress::Show_Delay()
 
 void TFlowProgress::Show_When_Due()
 {
-    if (!d_dialog || d_dialog->isVisible() || show_delay_ms < 0 || d_clock.elapsed() < show_delay_ms)
+    if (d_dialog || show_delay_ms < 0 || d_clock.elapsed() < show_delay_ms)
         return;
+    // Made only when due: most flows end before, and a dialog costs more to
+    // build than a short flow takes.
+    d_dialog = new QProgressDialog(d_label, QStringLiteral("Cancel"), 0, d_steps, d_window);
+    d_dialog->setWindowModality(Qt::WindowModal);
+    d_dialog->setAutoClose(false);
+    d_dialog->setAutoReset(false);
+    // The dialog shows when this class says so, not by its own estimate.
+    d_dialog->setMinimumDuration(std::numeric_limits<int>::max());
+    d_dialog->setValue(d_done);
     d_dialog->show();
 }
 

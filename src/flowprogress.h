@@ -64,6 +64,9 @@ private:
 
     QPointer<QProgressDialog> d_dialog;
     QWidget* d_window;
+    QString d_label;
+    int d_steps;
+    int d_done = 0;
     QElapsedTimer d_clock;
     std::atomic<bool> d_cancelled{false};
 };
