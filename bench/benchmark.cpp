@@ -78,9 +78,6 @@ void TBenchmark::Run()
                                .arg(QThread::idealThreadCount()));
     Make_Pictures();
     d_driver = std::make_unique<TPlotboardTest>();
-
-    Build_Document(d_picture_files,
-                   std::vector<int>(static_cast<std::size_t>(d_sizes.page_count), d_sizes.document_markers));
     Measure_Save();
     Measure_Open();
     Measure_Page_Display();
