@@ -27,6 +27,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -39,6 +40,22 @@
 #include "settingswidget.h"
 
 namespace {
+
+// Undo and Redo change their state and text with every step. Qt 5.15's tool
+// bar lays itself out anew on every change to one of its actions, which
+// cost more than undoing a one-marker step; a button of fixed size that
+// follows the action changes nothing around it.
+void Add_Tool_Button(QToolBar* tool_bar, QAction* action)
+{
+    auto* button = new QToolButton(tool_bar);
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(tool_bar->iconSize());
+    button->setToolButtonStyle(tool_bar->toolButtonStyle());
+    button->setFixedSize(button->sizeHint());
+    tool_bar->addWidget(button);
+}
 
 const QPoint default_window_position(30, 30);
 const QSize default_window_size(800, 600);
@@ -329,8 +346,8 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     tool_bar->addAction(d_action_open);
     tool_bar->addAction(d_action_save);
     tool_bar->addSeparator();
-    tool_bar->addAction(d_action_undo);
-    tool_bar->addAction(d_action_redo);
+    Add_Tool_Button(tool_bar, d_action_undo);
+    Add_Tool_Button(tool_bar, d_action_redo);
     tool_bar->addSeparator();
     tool_bar->addAction(d_action_import);
     tool_bar->addAction(d_action_export_images);

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QWheelEvent>
 #include <QtTest>
@@ -69,6 +70,17 @@ QString Menu_Line(const QList<QAction*>& actions)
             entries << QStringLiteral("[%1]").arg(action->text());
     }
     return entries.join(QLatin1Char(' '));
+}
+
+// The actions the tool bar shows, a button's own action for a button.
+QList<QAction*> Tool_Bar_Actions(const QToolBar* tool_bar)
+{
+    QList<QAction*> actions;
+    for (QAction* action : tool_bar->actions()) {
+        const auto* button = qobject_cast<const QToolButton*>(tool_bar->widgetForAction(action));
+        actions << (button && button->defaultAction() ? button->defaultAction() : action);
+    }
+    return actions;
 }
 
 } // namespace
@@ -426,7 +438,7 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     QCOMPARE(tool_bars.size(), 1);
     QCOMPARE(window->toolBarArea(tool_bars.first()), Qt::TopToolBarArea);
     QCOMPARE(
-        Menu_Line(tool_bars.first()->actions()),
+        Menu_Line(Tool_Bar_Actions(tool_bars.first())),
         QStringLiteral("New | Open ... [Save] | [Undo] [Redo] | Import ... [&Export Images ...] [Export PDF ...]"));
     QCOMPARE(window->iconSize(), QSize(32, 32));
 
