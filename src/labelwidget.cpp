@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <unordered_set>
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +13,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -143,7 +146,15 @@ void TLabelWidget::Update_Item_Entry(const TDataItem& item)
     QListWidgetItem* entry = Find_Entry(item.id);
     if (!entry)
         return;
-    Show_Item(entry, item);
+    // The view is told once for all the entries changed in a row: a notice
+    // for each, two for a renumbered entry, cost more than drawing its marker.
+    bool shown_differently = false;
+    {
+        const QSignalBlocker blocker(d_item_list->model());
+        shown_differently = Show_Item(entry, item);
+    }
+    if (shown_differently)
+        Note_Changed_Row(d_item_list->row(entry));
     // The editors show the changed item when it is the one selected; the
     // selection's ranges tell that without listing every selected entry.
     const QItemSelection selection = d_item_list->selectionModel()->selection();
@@ -153,6 +164,29 @@ void TLabelWidget::Update_Item_Entry(const TDataItem& item)
         const QSignalBlocker border_blocker(d_border_combo);
         Show_Single_Entry(entry);
     }
+}
+
+void TLabelWidget::Note_Changed_Row(int row)
+{
+    if (d_changed_first_row < 0) {
+        d_changed_first_row = d_changed_last_row = row;
+        QTimer::singleShot(0, this, &TLabelWidget::Tell_View_Of_Changed_Rows);
+        return;
+    }
+    d_changed_first_row = std::min(d_changed_first_row, row);
+    d_changed_last_row = std::max(d_changed_last_row, row);
+}
+
+// The list's model is Qt's own; its change signal is what it would have
+// sent for each entry, once for their rows.
+void TLabelWidget::Tell_View_Of_Changed_Rows()
+{
+    QAbstractItemModel* model = d_item_list->model();
+    const int last_row = std::min(d_changed_last_row, model->rowCount() - 1);
+    if (d_changed_first_row >= 0 && d_changed_first_row <= last_row)
+        emit model->dataChanged(model->index(d_changed_first_row, 0), model->index(last_row, 0),
+                                {Qt::DisplayRole, Qt::DecorationRole});
+    d_changed_first_row = d_changed_last_row = -1;
 }
 
 void TLabelWidget::Remove_Item_Entry(int item_id)
@@ -374,19 +408,24 @@ void TLabelWidget::Show_Text(QLineEdit* edit, const QString& text)
 
 // Each role is set only when it changes: every change is a signal the list
 // view handles, and renumbering changes the values alone.
-void TLabelWidget::Show_Item(QListWidgetItem* entry, const TDataItem& item) const
+bool TLabelWidget::Show_Item(QListWidgetItem* entry, const TDataItem& item) const
 {
+    bool shown_differently = false;
     const QString text = Entry_Text(item.value, item.text);
-    if (entry->text() != text)
+    if (entry->text() != text) {
         entry->setText(text);
+        shown_differently = true;
+    }
     if (entry->data(Role_Border) != QVariant(item.border_type)) {
         entry->setIcon(Entry_Icon(d_border_combo, item.border_type));
         entry->setData(Role_Border, item.border_type);
+        shown_differently = true;
     }
     if (entry->data(Role_Value) != QVariant(item.value))
         entry->setData(Role_Value, item.value);
     if (entry->data(Role_Text) != QVariant(item.text))
         entry->setData(Role_Text, item.text);
+    return shown_differently;
 }
 
 void TLabelWidget::Apply_Border_Type(int border_type)

@@ -67,15 +67,21 @@ private:
     void Connect_Controls();
     void Show_Single_Entry(const QListWidgetItem* entry);
     static void Show_Text(QLineEdit* edit, const QString& text);
-    void Show_Item(QListWidgetItem* entry, const TDataItem& item) const;
+    // True when the entry's text or icon changed.
+    bool Show_Item(QListWidgetItem* entry, const TDataItem& item) const;
     void Apply_Border_Type(int border_type);
     QListWidgetItem* Find_Entry(int item_id) const;
     QString Entry_Text(int value, const QString& text) const;
+    void Note_Changed_Row(int row);
+    void Tell_View_Of_Changed_Rows();
 
     QComboBox* d_border_combo;
     QLineEdit* d_value_edit;
     QLineEdit* d_text_edit;
     QListWidget* d_item_list;
+    // The rows of the entries changed since the list view was last told.
+    int d_changed_first_row = -1;
+    int d_changed_last_row = -1;
     QToolButton* d_add_item_button;
     QToolButton* d_remove_item_button;
     // The entries by item id; a move in the list keeps the entries.
