@@ -20,7 +20,9 @@ export QT_QPA_PLATFORM=xcb
 printf '\x62\x60\x01\x00\x20\x00\x00\x00\x07\x00\x00\x00#f79741\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' \
     >"$home/empty.plotsheet"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# The server must not reset when its last client leaves: a program started
+# between two others would try to connect during the reset and fail.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
 set -euo pipefail
 program="$1"
 home="$2"

@@ -19,7 +19,9 @@ export QT_QPA_PLATFORM=xcb
 mkdir -p "$home/.plotboard"
 printf '[General]\nWorking_Path=%s\n' "$home" >"$home/.plotboard/Settings.ini"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# The server must not reset when its last client leaves: a program started
+# between two others would try to connect during the reset and fail.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
 set -euo pipefail
 program="$1"
 home="$2"
