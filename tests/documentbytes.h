@@ -3,10 +3,19 @@
 
 // The fields of a document file as its tests spell them out: 32-bit
 // little-endian integers, blocks of a size and that many bytes, and the
-// settings that open every file.
+// settings that open every file; and a file's bytes as they are on disk.
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QtEndian>
+
+// Empty when the file cannot be read.
+inline QByteArray File_Bytes(const QString& file_name)
+{
+    QFile file(file_name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 inline QByteArray Int32(int value)
 {

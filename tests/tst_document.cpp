@@ -78,14 +78,6 @@ QImage Noise_Image(int size)
     return image;
 }
 
-QByteArray Read_File(const QString& file_name)
-{
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 } // namespace
 
 class TPlotboardTest : public QObject, private TWindowFixture
@@ -229,13 +221,13 @@ void TPlotboardTest::Test_Document_Without_Pages_Is_The_31_Byte_Example()
 {
     const QString file_name = Temporary_File(QStringLiteral("empty.plotsheet"));
     QVERIFY(d_window->Write_Document(file_name));
-    QCOMPARE(Read_File(file_name), QByteArray::fromHex("62600100"
-                                                       "20000000"
-                                                       "07000000"
-                                                       "23663739373431"
-                                                       "00000000"
-                                                       "00000000"
-                                                       "00000000"));
+    QCOMPARE(File_Bytes(file_name), QByteArray::fromHex("62600100"
+                                                        "20000000"
+                                                        "07000000"
+                                                        "23663739373431"
+                                                        "00000000"
+                                                        "00000000"
+                                                        "00000000"));
 
     d_window->d_label_widget->Set_Next_Value(17);
     QVERIFY(d_window->Read_Document(file_name));
@@ -256,7 +248,7 @@ void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
     QVERIFY(d_window->Read_Document(first_file));
     const QString second_file = Temporary_File(QStringLiteral("second.plotsheet"));
     QVERIFY(d_window->Write_Document(second_file));
-    QCOMPARE(Read_File(second_file), Read_File(first_file));
+    QCOMPARE(File_Bytes(second_file), File_Bytes(first_file));
 }
 
 // The file assembled field by field: settings, header lines, page count,
@@ -286,7 +278,7 @@ void TPlotboardTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Pa
         Header(24, "#0a0b0c", "North", "") + Int32(2) + Block("Bare") + Block(QByteArray())
         + Block("<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"1\"/>")
         + Block("With picture") + Block(Png(picture)) + Block(Items_Xml(items));
-    QCOMPARE(Read_File(file_name), expected);
+    QCOMPARE(File_Bytes(file_name), expected);
 }
 
 void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Continues_Numbering()
@@ -341,7 +333,7 @@ void TPlotboardTest::Test_Every_Truncation_Is_A_Complete_Read_Or_Invalid_File()
     Build_Sample_Document();
     const QString file_name = Temporary_File(QStringLiteral("whole.plotsheet"));
     QVERIFY(d_window->Write_Document(file_name));
-    const QByteArray whole = Read_File(file_name);
+    const QByteArray whole = File_Bytes(file_name);
     const QString cut_name = Temporary_File(QStringLiteral("cut.plotsheet"));
 
     for (int size = 0; size <= whole.size(); ++size) {
@@ -582,7 +574,7 @@ void TPlotboardTest::Test_Empty_Header_Lines_Keep_The_Dialog_Texts()
 
     const QString saved = Temporary_File(QStringLiteral("saved.plotsheet"));
     QVERIFY(d_window->Write_Document(saved));
-    QCOMPARE(Read_File(saved), Read_File(with_lines));
+    QCOMPARE(File_Bytes(saved), File_Bytes(with_lines));
 }
 
 // The second page holds what the file cannot store: a text XML cannot hold,
@@ -627,7 +619,7 @@ void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_A
     QVERIFY(seen.informative_text.contains(QStringLiteral(">The Plotboard file cannot be saved.<")));
     QCOMPARE(seen.detailed_text, detail);
     QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(Read_File(file_name), QByteArray("old content"));
+    QCOMPARE(File_Bytes(file_name), QByteArray("old content"));
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
     QCOMPARE(d_window->d_modified, true);
@@ -710,7 +702,7 @@ void TPlotboardTest::Test_Failing_Final_Write_Leaves_The_Old_File_Intact()
     QVERIFY2(output.contains(QStringLiteral("modified=1\n")), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("detail=Cannot write file: File too large\n")), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("error=Cannot write file: File too large\n")), qPrintable(output));
-    QCOMPARE(Read_File(file_name), old_content);
+    QCOMPARE(File_Bytes(file_name), old_content);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("old.plotsheet")}));
 }
@@ -735,7 +727,7 @@ void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(d_window->d_file_name, file_name);
     QCOMPARE(d_window->d_modified, false);
     QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
-    const QByteArray written = Read_File(file_name);
+    const QByteArray written = File_Bytes(file_name);
     QVERIFY(written.contains("One"));
 
     // Save writes the same file again, without asking.
@@ -744,7 +736,7 @@ void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
     d_window->File_Save();
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(d_window->d_modified, false);
-    QCOMPARE(Read_File(file_name), written);
+    QCOMPARE(File_Bytes(file_name), written);
 }
 
 void TPlotboardTest::Test_Save_As_Cancelled_Changes_Nothing()

@@ -48,12 +48,6 @@ QImage Noise(int side)
     return image;
 }
 
-QByteArray File_Bytes(const QString& file_name)
-{
-    QFile file(file_name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The document as the writer saves it, or nothing when it fails.
 QByteArray Written(const TDocument& document, const QString& file_name)
 {
