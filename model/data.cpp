@@ -301,6 +301,18 @@ bool TData::Set_Item_Position(int item_id, const QPointF& position)
     return item != nullptr;
 }
 
+bool TData::Set_Item_Fields(const TDataItem& fields)
+{
+    TDataItem* item = Find_Item(fields.id);
+    if (!item)
+        return false;
+    item->value = fields.value;
+    item->text = fields.text;
+    item->border_type = fields.border_type;
+    item->position = fields.position;
+    return true;
+}
+
 bool TData::Set_Item_Selected(int item_id, bool selected)
 {
     TDataItem* item = Find_Item(item_id);

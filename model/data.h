@@ -99,6 +99,9 @@ public:
     bool Set_Item_Text(int item_id, const QString& text);
     bool Set_Item_Border(int item_id, int border_type);
     bool Set_Item_Position(int item_id, const QPointF& position);
+    // Value, text, outline and position of the item with item's id, found
+    // once; its selection stays.
+    bool Set_Item_Fields(const TDataItem& item);
     bool Set_Item_Selected(int item_id, bool selected);
 
 private:

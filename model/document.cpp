@@ -126,10 +126,7 @@ bool TDocument::Remove_Item(int page_id, int item_id)
 
 bool TDocument::Change_Item(int page_id, const TDataItem& item)
 {
-    const bool changed = On_Page(page_id, [&]() {
-        return d_data.Set_Item_Value(item.id, item.value) && d_data.Set_Item_Text(item.id, item.text)
-               && d_data.Set_Item_Border(item.id, item.border_type) && d_data.Set_Item_Position(item.id, item.position);
-    });
+    const bool changed = On_Page(page_id, [&]() { return d_data.Set_Item_Fields(item); });
     if (changed)
         emit Item_Changed(page_id, item.id);
     return changed;
