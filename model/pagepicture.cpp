@@ -29,6 +29,18 @@ struct TPagePicture::TState
         if (image.isNull())
             place = TFilePlace();
     }
+
+    // Encodes the pixels unless PNG bytes are in memory already; no picture
+    // needs none.
+    bool Encode_Pixels_Locked(QString* reason)
+    {
+        if (!png.isEmpty())
+            return true;
+        Decode_Locked();
+        return image.isNull() || Encode_Png(image, &png, reason);
+    }
+
+    bool Has_Bytes_In_File() const { return png.isEmpty() && place.Is_Unchanged(); }
 };
 
 TPagePicture::TPagePicture() : d_state(std::make_shared<TState>()) {}
@@ -68,12 +80,6 @@ bool TPagePicture::Is_Null() const
     return Image().isNull();
 }
 
-bool TPagePicture::Is_Decoded() const
-{
-    QMutexLocker lock(&d_state->mutex);
-    return d_state->decoded;
-}
-
 void TPagePicture::Decode() const
 {
     QMutexLocker lock(&d_state->mutex);
@@ -83,12 +89,7 @@ void TPagePicture::Decode() const
 bool TPagePicture::Encode(QString* reason) const
 {
     QMutexLocker lock(&d_state->mutex);
-    if (!d_state->png.isEmpty() || d_state->place.Is_Unchanged())
-        return true;
-    d_state->Decode_Locked();
-    if (d_state->image.isNull())
-        return true;
-    return Encode_Png(d_state->image, &d_state->png, reason);
+    return d_state->Has_Bytes_In_File() || d_state->Encode_Pixels_Locked(reason);
 }
 
 bool TPagePicture::Png_Bytes(QByteArray* bytes, TFilePlace* place, QString* reason) const
@@ -96,15 +97,12 @@ bool TPagePicture::Png_Bytes(QByteArray* bytes, TFilePlace* place, QString* reas
     QMutexLocker lock(&d_state->mutex);
     bytes->clear();
     *place = TFilePlace();
-    if (d_state->png.isEmpty() && d_state->place.Is_Unchanged()) {
+    if (d_state->Has_Bytes_In_File()) {
         *place = d_state->place;
         return true;
     }
-    // The file has changed since: the picture is encoded again from its pixels.
-    d_state->Decode_Locked();
-    if (d_state->image.isNull())
-        return true;
-    if (d_state->png.isEmpty() && !Encode_Png(d_state->image, &d_state->png, reason))
+    // No file, or it has changed since: the picture is encoded from its pixels.
+    if (!d_state->Encode_Pixels_Locked(reason))
         return false;
     *bytes = d_state->png;
     return true;
@@ -117,9 +115,4 @@ void TPagePicture::Keep_In_File(const TFilePlace& place) const
         return;
     d_state->place = place;
     d_state->png.clear();
-}
-
-bool TPagePicture::Is_Same(const TPagePicture& other) const
-{
-    return d_state == other.d_state;
 }

@@ -32,7 +32,6 @@ public:
 
     QImage Image() const;
     bool Is_Null() const;
-    bool Is_Decoded() const;
     void Decode() const;
 
     // Encodes the picture unless its bytes are kept already; false, with the
@@ -44,9 +43,6 @@ public:
     bool Png_Bytes(QByteArray* bytes, TFilePlace* place, QString* reason) const;
     // After a save: the bytes are at the place, and memory holds them no more.
     void Keep_In_File(const TFilePlace& place) const;
-
-    // True when both are the same picture, not only equal ones.
-    bool Is_Same(const TPagePicture& other) const;
 
 private:
     struct TState;
