@@ -147,6 +147,8 @@ private:
     void Start_History();
     void Mark_Saved();
     bool Is_Shown_Page(int page_id);
+    // Notes an item the step touched; true when its page is the shown one.
+    bool Note_Step_Item(int page_id, int item_id);
     bool Is_Selection(std::vector<int> item_ids) const;
     void Show_Item_Added(int page_id, int item_id);
     void Show_Item_Removed(int page_id, int item_id);

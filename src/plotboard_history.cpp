@@ -132,14 +132,19 @@ bool TPlotboard::Is_Shown_Page(int page_id)
     return false;
 }
 
+// The item is one the step touched when it is on the page the step ends on.
+bool TPlotboard::Note_Step_Item(int page_id, int item_id)
+{
+    const bool shown = Is_Shown_Page(page_id);
+    if (shown || (!d_step_on_shown_page && page_id == d_step_page_id))
+        d_step_items.push_back(item_id);
+    return shown;
+}
+
 void TPlotboard::Show_Item_Added(int page_id, int item_id)
 {
-    if (!Is_Shown_Page(page_id)) {
-        if (!d_step_on_shown_page && page_id == d_step_page_id)
-            d_step_items.push_back(item_id);
+    if (!Note_Step_Item(page_id, item_id))
         return;
-    }
-    d_step_items.push_back(item_id);
     const TDataItem item = d_document.Get_Item(page_id, item_id);
     // A new item's marker is made first, where the view puts new markers.
     if (!d_display_widget->Contains_Item(item_id))
@@ -158,12 +163,8 @@ void TPlotboard::Show_Item_Removed(int page_id, int item_id)
 
 void TPlotboard::Show_Item_Changed(int page_id, int item_id)
 {
-    if (!Is_Shown_Page(page_id)) {
-        if (!d_step_on_shown_page && page_id == d_step_page_id)
-            d_step_items.push_back(item_id);
+    if (!Note_Step_Item(page_id, item_id))
         return;
-    }
-    d_step_items.push_back(item_id);
     const TDataItem item = d_document.Get_Item(page_id, item_id);
     d_display_widget->Update_Item(item.id, item.value, item.text, item.border_type, item.position);
     d_label_widget->Update_Item_Entry(item);
