@@ -115,10 +115,14 @@ TPlotboard::TFlowEnd TPlotboard::Save_Document(const QString& file_name)
     }
     // The pictures' bytes are now in the saved file, and memory holds them
     // no more.
+    const TFilePlace saved_file = TFilePlace::Of(file_name, 0, 0);
     for (int index = 0; index < pictures.size(); ++index) {
-        const TBlockPlace& place = result.picture_places[static_cast<std::size_t>(index)];
-        if (place.offset >= 0)
-            pictures.at(index).Keep_In_File(TFilePlace::Of(file_name, place.offset, place.length));
+        const TBlockPlace& block = result.picture_places[static_cast<std::size_t>(index)];
+        TFilePlace place = saved_file;
+        place.offset = block.offset;
+        place.length = block.length;
+        if (block.offset >= 0)
+            pictures.at(index).Keep_In_File(place);
     }
     Show_Done(QStringLiteral("Saved %1 to %2").arg(Pages_Phrase(pictures.size()), QFileInfo(file_name).fileName()));
     return TFlowEnd::Done;
