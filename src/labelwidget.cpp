@@ -157,8 +157,10 @@ void TLabelWidget::Update_Item_Entry(const TDataItem& item)
         Note_Changed_Row(d_item_list->row(entry));
     // The editors show the changed item when it is the one selected; the
     // selection's ranges tell that without listing every selected entry.
+    if (!entry->isSelected())
+        return;
     const QItemSelection selection = d_item_list->selectionModel()->selection();
-    if (entry->isSelected() && selection.size() == 1 && selection.first().height() == 1) {
+    if (selection.size() == 1 && selection.first().height() == 1) {
         const QSignalBlocker value_blocker(d_value_edit);
         const QSignalBlocker text_blocker(d_text_edit);
         const QSignalBlocker border_blocker(d_border_combo);
