@@ -3,11 +3,13 @@
 
 #include <QChar>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
 #include "documentfields.h"
+#include "xmlfile.h"
 
 namespace {
 
@@ -98,4 +100,14 @@ bool Declares_Xml_Entities(QIODevice* device)
 int Next_Item_Value(int largest_value)
 {
     return largest_value < std::numeric_limits<int>::max() ? largest_value + 1 : largest_value;
+}
+
+int Item_Id_From_Text(const QString& text)
+{
+    static const QRegularExpression integer(QStringLiteral(R"(^\s*[+-]?\d+\s*$)"));
+    bool is_int = false;
+    const int id = text.toInt(&is_int);
+    if (!is_int && integer.match(text).hasMatch())
+        throw TXmlFileException(QStringLiteral("Item ID '%1' is beyond the integer range").arg(text.trimmed()), 1);
+    return id;
 }

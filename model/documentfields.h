@@ -1,7 +1,8 @@
 // Pieces shared by the document writer and the readers of document and
 // legacy files: an item's position as text, the check that keeps entity
 // declarations, and with them unbounded entity expansion, out of the readers,
-// and the item value at which numbering goes on after a read.
+// the item value at which numbering goes on after a read, and the reading of
+// an item's id.
 #ifndef DOCUMENTFIELDS_H
 #define DOCUMENTFIELDS_H
 
@@ -30,5 +31,10 @@ bool Declares_Xml_Entities(QIODevice* device);
 // The value after the largest one read; at the top of the int range it stays
 // there instead of overflowing.
 int Next_Item_Value(int largest_value);
+
+// An id that is no number reads as 0. A number beyond the int range would
+// read as 0 too and merge its item with others, so it throws
+// TXmlFileException instead.
+int Item_Id_From_Text(const QString& text);
 
 #endif // DOCUMENTFIELDS_H

@@ -116,7 +116,7 @@ int Read_Integer(const TXmlFile& xml, const QDomElement& item, const QString& na
 TDataItem Read_Item(const TXmlFile& xml, const QDomElement& element)
 {
     TDataItem item;
-    item.id = Read_Integer(xml, element, QStringLiteral("Id"));
+    item.id = Item_Id_From_Text(xml.Read_Text(xml.Get_Child(element, QStringLiteral("Id"), false), false));
     item.value = Read_Integer(xml, element, QStringLiteral("Value"));
     item.text = xml.Read_Text(xml.Get_Child(element, QStringLiteral("Text"), false), true);
     item.border_type = Read_Integer(xml, element, QStringLiteral("Border_Type"));

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QRegularExpression>
 #include <QString>
 
 #include "legacyfile.h"
@@ -76,19 +75,6 @@ void Apply_Legacy_Settings(const TXmlFile& xml, TDocument& document)
     document.Set_Label_Color(Legacy_Label_Color(xml));
 }
 
-// An id that is no number reads as 0, as it always has. A number beyond the
-// int range would read as 0 too and merge its item with others, so the file
-// is refused instead.
-int Legacy_Item_Id(const QString& id_text)
-{
-    static const QRegularExpression integer(QStringLiteral(R"(^\s*[+-]?\d+\s*$)"));
-    bool is_int = false;
-    const int id = id_text.toInt(&is_int);
-    if (!is_int && integer.match(id_text).hasMatch())
-        throw TXmlFileException(QStringLiteral("Item ID '%1' is beyond the integer range").arg(id_text.trimmed()), 1);
-    return id;
-}
-
 // Version 2 items carry an "ID_Text"; an item whose position does not have
 // exactly two parts is skipped without a message.
 void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<TDataItem>& items)
@@ -96,7 +82,7 @@ void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<T
     for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
          element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true)) {
         TDataItem item;
-        item.id = Legacy_Item_Id(Read_Required_Text(xml, element, QStringLiteral("ID")));
+        item.id = Item_Id_From_Text(Read_Required_Text(xml, element, QStringLiteral("ID")));
         item.value = item.id;
         if (with_id_text)
             item.text = Legacy_Item_Text(Read_Required_Text(xml, element, QStringLiteral("ID_Text")));

@@ -223,6 +223,12 @@ void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml_data()
     QTest::newRow("one part") << Items_Document(Item_Xml("3", "5")) << position << 0;
     QTest::newRow("only commas") << Items_Document(Item_Xml("3", ",,")) << position << 0;
     QTest::newRow("position without text") << Items_Document(good + Item_Xml("3", "")) << no_text.arg("Position") << 2;
+    QTest::newRow("id beyond the int range after two items")
+        << Items_Document(good + Item_Xml("2147483648", "5,6"))
+        << QStringLiteral("Item ID '2147483648' is beyond the integer range") << 2;
+    QTest::newRow("id below the int range")
+        << Items_Document(Item_Xml(" -99999999999 ", "5,6"))
+        << QStringLiteral("Item ID '-99999999999' is beyond the integer range") << 0;
     QTest::newRow("id without text") << Items_Document(Item_Xml("", "1,2")) << no_text.arg("Id") << 0;
     QTest::newRow("no Id") << Items_Document("<Item><Value>1</Value><Text/><Border_Type>0</Border_Type>"
                                              "<Position>1,2</Position></Item>")
