@@ -182,6 +182,7 @@ private:
     QString Add_Import_Part(const QString& file_name, bool into_shown_page, QUndoCommand* import,
                             TFlowProgress* progress);
     void Push_Import(QUndoCommand* import);
+    void Push_New_Pages(QUndoCommand* command);
 
     // Save dialogs that add the suffix to a name typed without one, and the
     // guard that keeps exports off the open document's file

@@ -15,6 +15,7 @@
 #include "commands.h"
 #include "flowprogress.h"
 #include "imageloading.h"
+#include "pagewidget.h"
 #include "picturework.h"
 #include "plotboard.h"
 
@@ -87,7 +88,7 @@ QString TPlotboard::Import_Image(const QString& file_name, bool into_shown_page)
 }
 
 // A shown page without items may take the image as its background; otherwise
-// the image becomes a new last page, and what is on screen stays as it is.
+// the image becomes a new last page.
 // Why the file could not be imported, or an empty text.
 // The picture is decoded on a worker while the window repaints, and its
 // PNG bytes are encoded in the background from then on.
@@ -112,9 +113,20 @@ QString TPlotboard::Add_Import_Part(const QString& file_name, bool into_shown_pa
 void TPlotboard::Push_Import(QUndoCommand* import)
 {
     if (import->childCount() > 0)
-        Push(import);
+        Push_New_Pages(import);
     else
         delete import;
+}
+
+// A window that shows no page shows the first new one, so that the user
+// sees what came in; otherwise what is on screen stays as it is.
+void TPlotboard::Push_New_Pages(QUndoCommand* command)
+{
+    const bool none_shown = d_data.Get_Active_Page_Id() < 0;
+    const int first_new_index = d_data.Get_Page_Count();
+    Push(command);
+    if (none_shown && first_new_index < d_data.Get_Page_Count())
+        d_page_widget->Select_Page(d_data.Get_Page_Ids().at(first_new_index));
 }
 
 void TPlotboard::Edit_Paste_Image()
@@ -126,7 +138,7 @@ void TPlotboard::Edit_Paste_Image()
                         QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    Push(new TAddPageCommand(&d_document, Encode_In_Background(image)));
+    Push_New_Pages(new TAddPageCommand(&d_document, Encode_In_Background(image)));
 }
 
 void TPlotboard::dragEnterEvent(QDragEnterEvent* event)

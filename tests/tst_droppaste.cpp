@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "windowfixture.h"
@@ -73,6 +74,7 @@ private slots:
     void Test_Dropped_Document_Opens_After_The_Question();
     void Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has_Focus_data();
     void Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has_Focus();
+    void Test_Paste_Into_A_Window_Showing_No_Page_Shows_The_New_Page();
     void Test_Paste_Without_Image_Says_So();
 
 private:
@@ -232,6 +234,21 @@ void TPlotboardTest::Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has
         QVERIFY(d_window->d_modified);
         QVERIFY(d_window->d_action_save->isEnabled());
     }
+}
+
+void TPlotboardTest::Test_Paste_Into_A_Window_Showing_No_Page_Shows_The_New_Page()
+{
+    QImage image(24, 18, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QApplication::clipboard()->setImage(image);
+
+    d_window->d_action_paste_image->trigger();
+
+    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(Page_Image(1).convertToFormat(QImage::Format_RGB32), image);
+    QVERIFY(d_window->d_label_widget->isEnabled());
+    QApplication::clipboard()->clear();
 }
 
 void TPlotboardTest::Test_Paste_Without_Image_Says_So()

@@ -83,11 +83,6 @@ QString Corner_Colours(const QImage& image)
            + letter(image.pixel(4, bottom));
 }
 
-QImage Default_Background()
-{
-    return QPixmap(QStringLiteral(":/images/background_default.png")).toImage();
-}
-
 } // namespace
 
 class TPlotboardTest : public QObject
@@ -176,10 +171,11 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
     QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
     QCOMPARE(Page_Image(*window, 2).size(), QSize(40, 25));
     QCOMPARE(Page_Image(*window, 3).size(), QSize(50, 35));
-    QCOMPARE(window->d_data.Get_Active_Page_Id(), -1);
-    QCOMPARE(Background_Of(window->d_display_widget), placeholder);
-    QCOMPARE(Background_Of(window->d_display_widget), Default_Background());
-    QVERIFY(!window->d_label_widget->isEnabled());
+    // The window showed no page, so it shows the first imported one.
+    QVERIFY(Background_Of(window->d_display_widget) != placeholder);
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(30, 20));
+    QVERIFY(window->d_label_widget->isEnabled());
     Check_Document_Actions(*window, true);
     QVERIFY(window->d_modified);
     QCOMPARE(window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
