@@ -16,10 +16,12 @@
 #include "benchfailure.h"
 #include "plotboard.h"
 #include "plotboardtest.h"
+#include "referencewindow.h"
 
 namespace {
 
 const char startup_window_flag[] = "--child-startup-window";
+const char startup_reference_flag[] = "--child-startup-reference";
 const char startup_bare_flag[] = "--child-startup-bare";
 const char startup_timer_flag[] = "--child-startup-timer";
 const char startup_timer_tag[] = "startup-ms";
@@ -35,16 +37,12 @@ int TBenchChild::Run(int argc, char* argv[])
 {
     if (argc < 2)
         return -1;
-    if (std::strcmp(argv[1], startup_window_flag) == 0)
-        return Run_Startup(argc, argv, true);
-    if (std::strcmp(argv[1], startup_bare_flag) == 0)
-        return Run_Startup(argc, argv, false);
-    if (std::strcmp(argv[1], startup_timer_flag) == 0 && argc > 2) {
-        if (std::strcmp(argv[2], startup_window_flag) == 0)
-            return Run_Startup_Timer(argc, argv, startup_window_flag);
-        if (std::strcmp(argv[2], startup_bare_flag) == 0)
-            return Run_Startup_Timer(argc, argv, startup_bare_flag);
-        return -1;
+    for (const TWindow window : {TWindow::Program, TWindow::Reference, TWindow::Bare}) {
+        if (std::strcmp(argv[1], Startup_Flag(window)) == 0)
+            return Run_Startup(argc, argv, window);
+        if (std::strcmp(argv[1], startup_timer_flag) == 0 && argc > 2
+            && std::strcmp(argv[2], Startup_Flag(window)) == 0)
+            return Run_Startup_Timer(argc, argv, Startup_Flag(window));
     }
     if (std::strcmp(argv[1], peak_memory_flag) == 0 && argc > 2)
         return Run_Peak_Memory(argc, argv, QString::fromLocal8Bit(argv[2]));
@@ -53,11 +51,37 @@ int TBenchChild::Run(int argc, char* argv[])
 
 // The window is shown, and once the event loop has turned and painted it,
 // the child tells the timer so and ends.
-int TBenchChild::Run_Startup(int argc, char* argv[], bool main_window)
+const char* TBenchChild::Startup_Flag(TWindow window)
+{
+    switch (window) {
+    case TWindow::Program:
+        return startup_window_flag;
+    case TWindow::Reference:
+        return startup_reference_flag;
+    case TWindow::Bare:
+        break;
+    }
+    return startup_bare_flag;
+}
+
+QMainWindow* TBenchChild::Make_Window(TWindow window)
+{
+    switch (window) {
+    case TWindow::Program:
+        return new TPlotboard();
+    case TWindow::Reference:
+        return TReferenceWindow::Make();
+    case TWindow::Bare:
+        break;
+    }
+    return new QMainWindow();
+}
+
+int TBenchChild::Run_Startup(int argc, char* argv[], TWindow kind)
 {
     QApplication application(argc, argv);
     Start_Like_The_Program();
-    QMainWindow* window = main_window ? new TPlotboard() : new QMainWindow();
+    QMainWindow* window = Make_Window(kind);
     window->show();
     QTimer::singleShot(0, &application, &QApplication::quit);
     const int result = QApplication::exec();
@@ -126,11 +150,10 @@ qint64 TBenchChild::Peak_Resident_Kb()
     throw TBenchFailure(QStringLiteral("no VmHWM in /proc/self/status"));
 }
 
-TBenchChild::TStartup TBenchChild::Startup(const QString& program, bool main_window)
+TBenchChild::TStartup TBenchChild::Startup(const QString& program, TWindow window)
 {
     const QString output =
-        Run_Child(program, {QString::fromLatin1(startup_timer_flag),
-                            QString::fromLatin1(main_window ? startup_window_flag : startup_bare_flag)});
+        Run_Child(program, {QString::fromLatin1(startup_timer_flag), QString::fromLatin1(Startup_Flag(window))});
     for (const QString& line : output.split(QLatin1Char('\n'))) {
         const QStringList fields = line.split(QLatin1Char(' '));
         if (fields.size() == 3 && fields.at(0) == QLatin1String(startup_timer_tag)) {

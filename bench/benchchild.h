@@ -2,7 +2,8 @@
 #define BENCHCHILD_H
 
 // TBenchChild holds the measurements that need a process of their own: the
-// start-up of the main window (or of a bare QMainWindow) as a whole process,
+// start-up of the main window (or of the same widgets built with Qt alone, or
+// of a bare QMainWindow) as a whole process,
 // and the peak resident memory of opening a document in a fresh process that
 // nothing else has touched. The benchmark re-executes itself with a flag that
 // names the child's job; the parent side starts the child and reads its result.
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+class QMainWindow;
 class QProcess;
 
 class TBenchChild
@@ -25,12 +27,18 @@ public:
     static int Run(int argc, char* argv[]);
 
     // Parent side.
+    enum class TWindow
+    {
+        Program,
+        Reference,
+        Bare
+    };
     struct TStartup
     {
         double shown_ms = 0.0;
         double ended_ms = 0.0;
     };
-    static TStartup Startup(const QString& program, bool main_window);
+    static TStartup Startup(const QString& program, TWindow window);
     struct TPeakMemory
     {
         double before_open_mb = 0.0;
@@ -40,7 +48,9 @@ public:
     static TPeakMemory Peak_Memory(const QString& program, const QString& document);
 
 private:
-    static int Run_Startup(int argc, char* argv[], bool main_window);
+    static const char* Startup_Flag(TWindow window);
+    static QMainWindow* Make_Window(TWindow window);
+    static int Run_Startup(int argc, char* argv[], TWindow kind);
     static int Run_Startup_Timer(int argc, char* argv[], const char* startup_flag);
     static int Run_Peak_Memory(int argc, char* argv[], const QString& document);
     static void Start_Like_The_Program();

@@ -452,30 +452,35 @@ void TBenchmark::Measure_Peak_Memory()
 // Each start-up is timed until the child reports its window shown and the
 // event loop idle; a note gives the times until the child had ended, which
 // add the window's destruction and the process's exit. Every run starts the
-// window and then the bare window, so that a change in the load of the shared
-// machine reaches both alike; the median of the runs' own ratios is noted.
+// window, the same widgets built with Qt alone and the bare window, so that a
+// change in the load of the shared machine reaches all alike; the median of
+// the runs' own ratios is noted.
 void TBenchmark::Measure_Startup()
 {
     d_report.Print_Heading(QStringLiteral("8. Start-up to the shown main window, whole process started from a small "
                                           "process; baseline: the same with a bare QMainWindow"));
     std::vector<TBenchChild::TStartup> flow_runs;
+    std::vector<TBenchChild::TStartup> reference_runs;
     std::vector<TBenchChild::TStartup> baseline_runs;
-    const double run_ratio = d_startup_timer.Median_Of([this, &flow_runs, &baseline_runs]() {
-        flow_runs.push_back(TBenchChild::Startup(d_program, true));
-        baseline_runs.push_back(TBenchChild::Startup(d_program, false));
+    const double run_ratio = d_startup_timer.Median_Of([this, &flow_runs, &reference_runs, &baseline_runs]() {
+        flow_runs.push_back(TBenchChild::Startup(d_program, TBenchChild::TWindow::Program));
+        reference_runs.push_back(TBenchChild::Startup(d_program, TBenchChild::TWindow::Reference));
+        baseline_runs.push_back(TBenchChild::Startup(d_program, TBenchChild::TWindow::Bare));
         return flow_runs.back().shown_ms / baseline_runs.back().shown_ms;
     });
     // The timer runs the warm-ups first; they are left out.
-    flow_runs.erase(flow_runs.begin(), flow_runs.begin() + d_sizes.warm_ups);
-    baseline_runs.erase(baseline_runs.begin(), baseline_runs.begin() + d_sizes.warm_ups);
+    for (std::vector<TBenchChild::TStartup>* runs : {&flow_runs, &reference_runs, &baseline_runs})
+        runs->erase(runs->begin(), runs->begin() + d_sizes.warm_ups);
     const auto median = [](const std::vector<TBenchChild::TStartup>& runs, double TBenchChild::TStartup::*time) {
         std::vector<double> times;
         for (const TBenchChild::TStartup& run : runs)
             times.push_back(run.*time);
         return TBenchTimer::Median(times);
     };
-    d_report.Add_Result(QStringLiteral("8 start-up"), median(flow_runs, &TBenchChild::TStartup::shown_ms),
-                        median(baseline_runs, &TBenchChild::TStartup::shown_ms), QStringLiteral("ms"));
+    const double flow_shown = median(flow_runs, &TBenchChild::TStartup::shown_ms);
+    const double reference_shown = median(reference_runs, &TBenchChild::TStartup::shown_ms);
+    const double baseline_shown = median(baseline_runs, &TBenchChild::TStartup::shown_ms);
+    d_report.Add_Result(QStringLiteral("8 start-up"), flow_shown, baseline_shown, QStringLiteral("ms"));
     const double flow_end = median(flow_runs, &TBenchChild::TStartup::ended_ms);
     const double baseline_end = median(baseline_runs, &TBenchChild::TStartup::ended_ms);
     d_report.Add_Note(QStringLiteral("8 median of the runs' own ratios %1; until the child had ended: %2 ms, "
@@ -484,6 +489,11 @@ void TBenchmark::Measure_Startup()
                           .arg(flow_end, 0, 'f', 1)
                           .arg(baseline_end, 0, 'f', 1)
                           .arg(flow_end / baseline_end, 0, 'f', 2));
+    d_report.Add_Note(QStringLiteral("8 the same widgets built with Qt alone, without settings, document or "
+                                     "connections: %1 ms, %2 x the bare window; the program's window is %3 x it")
+                          .arg(reference_shown, 0, 'f', 1)
+                          .arg(reference_shown / baseline_shown, 0, 'f', 2)
+                          .arg(flow_shown / reference_shown, 0, 'f', 2));
 }
 
 QString TBenchmark::Path(const QString& name) const
