@@ -28,6 +28,16 @@ QString Csv_Field(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A spreadsheet program runs a field that starts with one of these as a
+// formula; a leading quote makes it show the text as typed.
+QString Guarded_Text(const QString& text)
+{
+    static const QString formula_starts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formula_starts.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 QString Csv_Row(const QStringList& fields)
 {
     QStringList row;
@@ -70,8 +80,8 @@ QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
         const QString page_number = QString::number(index + 1);
         for (const TDataItem& item : Items_In_Value_Order(page.items))
             text +=
-                Csv_Row({page_number, page.name, QString::number(item.value), item.text, Outline_Name(item.border_type),
-                         Coordinate(item.position.x()), Coordinate(item.position.y())});
+                Csv_Row({page_number, Guarded_Text(page.name), QString::number(item.value), Guarded_Text(item.text),
+                         Outline_Name(item.border_type), Coordinate(item.position.x()), Coordinate(item.position.y())});
     }
     return QByteArray(Byte_Order_Mark) + text.toUtf8();
 }

@@ -1,6 +1,7 @@
 // Item_List_Csv turns the items of a document's pages into the text of a CSV
 // file (RFC 4180, UTF-8 with a byte order mark, CRLF line ends) with one row
-// per item, for reading the item list into a spreadsheet.
+// per item, for reading the item list into a spreadsheet. A page name or
+// item text that a spreadsheet would run as a formula starts with a quote.
 #ifndef ITEMLISTCSV_H
 #define ITEMLISTCSV_H
 

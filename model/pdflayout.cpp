@@ -17,6 +17,24 @@ void Centre_Span(int& first, int& last, int slack)
     }
 }
 
+// The height of the rows [first, first + count).
+int Rows_Height(const std::vector<int>& row_heights, int first, int count)
+{
+    int height = 0;
+    for (int index = first; index < first + count; ++index)
+        height += row_heights.at(std::size_t(index));
+    return height;
+}
+
+// How many rows from first on fit one under the other into room.
+int Rows_Fitting(const std::vector<int>& row_heights, int first, int room)
+{
+    int index = first;
+    for (; index < int(row_heights.size()) && row_heights.at(std::size_t(index)) <= room; ++index)
+        room -= row_heights.at(std::size_t(index));
+    return index - first;
+}
+
 } // namespace
 
 TPdfLayout::TPdfLayout(const QRect& page_rect, int resolution_code)
@@ -30,7 +48,8 @@ TPdfLayout::TPdfLayout(const QRect& page_rect, int resolution_code)
       d_second_header_top(d_top),
       d_header_rule(d_top),
       d_footer_top(d_bottom),
-      d_title_height(0)
+      d_title_height(0),
+      d_legend_row_height(0)
 {
     Q_ASSERT_X(Is_Valid_Resolution(resolution_code), "TPdfLayout", "resolution code 1 to 4");
 }
@@ -74,6 +93,11 @@ void TPdfLayout::Place_Footer(int line_height, int x_height)
 void TPdfLayout::Place_Title(int line_height)
 {
     d_title_height = line_height;
+}
+
+void TPdfLayout::Place_Legend(int row_height)
+{
+    d_legend_row_height = row_height;
 }
 
 int TPdfLayout::Rule_Width() const
@@ -123,33 +147,36 @@ QRect TPdfLayout::Title_Rect() const
                  QPoint(d_rule_end - inset, d_header_rule + inset + d_title_height - 1));
 }
 
-TPdfPagePlan TPdfLayout::Plan_Picture_Page(const QSize& picture_size, int legend_rows, int row_height) const
+TPdfPagePlan TPdfLayout::Plan_Picture_Page(const QSize& picture_size, const std::vector<int>& row_heights) const
 {
     const QRect frame = Frame();
-    const int gap = row_height / 2;
+    const int gap = d_legend_row_height / 2;
+    const int legend_rows = int(row_heights.size());
     TPdfPagePlan plan;
     plan.picture_room = frame.size();
     plan.picture = Picture_Rect(picture_size.scaled(plan.picture_room, Qt::KeepAspectRatio));
-    if (legend_rows > 0 && frame.bottom() - plan.picture.bottom() - gap < legend_rows * row_height) {
-        const int kept_rows = qMin(legend_rows, Minimum_Legend_Rows);
-        plan.picture_room = QSize(frame.width(), qMax(frame.height() - gap - kept_rows * row_height, 1));
+    if (legend_rows > 0 && frame.bottom() - plan.picture.bottom() - gap < Rows_Height(row_heights, 0, legend_rows)) {
+        // Rows of long texts would leave too small a picture.
+        const int kept_height =
+            qMin(Rows_Height(row_heights, 0, qMin(legend_rows, Minimum_Legend_Rows)), frame.height() / 2);
+        plan.picture_room = QSize(frame.width(), qMax(frame.height() - gap - kept_height, 1));
         const QSize scaled = picture_size.scaled(plan.picture_room, Qt::KeepAspectRatio);
         plan.picture = Picture_Rect(scaled);
         plan.picture.setTop(frame.top());
         plan.picture.setHeight(scaled.height());
     }
     const int legend_top = plan.picture.bottom() + 1 + gap;
-    plan.rows = qBound(0, (frame.bottom() + 1 - legend_top) / row_height, legend_rows);
-    plan.legend = QRect(frame.left(), legend_top, frame.width(), plan.rows * row_height);
+    plan.rows = Rows_Fitting(row_heights, 0, frame.bottom() + 1 - legend_top);
+    plan.legend = QRect(frame.left(), legend_top, frame.width(), Rows_Height(row_heights, 0, plan.rows));
     return plan;
 }
 
-TPdfPagePlan TPdfLayout::Plan_Continuation_Page(int legend_rows, int row_height) const
+TPdfPagePlan TPdfLayout::Plan_Continuation_Page(const std::vector<int>& row_heights, int first) const
 {
     const QRect frame = Frame();
     TPdfPagePlan plan;
     // A row taller than the frame still goes somewhere, one per page.
-    plan.rows = qBound(1, frame.height() / row_height, legend_rows);
-    plan.legend = QRect(frame.left(), frame.top(), frame.width(), plan.rows * row_height);
+    plan.rows = qMax(1, Rows_Fitting(row_heights, first, frame.height()));
+    plan.legend = QRect(frame.left(), frame.top(), frame.width(), Rows_Height(row_heights, first, plan.rows));
     return plan;
 }

@@ -7,6 +7,8 @@
 #include <QMarginsF>
 #include <QPen>
 #include <QPrinter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include "displaywidget.h"
 #include "pdflayout.h"
@@ -24,8 +26,6 @@ const int Header_Points = 12;
 const int Footer_Points = 6;
 const int Title_Points = 10;
 const int Legend_Points = 9;
-// Characters of the first line that a wrap at a word's end may leave empty.
-const int Wrap_Allowance = 12;
 
 // The paper of the printer set-up, which the report has always used.
 QPageSize Report_Paper()
@@ -62,6 +62,14 @@ QRect Picture_Target(const TPdfLayout& layout, const TPdfPagePlan& plan, const Q
     QRect target = layout.Picture_Rect(scaled_size);
     target.moveTop(plan.picture.top());
     return target;
+}
+
+std::vector<int> Heights_Of(const std::vector<TLegendBlock>& blocks)
+{
+    std::vector<int> heights;
+    for (const TLegendBlock& block : blocks)
+        heights.push_back(block.height);
+    return heights;
 }
 
 } // namespace
@@ -101,29 +109,32 @@ TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const QStr
             d_layouts.push_back(Make_Layout(orientation, titled));
 }
 
-int TPdfReport::Pages_For(const QSize& picture_size, int legend_rows) const
+int TPdfReport::Pages_For(const QSize& picture_size, const std::vector<TLegendRow>& legend) const
 {
-    return int(Rows_Per_Page(picture_size, legend_rows).size());
+    return int(Rows_Per_Page(picture_size, Heights_Of(Legend_Blocks(legend, Orientation_For(picture_size)))).size());
 }
 
 // The picture keeps its shape and fills the plan's room across or down, as
 // a picture scaled into the room does.
-QSize TPdfReport::Picture_Size(const QSize& page_size, int legend_rows) const
+QSize TPdfReport::Picture_Size(const QSize& page_size, const std::vector<TLegendRow>& legend) const
 {
-    const TPdfLayout& layout = Layout(Orientation_For(page_size), d_options.page_titles);
-    const QSize room = layout.Plan_Picture_Page(page_size, legend_rows, Legend_Row_Height()).picture_room;
+    const QPageLayout::Orientation orientation = Orientation_For(page_size);
+    const std::vector<int> row_heights = Heights_Of(Legend_Blocks(legend, orientation));
+    const QSize room =
+        Layout(orientation, d_options.page_titles).Plan_Picture_Page(page_size, row_heights).picture_room;
     const QSize scaled = page_size.scaled(room, Qt::KeepAspectRatio);
     return QSize(qMax(scaled.width(), 1), qMax(scaled.height(), 1));
 }
 
 bool TPdfReport::Write_Page(const TReportPage& page, const TDisplayWidget& display)
 {
-    const std::vector<int> rows_per_page = Rows_Per_Page(page.size, int(page.legend.size()));
-    if (!Write_Picture_Page(page, display))
+    const std::vector<TLegendBlock> blocks = Legend_Blocks(page.legend, Orientation_For(page.size));
+    const std::vector<int> rows_per_page = Rows_Per_Page(page.size, Heights_Of(blocks));
+    if (!Write_Picture_Page(page, blocks, display))
         return false;
     int first = rows_per_page.front();
     for (std::size_t index = 1; index < rows_per_page.size(); ++index) {
-        if (!Write_Continuation_Page(page, first, rows_per_page.at(index), display))
+        if (!Write_Continuation_Page(page, blocks, first, rows_per_page.at(index), display))
             return false;
         first += rows_per_page.at(index);
     }
@@ -143,20 +154,76 @@ QString TPdfReport::Failure() const
                                 : QStringLiteral("The report could not be started.");
 }
 
+// Each item's text broken into the lines of the text column. A text taller
+// than a page's whole legend is cut between lines into blocks that each fill
+// at most one, so that no line is lost.
+std::vector<TLegendBlock> TPdfReport::Legend_Blocks(const std::vector<TLegendRow>& legend,
+                                                    QPageLayout::Orientation orientation) const
+{
+    const TPdfLayout& layout = Layout(orientation, true);
+    const int width = Legend_Text_Width(layout);
+    const int room = layout.Frame().height();
+    std::vector<TLegendBlock> blocks;
+    for (const TLegendRow& row : legend) {
+        QStringList lines;
+        for (const QString& line : Text_Lines(row.text.simplified(), width)) {
+            if (!lines.isEmpty() && Block_Height(lines + QStringList(line)) > room) {
+                blocks.push_back({row.value, row.border_type, lines, Block_Height(lines)});
+                lines.clear();
+            }
+            lines << line;
+        }
+        blocks.push_back({row.value, row.border_type, lines, Block_Height(lines)});
+    }
+    return blocks;
+}
+
+// Breaks at the ends of words, and inside a word longer than a whole line.
+QStringList TPdfReport::Text_Lines(const QString& text, int width) const
+{
+    QTextLayout text_layout(text, Report_Font(Legend_Points), &d_writer);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text_layout.setTextOption(option);
+    QStringList lines;
+    text_layout.beginLayout();
+    for (QTextLine line = text_layout.createLine(); line.isValid(); line = text_layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    text_layout.endLayout();
+    return lines;
+}
+
+// The height that the lines take as the legend draws them, and at least a
+// row's.
+int TPdfReport::Block_Height(const QStringList& lines) const
+{
+    const QFontMetrics metrics(Report_Font(Legend_Points), &d_writer);
+    return qMax(Legend_Row_Height(), metrics.size(0, lines.join(QChar('\n'))).height());
+}
+
+// The text follows the marker, which is a row tall, and a padding.
+int TPdfReport::Legend_Text_Width(const TPdfLayout& layout) const
+{
+    const int row_height = Legend_Row_Height();
+    return layout.Frame().width() - row_height - row_height / 8;
+}
+
 // The first page takes the rows that fit with the picture, the pages after
 // it those that fill their frames.
-std::vector<int> TPdfReport::Rows_Per_Page(const QSize& picture_size, int legend_rows) const
+std::vector<int> TPdfReport::Rows_Per_Page(const QSize& picture_size, const std::vector<int>& row_heights) const
 {
     const QPageLayout::Orientation orientation = Orientation_For(picture_size);
-    const int row_height = Legend_Row_Height();
     std::vector<int> rows_per_page{
-        Layout(orientation, d_options.page_titles).Plan_Picture_Page(picture_size, legend_rows, row_height).rows};
-    for (int remaining = legend_rows - rows_per_page.front(); remaining > 0; remaining -= rows_per_page.back())
-        rows_per_page.push_back(Layout(orientation, true).Plan_Continuation_Page(remaining, row_height).rows);
+        Layout(orientation, d_options.page_titles).Plan_Picture_Page(picture_size, row_heights).rows};
+    for (int first = rows_per_page.front(); first < int(row_heights.size()); first += rows_per_page.back())
+        rows_per_page.push_back(Layout(orientation, true).Plan_Continuation_Page(row_heights, first).rows);
     return rows_per_page;
 }
 
-bool TPdfReport::Write_Picture_Page(const TReportPage& page, const TDisplayWidget& display)
+bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
+                                    const TDisplayWidget& display)
 {
     const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
@@ -165,18 +232,19 @@ bool TPdfReport::Write_Picture_Page(const TReportPage& page, const TDisplayWidge
     Draw_Page_Frame(layout);
     if (d_options.page_titles)
         Draw_Title(layout, page.name);
-    const TPdfPagePlan plan = layout.Plan_Picture_Page(page.size, int(page.legend.size()), Legend_Row_Height());
+    const TPdfPagePlan plan = layout.Plan_Picture_Page(page.size, Heights_Of(blocks));
     if (d_options.pictures == 1)
         Draw_Compact_Picture(layout, plan, page);
     else
         Draw_Picture(layout, plan, page);
-    Draw_Legend(plan.legend, page.legend, 0, plan.rows, display);
+    Draw_Legend(plan.legend, blocks, 0, plan.rows, display);
     return true;
 }
 
 // Legend rows [first, first + count) on a page of their own, titled as
 // continued.
-bool TPdfReport::Write_Continuation_Page(const TReportPage& page, int first, int count, const TDisplayWidget& display)
+bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, int first,
+                                         int count, const TDisplayWidget& display)
 {
     const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
@@ -185,7 +253,7 @@ bool TPdfReport::Write_Continuation_Page(const TReportPage& page, int first, int
     Draw_Page_Frame(layout);
     const QString continued = QStringLiteral("(continued)");
     Draw_Title(layout, d_options.page_titles ? page.name + QChar(' ') + continued : continued);
-    Draw_Legend(layout.Plan_Continuation_Page(count, Legend_Row_Height()).legend, page.legend, first, count, display);
+    Draw_Legend(layout.Plan_Continuation_Page(Heights_Of(blocks), first).legend, blocks, first, count, display);
     return true;
 }
 
@@ -218,10 +286,12 @@ TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, bool ti
         const QFontMetrics title_metrics(Report_Font(Title_Points), &d_writer);
         layout.Place_Title(title_metrics.height() + title_metrics.xHeight());
     }
+    layout.Place_Legend(Legend_Row_Height());
     return layout;
 }
 
-// Two text lines: the marker beside its text stays easy to read.
+// Two text lines, also for a text of one: the marker beside its text stays
+// easy to read.
 int TPdfReport::Legend_Row_Height() const
 {
     return 2 * QFontMetrics(Report_Font(Legend_Points), &d_writer).height();
@@ -289,9 +359,9 @@ void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePl
     d_painter.drawImage(QRectF(target), Marker_Overlay(page.picture, page.marker_rects, scale), QRectF());
 }
 
-// Rows [first, first + count) from the top of legend_rect: the marker as on
-// the page, then the item's text.
-void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegendRow>& rows, int first, int count,
+// Blocks [first, first + count) from the top of legend_rect: the marker as
+// on the page, then the item's text.
+void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count,
                              const TDisplayWidget& display)
 {
     const int row_height = Legend_Row_Height();
@@ -299,18 +369,16 @@ void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegend
     const int marker_side = row_height - 2 * padding;
     d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
     d_painter.setFont(Report_Font(Legend_Points));
-    const QFontMetrics metrics(d_painter.font(), &d_writer);
-    for (int index = 0; index < count; ++index) {
-        const TLegendRow& row = rows.at(std::size_t(first + index));
-        const int top = legend_rect.top() + index * row_height;
+    int top = legend_rect.top();
+    for (int index = first; index < first + count; ++index) {
+        const TLegendBlock& block = blocks.at(std::size_t(index));
         d_painter.drawPixmap(QRectF(legend_rect.left() + padding, top + padding, marker_side, marker_side),
-                             display.Marker_Picture(row.value, row.border_type), QRectF());
+                             display.Marker_Picture(block.value, block.border_type), QRectF());
         const QRect text_rect(QPoint(legend_rect.left() + row_height + padding, top),
-                              QPoint(legend_rect.right(), top + row_height - 1));
-        // A row holds two lines of text; a longer text is cut short with an
-        // ellipsis, with room left for the wrap at a word's end.
-        const QString text = metrics.elidedText(row.text.simplified(), Qt::ElideRight,
-                                                2 * text_rect.width() - Wrap_Allowance * metrics.averageCharWidth());
-        d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+                              QPoint(legend_rect.right(), top + block.height - 1));
+        // The lines are broken already: the block's height was measured for
+        // exactly these.
+        d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter, block.lines.join(QChar('\n')));
+        top += block.height;
     }
 }

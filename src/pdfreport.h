@@ -4,8 +4,9 @@
 // TPdfReport writes the PDF report onto a device, page by page: the frame of
 // header lines, rules and the "Page k of n" footer, the optional page title,
 // the page picture (stored losslessly, or compact: a JPEG background under
-// lossless marker pixels) and the item legend, which runs on over pages of its
-// own when it does not fit below the picture.
+// lossless marker pixels) and the item legend, whose texts wrap onto as many
+// lines as they need and which runs on over pages of its own when it does not
+// fit below the picture.
 
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "pdflayout.h"
 #include "pdfoptions.h"
@@ -49,6 +51,17 @@ struct TLegendRow
     QString text;
 };
 
+// A legend row as a report page shows it: the item's marker beside the lines
+// of its text. A text longer than a page's whole legend goes on in further
+// blocks of the same item on the pages after.
+struct TLegendBlock
+{
+    int value = 0;
+    int border_type = 0;
+    QStringList lines;
+    int height = 0;
+};
+
 // A document page as the report draws it.
 struct TReportPage
 {
@@ -73,10 +86,10 @@ public:
     const TPdfOptions& Options() const { return d_options; }
     // The report pages that a document page of this picture size and legend
     // takes.
-    int Pages_For(const QSize& picture_size, int legend_rows) const;
+    int Pages_For(const QSize& picture_size, const std::vector<TLegendRow>& legend) const;
     // The size at which a document page of this size and legend shows on its
     // report page.
-    QSize Picture_Size(const QSize& page_size, int legend_rows) const;
+    QSize Picture_Size(const QSize& page_size, const std::vector<TLegendRow>& legend) const;
     void Set_Page_Count(int page_count) { d_page_count = page_count; }
     // The page with its legend; false when the writer cannot start a page.
     bool Write_Page(const TReportPage& page, const TDisplayWidget& display);
@@ -86,9 +99,16 @@ public:
     QString Failure() const;
 
 private:
-    std::vector<int> Rows_Per_Page(const QSize& picture_size, int legend_rows) const;
-    bool Write_Picture_Page(const TReportPage& page, const TDisplayWidget& display);
-    bool Write_Continuation_Page(const TReportPage& page, int first, int count, const TDisplayWidget& display);
+    std::vector<TLegendBlock> Legend_Blocks(const std::vector<TLegendRow>& legend,
+                                            QPageLayout::Orientation orientation) const;
+    QStringList Text_Lines(const QString& text, int width) const;
+    int Block_Height(const QStringList& lines) const;
+    int Legend_Text_Width(const TPdfLayout& layout) const;
+    std::vector<int> Rows_Per_Page(const QSize& picture_size, const std::vector<int>& row_heights) const;
+    bool Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
+                            const TDisplayWidget& display);
+    bool Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, int first, int count,
+                                 const TDisplayWidget& display);
     QPageLayout::Orientation Orientation_For(const QSize& picture_size) const;
     const TPdfLayout& Layout(QPageLayout::Orientation orientation, bool titled) const;
     TPdfLayout Make_Layout(QPageLayout::Orientation orientation, bool titled) const;
@@ -98,7 +118,7 @@ private:
     void Draw_Title(const TPdfLayout& layout, const QString& title);
     void Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
     void Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
-    void Draw_Legend(const QRect& legend_rect, const std::vector<TLegendRow>& rows, int first, int count,
+    void Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count,
                      const TDisplayWidget& display);
 
     TCheckedOutput d_output;

@@ -261,7 +261,7 @@ int TPlotboard::Report_Page_Count(const TPdfReport& report, const QList<int>& pa
     for (const int page_id : page_ids) {
         const bool page_found = d_data.Set_Active_Page(page_id);
         Q_ASSERT_X(page_found, "TPlotboard::Report_Page_Count", "every listed page is in the document");
-        count += report.Pages_For(Rendered_Page_Size(), d_data.Get_Item_Count());
+        count += report.Pages_For(Rendered_Page_Size(), Legend_Rows(d_data));
     }
     return count;
 }
@@ -289,7 +289,7 @@ TReportPage TPlotboard::Report_Page(int page_id, const TPdfReport& report)
     page.size = d_display_widget->Page_Size();
     if (report.Options().legend != 0)
         page.legend = Legend_Rows(d_data);
-    const QSize picture_size = report.Picture_Size(page.size, int(page.legend.size()));
+    const QSize picture_size = report.Picture_Size(page.size, page.legend);
     page.picture = Report_Picture(*d_display_widget, page.size, picture_size);
     if (report.Options().pictures == 1) {
         page.marker_rects = d_display_widget->Marker_Rects();

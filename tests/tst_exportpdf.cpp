@@ -55,6 +55,8 @@ private slots:
     void Test_Page_Titles_Name_Each_Page();
     void Test_Legend_Lists_Every_Item_And_Runs_On_data();
     void Test_Legend_Lists_Every_Item_And_Runs_On();
+    void Test_Long_Legend_Texts_Appear_Whole_data();
+    void Test_Long_Legend_Texts_Appear_Whole();
     void Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers();
     void Test_Export_Command_Writes_The_Report_data();
     void Test_Export_Command_Writes_The_Report();
@@ -146,6 +148,48 @@ QStringList Pdf_Page_Texts(const QString& file)
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+struct TPdfWord
+{
+    QString text;
+    double top = 0;
+    double bottom = 0;
+};
+
+// The words of each page and where they are from the page's top, as
+// pdftotext finds them.
+QList<QList<TPdfWord>> Pdf_Words(const QString& file)
+{
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<QList<TPdfWord>> pages;
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    for (const QString& page : html.split(QStringLiteral("<page ")).mid(1)) {
+        QList<TPdfWord> words;
+        for (auto match = word.globalMatch(page); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            words << TPdfWord{found.captured(3), found.captured(1).toDouble(), found.captured(2).toDouble()};
+        }
+        pages << words;
+    }
+    return pages;
+}
+
+// Whether the words of text occur in this order in the text of the pages,
+// read with the line breaks and spaces taken out, so that a word broken
+// over lines counts as found.
+bool Has_Words_In_Order(const QStringList& page_texts, const QString& text)
+{
+    const QString all = page_texts.join(QString()).remove(QRegularExpression(QStringLiteral("\\s")));
+    int from = 0;
+    for (const QString& word : text.split(QChar(' '), Qt::SkipEmptyParts)) {
+        from = all.indexOf(word, from);
+        if (from < 0)
+            return false;
+        from += word.size();
+    }
+    return true;
 }
 
 // The page pictures (soft masks left out), in page order.
@@ -826,6 +870,65 @@ void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On()
     const QList<TPdfImage> images = Pdf_Images(file);
     QCOMPARE(images.first().size.height() < plain_images.first().size.height(), picture_shrinks);
     QVERIFY(images.first().size.height() <= plain_images.first().size.height());
+}
+
+void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole_data()
+{
+    QTest::addColumn<int>("word_count");
+    QTest::addColumn<int>("word_length");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("runs_on");
+
+    // Words like "note0007", or one word made of such pieces.
+    QTest::newRow("several hundred characters, portrait") << 80 << 1 << 0 << false;
+    QTest::newRow("several hundred characters, landscape") << 80 << 1 << 1 << false;
+    QTest::newRow("a word longer than the text column") << 1 << 50 << 0 << false;
+    QTest::newRow("a text longer than a page's whole legend") << 1500 << 1 << 0 << true;
+}
+
+// The long text wraps in its row between two short ones; no word of the
+// legend reaches the footer.
+void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole()
+{
+    QFETCH(int, word_count);
+    QFETCH(int, word_length);
+    QFETCH(int, orientation);
+    QFETCH(bool, runs_on);
+
+    QStringList words;
+    for (int index = 0; index < word_count * word_length; ++index)
+        words << QStringLiteral("note%1").arg(index, 4, 10, QChar('0'));
+    QString text;
+    for (int index = 0; index < words.size(); index += word_length)
+        text += words.mid(index, word_length).join(QString()) + QChar(' ');
+    const int page_id = Add_Page(QSize(800, 500));
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(1, 1, QStringLiteral("Valve"), Border_Square, {50, 50}));
+    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(2, 2, text.trimmed(), Border_Square, {90, 50}));
+    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(3, 3, QStringLiteral("Pump"), Border_Square, {130, 50}));
+    TPdfOptions options;
+    options.legend = 1;
+    options.orientation = orientation;
+    const QString file = Export(QStringLiteral("legend.pdf"), options);
+    QVERIFY(!file.isEmpty());
+
+    const QStringList texts = Pdf_Page_Texts(file);
+    QCOMPARE(texts.size() > 1, runs_on);
+    QVERIFY(!texts.join(QString()).contains(QStringLiteral("...")));
+    QVERIFY(!texts.join(QString()).contains(QChar(0x2026)));
+    QVERIFY(Has_Words_In_Order(texts, QStringLiteral("Valve ") + words.join(QChar(' ')) + QStringLiteral(" Pump")));
+    const QList<QList<TPdfWord>> pages = Pdf_Words(file);
+    QCOMPARE(pages.size(), texts.size());
+    for (const QList<TPdfWord>& page : pages) {
+        double footer_top = 1e9;
+        for (const TPdfWord& word : page)
+            if (word.text == QLatin1String("Plotboard"))
+                footer_top = word.top;
+        QVERIFY(footer_top < 1e9);
+        for (const TPdfWord& word : page)
+            if (word.text.startsWith(QLatin1String("note")))
+                QVERIFY2(word.bottom < footer_top, qPrintable(word.text));
+    }
 }
 
 void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()

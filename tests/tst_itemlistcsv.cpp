@@ -1,6 +1,7 @@
 // The item list as CSV text: the exact bytes of a small list, a reading by
 // Python's csv module of texts that need quoting, the order of pages and
-// items, the outline names and the coordinates' form.
+// items, the outline names, the coordinates' form and the guard against
+// texts that a spreadsheet would run as formulas.
 
 #include <vector>
 
@@ -84,6 +85,8 @@ private slots:
     void Test_Outline_Names();
     void Test_Coordinates_In_Shortest_Exact_Form_data();
     void Test_Coordinates_In_Shortest_Exact_Form();
+    void Test_Texts_Read_As_Formulas_Start_With_A_Quote_data();
+    void Test_Texts_Read_As_Formulas_Start_With_A_Quote();
 };
 
 void TestItemListCsv::Test_Small_List_Has_The_Expected_Bytes()
@@ -190,6 +193,44 @@ void TestItemListCsv::Test_Coordinates_In_Shortest_Exact_Form()
     const QList<QByteArray> numbers = fields.split(',');
     QCOMPARE(numbers.at(0).toDouble(), position.x());
     QCOMPARE(numbers.at(1).toDouble(), position.y());
+}
+
+void TestItemListCsv::Test_Texts_Read_As_Formulas_Start_With_A_Quote_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("x_field");
+
+    QTest::newRow("equals sign") << QStringLiteral("=1+2") << 1.0 << QByteArray("'=1+2") << QByteArray("1");
+    QTest::newRow("plus sign") << QStringLiteral("+49 30") << 1.0 << QByteArray("'+49 30") << QByteArray("1");
+    QTest::newRow("minus sign") << QStringLiteral("-2 m") << 1.0 << QByteArray("'-2 m") << QByteArray("1");
+    QTest::newRow("at sign") << QStringLiteral("@SUM(A1)") << 1.0 << QByteArray("'@SUM(A1)") << QByteArray("1");
+    QTest::newRow("tab") << QStringLiteral("\tleak") << 1.0 << QByteArray("'\tleak") << QByteArray("1");
+    // The guard comes first, then the quoting of the line break.
+    QTest::newRow("carriage return") << QStringLiteral("\rleak") << 1.0 << QByteArray("\"'\rleak\"") << QByteArray("1");
+    QTest::newRow("formula with a separator and quotes")
+        << QStringLiteral("=HYPERLINK(\"x\",1)") << 1.0 << QByteArray("\"'=HYPERLINK(\"\"x\"\",1)\"")
+        << QByteArray("1");
+    QTest::newRow("harmless text") << QStringLiteral("Valve") << 1.0 << QByteArray("Valve") << QByteArray("1");
+    QTest::newRow("sign not at the start")
+        << QStringLiteral("a=b-c+d@e") << 1.0 << QByteArray("a=b-c+d@e") << QByteArray("1");
+    QTest::newRow("empty text") << QString() << 1.0 << QByteArray() << QByteArray("1");
+    // Numbers stay numbers, whatever their sign.
+    QTest::newRow("negative x") << QStringLiteral("Valve") << -12.5 << QByteArray("Valve") << QByteArray("-12.5");
+}
+
+// The page name and the item text are guarded alike.
+void TestItemListCsv::Test_Texts_Read_As_Formulas_Start_With_A_Quote()
+{
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, x_field);
+
+    const QByteArray csv = Item_List_Csv({{text, {Item(-1, text, Border_None, QPointF(x, -3))}}});
+
+    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1," + field + ",-1," + field + ",None," + x_field + ",-3\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestItemListCsv)
