@@ -232,6 +232,10 @@ bool Plan_Jpeg_Edits(const QByteArray& pdf, const TPdfLayout& layout, const std:
         if (found > jpegs.size())
             continue;
         const QByteArray& jpeg = jpegs.at(found - 1);
+        if (jpeg.isEmpty()) {
+            *failure = QStringLiteral("picture %1 could not be encoded as JPEG").arg(found);
+            return false;
+        }
         if (Jpeg_Size(jpeg) != stream.size) {
             *failure = QStringLiteral("picture %1 is not of the size of its new JPEG").arg(found);
             return false;

@@ -1,10 +1,12 @@
 // The two exports of the main window: one PNG picture per page, and the PDF
-// report (drawn by TPdfReport) with its legend and page count. Both take the
-// pages in the page list's order, show their progress with a Cancel button,
-// say in the status bar what they did and show the previously active page
-// again when they are done. The image export goes on past a page it cannot
-// write and names every such page, with its reason, at the end.
+// report (drawn by TPdfReport) with its legend and page count, whose compact
+// pictures are stored at the report's JPEG quality rather than Qt's. Both
+// take the pages in the page list's order, show their progress with a Cancel
+// button, say in the status bar what they did and show the previously active
+// page again when they are done. The image export goes on past a page it
+// cannot write and names every such page, with its reason, at the end.
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,11 +18,13 @@
 #include "displaywidget.h"
 #include "flowprogress.h"
 #include "pagewidget.h"
+#include "pdfjpegs.h"
 #include "pdflayout.h"
 #include "pdfreport.h"
 #include "plotboard.h"
 #include "pngwrites.h"
 #include "reportheaderdialog.h"
+#include "reportjpegs.h"
 #include "settingswidget.h"
 
 namespace {
@@ -77,6 +81,24 @@ QImage Report_Picture(TDisplayWidget& display, const QSize& page_size, const QSi
     if (twice.width() > page_size.width() || twice.height() > page_size.height())
         return display.Render_Page(size);
     return display.Render_Page(twice).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The report as Qt wrote it, with the pictures at the report's quality in
+// place of Qt's, onto the file; false with the reason in failure, or with
+// failure left alone when the user cancelled.
+bool Write_Compact_Report(const QByteArray& pdf, TReportJpegs& jpegs, const TFlowProgress& progress, QIODevice* file,
+                          QString* failure)
+{
+    const std::vector<QByteArray>& encoded = jpegs.Finish();
+    if (progress.Was_Cancelled())
+        return false;
+    QByteArray result;
+    if (!Replace_Pdf_Jpegs(pdf, encoded, &result, failure))
+        return false;
+    TCheckedOutput output(file);
+    output.write(result);
+    *failure = output.Failure();
+    return failure->isEmpty();
 }
 
 } // namespace
@@ -229,10 +251,19 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
         d_error_text = file.errorString();
         return false;
     }
-    TPdfReport report(&file, options, Report_Title(options, d_file_name));
+    // A compact report stays in memory until its pictures are replaced.
+    const bool compact = options.pictures == 1;
+    QBuffer memory;
+    if (compact)
+        memory.open(QIODevice::WriteOnly);
+    TReportJpegs jpegs(progress);
+    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, options, Report_Title(options, d_file_name));
     report.Set_Page_Count(Report_Page_Count(report, page_ids));
     for (int index = 0; index < page_ids.size(); ++index) {
-        if (!report.Write_Page(Report_Page(page_ids.at(index), report), *d_display_widget)) {
+        const TReportPage page = Report_Page(page_ids.at(index), report);
+        if (compact)
+            jpegs.Start(page.background);
+        if (!report.Write_Page(page, *d_display_widget)) {
             d_error_text = report.Failure();
             return false;
         }
@@ -243,6 +274,8 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
         d_error_text = report.Failure();
         return false;
     }
+    if (compact && !Write_Compact_Report(memory.data(), jpegs, progress, &file, &d_error_text))
+        return false;
     // Qt 5.15's commit() can succeed after its own final flush failed.
     if (!file.flush() || !file.commit()) {
         d_error_text = file.errorString();

@@ -244,6 +244,7 @@ void TPdfJpegsTest::Test_Damaged_Pdf_Is_Refused_data()
     QTest::newRow("fewer new JPEGs") << pdf << 1 << size << QStringLiteral("2 JPEG pictures for 1 new ones");
     QTest::newRow("more new JPEGs") << pdf << 3 << size << QStringLiteral("2 JPEG pictures for 3 new ones");
     QTest::newRow("new JPEG of another size") << pdf << 2 << QSize(30, 40) << QStringLiteral("not of the size");
+    QTest::newRow("picture not encoded") << pdf << 2 << QSize() << QStringLiteral("could not be encoded");
 }
 
 void TPdfJpegsTest::Test_Damaged_Pdf_Is_Refused()
@@ -253,7 +254,8 @@ void TPdfJpegsTest::Test_Damaged_Pdf_Is_Refused()
     QFETCH(QSize, jpeg_size);
     QFETCH(QString, reason);
 
-    const std::vector<QByteArray> jpegs(std::size_t(jpeg_count), Jpeg(Photo(jpeg_size, 9), report_jpeg_quality));
+    const QByteArray jpeg = jpeg_size.isValid() ? Jpeg(Photo(jpeg_size, 9), report_jpeg_quality) : QByteArray();
+    const std::vector<QByteArray> jpegs(std::size_t(jpeg_count), jpeg);
     QByteArray result = QByteArrayLiteral("untouched");
     QString failure;
     QVERIFY(!Replace_Pdf_Jpegs(pdf, jpegs, &result, &failure));
