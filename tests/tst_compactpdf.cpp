@@ -200,9 +200,11 @@ void TPlotboardTest::Test_Pictures_Are_Jpegs_Of_The_Report_Quality()
     QVERIFY2(exit_code == 0, check.constData());
     const QList<int> objects = Jpeg_Objects(Pdf_Path());
     QCOMPARE(objects.size(), pages);
-    const QByteArray expected = Quantization_Tables(Qt_Jpeg(QImage(QSize(16, 16), QImage::Format_RGB32), 90));
+    QImage grey(QSize(16, 16), QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    const QByteArray expected = Quantization_Tables(Qt_Jpeg(grey, 90));
     QVERIFY(!expected.isEmpty());
-    QVERIFY(expected != Quantization_Tables(Qt_Jpeg(QImage(QSize(16, 16), QImage::Format_RGB32), 94)));
+    QVERIFY(expected != Quantization_Tables(Qt_Jpeg(grey, 94)));
     for (const int object : objects) {
         const QByteArray stream =
             Run(QStringLiteral("qpdf"),
