@@ -276,10 +276,20 @@ void Plan_Xref_Edits(const TPdfLayout& layout, std::vector<TEdit>* edits)
     edits->push_back({layout.startxref_digits, layout.startxref_digits_end, QByteArray::number(xref)});
 }
 
+// The size of the file with the edits made.
+qint64 Edited_Size(const QByteArray& pdf, const std::vector<TEdit>& edits)
+{
+    qint64 size = pdf.size();
+    for (const TEdit& edit : edits)
+        size += edit.bytes.size() - (edit.end - edit.begin);
+    return size;
+}
+
 QByteArray Apply_Edits(const QByteArray& pdf, std::vector<TEdit> edits)
 {
     std::sort(edits.begin(), edits.end(), [](const TEdit& a, const TEdit& b) { return a.begin < b.begin; });
     QByteArray result;
+    result.reserve(int(Edited_Size(pdf, edits)));
     int copied = 0;
     for (const TEdit& edit : edits) {
         result += pdf.mid(copied, edit.begin - copied);
@@ -318,6 +328,10 @@ bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpe
         return false;
     }
     Plan_Xref_Edits(layout, &edits);
+    if (Edited_Size(pdf, edits) > std::numeric_limits<int>::max()) {
+        *failure = QStringLiteral("The report would be larger than 2 GiB.");
+        return false;
+    }
     *result = Apply_Edits(pdf, edits);
     return true;
 }

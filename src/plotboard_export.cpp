@@ -6,10 +6,13 @@
 // page again when they are done. The image export goes on past a page it
 // cannot write and names every such page, with its reason, at the end.
 
-#include <QBuffer>
+#include <limits>
+#include <new>
+
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QStringList>
@@ -81,6 +84,40 @@ QImage Report_Picture(TDisplayWidget& display, const QSize& page_size, const QSi
     if (twice.width() > page_size.width() || twice.height() > page_size.height())
         return display.Render_Page(size);
     return display.Render_Page(twice).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Holds a compact report in memory until its pictures are replaced. Qt
+// 5.15's QBuffer computes its new size in an int and past 2 GiB would write
+// beyond its array; this device refuses what a QByteArray cannot hold, and
+// turns an allocation failure into a failed write rather than throwing it
+// through the PDF engine.
+class TReportMemory : public QIODevice
+{
+public:
+    TReportMemory() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    const QByteArray& Bytes() const { return d_bytes; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    QByteArray d_bytes;
+};
+
+qint64 TReportMemory::writeData(const char* data, qint64 length)
+{
+    if (length > std::numeric_limits<int>::max() - d_bytes.size()) {
+        setErrorString(QStringLiteral("the report would be larger than 2 GiB"));
+        return -1;
+    }
+    try {
+        d_bytes.append(data, int(length));
+    } catch (const std::bad_alloc&) {
+        setErrorString(QStringLiteral("not enough memory to hold the report"));
+        return -1;
+    }
+    return length;
 }
 
 // The report as Qt wrote it, with the pictures at the report's quality in
@@ -253,9 +290,7 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
     }
     // A compact report stays in memory until its pictures are replaced.
     const bool compact = options.pictures == 1;
-    QBuffer memory;
-    if (compact)
-        memory.open(QIODevice::WriteOnly);
+    TReportMemory memory;
     TReportJpegs jpegs(progress);
     TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, options, Report_Title(options, d_file_name));
     report.Set_Page_Count(Report_Page_Count(report, page_ids));
@@ -274,7 +309,7 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
         d_error_text = report.Failure();
         return false;
     }
-    if (compact && !Write_Compact_Report(memory.data(), jpegs, progress, &file, &d_error_text))
+    if (compact && !Write_Compact_Report(memory.Bytes(), jpegs, progress, &file, &d_error_text))
         return false;
     // Qt 5.15's commit() can succeed after its own final flush failed.
     if (!file.flush() || !file.commit()) {
