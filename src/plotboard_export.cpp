@@ -1,13 +1,18 @@
 // The two exports of the main window: one PNG picture per page, and the PDF
-// report (drawn by TPdfReport) with its legend and page count. Both take the
-// pages in the page list's order, show their progress with a Cancel button,
-// say in the status bar what they did and show the previously active page
-// again when they are done. The image export goes on past a page it cannot
-// write and names every such page, with its reason, at the end.
+// report (drawn by TPdfReport) with its legend and page count, whose compact
+// pictures are stored at the report's JPEG quality rather than Qt's. Both
+// take the pages in the page list's order, show their progress with a Cancel
+// button, say in the status bar what they did and show the previously active
+// page again when they are done. The image export goes on past a page it
+// cannot write and names every such page, with its reason, at the end.
+
+#include <limits>
+#include <new>
 
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QStringList>
@@ -16,11 +21,13 @@
 #include "displaywidget.h"
 #include "flowprogress.h"
 #include "pagewidget.h"
+#include "pdfjpegs.h"
 #include "pdflayout.h"
 #include "pdfreport.h"
 #include "plotboard.h"
 #include "pngwrites.h"
 #include "reportheaderdialog.h"
+#include "reportjpegs.h"
 #include "settingswidget.h"
 
 namespace {
@@ -77,6 +84,58 @@ QImage Report_Picture(TDisplayWidget& display, const QSize& page_size, const QSi
     if (twice.width() > page_size.width() || twice.height() > page_size.height())
         return display.Render_Page(size);
     return display.Render_Page(twice).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Holds a compact report in memory until its pictures are replaced. Qt
+// 5.15's QBuffer computes its new size in an int and past 2 GiB would write
+// beyond its array; this device refuses what a QByteArray cannot hold, and
+// turns an allocation failure into a failed write rather than throwing it
+// through the PDF engine.
+class TReportMemory : public QIODevice
+{
+public:
+    TReportMemory() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    const QByteArray& Bytes() const { return d_bytes; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    QByteArray d_bytes;
+};
+
+qint64 TReportMemory::writeData(const char* data, qint64 length)
+{
+    if (length > std::numeric_limits<int>::max() - d_bytes.size()) {
+        setErrorString(QStringLiteral("the report would be larger than 2 GiB"));
+        return -1;
+    }
+    try {
+        d_bytes.append(data, int(length));
+    } catch (const std::bad_alloc&) {
+        setErrorString(QStringLiteral("not enough memory to hold the report"));
+        return -1;
+    }
+    return length;
+}
+
+// The report as Qt wrote it, with the pictures at the report's quality in
+// place of Qt's, onto the file; false with the reason in failure, or with
+// failure left alone when the user cancelled.
+bool Write_Compact_Report(const QByteArray& pdf, TReportJpegs& jpegs, const TFlowProgress& progress, QIODevice* file,
+                          QString* failure)
+{
+    const std::vector<QByteArray>& encoded = jpegs.Finish();
+    if (progress.Was_Cancelled())
+        return false;
+    QByteArray result;
+    if (!Replace_Pdf_Jpegs(pdf, encoded, &result, failure))
+        return false;
+    TCheckedOutput output(file);
+    output.write(result);
+    *failure = output.Failure();
+    return failure->isEmpty();
 }
 
 } // namespace
@@ -229,10 +288,17 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
         d_error_text = file.errorString();
         return false;
     }
-    TPdfReport report(&file, options, Report_Title(options, d_file_name));
+    // A compact report stays in memory until its pictures are replaced.
+    const bool compact = options.pictures == 1;
+    TReportMemory memory;
+    TReportJpegs jpegs(progress);
+    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, options, Report_Title(options, d_file_name));
     report.Set_Page_Count(Report_Page_Count(report, page_ids));
     for (int index = 0; index < page_ids.size(); ++index) {
-        if (!report.Write_Page(Report_Page(page_ids.at(index), report), *d_display_widget)) {
+        const TReportPage page = Report_Page(page_ids.at(index), report);
+        if (compact)
+            jpegs.Start(page.background);
+        if (!report.Write_Page(page, *d_display_widget)) {
             d_error_text = report.Failure();
             return false;
         }
@@ -243,6 +309,8 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
         d_error_text = report.Failure();
         return false;
     }
+    if (compact && !Write_Compact_Report(memory.Bytes(), jpegs, progress, &file, &d_error_text))
+        return false;
     // Qt 5.15's commit() can succeed after its own final flush failed.
     if (!file.flush() || !file.commit()) {
         d_error_text = file.errorString();

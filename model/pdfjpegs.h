@@ -1,0 +1,32 @@
+// The JPEG pictures of the compact PDF report at the report's own quality.
+// Qt 5.15's PDF engine stores every picture drawn without the lossless hint
+// as JPEG at a fixed quality that no interface changes, so the report's
+// pictures are encoded again here and put in place of Qt's streams in the
+// written PDF, leaving every other byte as Qt wrote it.
+#ifndef PLOTBOARD_PDFJPEGS_H
+#define PLOTBOARD_PDFJPEGS_H
+
+#include <vector>
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// The quality at which the compact report stores its pictures.
+constexpr int report_jpeg_quality = 90;
+
+// The picture as the report draws it, opaque, encoded as JPEG at the
+// report's quality; empty bytes when the encoder fails. Touches only the
+// picture and its bytes, so it may run on a worker thread.
+QByteArray Encode_Report_Jpeg(const QImage& picture);
+
+// The PDF as Qt 5.15's QPdfWriter writes it with its JPEG image streams, in
+// file order, replaced by the given JPEGs, one for each stream and of the
+// same size in pixels: the streams' length objects, the cross-reference
+// offsets and the start of the cross-reference table follow. False with the
+// reason when the PDF is not laid out as Qt writes it or the JPEGs do not fit
+// its streams; result is then left alone.
+bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result,
+                       QString* failure);
+
+#endif

@@ -1,0 +1,269 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "pagewidget.h"
+#include "plotboard.h"
+#include "progresscancel.h"
+#include "windowfixture.h"
+#include "windowtest.h"
+
+// The compact PDF report as the export writes it: its pictures are JPEGs of
+// the report's quality, checked on the written file with qpdf and the poppler
+// tools, and a failed or cancelled export leaves no file.
+class TPlotboardTest : public QObject, private TWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_Pictures_Are_Jpegs_Of_The_Report_Quality_data();
+    void Test_Pictures_Are_Jpegs_Of_The_Report_Quality();
+    void Test_Failed_Or_Cancelled_Export_Leaves_No_File_data();
+    void Test_Failed_Or_Cancelled_Export_Leaves_No_File();
+
+private:
+    void Add_Photo_Pages(int count, int items_per_page);
+    QString Pdf_Path() const { return d_folder->filePath(QStringLiteral("report.pdf")); }
+};
+
+namespace {
+
+// While it lives, lowers the largest file this process may write, so that
+// writes beyond it fail as on a full disk; the signal that the kernel sends
+// then is ignored, the write's error says enough.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &d_previous);
+        d_previous_handler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = d_previous;
+        limit.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &d_previous);
+        signal(SIGXFSZ, d_previous_handler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit d_previous{};
+    sighandler_t d_previous_handler = SIG_DFL;
+};
+
+QByteArray Run(const QString& program, const QStringList& arguments, int* exit_code)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    *exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+// The object numbers of the file's JPEG images, in page order, as pdfimages
+// lists them.
+QList<int> Jpeg_Objects(const QString& file)
+{
+    int exit_code = 0;
+    const QStringList lines =
+        QString::fromUtf8(Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}, &exit_code)).split('\n');
+    QList<int> objects;
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(QChar(' '));
+        if (columns.size() >= 14 && columns.at(8) == QLatin1String("jpeg"))
+            objects << columns.at(10).toInt();
+    }
+    return objects;
+}
+
+// The quantization tables of the JPEG: the bodies of its DQT segments up to
+// the start of its scan, or empty bytes when it is not laid out as JPEG.
+QByteArray Quantization_Tables(const QByteArray& jpeg)
+{
+    QByteArray tables;
+    int position = 2;
+    while (position + 4 <= jpeg.size() && uchar(jpeg.at(position)) == 0xff) {
+        const uchar marker = uchar(jpeg.at(position + 1));
+        const int length = uchar(jpeg.at(position + 2)) * 256 + uchar(jpeg.at(position + 3));
+        if (marker == 0xda)
+            return tables;
+        if (marker == 0xdb)
+            tables += jpeg.mid(position + 4, length - 2);
+        position += 2 + length;
+    }
+    return QByteArray();
+}
+
+QByteArray Qt_Jpeg(const QImage& image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.write(image);
+    return bytes;
+}
+
+int Pdf_Page_Count(const QString& file)
+{
+    int exit_code = 0;
+    const QString info = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {file}, &exit_code));
+    return QRegularExpression(QStringLiteral("^Pages:\\s*(\\d+)"), QRegularExpression::MultilineOption)
+        .match(info)
+        .captured(1)
+        .toInt();
+}
+
+} // namespace
+
+void TPlotboardTest::init()
+{
+    QVERIFY(Make_Window_And_Folder());
+}
+
+void TPlotboardTest::cleanup()
+{
+    Drop_Window_And_Folder();
+}
+
+// Noisy photo-like pages of alternating shapes with numbered items; they are
+// added to the page list.
+void TPlotboardTest::Add_Photo_Pages(int count, int items_per_page)
+{
+    QRandomGenerator random(11);
+    for (int page = 0; page < count; ++page) {
+        const QSize size = page % 2 == 0 ? QSize(640, 420) : QSize(360, 520);
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb(int(random.bounded(70)), 70 + x % 110, 80 + int(random.bounded(130))));
+        const int page_id = d_window->d_data.Add_Page(image);
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+        for (int item = 0; item < items_per_page; ++item)
+            Add_Item_To_Page(d_window->d_data, page_id,
+                             Make_Item(page_id * 100 + item, item + 1, QStringLiteral("Valve %1").arg(item + 1),
+                                       Border_Square, QPointF(30 + item * 23 % 300, 30 + item * 17 % 360)));
+    }
+}
+
+void TPlotboardTest::Test_Pictures_Are_Jpegs_Of_The_Report_Quality_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("legend");
+    QTest::addColumn<int>("orientation");
+
+    QTest::newRow("one page") << 1 << 2 << 0 << 0;
+    // The legends run on over pages without pictures.
+    QTest::newRow("pages with long legends") << 3 << 1 << 1 << 2;
+    QTest::newRow("landscape, finest resolution") << 2 << 4 << 0 << 1;
+}
+
+// Every picture is a JPEG with the quantization tables of Qt's JPEG at the
+// report's quality, and the file passes qpdf's check and renders.
+void TPlotboardTest::Test_Pictures_Are_Jpegs_Of_The_Report_Quality()
+{
+    QFETCH(int, pages);
+    QFETCH(int, resolution);
+    QFETCH(int, legend);
+    QFETCH(int, orientation);
+
+    Add_Photo_Pages(pages, legend == 0 ? 4 : 60);
+    TPdfOptions options;
+    options.pictures = 1;
+    options.resolution = resolution;
+    options.legend = legend;
+    options.orientation = orientation;
+    QVERIFY(d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options));
+
+    int exit_code = -1;
+    const QByteArray check = Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf_Path()}, &exit_code);
+    QVERIFY2(exit_code == 0, check.constData());
+    const QList<int> objects = Jpeg_Objects(Pdf_Path());
+    QCOMPARE(objects.size(), pages);
+    QImage grey(QSize(16, 16), QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    const QByteArray expected = Quantization_Tables(Qt_Jpeg(grey, 90));
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(expected != Quantization_Tables(Qt_Jpeg(grey, 94)));
+    for (const int object : objects) {
+        const QByteArray stream =
+            Run(QStringLiteral("qpdf"),
+                {QStringLiteral("--show-object=%1").arg(object), QStringLiteral("--raw-stream-data"), Pdf_Path()},
+                &exit_code);
+        QVERIFY2(Quantization_Tables(stream) == expected, qPrintable(QString::number(object)));
+    }
+    const int page_count = Pdf_Page_Count(Pdf_Path());
+    QVERIFY(page_count > (legend == 0 ? pages - 1 : pages));
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("24"), QStringLiteral("-png"), Pdf_Path(), d_folder->filePath("page")},
+        &exit_code);
+    QCOMPARE(exit_code, 0);
+    QCOMPARE(QDir(d_folder->path()).entryList({QStringLiteral("page*.png")}).size(), page_count);
+}
+
+void TPlotboardTest::Test_Failed_Or_Cancelled_Export_Leaves_No_File_data()
+{
+    QTest::addColumn<bool>("cancel");
+
+    // The report is larger than the file may grow, which fails its write as
+    // a full disk does.
+    QTest::newRow("over the file size limit") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TPlotboardTest::Test_Failed_Or_Cancelled_Export_Leaves_No_File()
+{
+    QFETCH(bool, cancel);
+
+    Add_Photo_Pages(2, 3);
+    TPdfOptions options;
+    options.pictures = 1;
+    TBoxSeen seen;
+    TModalScript script;
+    if (!cancel)
+        script.Answer_Box(QMessageBox::Ok, &seen);
+    bool exported = true;
+    if (cancel) {
+        const TProgressCancel progress_cancel;
+        exported = d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options);
+        QVERIFY(progress_cancel.Cancelled());
+    } else {
+        const TFileSizeLimit limit(4096);
+        exported = d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options);
+    }
+
+    QVERIFY(!exported);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    if (cancel) {
+        QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Export cancelled"));
+    } else {
+        QVERIFY2(seen.informative_text.contains(QStringLiteral("cannot be written")),
+                 qPrintable(seen.informative_text));
+        QVERIFY2(seen.detailed_text.contains(QStringLiteral("Only part of the report reached the file")),
+                 qPrintable(seen.detailed_text));
+    }
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
+#include "tst_compactpdf.moc"
