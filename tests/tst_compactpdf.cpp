@@ -1,7 +1,3 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -13,6 +9,7 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "filesizelimit.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "progresscancel.h"
@@ -41,33 +38,6 @@ private:
 };
 
 namespace {
-
-// While it lives, lowers the largest file this process may write, so that
-// writes beyond it fail as on a full disk; the signal that the kernel sends
-// then is ignored, the write's error says enough.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(qint64 bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &d_previous);
-        d_previous_handler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = d_previous;
-        limit.rlim_cur = rlim_t(bytes);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &d_previous);
-        signal(SIGXFSZ, d_previous_handler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit d_previous{};
-    sighandler_t d_previous_handler = SIG_DFL;
-};
 
 QByteArray Run(const QString& program, const QStringList& arguments, int* exit_code)
 {
