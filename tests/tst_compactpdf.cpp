@@ -1,9 +1,6 @@
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QImageWriter>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -11,6 +8,7 @@
 
 #include "filesizelimit.h"
 #include "pagewidget.h"
+#include "pdftools.h"
 #include "plotboard.h"
 #include "progresscancel.h"
 #include "windowfixture.h"
@@ -39,31 +37,6 @@ private:
 
 namespace {
 
-QByteArray Run(const QString& program, const QStringList& arguments, int* exit_code)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    *exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return process.readAllStandardOutput();
-}
-
-// The object numbers of the file's JPEG images, in page order, as pdfimages
-// lists them.
-QList<int> Jpeg_Objects(const QString& file)
-{
-    int exit_code = 0;
-    const QStringList lines =
-        QString::fromUtf8(Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}, &exit_code)).split('\n');
-    QList<int> objects;
-    for (const QString& line : lines.mid(2)) {
-        const QStringList columns = line.simplified().split(QChar(' '));
-        if (columns.size() >= 14 && columns.at(8) == QLatin1String("jpeg"))
-            objects << columns.at(10).toInt();
-    }
-    return objects;
-}
-
 // The quantization tables of the JPEG: the bodies of its DQT segments up to
 // the start of its scan, or empty bytes when it is not laid out as JPEG.
 QByteArray Quantization_Tables(const QByteArray& jpeg)
@@ -82,21 +55,10 @@ QByteArray Quantization_Tables(const QByteArray& jpeg)
     return QByteArray();
 }
 
-QByteArray Qt_Jpeg(const QImage& image, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality);
-    writer.write(image);
-    return bytes;
-}
-
 int Pdf_Page_Count(const QString& file)
 {
     int exit_code = 0;
-    const QString info = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {file}, &exit_code));
+    const QString info = QString::fromUtf8(Run_Tool(QStringLiteral("pdfinfo"), {file}, &exit_code));
     return QRegularExpression(QStringLiteral("^Pages:\\s*(\\d+)"), QRegularExpression::MultilineOption)
         .match(info)
         .captured(1)
@@ -166,7 +128,7 @@ void TPlotboardTest::Test_Pictures_Are_Jpegs_Of_The_Report_Quality()
     QVERIFY(d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options));
 
     int exit_code = -1;
-    const QByteArray check = Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf_Path()}, &exit_code);
+    const QByteArray check = Run_Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf_Path()}, &exit_code);
     QVERIFY2(exit_code == 0, check.constData());
     const QList<int> objects = Jpeg_Objects(Pdf_Path());
     QCOMPARE(objects.size(), pages);
@@ -177,14 +139,15 @@ void TPlotboardTest::Test_Pictures_Are_Jpegs_Of_The_Report_Quality()
     QVERIFY(expected != Quantization_Tables(Qt_Jpeg(grey, 94)));
     for (const int object : objects) {
         const QByteArray stream =
-            Run(QStringLiteral("qpdf"),
-                {QStringLiteral("--show-object=%1").arg(object), QStringLiteral("--raw-stream-data"), Pdf_Path()},
-                &exit_code);
+            Run_Tool(QStringLiteral("qpdf"),
+                     {QStringLiteral("--show-object=%1").arg(object), QStringLiteral("--raw-stream-data"), Pdf_Path()},
+                     &exit_code);
         QVERIFY2(Quantization_Tables(stream) == expected, qPrintable(QString::number(object)));
     }
     const int page_count = Pdf_Page_Count(Pdf_Path());
     QVERIFY(page_count > (legend == 0 ? pages - 1 : pages));
-    Run(QStringLiteral("pdftoppm"),
+    Run_Tool(
+        QStringLiteral("pdftoppm"),
         {QStringLiteral("-r"), QStringLiteral("24"), QStringLiteral("-png"), Pdf_Path(), d_folder->filePath("page")},
         &exit_code);
     QCOMPARE(exit_code, 0);

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -13,6 +12,7 @@
 #include <QtTest>
 
 #include "pdfjpegs.h"
+#include "pdftools.h"
 
 // The compact report's JPEGs put in place of Qt's in a PDF that QPdfWriter
 // wrote, checked with qpdf and the poppler tools.
@@ -43,17 +43,6 @@ QImage Photo(const QSize& size, quint32 seed)
     return image;
 }
 
-QByteArray Jpeg(const QImage& image, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality);
-    writer.write(image);
-    return bytes;
-}
-
 // A PDF as the report writes one: a page per picture, each with text, the
 // picture stored as JPEG and a lossless overlay with transparency over it.
 QByteArray Qt_Pdf(const std::vector<QImage>& pictures)
@@ -80,30 +69,6 @@ QByteArray Qt_Pdf(const std::vector<QImage>& pictures)
     }
     painter.end();
     return pdf;
-}
-
-QString Run(const QString& program, const QStringList& arguments, int* exit_code)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    *exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The object numbers of the file's JPEG images, in page order, as pdfimages
-// lists them.
-QList<int> Jpeg_Objects(const QString& file)
-{
-    int exit_code = 0;
-    const QStringList lines = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}, &exit_code).split('\n');
-    QList<int> objects;
-    for (const QString& line : lines.mid(2)) {
-        const QStringList columns = line.simplified().split(QChar(' '));
-        if (columns.size() >= 14 && columns.at(8) == QLatin1String("jpeg"))
-            objects << columns.at(10).toInt();
-    }
-    return objects;
 }
 
 // The stream of the object as stored, read by qpdf.
@@ -159,8 +124,8 @@ void TPdfJpegsTest::Test_Qt_Stores_The_Drawn_Picture_Encoded_At_Its_Own_Quality(
     const QString file = Write_Temporary(folder, QStringLiteral("qt.pdf"), Qt_Pdf({picture}));
     const QList<int> objects = Jpeg_Objects(file);
     QCOMPARE(objects.size(), 1);
-    QCOMPARE(Raw_Stream(file, objects.first()), Jpeg(picture, 94));
-    QCOMPARE(Encode_Report_Jpeg(picture), Jpeg(picture, report_jpeg_quality));
+    QCOMPARE(Raw_Stream(file, objects.first()), Qt_Jpeg(picture, 94));
+    QCOMPARE(Encode_Report_Jpeg(picture), Qt_Jpeg(picture, report_jpeg_quality));
 }
 
 void TPdfJpegsTest::Test_New_Jpegs_Take_The_Streams_Places_data()
@@ -186,8 +151,8 @@ void TPdfJpegsTest::Test_New_Jpegs_Take_The_Streams_Places()
     std::vector<QByteArray> jpegs;
     std::vector<QByteArray> qt_jpegs;
     for (std::size_t index = 0; index < pictures.size(); ++index) {
-        jpegs.push_back(Jpeg(pictures.at(index), index + 1 == pictures.size() ? 100 : report_jpeg_quality));
-        qt_jpegs.push_back(Jpeg(pictures.at(index), 94));
+        jpegs.push_back(Qt_Jpeg(pictures.at(index), index + 1 == pictures.size() ? 100 : report_jpeg_quality));
+        qt_jpegs.push_back(Qt_Jpeg(pictures.at(index), 94));
     }
     QByteArray result;
     QString failure;
@@ -195,16 +160,17 @@ void TPdfJpegsTest::Test_New_Jpegs_Take_The_Streams_Places()
 
     const QString file = Write_Temporary(folder, QStringLiteral("new.pdf"), result);
     int exit_code = -1;
-    const QString check = Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &exit_code);
+    const QString check =
+        QString::fromUtf8(Run_Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &exit_code));
     QVERIFY2(exit_code == 0, qPrintable(check));
     const QList<int> objects = Jpeg_Objects(file);
     QCOMPARE(std::size_t(objects.size()), jpegs.size());
     for (int index = 0; index < objects.size(); ++index)
         QVERIFY(Raw_Stream(file, objects.at(index)) == jpegs.at(std::size_t(index)));
-    Run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("48"), QStringLiteral("-png"), file,
-         folder.filePath(QStringLiteral("page"))},
-        &exit_code);
+    Run_Tool(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("48"), QStringLiteral("-png"), file,
+              folder.filePath(QStringLiteral("page"))},
+             &exit_code);
     QCOMPARE(exit_code, 0);
     QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("page*.png")}).size(), int(pictures.size()));
 
@@ -254,7 +220,7 @@ void TPdfJpegsTest::Test_Damaged_Pdf_Is_Refused()
     QFETCH(QSize, jpeg_size);
     QFETCH(QString, reason);
 
-    const QByteArray jpeg = jpeg_size.isValid() ? Jpeg(Photo(jpeg_size, 9), report_jpeg_quality) : QByteArray();
+    const QByteArray jpeg = jpeg_size.isValid() ? Qt_Jpeg(Photo(jpeg_size, 9), report_jpeg_quality) : QByteArray();
     const std::vector<QByteArray> jpegs(std::size_t(jpeg_count), jpeg);
     QByteArray result = QByteArrayLiteral("untouched");
     QString failure;
