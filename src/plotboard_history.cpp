@@ -50,7 +50,10 @@ void TPlotboard::Connect_Document()
 {
     connect(&d_document, &TDocument::Item_Added, this, &TPlotboard::Show_Item_Added);
     connect(&d_document, &TDocument::Item_Removed, this, &TPlotboard::Show_Item_Removed);
-    connect(&d_document, &TDocument::Item_Changed, this, &TPlotboard::Show_Item_Changed);
+    connect(&d_document, &TDocument::Items_Changed, this, [this](int page_id, const std::vector<int>& item_ids) {
+        for (const int item_id : item_ids)
+            Show_Item_Changed(page_id, item_id);
+    });
     connect(&d_document, &TDocument::Page_Added, this, &TPlotboard::Show_Page_Added);
     connect(&d_document, &TDocument::Page_Removed, this, &TPlotboard::Show_Page_Removed);
     connect(&d_document, &TDocument::Page_Image_Changed, this, &TPlotboard::Show_Page_Image_Changed);
