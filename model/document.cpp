@@ -124,12 +124,21 @@ bool TDocument::Remove_Item(int page_id, int item_id)
     return true;
 }
 
-bool TDocument::Change_Item(int page_id, const TDataItem& item)
+// A renumbering changes thousands of items of a page at once; one signal for
+// them spares a signal and a page switch per item.
+void TDocument::Change_Items(int page_id, const std::vector<TDataItem>& items)
 {
-    const bool changed = On_Page(page_id, [&]() { return d_data.Set_Item_Fields(item); });
-    if (changed)
-        emit Item_Changed(page_id, item.id);
-    return changed;
+    std::vector<int> item_ids;
+    item_ids.reserve(items.size());
+    On_Page(page_id, [&]() {
+        for (const TDataItem& item : items) {
+            if (d_data.Set_Item_Fields(item))
+                item_ids.push_back(item.id);
+        }
+        return true;
+    });
+    if (!item_ids.empty())
+        emit Items_Changed(page_id, item_ids);
 }
 
 int TDocument::Add_Page(const TPagePicture& picture)

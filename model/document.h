@@ -7,6 +7,8 @@
 #ifndef DOCUMENT_H
 #define DOCUMENT_H
 
+#include <vector>
+
 #include <QColor>
 #include <QImage>
 #include <QObject>
@@ -50,8 +52,8 @@ public:
     int Get_Item_Index(int page_id, int item_id) const;
     bool Insert_Item(int page_id, int index, const TDataItem& item);
     bool Remove_Item(int page_id, int item_id);
-    // Value, text, outline and position of the item with item's id.
-    bool Change_Item(int page_id, const TDataItem& item);
+    // Value, text, outline and position of the items with these items' ids.
+    void Change_Items(int page_id, const std::vector<TDataItem>& items);
 
     int Add_Page(const TPagePicture& picture);
     TPageItem Take_Page(int page_id);
@@ -63,7 +65,8 @@ public:
 signals:
     void Item_Added(int page_id, int item_id);
     void Item_Removed(int page_id, int item_id);
-    void Item_Changed(int page_id, int item_id);
+    // The items that Change_Items changed, in its order.
+    void Items_Changed(int page_id, const std::vector<int>& item_ids);
     void Page_Added(int page_id);
     void Page_Removed(int page_id);
     void Page_Image_Changed(int page_id);

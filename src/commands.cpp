@@ -80,14 +80,12 @@ TChangeItemsCommand::TChangeItemsCommand(TDocument* document, int page_id, const
 
 void TChangeItemsCommand::redo()
 {
-    for (const TDataItem& item : d_new_items)
-        d_document->Change_Item(d_page_id, item);
+    d_document->Change_Items(d_page_id, d_new_items);
 }
 
 void TChangeItemsCommand::undo()
 {
-    for (const TDataItem& item : d_old_items)
-        d_document->Change_Item(d_page_id, item);
+    d_document->Change_Items(d_page_id, d_old_items);
 }
 
 int TChangeItemsCommand::id() const

@@ -660,16 +660,9 @@ void TDisplayWidget::showEvent(QShowEvent* event)
 
 QPixmap TDisplayWidget::Create_Item_Pixmap(const QString& text, int border_type, bool selected) const
 {
-    QPixmap picture = selected ? d_selected_ground_pixmap : d_ground_pixmap;
+    QPixmap picture = Ground_Pixmap(selected);
     QPainter painter(&picture);
-    painter.setFont(QFont(QStringLiteral("Arial"), d_font_size, QFont::Bold, false));
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.translate(d_label_size.width() / 2, d_label_size.height() / 2);
-    painter.setPen(QPen(QBrush(d_label_color), 2));
-    painter.setBrush(Ground_Brush());
-    Draw_Outline(painter, border_type, d_label_size);
-    const QString shown_text = Fit_Text(painter, text, d_label_size.width() - 5);
-    painter.drawText(Text_Box(border_type, d_label_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);
+    Draw_Marker(painter, text, border_type);
     painter.end();
     return picture;
 }
@@ -679,13 +672,47 @@ QPixmap TDisplayWidget::Create_Item_Pixmap(int value, int border_type, bool sele
     return Create_Item_Pixmap(QStringLiteral("%1").arg(value), border_type, selected);
 }
 
-// The number stands in for an empty text, and stays on the marker when the
-// text goes into a caption.
 QPixmap TDisplayWidget::Create_Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const
 {
+    return Create_Item_Pixmap(Marker_Text(value, text), border_type, selected);
+}
+
+// The number stands in for an empty text, and stays on the marker when the
+// text goes into a caption.
+QString TDisplayWidget::Marker_Text(int value, const QString& text) const
+{
     if (text.isEmpty() || d_item_label == Item_Label_Number_And_Caption)
-        return Create_Item_Pixmap(value, border_type, selected);
-    return Create_Item_Pixmap(text, border_type, selected);
+        return QStringLiteral("%1").arg(value);
+    return text;
+}
+
+// The outline and the text over the ground the painter's picture holds.
+void TDisplayWidget::Draw_Marker(QPainter& painter, const QString& text, int border_type) const
+{
+    painter.setFont(QFont(QStringLiteral("Arial"), d_font_size, QFont::Bold, false));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(d_label_size.width() / 2, d_label_size.height() / 2);
+    painter.setPen(QPen(QBrush(d_label_color), 2));
+    painter.setBrush(Ground_Brush());
+    Draw_Outline(painter, border_type, d_label_size);
+    const QString shown_text = Fit_Text(painter, text, d_label_size.width() - 5);
+    painter.drawText(Text_Box(border_type, d_label_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);
+}
+
+// The picture starts again from the ground, copied over every pixel.
+void TDisplayWidget::Repaint_Marker_Pixmap(QPixmap& picture, const QString& text, int border_type, bool selected) const
+{
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, Ground_Pixmap(selected));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Draw_Marker(painter, text, border_type);
+    painter.end();
+}
+
+const QPixmap& TDisplayWidget::Ground_Pixmap(bool selected) const
+{
+    return selected ? d_selected_ground_pixmap : d_ground_pixmap;
 }
 
 // What every marker picture of the size starts with, whatever its colour: the
@@ -714,13 +741,24 @@ void TDisplayWidget::Create_Ground_Pixmaps()
 }
 
 // Takes everything the picture depends on from the marker and the view; the
-// marker keeps its position.
+// marker keeps its position. A picture of the marker's size is painted over
+// in place: a new picture for every marker, with a paint engine of its own
+// made and destroyed with it, cost a renumbering of a page's markers an
+// eighth of its time. The marker lets go of the picture while it is painted,
+// so that the painting does not copy it first.
 void TDisplayWidget::Redraw_Item(TMarkerItem* item)
 {
-    const QString text = item->data(Key_Text).toString();
+    const QString text = Marker_Text(item->data(Key_Value).toInt(), item->data(Key_Text).toString());
     const int border_type = item->data(Key_Border).toInt();
     const bool selected = item->data(Key_Selected).toInt() != 0;
-    item->setPixmap(Create_Marker_Pixmap(item->data(Key_Value).toInt(), text, border_type, selected));
+    QPixmap picture = item->pixmap();
+    if (picture.size() == d_label_size) {
+        item->setPixmap(QPixmap());
+        Repaint_Marker_Pixmap(picture, text, border_type, selected);
+    } else {
+        picture = Create_Item_Pixmap(text, border_type, selected);
+    }
+    item->setPixmap(picture);
     Update_Caption(item);
 }
 

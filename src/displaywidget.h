@@ -26,6 +26,7 @@ class QGraphicsScene;
 class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QPainter;
 class QShowEvent;
 class QWheelEvent;
 class QWidget;
@@ -134,6 +135,10 @@ private:
     QPixmap Create_Item_Pixmap(const QString& text, int border_type, bool selected) const;
     QPixmap Create_Item_Pixmap(int value, int border_type, bool selected) const;
     QPixmap Create_Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const;
+    QString Marker_Text(int value, const QString& text) const;
+    void Draw_Marker(QPainter& painter, const QString& text, int border_type) const;
+    void Repaint_Marker_Pixmap(QPixmap& picture, const QString& text, int border_type, bool selected) const;
+    const QPixmap& Ground_Pixmap(bool selected) const;
     QPixmap Create_Ground_Pixmap(bool selected) const;
     void Create_Ground_Pixmaps();
     QRectF Page_Rect() const;

@@ -141,31 +141,36 @@ void TLabelWidget::Insert_Item_Entry(int row, const TDataItem& item)
     d_entries.insert(item.id, entry);
 }
 
-void TLabelWidget::Update_Item_Entry(const TDataItem& item)
+// The view is told once for all the entries changed in a row: a notice for
+// each, two for a renumbered entry, cost more than drawing its marker.
+void TLabelWidget::Update_Item_Entries(const std::vector<TDataItem>& items)
 {
-    QListWidgetItem* entry = Find_Entry(item.id);
-    if (!entry)
-        return;
-    // The view is told once for all the entries changed in a row: a notice
-    // for each, two for a renumbered entry, cost more than drawing its marker.
-    bool shown_differently = false;
     {
         const QSignalBlocker blocker(d_item_list->model());
-        shown_differently = Show_Item(entry, item);
+        for (const TDataItem& item : items) {
+            QListWidgetItem* entry = Find_Entry(item.id);
+            if (entry && Show_Item(entry, item))
+                Note_Changed_Row(d_item_list->row(entry));
+        }
     }
-    if (shown_differently)
-        Note_Changed_Row(d_item_list->row(entry));
-    // The editors show the changed item when it is the one selected; the
-    // selection's ranges tell that without listing every selected entry.
-    if (!entry->isSelected())
-        return;
+    Show_Changed_Selected_Entry(items);
+}
+
+// The editors show a changed item when it is the one selected; the
+// selection's ranges tell that without listing every selected entry.
+void TLabelWidget::Show_Changed_Selected_Entry(const std::vector<TDataItem>& items)
+{
     const QItemSelection selection = d_item_list->selectionModel()->selection();
-    if (selection.size() == 1 && selection.first().height() == 1) {
-        const QSignalBlocker value_blocker(d_value_edit);
-        const QSignalBlocker text_blocker(d_text_edit);
-        const QSignalBlocker border_blocker(d_border_combo);
-        Show_Single_Entry(entry);
-    }
+    if (selection.size() != 1 || selection.first().height() != 1)
+        return;
+    const QListWidgetItem* entry = d_item_list->item(selection.first().top());
+    const int item_id = entry->data(Role_Id).toInt();
+    if (std::none_of(items.begin(), items.end(), [item_id](const TDataItem& item) { return item.id == item_id; }))
+        return;
+    const QSignalBlocker value_blocker(d_value_edit);
+    const QSignalBlocker text_blocker(d_text_edit);
+    const QSignalBlocker border_blocker(d_border_combo);
+    Show_Single_Entry(entry);
 }
 
 void TLabelWidget::Note_Changed_Row(int row)

@@ -36,7 +36,7 @@ public:
     void Clear_Items();
     void Add_Item_Entry(const TDataItem& item);
     void Insert_Item_Entry(int row, const TDataItem& item);
-    void Update_Item_Entry(const TDataItem& item);
+    void Update_Item_Entries(const std::vector<TDataItem>& items);
     void Remove_Item_Entry(int item_id);
     void Select_Item(int item_id);
     void Select_Items(const std::vector<int>& item_ids);
@@ -72,6 +72,7 @@ private:
     void Apply_Border_Type(int border_type);
     QListWidgetItem* Find_Entry(int item_id) const;
     QString Entry_Text(int value, const QString& text) const;
+    void Show_Changed_Selected_Entry(const std::vector<TDataItem>& items);
     void Note_Changed_Row(int row);
     void Tell_View_Of_Changed_Rows();
 

@@ -152,7 +152,7 @@ private:
     bool Is_Selection(std::vector<int> item_ids) const;
     void Show_Item_Added(int page_id, int item_id);
     void Show_Item_Removed(int page_id, int item_id);
-    void Show_Item_Changed(int page_id, int item_id);
+    void Show_Items_Changed(int page_id, const std::vector<int>& item_ids);
     void Show_Page_Added(int page_id);
     void Show_Page_Removed(int page_id);
     void Show_Page_Image_Changed(int page_id);

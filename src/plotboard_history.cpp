@@ -50,7 +50,7 @@ void TPlotboard::Connect_Document()
 {
     connect(&d_document, &TDocument::Item_Added, this, &TPlotboard::Show_Item_Added);
     connect(&d_document, &TDocument::Item_Removed, this, &TPlotboard::Show_Item_Removed);
-    connect(&d_document, &TDocument::Item_Changed, this, &TPlotboard::Show_Item_Changed);
+    connect(&d_document, &TDocument::Items_Changed, this, &TPlotboard::Show_Items_Changed);
     connect(&d_document, &TDocument::Page_Added, this, &TPlotboard::Show_Page_Added);
     connect(&d_document, &TDocument::Page_Removed, this, &TPlotboard::Show_Page_Removed);
     connect(&d_document, &TDocument::Page_Image_Changed, this, &TPlotboard::Show_Page_Image_Changed);
@@ -161,13 +161,19 @@ void TPlotboard::Show_Item_Removed(int page_id, int item_id)
     d_label_widget->Remove_Item_Entry(item_id);
 }
 
-void TPlotboard::Show_Item_Changed(int page_id, int item_id)
+// The shown page's changed items go to the item list together.
+void TPlotboard::Show_Items_Changed(int page_id, const std::vector<int>& item_ids)
 {
-    if (!Note_Step_Item(page_id, item_id))
+    std::vector<TDataItem> items;
+    for (const int item_id : item_ids) {
+        if (Note_Step_Item(page_id, item_id))
+            items.push_back(d_document.Get_Item(page_id, item_id));
+    }
+    if (items.empty())
         return;
-    const TDataItem item = d_document.Get_Item(page_id, item_id);
-    d_display_widget->Update_Item(item.id, item.value, item.text, item.border_type, item.position);
-    d_label_widget->Update_Item_Entry(item);
+    for (const TDataItem& item : items)
+        d_display_widget->Update_Item(item.id, item.value, item.text, item.border_type, item.position);
+    d_label_widget->Update_Item_Entries(items);
 }
 
 void TPlotboard::Show_Page_Added(int page_id)

@@ -104,6 +104,8 @@ private slots:
     void Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show();
     void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
     void Test_Set_Label_Color_Redraws_Markers_In_Place();
+    void Test_Redrawn_Marker_Shows_What_A_New_One_Shows_data();
+    void Test_Redrawn_Marker_Shows_What_A_New_One_Shows();
     void Test_Zoom_Replaces_The_Previous_Zoom();
     void Test_Render_Page_Clips_A_Marker_Dragged_Beyond_The_Picture();
     void Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture_data();
@@ -587,6 +589,37 @@ void TestDisplayWidget::Test_Set_Label_Color_Redraws_Markers_In_Place()
     QVERIFY(Picture_Key(marker) != picture);
     QCOMPARE(marker->pos(), QPointF(82, 82));
     QCOMPARE(positions.count(), 0);
+}
+
+void TestDisplayWidget::Test_Redrawn_Marker_Shows_What_A_New_One_Shows_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("border_type");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("shorter number, unselected") << 7 << QString() << int(Border_Ellipse) << false;
+    QTest::newRow("other text") << 7 << QStringLiteral("Pump") << int(Border_Diamond) << false;
+    QTest::newRow("no outline, selected") << 1234 << QString() << int(Border_None) << true;
+    QTest::newRow("triangle, selected") << 3 << QString() << int(Border_Triangle) << true;
+}
+
+// A marker is painted over in its own picture; nothing of its former
+// outline, text or selection box may remain.
+void TestDisplayWidget::Test_Redrawn_Marker_Shows_What_A_New_One_Shows()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(int, border_type);
+    QFETCH(bool, selected);
+    const QGraphicsItem* redrawn = d_view->Create_Item(1, 12345, QStringLiteral("Valve"), Border_Square);
+    d_view->Select_Items({1}, false);
+    d_view->Set_Item_Value(1, value);
+    d_view->Set_Item_Text(1, text);
+    d_view->Set_Item_Border(1, border_type);
+    const QGraphicsItem* fresh = d_view->Create_Item(2, value, text, border_type);
+    d_view->Select_Items(selected ? std::vector<int>{1, 2} : std::vector<int>{}, false);
+
+    QCOMPARE(Picture_Of(redrawn), Picture_Of(fresh));
 }
 
 void TestDisplayWidget::Test_Zoom_Replaces_The_Previous_Zoom()
