@@ -87,8 +87,9 @@ QString TPlotboard::Import_Image(const QString& file_name, bool into_shown_page)
     return failure;
 }
 
-// A shown page without items may take the image as its background; otherwise
-// the image becomes a new last page.
+// A shown page without items and without a picture, one added empty, may
+// take the image as its background; otherwise the image becomes a new last
+// page, so that an import never takes the place of a picture.
 // Why the file could not be imported, or an empty text.
 // The picture is decoded on a worker while the window repaints, and its
 // PNG bytes are encoded in the background from then on.
@@ -102,7 +103,7 @@ QString TPlotboard::Add_Import_Part(const QString& file_name, bool into_shown_pa
         return imported.failure;
     const TPagePicture picture = Encode_In_Background(imported.image);
     const int page_id = d_data.Get_Active_Page_Id();
-    if (!into_shown_page || page_id < 0 || d_data.Has_Items())
+    if (!into_shown_page || page_id < 0 || d_data.Has_Items() || d_data.Has_Image())
         new TAddPageCommand(&d_document, picture, import);
     else
         new TSetPageImageCommand(&d_document, page_id, picture, import);

@@ -102,6 +102,7 @@ private slots:
     void Test_Three_Files_Become_Pages_In_Dialog_Order();
     void Test_Empty_Active_Page_Takes_Image_As_Background();
     void Test_Only_The_First_File_Goes_Into_The_Empty_Active_Page();
+    void Test_A_Second_Import_Keeps_The_Picture_The_First_Showed();
     void Test_Page_With_Items_Keeps_Its_Place_On_Screen();
     void Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Folder();
     void Test_Cancel_Changes_Only_Actions_State_data();
@@ -212,6 +213,26 @@ void TPlotboardTest::Test_Empty_Active_Page_Takes_Image_As_Background()
     // Items can now be placed on the page.
     emit window->d_label_widget->Add_Item();
     QCOMPARE(window->d_data.Get_Item_Count(), 1);
+}
+
+// The first import into a window without pages shows its page; that page
+// has a picture and no items, and the next import adds a page beside it.
+void TPlotboardTest::Test_A_Second_Import_Keeps_The_Picture_The_First_Showed()
+{
+    const QString first = Save_Image(d_folder->filePath(QStringLiteral("a.png")), QSize(30, 20));
+    const QString second = Save_Image(d_folder->filePath(QStringLiteral("b.png")), QSize(40, 25));
+    auto window = Make_Shown_Window();
+
+    for (const QString& file : {first, second}) {
+        TModalScript script;
+        script.Choose_Files({file});
+        window->d_action_import->trigger();
+    }
+
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2}));
+    QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
+    QCOMPARE(Page_Image(*window, 2).size(), QSize(40, 25));
+    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
 }
 
 void TPlotboardTest::Test_Only_The_First_File_Goes_Into_The_Empty_Active_Page()
