@@ -47,18 +47,11 @@ qint64 Next_Page_Start(qint64 value, int increment)
     }
 }
 
-struct TPageRenumbering
-{
-    qint64 next_value = 0;
-    int changed_items = 0;
-};
-
 // Gives the page's items, or only its selected ones, first_value,
 // first_value + 1, ... in page order. The items whose value changes are
-// changed by a part of renumbering; the value after the last is returned
-// with the number of items changed.
-TPageRenumbering Renumber_Page(TDocument& document, int page_id, qint64 first_value, bool selected_only,
-                               QUndoCommand* renumbering)
+// changed by a part of renumbering; the value after the last is returned.
+qint64 Renumber_Page(TDocument& document, int page_id, qint64 first_value, bool selected_only,
+                     QUndoCommand* renumbering)
 {
     const TPageItem* page = document.Data().Get_Page(page_id);
     Q_ASSERT_X(page != nullptr, "Renumber_Page", "every renumbered page is in the document");
@@ -75,7 +68,7 @@ TPageRenumbering Renumber_Page(TDocument& document, int page_id, qint64 first_va
     }
     if (!changed.empty())
         new TChangeItemsCommand(&document, page_id, changed, QString(), -1, renumbering);
-    return {next_value, int(changed.size())};
+    return next_value;
 }
 
 QString Counted(qint64 count, const QString& one, const QString& many)
@@ -83,11 +76,8 @@ QString Counted(qint64 count, const QString& one, const QString& many)
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
 }
 
-// Counts only the items whose value changed, and the pages they are on.
 QString Done_Text(qint64 items, int pages)
 {
-    if (items == 0)
-        return QStringLiteral("No item needed a new value");
     return QStringLiteral("Renumbered %1 on %2")
         .arg(Counted(items, QStringLiteral("item"), QStringLiteral("items")),
              Counted(pages, QStringLiteral("page"), QStringLiteral("pages")));
@@ -116,12 +106,12 @@ void TPlotboard::Edit_Reindex()
     // code, also after an empty page and after the last.
     const int increment = scope == Scope_All_Pages ? d_reindex_dialog->Get_Increment() : 0;
     qint64 next_value = first_value;
-    qint64 changed_items = 0;
+    qint64 numbered = 0;
     for (int index = 0; index < page_ids.size(); ++index) {
-        const TPageRenumbering page =
+        const qint64 page_end =
             Renumber_Page(d_document, page_ids.at(index), next_value, scope == Scope_Selected_Items, renumbering);
-        changed_items += page.changed_items;
-        next_value = scope == Scope_All_Pages ? Next_Page_Start(page.next_value, increment) : page.next_value;
+        numbered += page_end - next_value;
+        next_value = scope == Scope_All_Pages ? Next_Page_Start(page_end, increment) : page_end;
         if (!progress.Step(index + 1)) {
             delete renumbering;
             return;
@@ -131,8 +121,7 @@ void TPlotboard::Edit_Reindex()
     // Numbering continues after the renumbered items, also when no value
     // changed; that alone is no change to the document.
     const int continued_value = Clamped_Item_Value(next_value);
-    const int changed_pages = renumbering->childCount();
-    if (changed_pages == 0) {
+    if (renumbering->childCount() == 0) {
         delete renumbering;
         if (active_page_id >= 0)
             d_document.Set_Next_Value(continued_value);
@@ -141,5 +130,5 @@ void TPlotboard::Edit_Reindex()
             new TNextValueCommand(&d_document, continued_value, renumbering);
         Push(renumbering);
     }
-    Show_Done(Done_Text(changed_items, changed_pages));
+    Show_Done(Done_Text(numbered, page_ids.size()));
 }
