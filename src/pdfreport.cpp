@@ -10,7 +10,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include "displaywidget.h"
 #include "pdflayout.h"
 
 namespace {
@@ -126,15 +125,15 @@ QSize TPdfReport::Picture_Size(const QSize& page_size, const std::vector<TLegend
     return QSize(qMax(scaled.width(), 1), qMax(scaled.height(), 1));
 }
 
-bool TPdfReport::Write_Page(const TReportPage& page, const TDisplayWidget& display)
+bool TPdfReport::Write_Page(const TReportPage& page)
 {
     const std::vector<TLegendBlock> blocks = Legend_Blocks(page.legend, Orientation_For(page.size));
     const std::vector<int> rows_per_page = Rows_Per_Page(page.size, Heights_Of(blocks));
-    if (!Write_Picture_Page(page, blocks, display))
+    if (!Write_Picture_Page(page, blocks))
         return false;
     int first = rows_per_page.front();
     for (std::size_t index = 1; index < rows_per_page.size(); ++index) {
-        if (!Write_Continuation_Page(page, blocks, first, rows_per_page.at(index), display))
+        if (!Write_Continuation_Page(page, blocks, first, rows_per_page.at(index)))
             return false;
         first += rows_per_page.at(index);
     }
@@ -143,7 +142,7 @@ bool TPdfReport::Write_Page(const TReportPage& page, const TDisplayWidget& displ
 
 bool TPdfReport::Finish()
 {
-    return d_painter.end() && d_output.Failure().isEmpty();
+    return d_painter.isActive() && d_painter.end() && d_output.Failure().isEmpty();
 }
 
 QString TPdfReport::Failure() const
@@ -168,12 +167,12 @@ std::vector<TLegendBlock> TPdfReport::Legend_Blocks(const std::vector<TLegendRow
         QStringList lines;
         for (const QString& line : Text_Lines(row.text.simplified(), width)) {
             if (!lines.isEmpty() && Block_Height(lines + QStringList(line)) > room) {
-                blocks.push_back({row.value, row.border_type, lines, Block_Height(lines)});
+                blocks.push_back({row.marker, lines, Block_Height(lines)});
                 lines.clear();
             }
             lines << line;
         }
-        blocks.push_back({row.value, row.border_type, lines, Block_Height(lines)});
+        blocks.push_back({row.marker, lines, Block_Height(lines)});
     }
     return blocks;
 }
@@ -222,8 +221,7 @@ std::vector<int> TPdfReport::Rows_Per_Page(const QSize& picture_size, const std:
     return rows_per_page;
 }
 
-bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
-                                    const TDisplayWidget& display)
+bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks)
 {
     const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
@@ -237,14 +235,14 @@ bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<T
         Draw_Compact_Picture(layout, plan, page);
     else
         Draw_Picture(layout, plan, page);
-    Draw_Legend(plan.legend, blocks, 0, plan.rows, display);
+    Draw_Legend(plan.legend, blocks, 0, plan.rows);
     return true;
 }
 
 // Legend rows [first, first + count) on a page of their own, titled as
 // continued.
 bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, int first,
-                                         int count, const TDisplayWidget& display)
+                                         int count)
 {
     const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
@@ -253,7 +251,7 @@ bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vec
     Draw_Page_Frame(layout);
     const QString continued = QStringLiteral("(continued)");
     Draw_Title(layout, d_options.page_titles ? page.name + QChar(' ') + continued : continued);
-    Draw_Legend(layout.Plan_Continuation_Page(Heights_Of(blocks), first).legend, blocks, first, count, display);
+    Draw_Legend(layout.Plan_Continuation_Page(Heights_Of(blocks), first).legend, blocks, first, count);
     return true;
 }
 
@@ -361,8 +359,7 @@ void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePl
 
 // Blocks [first, first + count) from the top of legend_rect: the marker as
 // on the page, then the item's text.
-void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count,
-                             const TDisplayWidget& display)
+void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count)
 {
     const int row_height = Legend_Row_Height();
     const int padding = row_height / 8;
@@ -372,8 +369,8 @@ void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegend
     int top = legend_rect.top();
     for (int index = first; index < first + count; ++index) {
         const TLegendBlock& block = blocks.at(std::size_t(index));
-        d_painter.drawPixmap(QRectF(legend_rect.left() + padding, top + padding, marker_side, marker_side),
-                             display.Marker_Picture(block.value, block.border_type), QRectF());
+        d_painter.drawImage(QRectF(legend_rect.left() + padding, top + padding, marker_side, marker_side), block.marker,
+                            QRectF());
         const QRect text_rect(QPoint(legend_rect.left() + row_height + padding, top),
                               QPoint(legend_rect.right(), top + block.height - 1));
         // The lines are broken already: the block's height was measured for

@@ -6,7 +6,8 @@
 // the page picture (stored losslessly, or compact: a JPEG background under
 // lossless marker pixels) and the item legend, whose texts wrap onto as many
 // lines as they need and which runs on over pages of its own when it does not
-// fit below the picture.
+// fit below the picture. It needs no widget, so that the report can be
+// painted on a worker thread; all its calls then come from that one thread.
 
 #include <vector>
 
@@ -23,8 +24,6 @@
 
 #include "pdflayout.h"
 #include "pdfoptions.h"
-
-class TDisplayWidget;
 
 // Passes the report's bytes on to the output device and keeps the reason of
 // the first write that the device did not take whole.
@@ -43,12 +42,14 @@ private:
     QString d_failure;
 };
 
-// One row of a page's item legend.
+// One row of a page's item legend. The marker picture is needed only when
+// the row is drawn, not when the report is measured.
 struct TLegendRow
 {
     int value = 0;
     int border_type = 0;
     QString text;
+    QImage marker;
 };
 
 // A legend row as a report page shows it: the item's marker beside the lines
@@ -56,8 +57,7 @@ struct TLegendRow
 // blocks of the same item on the pages after.
 struct TLegendBlock
 {
-    int value = 0;
-    int border_type = 0;
+    QImage marker;
     QStringList lines;
     int height = 0;
 };
@@ -92,8 +92,9 @@ public:
     QSize Picture_Size(const QSize& page_size, const std::vector<TLegendRow>& legend) const;
     void Set_Page_Count(int page_count) { d_page_count = page_count; }
     // The page with its legend; false when the writer cannot start a page.
-    bool Write_Page(const TReportPage& page, const TDisplayWidget& display);
-    // Ends the painting; false when it failed or the device lost bytes.
+    bool Write_Page(const TReportPage& page);
+    // Ends the painting; false when it failed, never began or the device
+    // lost bytes.
     bool Finish();
     // Why the report could not be written, once a step has failed.
     QString Failure() const;
@@ -105,10 +106,9 @@ private:
     int Block_Height(const QStringList& lines) const;
     int Legend_Text_Width(const TPdfLayout& layout) const;
     std::vector<int> Rows_Per_Page(const QSize& picture_size, const std::vector<int>& row_heights) const;
-    bool Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
-                            const TDisplayWidget& display);
-    bool Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, int first, int count,
-                                 const TDisplayWidget& display);
+    bool Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks);
+    bool Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, int first,
+                                 int count);
     QPageLayout::Orientation Orientation_For(const QSize& picture_size) const;
     const TPdfLayout& Layout(QPageLayout::Orientation orientation, bool titled) const;
     TPdfLayout Make_Layout(QPageLayout::Orientation orientation, bool titled) const;
@@ -118,8 +118,7 @@ private:
     void Draw_Title(const TPdfLayout& layout, const QString& title);
     void Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
     void Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
-    void Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count,
-                     const TDisplayWidget& display);
+    void Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count);
 
     TCheckedOutput d_output;
     // The writer answers font metrics through a non-const interface.

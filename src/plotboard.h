@@ -226,9 +226,9 @@ private:
     bool Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
     bool Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options,
                    TFlowProgress& progress);
-    int Report_Page_Count(const TPdfReport& report, const QList<int>& page_ids);
+    std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids);
     QSize Rendered_Page_Size();
-    TReportPage Report_Page(int page_id, const TPdfReport& report);
+    TReportPage Report_Page(int page_id, const QSize& picture_size, const TPdfOptions& options);
 
     // The item list as a CSV file (plotboard_itemlist.cpp).
     bool Export_Item_List(const QString& file_name, const QList<int>& page_ids);

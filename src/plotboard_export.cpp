@@ -28,6 +28,7 @@
 #include "pngwrites.h"
 #include "reportheaderdialog.h"
 #include "reportjpegs.h"
+#include "reportthread.h"
 #include "settingswidget.h"
 
 namespace {
@@ -63,7 +64,7 @@ QString Report_Title(const TPdfOptions& options, const QString& document_file_na
     return name.isEmpty() ? QStringLiteral("Untitled") : name;
 }
 
-// The active page's items, in value order.
+// The active page's items, in value order, without their marker pictures.
 std::vector<TLegendRow> Legend_Rows(const TData& data)
 {
     std::vector<TDataItem> items;
@@ -71,8 +72,16 @@ std::vector<TLegendRow> Legend_Rows(const TData& data)
         items.push_back(data.Get_Item(index));
     std::vector<TLegendRow> rows;
     for (const TDataItem& item : Items_In_Value_Order(items))
-        rows.push_back({item.value, item.border_type, item.text});
+        rows.push_back({item.value, item.border_type, item.text, QImage()});
     return rows;
+}
+
+// The markers as the view draws them, so that the report's thread needs no
+// widget.
+void Add_Marker_Pictures(std::vector<TLegendRow>& rows, const TDisplayWidget& display)
+{
+    for (TLegendRow& row : rows)
+        row.marker = display.Marker_Picture(row.value, row.border_type).toImage();
 }
 
 // Drawn at twice the report's size where the page is that large, then
@@ -293,20 +302,20 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
     TReportMemory memory;
     TReportJpegs jpegs(progress);
     TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, options, Report_Title(options, d_file_name));
-    report.Set_Page_Count(Report_Page_Count(report, page_ids));
+    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids);
+    // The pages are rendered here, as the view belongs to this thread, and
+    // painted into the report on its own thread meanwhile.
+    TReportThread painting(report, progress);
     for (int index = 0; index < page_ids.size(); ++index) {
-        const TReportPage page = Report_Page(page_ids.at(index), report);
+        const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)), options);
         if (compact)
             jpegs.Start(page.background);
-        if (!report.Write_Page(page, *d_display_widget)) {
-            d_error_text = report.Failure();
-            return false;
-        }
-        if (!progress.Step(index + 1))
-            return false;
+        if (!painting.Start(page))
+            break;
     }
-    if (!report.Finish()) {
-        d_error_text = report.Failure();
+    if (!painting.Finish()) {
+        if (!progress.Was_Cancelled())
+            d_error_text = report.Failure();
         return false;
     }
     if (compact && !Write_Compact_Report(memory.Bytes(), jpegs, progress, &file, &d_error_text))
@@ -319,19 +328,25 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
     return true;
 }
 
-// With a legend a document page may run on over several report pages;
-// without one each takes one.
-int TPlotboard::Report_Page_Count(const TPdfReport& report, const QList<int>& page_ids)
+// Every page is measured before the first is painted, since the report's
+// thread paints with the writer that measures: the size each page's picture
+// takes on its report page, and the report's page count, as a legend may
+// run on over several report pages.
+std::vector<QSize> TPlotboard::Plan_Report(TPdfReport& report, const QList<int>& page_ids)
 {
-    if (report.Options().legend == 0)
-        return page_ids.size();
-    int count = 0;
+    std::vector<QSize> picture_sizes;
+    int page_count = 0;
     for (const int page_id : page_ids) {
         const bool page_found = d_data.Set_Active_Page(page_id);
-        Q_ASSERT_X(page_found, "TPlotboard::Report_Page_Count", "every listed page is in the document");
-        count += report.Pages_For(Rendered_Page_Size(), Legend_Rows(d_data));
+        Q_ASSERT_X(page_found, "TPlotboard::Plan_Report", "every listed page is in the document");
+        const QSize page_size = Rendered_Page_Size();
+        const std::vector<TLegendRow> legend =
+            report.Options().legend != 0 ? Legend_Rows(d_data) : std::vector<TLegendRow>();
+        page_count += report.Pages_For(page_size, legend);
+        picture_sizes.push_back(report.Picture_Size(page_size, legend));
     }
-    return count;
+    report.Set_Page_Count(page_count);
+    return picture_sizes;
 }
 
 // A page with a picture renders as exactly its picture, so only a page
@@ -345,9 +360,9 @@ QSize TPlotboard::Rendered_Page_Size()
     return d_display_widget->Page_Size();
 }
 
-// The document page drawn straight at the size it takes on its report page;
-// the page becomes the active one.
-TReportPage TPlotboard::Report_Page(int page_id, const TPdfReport& report)
+// The document page drawn straight at the size its picture takes on its
+// report page; the page becomes the active one.
+TReportPage TPlotboard::Report_Page(int page_id, const QSize& picture_size, const TPdfOptions& options)
 {
     const bool page_found = d_data.Set_Active_Page(page_id);
     Q_ASSERT_X(page_found, "TPlotboard::Report_Page", "every listed page is in the document");
@@ -355,11 +370,12 @@ TReportPage TPlotboard::Report_Page(int page_id, const TPdfReport& report)
     TReportPage page;
     page.name = d_page_widget->Get_Page_Name(page_id);
     page.size = d_display_widget->Page_Size();
-    if (report.Options().legend != 0)
+    if (options.legend != 0) {
         page.legend = Legend_Rows(d_data);
-    const QSize picture_size = report.Picture_Size(page.size, page.legend);
+        Add_Marker_Pictures(page.legend, *d_display_widget);
+    }
     page.picture = Report_Picture(*d_display_widget, page.size, picture_size);
-    if (report.Options().pictures == 1) {
+    if (options.pictures == 1) {
         page.marker_rects = d_display_widget->Marker_Rects();
         d_display_widget->Set_Markers_Visible(false);
         page.background = Report_Picture(*d_display_widget, page.size, picture_size);
