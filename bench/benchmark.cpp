@@ -151,14 +151,18 @@ void TBenchmark::Measure_Save()
     d_report.Print_Heading(QStringLiteral("1b. Save of that document opened and not changed; baseline: writing the "
                                           "same number of bytes through QSaveFile, committed"));
     const QString copy_file = Path(QStringLiteral("document-copy.plotsheet"));
+    // Both sides start with no changed file pages left to write: the disk
+    // is what this flow waits for.
     const double resave = d_timer.Median_Ms(
         [this]() {
             d_driver->Open(d_document_file);
             d_driver->Wait_For_Pictures();
+            TFileBaselines::Settle_Disk();
         },
         [this, &copy_file]() { d_driver->Save(copy_file); });
     const qint64 size = QFile(d_document_file).size();
-    const double save = d_timer.Median_Ms([&copy_file, size]() { TFileBaselines::Save_Bytes(copy_file, size); });
+    const double save = d_timer.Median_Ms(TFileBaselines::Settle_Disk,
+                                          [&copy_file, size]() { TFileBaselines::Save_Bytes(copy_file, size); });
     d_report.Add_Result(QStringLiteral("1b save opened document"), resave, save, QStringLiteral("ms"));
     const double write = d_timer.Median_Ms([&copy_file, size]() { TFileBaselines::Write_Bytes(copy_file, size); });
     d_report.Add_Note(QStringLiteral("1b the same bytes with QFile, not synced: %1 ms, ratio %2")

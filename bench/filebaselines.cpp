@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -54,6 +56,11 @@ void TFileBaselines::Save_Bytes(const QString& file_name, qint64 count)
                            QStringLiteral("baseline: cannot write ") + file_name);
     Fill(file, count);
     TBenchFailure::Require(file.commit(), QStringLiteral("baseline: cannot commit ") + file_name);
+}
+
+void TFileBaselines::Settle_Disk()
+{
+    ::sync();
 }
 
 QImage TFileBaselines::Read_And_Decode(const QString& file_name, const QByteArray& png)

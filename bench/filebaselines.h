@@ -22,6 +22,9 @@ public:
     // as every save must be; Qt 5.15's commit syncs the file to disk.
     static void Write_Bytes(const QString& file_name, qint64 count);
     static void Save_Bytes(const QString& file_name, qint64 count);
+    // Writes every changed file page to disk, so that a timed save does not
+    // pay for the writes of the runs before it.
+    static void Settle_Disk();
     // The whole file read with QFile, and the PNG bytes decoded.
     static QImage Read_And_Decode(const QString& file_name, const QByteArray& png);
 };
