@@ -108,21 +108,18 @@ TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const QStr
             d_layouts.push_back(Make_Layout(orientation, titled));
 }
 
-int TPdfReport::Pages_For(const QSize& picture_size, const std::vector<TLegendRow>& legend) const
-{
-    return int(Rows_Per_Page(picture_size, Heights_Of(Legend_Blocks(legend, Orientation_For(picture_size)))).size());
-}
-
-// The picture keeps its shape and fills the plan's room across or down, as
-// a picture scaled into the room does.
-QSize TPdfReport::Picture_Size(const QSize& page_size, const std::vector<TLegendRow>& legend) const
+// The legend is laid out once for both. The picture keeps its shape and
+// fills the plan's room across or down, as a picture scaled into the room
+// does.
+TPageMeasure TPdfReport::Measure_Page(const QSize& page_size, const std::vector<TLegendRow>& legend) const
 {
     const QPageLayout::Orientation orientation = Orientation_For(page_size);
     const std::vector<int> row_heights = Heights_Of(Legend_Blocks(legend, orientation));
     const QSize room =
         Layout(orientation, d_options.page_titles).Plan_Picture_Page(page_size, row_heights).picture_room;
     const QSize scaled = page_size.scaled(room, Qt::KeepAspectRatio);
-    return QSize(qMax(scaled.width(), 1), qMax(scaled.height(), 1));
+    return {int(Rows_Per_Page(page_size, row_heights).size()),
+            QSize(qMax(scaled.width(), 1), qMax(scaled.height(), 1))};
 }
 
 bool TPdfReport::Write_Page(const TReportPage& page)

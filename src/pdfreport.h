@@ -78,18 +78,22 @@ struct TReportPage
     std::vector<TLegendRow> legend;
 };
 
+// The report pages a document page takes, and the size at which its
+// picture shows on the first of them.
+struct TPageMeasure
+{
+    int report_pages = 1;
+    QSize picture_size;
+};
+
 class TPdfReport
 {
 public:
     TPdfReport(QIODevice* device, const TPdfOptions& options, const QString& title);
 
     const TPdfOptions& Options() const { return d_options; }
-    // The report pages that a document page of this picture size and legend
-    // takes.
-    int Pages_For(const QSize& picture_size, const std::vector<TLegendRow>& legend) const;
-    // The size at which a document page of this size and legend shows on its
-    // report page.
-    QSize Picture_Size(const QSize& page_size, const std::vector<TLegendRow>& legend) const;
+    // What a document page of this size and legend takes on the report.
+    TPageMeasure Measure_Page(const QSize& page_size, const std::vector<TLegendRow>& legend) const;
     void Set_Page_Count(int page_count) { d_page_count = page_count; }
     // The page with its legend; false when the writer cannot start a page.
     bool Write_Page(const TReportPage& page);

@@ -342,8 +342,9 @@ std::vector<QSize> TPlotboard::Plan_Report(TPdfReport& report, const QList<int>&
         const QSize page_size = Rendered_Page_Size();
         const std::vector<TLegendRow> legend =
             report.Options().legend != 0 ? Legend_Rows(d_data) : std::vector<TLegendRow>();
-        page_count += report.Pages_For(page_size, legend);
-        picture_sizes.push_back(report.Picture_Size(page_size, legend));
+        const TPageMeasure measure = report.Measure_Page(page_size, legend);
+        page_count += measure.report_pages;
+        picture_sizes.push_back(measure.picture_size);
     }
     report.Set_Page_Count(page_count);
     return picture_sizes;

@@ -32,14 +32,14 @@ public:
     // Waits while two pages wait, then hands the page over; false once a
     // page has failed or the user has cancelled.
     bool Start(const TReportPage& page);
-    // The pages handed over and not yet painted.
-    int Waiting() const { return int(d_waiting.size()); }
     // Waits for every page handed over, then ends the report; false when a
     // page or the end failed, or the user cancelled. The report's failure
     // may be read then.
     bool Finish();
 
 private:
+    // The pages handed over and not yet painted.
+    int Waiting() const { return int(d_waiting.size()); }
     bool Collect_Oldest();
     QFuture<bool> End_Report();
 
