@@ -39,14 +39,13 @@ bool TFlowProgress::Step(int done)
     return !Was_Cancelled();
 }
 
-bool TFlowProgress::Was_Cancelled() const
+void TFlowProgress::Wait(QFutureWatcherBase& watcher, const std::atomic<int>* steps_done)
 {
-    return d_cancelled;
-}
-
-const std::atomic<bool>& TFlowProgress::Cancel_Flag() const
-{
-    return d_cancelled;
+    while (!watcher.isFinished()) {
+        if (steps_done != nullptr)
+            Set_Steps_Done(*steps_done);
+        Process_Events(&watcher);
+    }
 }
 
 void TFlowProgress::Set_Step_Count(int steps)
@@ -108,5 +107,5 @@ void TFlowProgress::Process_Events(QFutureWatcherBase* watcher)
         loop.exec(flags);
     }
     if (d_dialog && d_dialog->wasCanceled())
-        d_cancelled = true;
+        Cancel();
 }

@@ -7,55 +7,35 @@
 #ifndef FLOWPROGRESS_H
 #define FLOWPROGRESS_H
 
-#include <atomic>
-
 #include <QElapsedTimer>
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QString>
+
+#include "progress.h"
 
 class QFutureWatcherBase;
 class QProgressDialog;
 class QWidget;
 
-class TFlowProgress
+class TFlowProgress : public TProgress
 {
 public:
     TFlowProgress(QWidget* window, const QString& label, int steps);
-    ~TFlowProgress();
-    TFlowProgress(const TFlowProgress&) = delete;
-    TFlowProgress& operator=(const TFlowProgress&) = delete;
+    ~TFlowProgress() override;
 
     // Shows that done of the steps are done and lets the window repaint;
     // false once the user has cancelled.
-    bool Step(int done);
-    bool Was_Cancelled() const;
-
-    // Runs the event loop, as a step does, until the future has finished,
-    // showing the steps the worker says it has done. False when the user
-    // cancelled meanwhile; the future still finishes.
-    template <class T>
-    bool Wait_For(const QFuture<T>& future, const std::atomic<int>* steps_done = nullptr)
-    {
-        QFutureWatcher<T> watcher;
-        watcher.setFuture(future);
-        while (!watcher.isFinished()) {
-            if (steps_done != nullptr)
-                Set_Steps_Done(*steps_done);
-            Process_Events(&watcher);
-        }
-        return !Was_Cancelled();
-    }
-
-    // For a worker to look at between its steps.
-    const std::atomic<bool>& Cancel_Flag() const;
-    void Set_Step_Count(int steps);
+    bool Step(int done) override;
+    void Set_Step_Count(int steps) override;
 
     // How long a flow runs before its dialog shows; a negative delay never
     // shows it. Tests set it, so that dialogs show only where a test asks.
     static void Set_Show_Delay(int milliseconds);
     static int Show_Delay();
+
+protected:
+    // Runs the event loop, as a step does, until the future has finished.
+    void Wait(QFutureWatcherBase& watcher, const std::atomic<int>* steps_done) override;
 
 private:
     void Set_Steps_Done(int done);
@@ -68,7 +48,6 @@ private:
     int d_steps;
     int d_done = 0;
     QElapsedTimer d_clock;
-    std::atomic<bool> d_cancelled{false};
 };
 
 #endif // FLOWPROGRESS_H

@@ -5,7 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "filewriting.h"
-#include "flowprogress.h"
+#include "progress.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ QString Write_Png(const QImage& picture, const QString& file_name)
 
 } // namespace
 
-TPngWrites::TPngWrites(TFlowProgress& progress)
+TPngWrites::TPngWrites(TProgress& progress)
     : d_progress(progress),
       d_threads(qMax(1, QThreadPool::globalInstance()->maxThreadCount()))
 {}

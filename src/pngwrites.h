@@ -16,14 +16,14 @@
 #include <QString>
 #include <QStringList>
 
-class TFlowProgress;
+class TProgress;
 
 class TPngWrites
 {
 public:
     // The waits for the worker threads keep the window painted through
     // progress.
-    explicit TPngWrites(TFlowProgress& progress);
+    explicit TPngWrites(TProgress& progress);
 
     // Waits for the oldest pages while as many wait as there are worker
     // threads; called before the next page is rendered.
@@ -53,7 +53,7 @@ private:
 
     void Collect_Oldest();
 
-    TFlowProgress& d_progress;
+    TProgress& d_progress;
     const int d_threads;
     std::deque<TWaiting> d_waiting;
     std::map<int, QString> d_failures;

@@ -3,10 +3,10 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "flowprogress.h"
+#include "progress.h"
 #include "pdfjpegs.h"
 
-TReportJpegs::TReportJpegs(TFlowProgress& progress)
+TReportJpegs::TReportJpegs(TProgress& progress)
     : d_progress(progress),
       d_threads(qMax(1, QThreadPool::globalInstance()->maxThreadCount()))
 {}

@@ -15,14 +15,14 @@
 #include <QFuture>
 #include <QImage>
 
-class TFlowProgress;
+class TProgress;
 
 class TReportJpegs
 {
 public:
     // The waits for the worker threads keep the window painted through
     // progress.
-    explicit TReportJpegs(TFlowProgress& progress);
+    explicit TReportJpegs(TProgress& progress);
     // Waits for the pictures still being encoded.
     ~TReportJpegs();
     TReportJpegs(const TReportJpegs&) = delete;
@@ -38,7 +38,7 @@ public:
 private:
     void Collect_Oldest();
 
-    TFlowProgress& d_progress;
+    TProgress& d_progress;
     const int d_threads;
     std::deque<QFuture<QByteArray>> d_waiting;
     std::vector<QByteArray> d_jpegs;

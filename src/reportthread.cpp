@@ -2,7 +2,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "flowprogress.h"
+#include "progress.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ bool Finish_Report(TPdfReport* report)
 
 // One thread that never expires: a QPainter is used on the thread it began
 // on.
-TReportThread::TReportThread(TPdfReport& report, TFlowProgress& progress) : d_report(report), d_progress(progress)
+TReportThread::TReportThread(TPdfReport& report, TProgress& progress) : d_report(report), d_progress(progress)
 {
     d_thread.setMaxThreadCount(1);
     d_thread.setExpiryTimeout(-1);

@@ -14,7 +14,7 @@
 
 #include "pdfreport.h"
 
-class TFlowProgress;
+class TProgress;
 
 class TReportThread
 {
@@ -22,7 +22,7 @@ public:
     // The waits for the thread keep the window painted through progress,
     // which steps with the pages painted; after a cancel the pages not yet
     // painted stay unpainted.
-    TReportThread(TPdfReport& report, TFlowProgress& progress);
+    TReportThread(TPdfReport& report, TProgress& progress);
     // Waits for the pages handed over and ends a report not finished, on
     // its thread.
     ~TReportThread();
@@ -44,7 +44,7 @@ private:
     QFuture<bool> End_Report();
 
     TPdfReport& d_report;
-    TFlowProgress& d_progress;
+    TProgress& d_progress;
     QThreadPool d_thread;
     std::deque<QFuture<bool>> d_waiting;
     bool d_failed = false;
