@@ -52,7 +52,8 @@ void TBaselines::Draw_Into_Printer(const std::vector<QPixmap>& pictures, const Q
                                    const TPdfOptions& options, bool lossless)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(options.orientation != 0 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(options.orientation != TPdfOrientation::Portrait ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file_name);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

@@ -283,7 +283,7 @@ void TBenchmark::Measure_Pdf_Export()
     d_report.Add_Result(QStringLiteral("4 PDF export"), flow, baseline, QStringLiteral("ms"));
     d_report.Add_Note(QStringLiteral("4 resolution code %1: report %2 MB, baseline %3 MB; with Qt's default image "
                                      "compression the baseline takes %4 ms for %5 MB")
-                          .arg(options.resolution)
+                          .arg(static_cast<int>(options.resolution))
                           .arg(QFile(flow_file).size() / 1.0e6, 0, 'f', 1)
                           .arg(QFile(baseline_file).size() / 1.0e6, 0, 'f', 1)
                           .arg(lossy, 0, 'f', 1)
@@ -299,7 +299,7 @@ void TBenchmark::Measure_Compact_Pdf_Export()
                        "the %1-page document; baseline: saving its pictures as JPEG quality 90")
             .arg(d_sizes.page_count));
     TPdfOptions options = d_driver->Pdf_Options();
-    options.pictures = 1;
+    options.pictures = TPdfPictures(1);
     const QString flow_file = Path(QStringLiteral("flow_compact.pdf"));
     qint64 jpeg_bytes = 0;
     const double flow = d_timer.Median_Ms([this, &flow_file, &options]() { d_driver->Export_Pdf(flow_file, options); });

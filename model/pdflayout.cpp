@@ -37,8 +37,8 @@ int Rows_Fitting(const std::vector<int>& row_heights, int first, int room)
 
 } // namespace
 
-TPdfLayout::TPdfLayout(const QRect& page_rect, int resolution_code)
-    : d_resolution_code(resolution_code),
+TPdfLayout::TPdfLayout(const QRect& page_rect, TPdfResolution resolution)
+    : d_resolution(resolution),
       d_left(page_rect.left() + int(0.09 * page_rect.width())),
       d_right(page_rect.right() - int(0.09 * page_rect.width())),
       d_top(page_rect.top() + int(0.045 * page_rect.height())),
@@ -50,21 +50,28 @@ TPdfLayout::TPdfLayout(const QRect& page_rect, int resolution_code)
       d_footer_top(d_bottom),
       d_title_height(0),
       d_legend_row_height(0)
+{}
+
+// The settings panel names these values, so the report is made at them.
+int TPdfLayout::Dots_Per_Inch(TPdfResolution resolution)
 {
-    Q_ASSERT_X(Is_Valid_Resolution(resolution_code), "TPdfLayout", "resolution code 1 to 4");
+    switch (resolution) {
+    case TPdfResolution::Dpi_96:
+        return 96;
+    case TPdfResolution::Dpi_180:
+        return 180;
+    case TPdfResolution::Dpi_276:
+        return 276;
+    case TPdfResolution::Dpi_372:
+        return 372;
+    }
+    Q_UNREACHABLE();
 }
 
-int TPdfLayout::Dots_Per_Inch(int resolution_code)
+// The frame and the rules grow with the resolution, a pixel at a time.
+int TPdfLayout::Frame_Inset() const
 {
-    Q_ASSERT_X(Is_Valid_Resolution(resolution_code), "TPdfLayout::Dots_Per_Inch", "resolution code 1 to 4");
-    // The settings panel names these values, so the report is made at them.
-    static const int dots_per_inch[] = {96, 180, 276, 372};
-    return dots_per_inch[resolution_code - 1];
-}
-
-bool TPdfLayout::Is_Valid_Resolution(int resolution_code)
-{
-    return resolution_code >= 1 && resolution_code <= 4;
+    return static_cast<int>(d_resolution);
 }
 
 void TPdfLayout::Place_Header(int line_height, int x_height, bool has_header_1, bool has_header_2)
@@ -103,7 +110,7 @@ void TPdfLayout::Place_Legend(int row_height)
 int TPdfLayout::Rule_Width() const
 {
     static const int rule_widths[] = {1, 2, 2, 3};
-    return rule_widths[d_resolution_code - 1];
+    return rule_widths[static_cast<int>(d_resolution) - 1];
 }
 
 QRect TPdfLayout::First_Header_Rect() const

@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "pdfoptions.h"
+
 // Where one report page puts its picture and its legend rows.
 struct TPdfPagePlan
 {
@@ -26,11 +28,9 @@ struct TPdfPagePlan
 class TPdfLayout
 {
 public:
-    TPdfLayout(const QRect& page_rect, int resolution_code);
+    TPdfLayout(const QRect& page_rect, TPdfResolution resolution);
 
-    // Dots per inch of the report for a resolution code 1 to 4.
-    static int Dots_Per_Inch(int resolution_code);
-    static bool Is_Valid_Resolution(int resolution_code);
+    static int Dots_Per_Inch(TPdfResolution resolution);
 
     // Height and x-height of the header font; only the lines that are set take room.
     void Place_Header(int line_height, int x_height, bool has_header_1, bool has_header_2);
@@ -51,7 +51,7 @@ public:
     int Header_Rule() const { return d_header_rule; }
     int Footer_Top() const { return d_footer_top; }
     int Footer_Rule() const { return d_footer_top - 1; }
-    int Frame_Inset() const { return d_resolution_code; }
+    int Frame_Inset() const;
     int Rule_Width() const;
 
     QRect First_Header_Rect() const;
@@ -74,7 +74,7 @@ public:
     TPdfPagePlan Plan_Continuation_Page(const std::vector<int>& row_heights, int first) const;
 
 private:
-    int d_resolution_code;
+    TPdfResolution d_resolution;
     int d_left;
     int d_right;
     int d_top;

@@ -2,17 +2,51 @@
 #define PDFOPTIONS_H
 
 // TPdfOptions carries the choices for one PDF report from the export command
-// to the report writer.
+// to the report writer. The settings file and the settings panel keep each
+// choice as a number; they alone convert it.
 
 #include <QString>
 
+// How the report pages are turned: upright, on their side, or each as its
+// page's picture is.
+enum class TPdfOrientation
+{
+    Portrait = 0,
+    Landscape = 1,
+    Automatic = 2
+};
+
+// The report's resolution, named by its dots per inch.
+enum class TPdfResolution
+{
+    Dpi_96 = 1,
+    Dpi_180 = 2,
+    Dpi_276 = 3,
+    Dpi_372 = 4
+};
+
+// Whether each page lists its items below the picture.
+enum class TPdfLegend
+{
+    None = 0,
+    Below_Picture = 1
+};
+
+// How the pictures are stored: as they are, or as JPEG under lossless
+// marker pixels.
+enum class TPdfPictures
+{
+    Lossless = 0,
+    Compact = 1
+};
+
 struct TPdfOptions
 {
-    int orientation = 0; // 0 portrait, 2 automatic per picture, any other value landscape
-    int resolution = 2;  // resolution code 1 to 4 of the settings panel
-    int legend = 0;      // 0 none, 1 the item legend below the picture
+    TPdfOrientation orientation = TPdfOrientation::Portrait;
+    TPdfResolution resolution = TPdfResolution::Dpi_180;
+    TPdfLegend legend = TPdfLegend::None;
     bool page_titles = false;
-    int pictures = 0; // 0 lossless, 1 compact: JPEG background, lossless markers
+    TPdfPictures pictures = TPdfPictures::Lossless;
     QString header_1;
     QString header_2;
 };

@@ -228,7 +228,7 @@ bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<T
     if (d_options.page_titles)
         Draw_Title(layout, page.name);
     const TPdfPagePlan plan = layout.Plan_Picture_Page(page.size, Heights_Of(blocks));
-    if (d_options.pictures == 1)
+    if (d_options.pictures == TPdfPictures::Compact)
         Draw_Compact_Picture(layout, plan, page);
     else
         Draw_Picture(layout, plan, page);
@@ -254,9 +254,9 @@ bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vec
 
 QPageLayout::Orientation TPdfReport::Orientation_For(const QSize& picture_size) const
 {
-    if (d_options.orientation == 0)
+    if (d_options.orientation == TPdfOrientation::Portrait)
         return QPageLayout::Portrait;
-    if (d_options.orientation == 2)
+    if (d_options.orientation == TPdfOrientation::Automatic)
         return picture_size.width() > picture_size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
     return QPageLayout::Landscape;
 }

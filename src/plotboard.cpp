@@ -119,6 +119,22 @@ QColor Read_Color(const QSettings& settings, const QString& key)
     return color;
 }
 
+// Codes other than portrait and automatic have always meant landscape.
+TPdfOrientation Pdf_Orientation_Of(int code)
+{
+    if (code == int(TPdfOrientation::Portrait) || code == int(TPdfOrientation::Automatic))
+        return static_cast<TPdfOrientation>(code);
+    return TPdfOrientation::Landscape;
+}
+
+// Codes without a resolution fall back to the first one, 96 DPI.
+TPdfResolution Pdf_Resolution_Of(int code)
+{
+    if (code >= int(TPdfResolution::Dpi_96) && code <= int(TPdfResolution::Dpi_372))
+        return static_cast<TPdfResolution>(code);
+    return TPdfResolution::Dpi_96;
+}
+
 QRect Available_Screen_Area()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -468,13 +484,16 @@ void TPlotboard::Apply_Stored_Settings()
 
     d_document.Set_Label_Color(Read_Color(settings, QStringLiteral("Label_Color")));
 
-    d_settings_widget->Set_Pdf_Orientation(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0));
-    d_settings_widget->Set_Pdf_Resolution(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2));
+    d_settings_widget->Set_Pdf_Orientation(
+        Pdf_Orientation_Of(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0)));
+    d_settings_widget->Set_Pdf_Resolution(Pdf_Resolution_Of(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2)));
     d_settings_widget->Set_Item_Label(Read_Int(settings, QStringLiteral("Item_Label"), 0));
     d_display_widget->Set_Item_Label(d_settings_widget->Get_Item_Label());
-    d_settings_widget->Set_Pdf_Legend(Read_Int(settings, QStringLiteral("PDF_Legend"), 0));
+    d_settings_widget->Set_Pdf_Legend(
+        Read_Int(settings, QStringLiteral("PDF_Legend"), 0) == 1 ? TPdfLegend::Below_Picture : TPdfLegend::None);
     d_settings_widget->Set_Pdf_Page_Titles(Read_Switch(settings, QStringLiteral("PDF_Page_Titles"), false));
-    d_settings_widget->Set_Pdf_Pictures(Read_Int(settings, QStringLiteral("PDF_Pictures"), 0));
+    d_settings_widget->Set_Pdf_Pictures(
+        Read_Int(settings, QStringLiteral("PDF_Pictures"), 0) == 1 ? TPdfPictures::Compact : TPdfPictures::Lossless);
     d_label_widget->Set_Border_Type(Read_Int(settings, QStringLiteral("Border_Type"), Border_Ellipse));
 
     d_label_dock->setVisible(Read_Bool(settings, QStringLiteral("Label_Visible"), true));
@@ -572,12 +591,12 @@ void TPlotboard::Store_Settings()
     settings.setValue(QStringLiteral("Label_Size"), d_settings_widget->Get_Label_Size());
     settings.setValue(QStringLiteral("Item_Display_Format"), d_settings_widget->Get_Item_Display_Format());
     settings.setValue(QStringLiteral("Label_Color"), d_settings_widget->Get_Color().name());
-    settings.setValue(QStringLiteral("PDF_Orientation"), d_settings_widget->Get_Pdf_Orientation());
-    settings.setValue(QStringLiteral("PDF_Resolution"), d_settings_widget->Get_Pdf_Resolution());
+    settings.setValue(QStringLiteral("PDF_Orientation"), static_cast<int>(d_settings_widget->Get_Pdf_Orientation()));
+    settings.setValue(QStringLiteral("PDF_Resolution"), static_cast<int>(d_settings_widget->Get_Pdf_Resolution()));
     settings.setValue(QStringLiteral("Item_Label"), d_settings_widget->Get_Item_Label());
-    settings.setValue(QStringLiteral("PDF_Legend"), d_settings_widget->Get_Pdf_Legend());
+    settings.setValue(QStringLiteral("PDF_Legend"), static_cast<int>(d_settings_widget->Get_Pdf_Legend()));
     settings.setValue(QStringLiteral("PDF_Page_Titles"), d_settings_widget->Get_Pdf_Page_Titles());
-    settings.setValue(QStringLiteral("PDF_Pictures"), d_settings_widget->Get_Pdf_Pictures());
+    settings.setValue(QStringLiteral("PDF_Pictures"), static_cast<int>(d_settings_widget->Get_Pdf_Pictures()));
     settings.setValue(QStringLiteral("Border_Type"), d_label_widget->Get_Border_Type());
     settings.setValue(QStringLiteral("Label_Visible"), d_label_dock->isVisible());
     settings.setValue(QStringLiteral("Settings_Visible"), d_settings_dock->isVisible());

@@ -251,7 +251,7 @@ void TPlotboard::File_Export_Pdf()
 
 bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options)
 {
-    if (page_ids.isEmpty() || !TPdfLayout::Is_Valid_Resolution(options.resolution))
+    if (page_ids.isEmpty())
         return false;
 
     d_error_text.clear();
@@ -298,7 +298,7 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
         return false;
     }
     // A compact report stays in memory until its pictures are replaced.
-    const bool compact = options.pictures == 1;
+    const bool compact = options.pictures == TPdfPictures::Compact;
     TReportMemory memory;
     TReportJpegs jpegs(progress);
     TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, options, Report_Title(options, d_file_name));
@@ -341,7 +341,7 @@ std::vector<QSize> TPlotboard::Plan_Report(TPdfReport& report, const QList<int>&
         Q_ASSERT_X(page_found, "TPlotboard::Plan_Report", "every listed page is in the document");
         const QSize page_size = Rendered_Page_Size();
         const std::vector<TLegendRow> legend =
-            report.Options().legend != 0 ? Legend_Rows(d_data) : std::vector<TLegendRow>();
+            report.Options().legend != TPdfLegend::None ? Legend_Rows(d_data) : std::vector<TLegendRow>();
         const TPageMeasure measure = report.Measure_Page(page_size, legend);
         page_count += measure.report_pages;
         picture_sizes.push_back(measure.picture_size);
@@ -371,12 +371,12 @@ TReportPage TPlotboard::Report_Page(int page_id, const QSize& picture_size, cons
     TReportPage page;
     page.name = d_page_widget->Get_Page_Name(page_id);
     page.size = d_display_widget->Page_Size();
-    if (options.legend != 0) {
+    if (options.legend != TPdfLegend::None) {
         page.legend = Legend_Rows(d_data);
         Add_Marker_Pictures(page.legend, *d_display_widget);
     }
     page.picture = Report_Picture(*d_display_widget, page.size, picture_size);
-    if (options.pictures == 1) {
+    if (options.pictures == TPdfPictures::Compact) {
         page.marker_rects = d_display_widget->Marker_Rects();
         d_display_widget->Set_Markers_Visible(false);
         page.background = Report_Picture(*d_display_widget, page.size, picture_size);

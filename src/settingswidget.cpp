@@ -37,6 +37,12 @@ QIcon Make_Color_Icon(const QSize& size, const QColor& color)
     return QIcon(pixmap);
 }
 
+// Every choice the program passes has its entry.
+void Select_Data(QComboBox* combo, int data)
+{
+    combo->setCurrentIndex(std::max(combo->findData(data), 0));
+}
+
 } // namespace
 
 TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
@@ -131,28 +137,24 @@ void TSettingsWidget::Set_Item_Display_Format(const QString& format)
     d_item_display_format_edit->setText(format);
 }
 
-int TSettingsWidget::Get_Pdf_Orientation() const
+TPdfOrientation TSettingsWidget::Get_Pdf_Orientation() const
 {
-    return d_pdf_orientation_combo->currentData().toInt();
+    return static_cast<TPdfOrientation>(d_pdf_orientation_combo->currentData().toInt());
 }
 
-void TSettingsWidget::Set_Pdf_Orientation(int orientation)
+void TSettingsWidget::Set_Pdf_Orientation(TPdfOrientation orientation)
 {
-    // Values other than portrait and automatic have always meant landscape.
-    const int index = d_pdf_orientation_combo->findData(orientation);
-    d_pdf_orientation_combo->setCurrentIndex(index >= 0 ? index : 1);
+    Select_Data(d_pdf_orientation_combo, static_cast<int>(orientation));
 }
 
-int TSettingsWidget::Get_Pdf_Resolution() const
+TPdfResolution TSettingsWidget::Get_Pdf_Resolution() const
 {
-    return d_pdf_resolution_combo->currentData().toInt();
+    return static_cast<TPdfResolution>(d_pdf_resolution_combo->currentData().toInt());
 }
 
-void TSettingsWidget::Set_Pdf_Resolution(int resolution)
+void TSettingsWidget::Set_Pdf_Resolution(TPdfResolution resolution)
 {
-    // Codes without an entry fall back to the first one, 96 DPI.
-    const int index = d_pdf_resolution_combo->findData(resolution);
-    d_pdf_resolution_combo->setCurrentIndex(std::max(index, 0));
+    Select_Data(d_pdf_resolution_combo, static_cast<int>(resolution));
 }
 
 int TSettingsWidget::Get_Item_Label() const
@@ -167,14 +169,14 @@ void TSettingsWidget::Set_Item_Label(int item_label)
     d_item_label_combo->setCurrentIndex(std::max(index, 0));
 }
 
-int TSettingsWidget::Get_Pdf_Legend() const
+TPdfLegend TSettingsWidget::Get_Pdf_Legend() const
 {
-    return d_pdf_legend_combo->currentData().toInt();
+    return static_cast<TPdfLegend>(d_pdf_legend_combo->currentData().toInt());
 }
 
-void TSettingsWidget::Set_Pdf_Legend(int legend)
+void TSettingsWidget::Set_Pdf_Legend(TPdfLegend legend)
 {
-    d_pdf_legend_combo->setCurrentIndex(std::max(d_pdf_legend_combo->findData(legend), 0));
+    Select_Data(d_pdf_legend_combo, static_cast<int>(legend));
 }
 
 bool TSettingsWidget::Get_Pdf_Page_Titles() const
@@ -187,14 +189,14 @@ void TSettingsWidget::Set_Pdf_Page_Titles(bool titles)
     d_pdf_page_titles_check->setChecked(titles);
 }
 
-int TSettingsWidget::Get_Pdf_Pictures() const
+TPdfPictures TSettingsWidget::Get_Pdf_Pictures() const
 {
-    return d_pdf_pictures_combo->currentData().toInt();
+    return static_cast<TPdfPictures>(d_pdf_pictures_combo->currentData().toInt());
 }
 
-void TSettingsWidget::Set_Pdf_Pictures(int pictures)
+void TSettingsWidget::Set_Pdf_Pictures(TPdfPictures pictures)
 {
-    d_pdf_pictures_combo->setCurrentIndex(std::max(d_pdf_pictures_combo->findData(pictures), 0));
+    Select_Data(d_pdf_pictures_combo, static_cast<int>(pictures));
 }
 
 void TSettingsWidget::resizeEvent(QResizeEvent* event)
@@ -276,19 +278,19 @@ void TSettingsWidget::Add_Pdf_Report_Controls(QGridLayout* layout, int first_row
 
 void TSettingsWidget::Fill_Combos()
 {
-    d_pdf_orientation_combo->addItem(tr("Portrait"), 0);
-    d_pdf_orientation_combo->addItem(tr("Landscape"), 1);
-    d_pdf_orientation_combo->addItem(tr("Automatic"), 2);
-    d_pdf_resolution_combo->addItem(tr("96 DPI"), 1);
-    d_pdf_resolution_combo->addItem(tr("180 DPI"), 2);
-    d_pdf_resolution_combo->addItem(tr("276 DPI"), 3);
-    d_pdf_resolution_combo->addItem(tr("372 DPI"), 4);
+    d_pdf_orientation_combo->addItem(tr("Portrait"), int(TPdfOrientation::Portrait));
+    d_pdf_orientation_combo->addItem(tr("Landscape"), int(TPdfOrientation::Landscape));
+    d_pdf_orientation_combo->addItem(tr("Automatic"), int(TPdfOrientation::Automatic));
+    d_pdf_resolution_combo->addItem(tr("96 DPI"), int(TPdfResolution::Dpi_96));
+    d_pdf_resolution_combo->addItem(tr("180 DPI"), int(TPdfResolution::Dpi_180));
+    d_pdf_resolution_combo->addItem(tr("276 DPI"), int(TPdfResolution::Dpi_276));
+    d_pdf_resolution_combo->addItem(tr("372 DPI"), int(TPdfResolution::Dpi_372));
     d_item_label_combo->addItem(tr("Number or Text"), 0);
     d_item_label_combo->addItem(tr("Number and Caption"), 1);
-    d_pdf_legend_combo->addItem(tr("None"), 0);
-    d_pdf_legend_combo->addItem(tr("Below Picture"), 1);
-    d_pdf_pictures_combo->addItem(tr("Lossless"), 0);
-    d_pdf_pictures_combo->addItem(tr("Compact"), 1);
+    d_pdf_legend_combo->addItem(tr("None"), int(TPdfLegend::None));
+    d_pdf_legend_combo->addItem(tr("Below Picture"), int(TPdfLegend::Below_Picture));
+    d_pdf_pictures_combo->addItem(tr("Lossless"), int(TPdfPictures::Lossless));
+    d_pdf_pictures_combo->addItem(tr("Compact"), int(TPdfPictures::Compact));
 }
 
 void TSettingsWidget::Connect_Controls()

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "pdfoptions.h"
+
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -39,20 +41,18 @@ public:
     void Set_Track_Item(bool track);
     QString Get_Item_Display_Format() const;
     void Set_Item_Display_Format(const QString& format);
-    int Get_Pdf_Orientation() const;
-    void Set_Pdf_Orientation(int orientation);
-    int Get_Pdf_Resolution() const;
-    void Set_Pdf_Resolution(int resolution);
+    TPdfOrientation Get_Pdf_Orientation() const;
+    void Set_Pdf_Orientation(TPdfOrientation orientation);
+    TPdfResolution Get_Pdf_Resolution() const;
+    void Set_Pdf_Resolution(TPdfResolution resolution);
     int Get_Item_Label() const;
     void Set_Item_Label(int item_label);
-    // 0 no legend, 1 the legend below the picture; other values mean 0.
-    int Get_Pdf_Legend() const;
-    void Set_Pdf_Legend(int legend);
+    TPdfLegend Get_Pdf_Legend() const;
+    void Set_Pdf_Legend(TPdfLegend legend);
     bool Get_Pdf_Page_Titles() const;
     void Set_Pdf_Page_Titles(bool titles);
-    // 0 lossless, 1 compact; other values mean 0.
-    int Get_Pdf_Pictures() const;
-    void Set_Pdf_Pictures(int pictures);
+    TPdfPictures Get_Pdf_Pictures() const;
+    void Set_Pdf_Pictures(TPdfPictures pictures);
 
 signals:
     void Label_Size_Changed(int size);

@@ -121,10 +121,10 @@ void TPlotboardTest::Test_Pictures_Are_Jpegs_Of_The_Report_Quality()
 
     Add_Photo_Pages(pages, legend == 0 ? 4 : 60);
     TPdfOptions options;
-    options.pictures = 1;
-    options.resolution = resolution;
-    options.legend = legend;
-    options.orientation = orientation;
+    options.pictures = TPdfPictures(1);
+    options.resolution = TPdfResolution(resolution);
+    options.legend = TPdfLegend(legend);
+    options.orientation = TPdfOrientation(orientation);
     QVERIFY(d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options));
 
     int exit_code = -1;
@@ -170,7 +170,7 @@ void TPlotboardTest::Test_Failed_Or_Cancelled_Export_Leaves_No_File()
 
     Add_Photo_Pages(2, 3);
     TPdfOptions options;
-    options.pictures = 1;
+    options.pictures = TPdfPictures(1);
     TBoxSeen seen;
     TModalScript script;
     if (!cancel)

@@ -38,8 +38,7 @@ private slots:
 
     void Test_Report_Has_A_Page_Per_Document_Page_In_List_Order_data();
     void Test_Report_Has_A_Page_Per_Document_Page_In_List_Order();
-    void Test_Invalid_Request_Writes_Nothing_data();
-    void Test_Invalid_Request_Writes_Nothing();
+    void Test_Report_Without_Pages_Writes_Nothing();
     void Test_Unwritable_File_Is_Reported_And_Leaves_No_File_data();
     void Test_Unwritable_File_Is_Reported_And_Leaves_No_File();
     void Test_Failed_Export_Keeps_The_Earlier_Report();
@@ -357,8 +356,8 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order()
 
     Add_Three_Pages_Listed_2_1_3();
     TPdfOptions options;
-    options.orientation = orientation;
-    options.resolution = resolution;
+    options.orientation = TPdfOrientation(orientation);
+    options.resolution = TPdfResolution(resolution);
     options.header_1 = header_1;
     options.header_2 = header_2;
     QVERIFY(d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options));
@@ -398,32 +397,16 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order()
     QVERIFY(qAbs(images.at(2).size.width() - images.at(2).size.height()) <= 2);
     // Stored without loss, so that the markers' edges stay clean.
     for (const TPdfImage& image : images) {
-        QVERIFY2(qAbs(image.x_ppi - TPdfLayout::Dots_Per_Inch(resolution)) <= 2,
+        QVERIFY2(qAbs(image.x_ppi - TPdfLayout::Dots_Per_Inch(TPdfResolution(resolution))) <= 2,
                  qPrintable(QString::number(image.x_ppi)));
         QCOMPARE(image.encoding, QStringLiteral("image"));
     }
 }
 
-void TPlotboardTest::Test_Invalid_Request_Writes_Nothing_data()
+void TPlotboardTest::Test_Report_Without_Pages_Writes_Nothing()
 {
-    QTest::addColumn<bool>("with_pages");
-    QTest::addColumn<int>("resolution");
-
-    QTest::newRow("no pages") << false << 1;
-    QTest::newRow("resolution code 0") << true << 0;
-    QTest::newRow("resolution code 5") << true << 5;
-}
-
-void TPlotboardTest::Test_Invalid_Request_Writes_Nothing()
-{
-    QFETCH(bool, with_pages);
-    QFETCH(int, resolution);
-
     Add_Three_Pages_Listed_2_1_3();
-    TPdfOptions options;
-    options.resolution = resolution;
-    const QList<int> page_ids = with_pages ? d_window->d_page_widget->Get_Page_Ids() : QList<int>();
-    QVERIFY(!d_window->Export_Pdf(Pdf_Path(), page_ids, options));
+    QVERIFY(!d_window->Export_Pdf(Pdf_Path(), QList<int>(), TPdfOptions()));
     QVERIFY(!QFile::exists(Pdf_Path()));
 }
 
@@ -571,7 +554,7 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
     d_window->d_page_widget->Add_Page_Entry(page_1);
     d_window->d_page_widget->Add_Page_Entry(page_2);
     d_window->d_page_widget->Select_Page(page_2);
-    d_window->d_settings_widget->Set_Pdf_Resolution(1);
+    d_window->d_settings_widget->Set_Pdf_Resolution(TPdfResolution(1));
     d_window->d_action_export_pdf->setEnabled(true);
     d_window->d_modified = false;
 
@@ -606,10 +589,10 @@ void TPlotboardTest::Test_Panel_Choices_Reach_The_Report()
     d_window->d_page_widget->Set_Page_Name(page_id, QStringLiteral("Boiler room"));
     d_window->d_action_export_pdf->setEnabled(true);
     TSettingsWidget* panel = d_window->d_settings_widget;
-    panel->Set_Pdf_Orientation(2);
-    panel->Set_Pdf_Legend(1);
+    panel->Set_Pdf_Orientation(TPdfOrientation(2));
+    panel->Set_Pdf_Legend(TPdfLegend(1));
     panel->Set_Pdf_Page_Titles(true);
-    panel->Set_Pdf_Pictures(1);
+    panel->Set_Pdf_Pictures(TPdfPictures(1));
 
     TModalScript script;
     script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
@@ -684,7 +667,7 @@ void TPlotboardTest::Test_Captions_Reach_The_Report()
                      Make_Item(5, 5, QStringLiteral("Valve"), Border_Square, QPointF(100, 150)));
     d_window->d_display_widget->Set_Item_Label(item_label);
     TPdfOptions options;
-    options.resolution = 1;
+    options.resolution = TPdfResolution(1);
     QVERIFY(d_window->Export_Pdf(Pdf_Path(), {page_id}, options));
 
     const QString prefix = d_folder->filePath(QStringLiteral("page"));
@@ -748,7 +731,7 @@ void TPlotboardTest::Test_Automatic_Orientation_Follows_Each_Picture()
 {
     Add_Three_Pages_Listed_2_1_3();
     TPdfOptions options;
-    options.orientation = 2;
+    options.orientation = TPdfOrientation(2);
     const QString file = Export(QStringLiteral("report.pdf"), options);
     QVERIFY(!file.isEmpty());
 
@@ -811,7 +794,7 @@ void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On()
     Add_Photo_Page(QSize(300, 300), 1);
     TPdfOptions options;
     const QString plain = Export(QStringLiteral("plain.pdf"), options);
-    options.legend = 1;
+    options.legend = TPdfLegend(1);
     const QString file = Export(QStringLiteral("legend.pdf"), options);
     QVERIFY(!plain.isEmpty() && !file.isEmpty());
 
@@ -874,8 +857,8 @@ void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole()
     Add_Item_To_Page(d_window->d_data, page_id, Make_Item(2, 2, text.trimmed(), Border_Square, {90, 50}));
     Add_Item_To_Page(d_window->d_data, page_id, Make_Item(3, 3, QStringLiteral("Pump"), Border_Square, {130, 50}));
     TPdfOptions options;
-    options.legend = 1;
-    options.orientation = orientation;
+    options.legend = TPdfLegend(1);
+    options.orientation = TPdfOrientation(orientation);
     const QString file = Export(QStringLiteral("legend.pdf"), options);
     QVERIFY(!file.isEmpty());
 
@@ -902,9 +885,9 @@ void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
 {
     const int page_id = Add_Photo_Page(QSize(900, 600), 12);
     TPdfOptions options;
-    options.resolution = 2;
+    options.resolution = TPdfResolution(2);
     const QString lossless = Export(QStringLiteral("lossless.pdf"), options);
-    options.pictures = 1;
+    options.pictures = TPdfPictures(1);
     const QString compact = Export(QStringLiteral("compact.pdf"), options);
     QVERIFY(!lossless.isEmpty() && !compact.isEmpty());
 

@@ -21,7 +21,6 @@ private slots:
     void Test_Resolution_Code_Gives_Dots_Rule_Width_And_Inset();
     void Test_Picture_Is_Centred_Only_Beyond_Two_Pixels_Of_Slack_data();
     void Test_Picture_Is_Centred_Only_Beyond_Two_Pixels_Of_Slack();
-    void Test_Only_Codes_One_To_Four_Are_Resolutions();
     void Test_Title_Band_Takes_The_Top_Of_The_Frame();
     void Test_Picture_Page_Places_Picture_And_Legend_data();
     void Test_Picture_Page_Places_Picture_And_Legend();
@@ -68,7 +67,7 @@ void TPdfLayoutTest::Test_Margins_And_Rule_End_Follow_The_Page_Rectangle()
     QFETCH(int, bottom);
     QFETCH(int, rule_end);
 
-    const TPdfLayout layout(page_rect, 1);
+    const TPdfLayout layout(page_rect, TPdfResolution(1));
     QCOMPARE(layout.Left(), left);
     QCOMPARE(layout.Right(), right);
     QCOMPARE(layout.Top(), top);
@@ -104,7 +103,7 @@ void TPdfLayoutTest::Test_Header_Slots_Take_Room_Only_For_The_Lines_Set()
     QFETCH(QRect, first_header_rect);
     QFETCH(QRect, second_header_rect);
 
-    TPdfLayout layout(Example_Page, 3);
+    TPdfLayout layout(Example_Page, TPdfResolution(3));
     layout.Place_Header(20, 9, has_header_1, has_header_2);
     QCOMPARE(layout.Second_Header_Top(), second_header_top);
     QCOMPARE(layout.Header_Rule(), header_rule);
@@ -118,7 +117,7 @@ void TPdfLayoutTest::Test_Header_Slots_Take_Room_Only_For_The_Lines_Set()
 
 void TPdfLayoutTest::Test_Footer_Sits_On_The_Bottom_Margin()
 {
-    TPdfLayout layout(Example_Page, 2);
+    TPdfLayout layout(Example_Page, TPdfResolution(2));
     layout.Place_Footer(10, 4);
     QCOMPARE(layout.Footer_Top(), 1895);
     QCOMPARE(layout.Footer_Rule(), 1894);
@@ -145,10 +144,10 @@ void TPdfLayoutTest::Test_Resolution_Code_Gives_Dots_Rule_Width_And_Inset()
     QFETCH(int, dots_per_inch);
     QFETCH(int, rule_width);
 
-    TPdfLayout layout(Example_Page, code);
+    TPdfLayout layout(Example_Page, TPdfResolution(code));
     layout.Place_Header(20, 9, true, false);
     layout.Place_Footer(10, 4);
-    QCOMPARE(TPdfLayout::Dots_Per_Inch(code), dots_per_inch);
+    QCOMPARE(TPdfLayout::Dots_Per_Inch(TPdfResolution(code)), dots_per_inch);
     QCOMPARE(layout.Rule_Width(), rule_width);
     QCOMPARE(layout.Frame_Inset(), code);
     QCOMPARE(layout.Frame(), Corners(90 + code, 119 + code, 908 - code, 1894 - code));
@@ -172,23 +171,15 @@ void TPdfLayoutTest::Test_Picture_Is_Centred_Only_Beyond_Two_Pixels_Of_Slack()
     QFETCH(QSize, picture_size);
     QFETCH(QRect, picture_rect);
 
-    TPdfLayout layout(Example_Page, 1);
+    TPdfLayout layout(Example_Page, TPdfResolution(1));
     layout.Place_Footer(10, 4);
     QCOMPARE(layout.Frame(), Corners(91, 91, 907, 1893));
     QCOMPARE(layout.Picture_Rect(picture_size), picture_rect);
 }
 
-void TPdfLayoutTest::Test_Only_Codes_One_To_Four_Are_Resolutions()
-{
-    QVERIFY(!TPdfLayout::Is_Valid_Resolution(0));
-    QVERIFY(TPdfLayout::Is_Valid_Resolution(1));
-    QVERIFY(TPdfLayout::Is_Valid_Resolution(4));
-    QVERIFY(!TPdfLayout::Is_Valid_Resolution(5));
-}
-
 void TPdfLayoutTest::Test_Title_Band_Takes_The_Top_Of_The_Frame()
 {
-    TPdfLayout layout(Example_Page, 1);
+    TPdfLayout layout(Example_Page, TPdfResolution(1));
     layout.Place_Footer(10, 4);
     layout.Place_Title(30);
     QCOMPARE(layout.Title_Rect(), Corners(91, 91, 907, 120));
@@ -230,7 +221,7 @@ void TPdfLayoutTest::Test_Picture_Page_Places_Picture_And_Legend()
     QFETCH(QRect, legend);
     QFETCH(int, rows);
 
-    TPdfLayout layout(Example_Page, 1);
+    TPdfLayout layout(Example_Page, TPdfResolution(1));
     layout.Place_Footer(10, 4);
     layout.Place_Legend(50);
     const TPdfPagePlan plan = layout.Plan_Picture_Page(picture_size, std::vector<int>(std::size_t(legend_rows), 50));
@@ -257,7 +248,7 @@ void TPdfLayoutTest::Test_Continuation_Page_Fills_The_Frame_With_Rows()
     QFETCH(int, row_height);
     QFETCH(int, rows);
 
-    TPdfLayout layout(Example_Page, 1);
+    TPdfLayout layout(Example_Page, TPdfResolution(1));
     layout.Place_Footer(10, 4);
     const TPdfPagePlan plan = layout.Plan_Continuation_Page(std::vector<int>(std::size_t(legend_rows), row_height), 0);
     QCOMPARE(plan.rows, rows);
@@ -296,7 +287,7 @@ void TPdfLayoutTest::Test_Rows_Of_Several_Lines_Stay_Above_The_Footer()
     QFETCH(int, picture_height);
     QFETCH(QVector<int>, rows_per_page);
 
-    TPdfLayout layout(Example_Page, 1);
+    TPdfLayout layout(Example_Page, TPdfResolution(1));
     layout.Place_Footer(10, 4);
     layout.Place_Legend(50);
     const std::vector<int> heights(row_heights.begin(), row_heights.end());

@@ -104,6 +104,8 @@ private slots:
     void Test_Hidden_Dock_Can_Be_Shown_From_View_Menu();
     void Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range_data();
     void Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range();
+    void Test_Stored_Report_Codes_Reach_The_Panel_data();
+    void Test_Stored_Report_Codes_Reach_The_Panel();
     void Test_Stored_Display_Settings_Reach_Panels_And_View();
     void Test_Unusable_Report_Choices_Mean_The_Defaults();
     void Test_Stored_Working_Path_Becomes_Working_Folder_data();
@@ -190,11 +192,11 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     QCOMPARE(Marker_Size(*window), QSize(37, 37));
     QCOMPARE(window->d_settings_widget->Get_Color().name(), QStringLiteral("#f79741"));
     QCOMPARE(window->d_settings_widget->Get_Item_Display_Format(), QStringLiteral("Item[%1]"));
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 0);
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 2);
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 0);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), TPdfOrientation(0));
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), TPdfResolution(2));
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), TPdfLegend(0));
     QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 0);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(0));
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Ellipse));
     QVERIFY(window->d_settings_widget->Get_Track_Item());
     QVERIFY(window->d_display_widget->d_track_selected);
@@ -311,11 +313,50 @@ void TPlotboardTest::Test_Unusable_Report_Choices_Mean_The_Defaults()
         Write_Settings_Text("[General]\nPDF_Orientation=sideways\nPDF_Legend=5\nPDF_Page_Titles=" + titles
                             + "\nPDF_Pictures=@Size(1 1)\n");
         auto window = Make_Window();
-        QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 0);
-        QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 0);
+        QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), TPdfOrientation(0));
+        QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), TPdfLegend(0));
         QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
-        QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 0);
+        QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(0));
     }
+}
+
+void TPlotboardTest::Test_Stored_Report_Codes_Reach_The_Panel_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("legend");
+    QTest::addColumn<int>("pictures");
+
+    QTest::newRow("each second choice") << QByteArray(
+        "PDF_Orientation=1\nPDF_Resolution=2\nPDF_Legend=1\nPDF_Pictures=1")
+                                        << 1 << 2 << 1 << 1;
+    QTest::newRow("automatic, 372 DPI") << QByteArray(
+        "PDF_Orientation=2\nPDF_Resolution=4\nPDF_Legend=0\nPDF_Pictures=0")
+                                        << 2 << 4 << 0 << 0;
+    // Orientation codes other than portrait and automatic have always meant
+    // landscape; other unknown codes mean the first choice.
+    QTest::newRow("codes beyond the choices")
+        << QByteArray("PDF_Orientation=5\nPDF_Resolution=7\nPDF_Legend=2\nPDF_Pictures=2") << 1 << 1 << 0 << 0;
+    QTest::newRow("negative codes") << QByteArray(
+        "PDF_Orientation=-1\nPDF_Resolution=-2\nPDF_Legend=-1\nPDF_Pictures=-1")
+                                    << 1 << 1 << 0 << 0;
+    QTest::newRow("resolution code 0") << QByteArray("PDF_Resolution=0") << 0 << 1 << 0 << 0;
+}
+
+void TPlotboardTest::Test_Stored_Report_Codes_Reach_The_Panel()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, orientation);
+    QFETCH(int, resolution);
+    QFETCH(int, legend);
+    QFETCH(int, pictures);
+    Write_Settings_Text("[General]\n" + stored + "\n");
+    auto window = Make_Window();
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), TPdfOrientation(orientation));
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), TPdfResolution(resolution));
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), TPdfLegend(legend));
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(pictures));
 }
 
 void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
@@ -333,8 +374,8 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
     QVERIFY(!window->d_display_widget->d_track_selected);
     QCOMPARE(window->d_settings_widget->Get_Color().name(), QStringLiteral("#102030"));
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 1);
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 4);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), TPdfOrientation(1));
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), TPdfResolution(4));
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Diamond));
     QCOMPARE(window->d_settings_widget->Get_Item_Label(), 1);
     const auto* captioned = static_cast<const TMarkerItem*>(
@@ -717,12 +758,12 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         window->d_settings_widget->Set_Label_Size(40);
         window->d_settings_widget->Set_Item_Display_Format(QStringLiteral("No. %1"));
         window->d_settings_widget->Set_Color(QColor(1, 2, 3));
-        window->d_settings_widget->Set_Pdf_Orientation(1);
-        window->d_settings_widget->Set_Pdf_Resolution(3);
+        window->d_settings_widget->Set_Pdf_Orientation(TPdfOrientation(1));
+        window->d_settings_widget->Set_Pdf_Resolution(TPdfResolution(3));
         window->d_settings_widget->Set_Item_Label(1);
-        window->d_settings_widget->Set_Pdf_Legend(1);
+        window->d_settings_widget->Set_Pdf_Legend(TPdfLegend(1));
         window->d_settings_widget->Set_Pdf_Page_Titles(true);
-        window->d_settings_widget->Set_Pdf_Pictures(1);
+        window->d_settings_widget->Set_Pdf_Pictures(TPdfPictures(1));
         window->d_settings_widget->Set_Track_Item(false);
         window->d_label_widget->Set_Border_Type(Border_Triangle);
         window->d_working_dir.setPath(QDir::tempPath());
@@ -758,12 +799,12 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(window->d_settings_widget->Get_Item_Display_Format(), QStringLiteral("No. %1"));
     QCOMPARE(window->d_label_widget->d_item_display_format, QStringLiteral("No. %1"));
     QCOMPARE(window->d_settings_widget->Get_Color(), QColor(1, 2, 3));
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), 1);
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), 3);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), TPdfOrientation(1));
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), TPdfResolution(3));
     QCOMPARE(window->d_settings_widget->Get_Item_Label(), 1);
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), 1);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), TPdfLegend(1));
     QVERIFY(window->d_settings_widget->Get_Pdf_Page_Titles());
-    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), 1);
+    QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(1));
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Triangle));
     QCOMPARE(window->d_working_dir.absolutePath(), QDir(QDir::tempPath()).absolutePath());

@@ -169,15 +169,15 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QCOMPARE(Entry_Data(d_orientation_combo), QList<int>({0, 1, 2}));
     QCOMPARE(Entry_Texts(d_resolution_combo), QStringList({"96 DPI", "180 DPI", "276 DPI", "372 DPI"}));
     QCOMPARE(Entry_Data(d_resolution_combo), QList<int>({1, 2, 3, 4}));
-    QCOMPARE(d_panel->Get_Pdf_Orientation(), 0);
-    QCOMPARE(d_panel->Get_Pdf_Resolution(), 1);
+    QCOMPARE(d_panel->Get_Pdf_Orientation(), TPdfOrientation(0));
+    QCOMPARE(d_panel->Get_Pdf_Resolution(), TPdfResolution(1));
     QCOMPARE(Entry_Texts(d_item_label_combo), QStringList({"Number or Text", "Number and Caption"}));
     QCOMPARE(Entry_Data(d_item_label_combo), QList<int>({0, 1}));
     QCOMPARE(d_panel->Get_Item_Label(), 0);
     QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "None")), QStringList({"None", "Below Picture"}));
     QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "Lossless")), QStringList({"Lossless", "Compact"}));
-    QCOMPARE(d_panel->Get_Pdf_Legend(), 0);
-    QCOMPARE(d_panel->Get_Pdf_Pictures(), 0);
+    QCOMPARE(d_panel->Get_Pdf_Legend(), TPdfLegend(0));
+    QCOMPARE(d_panel->Get_Pdf_Pictures(), TPdfPictures(0));
     QVERIFY(!d_panel->Get_Pdf_Page_Titles());
     QCOMPARE(d_panel->findChildren<QCheckBox*>().at(1)->text(), QString("PDF Page Titles"));
 }
@@ -315,8 +315,6 @@ void TestSettingsWidget::Test_Set_Pdf_Orientation_data()
     QTest::newRow("portrait") << 0 << "Portrait" << 0;
     QTest::newRow("landscape") << 1 << "Landscape" << 1;
     QTest::newRow("automatic") << 2 << "Automatic" << 2;
-    QTest::newRow("other") << 5 << "Landscape" << 1;
-    QTest::newRow("negative") << -1 << "Landscape" << 1;
 }
 
 void TestSettingsWidget::Test_Set_Pdf_Orientation()
@@ -324,12 +322,12 @@ void TestSettingsWidget::Test_Set_Pdf_Orientation()
     QFETCH(int, requested);
     QFETCH(QString, text);
     QFETCH(int, orientation);
-    d_panel->Set_Pdf_Orientation(requested == 0 ? 1 : 0);
+    d_panel->Set_Pdf_Orientation(TPdfOrientation(requested == 0 ? 1 : 0));
 
-    d_panel->Set_Pdf_Orientation(requested);
+    d_panel->Set_Pdf_Orientation(TPdfOrientation(requested));
 
     QCOMPARE(d_orientation_combo->currentText(), text);
-    QCOMPARE(d_panel->Get_Pdf_Orientation(), orientation);
+    QCOMPARE(d_panel->Get_Pdf_Orientation(), TPdfOrientation(orientation));
 }
 
 void TestSettingsWidget::Test_Set_Pdf_Resolution_data()
@@ -342,9 +340,6 @@ void TestSettingsWidget::Test_Set_Pdf_Resolution_data()
     QTest::newRow("180") << 2 << "180 DPI" << 2;
     QTest::newRow("276") << 3 << "276 DPI" << 3;
     QTest::newRow("372") << 4 << "372 DPI" << 4;
-    QTest::newRow("unknown code") << 7 << "96 DPI" << 1;
-    QTest::newRow("zero") << 0 << "96 DPI" << 1;
-    QTest::newRow("negative") << -2 << "96 DPI" << 1;
 }
 
 void TestSettingsWidget::Test_Set_Pdf_Resolution()
@@ -352,12 +347,12 @@ void TestSettingsWidget::Test_Set_Pdf_Resolution()
     QFETCH(int, requested);
     QFETCH(QString, text);
     QFETCH(int, resolution);
-    d_panel->Set_Pdf_Resolution(requested == 3 ? 4 : 3);
+    d_panel->Set_Pdf_Resolution(TPdfResolution(requested == 3 ? 4 : 3));
 
-    d_panel->Set_Pdf_Resolution(requested);
+    d_panel->Set_Pdf_Resolution(TPdfResolution(requested));
 
     QCOMPARE(d_resolution_combo->currentText(), text);
-    QCOMPARE(d_panel->Get_Pdf_Resolution(), resolution);
+    QCOMPARE(d_panel->Get_Pdf_Resolution(), TPdfResolution(resolution));
 }
 
 void TestSettingsWidget::Test_Set_Item_Label_data()
@@ -414,30 +409,25 @@ void TestSettingsWidget::Test_Set_Pdf_Report_Choices_data()
                            << "Lossless";
     QTest::newRow("second") << 1 << 1 << "Below Picture"
                             << "Compact";
-    QTest::newRow("unknown") << 2 << 0 << "None"
-                             << "Lossless";
-    QTest::newRow("negative") << -1 << 0 << "None"
-                              << "Lossless";
 }
 
-// Values the panel does not offer fall back to the first entry.
 void TestSettingsWidget::Test_Set_Pdf_Report_Choices()
 {
     QFETCH(int, requested);
     QFETCH(int, choice);
     QFETCH(QString, legend_text);
     QFETCH(QString, pictures_text);
-    d_panel->Set_Pdf_Legend(1 - choice);
-    d_panel->Set_Pdf_Pictures(1 - choice);
+    d_panel->Set_Pdf_Legend(TPdfLegend(1 - choice));
+    d_panel->Set_Pdf_Pictures(TPdfPictures(1 - choice));
     d_panel->Set_Pdf_Page_Titles(requested != 1);
 
-    d_panel->Set_Pdf_Legend(requested);
-    d_panel->Set_Pdf_Pictures(requested);
+    d_panel->Set_Pdf_Legend(TPdfLegend(requested));
+    d_panel->Set_Pdf_Pictures(TPdfPictures(requested));
     d_panel->Set_Pdf_Page_Titles(requested == 1);
 
-    QCOMPARE(d_panel->Get_Pdf_Legend(), choice);
+    QCOMPARE(d_panel->Get_Pdf_Legend(), TPdfLegend(choice));
     QCOMPARE(Combo_Starting_With(d_panel.get(), "None")->currentText(), legend_text);
-    QCOMPARE(d_panel->Get_Pdf_Pictures(), choice);
+    QCOMPARE(d_panel->Get_Pdf_Pictures(), TPdfPictures(choice));
     QCOMPARE(Combo_Starting_With(d_panel.get(), "Lossless")->currentText(), pictures_text);
     QCOMPARE(d_panel->Get_Pdf_Page_Titles(), requested == 1);
 }
