@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-TDocument::TDocument(QObject* parent) : QObject(parent), d_label_color(QStringLiteral("#f79741")) {}
+TDocument::TDocument(QObject* parent) : QObject(parent) {}
 
 TData& TDocument::Data()
 {

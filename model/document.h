@@ -15,10 +15,7 @@
 #include <QString>
 
 #include "data.h"
-
-// The marker sizes a document may have, as the settings panel offers them.
-constexpr int min_label_size = 16;
-constexpr int max_label_size = 128;
+#include "markerstyle.h"
 
 class TDocument : public QObject
 {
@@ -84,8 +81,8 @@ private:
     bool On_Page(int page_id, TChange change);
 
     TData d_data;
-    int d_label_size = 32;
-    QColor d_label_color;
+    int d_label_size = default_label_size;
+    QColor d_label_color = Default_Label_Color();
     QString d_header_1;
     QString d_header_2;
     int d_next_value = 1;

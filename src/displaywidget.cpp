@@ -160,7 +160,7 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_panning(false),
       d_fit_when_shown(false),
       d_label_color(250, 8, 50, 255),
-      d_item_label(Item_Label_Number_Or_Text),
+      d_item_label(TItemLabel::Number_Or_Text),
       d_track_selected(true)
 {
     setScene(d_scene);
@@ -408,13 +408,11 @@ void TDisplayWidget::Set_Label_Color(const QColor& color)
     Redraw_All_Items();
 }
 
-// An unknown label kind shows the markers as by default.
-void TDisplayWidget::Set_Item_Label(int item_label)
+void TDisplayWidget::Set_Item_Label(TItemLabel item_label)
 {
-    const int shown = item_label == Item_Label_Number_And_Caption ? item_label : Item_Label_Number_Or_Text;
-    if (shown == d_item_label)
+    if (item_label == d_item_label)
         return;
-    d_item_label = shown;
+    d_item_label = item_label;
     Redraw_All_Items();
 }
 
@@ -681,7 +679,7 @@ QPixmap TDisplayWidget::Create_Marker_Pixmap(int value, const QString& text, int
 // text goes into a caption.
 QString TDisplayWidget::Marker_Text(int value, const QString& text) const
 {
-    if (text.isEmpty() || d_item_label == Item_Label_Number_And_Caption)
+    if (text.isEmpty() || d_item_label == TItemLabel::Number_And_Caption)
         return QStringLiteral("%1").arg(value);
     return text;
 }
@@ -766,7 +764,7 @@ void TDisplayWidget::Redraw_Item(TMarkerItem* item)
 // the scene, and it shows only in the caption label kind.
 void TDisplayWidget::Update_Caption(TMarkerItem* item) const
 {
-    if (d_item_label != Item_Label_Number_And_Caption) {
+    if (d_item_label != TItemLabel::Number_And_Caption) {
         item->Remove_Caption();
         return;
     }

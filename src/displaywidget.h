@@ -20,6 +20,8 @@
 #include <QSize>
 #include <QString>
 
+#include "markerstyle.h"
+
 class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
@@ -46,13 +48,6 @@ public:
         Key_Position = 8, // QPointF: the marker's centre in scene coordinates
         Key_Border = 16,  // int: the item's TBorderType
         Key_Selected = 17 // int: 1 while the marker is drawn selected, else 0
-    };
-
-    // What a marker shows of an item with a text.
-    enum TItemLabel
-    {
-        Item_Label_Number_Or_Text = 0,    // the text in place of the number
-        Item_Label_Number_And_Caption = 1 // the number, and the text as a caption beside it
     };
 
     explicit TDisplayWidget(QWidget* parent);
@@ -84,7 +79,7 @@ public:
     void Set_Label_Color(const QColor& color);
     QSize Get_Label_Size() const;
     QColor Get_Label_Color() const;
-    void Set_Item_Label(int item_label);
+    void Set_Item_Label(TItemLabel item_label);
     // The page as the exports show it, or a null picture, with the reason in
     // failure when there is one.
     QPixmap Render_Page(QString* failure = nullptr);
@@ -181,7 +176,7 @@ private:
     // A page to be fitted once the view is shown and has its size.
     bool d_fit_when_shown;
     QColor d_label_color;
-    int d_item_label;
+    TItemLabel d_item_label;
     // What Set_Markers_Visible(false) hid.
     std::vector<QGraphicsItem*> d_hidden_items;
 

@@ -59,7 +59,6 @@ void Add_Tool_Button(QToolBar* tool_bar, QAction* action)
 
 const QPoint default_window_position(30, 30);
 const QSize default_window_size(800, 600);
-const QString default_label_color = QStringLiteral("#f79741");
 const QString default_item_display_format = QStringLiteral("Item[%1]");
 const QString view_menu_name = QStringLiteral("view_menu");
 
@@ -113,10 +112,8 @@ QSize Read_Size(const QSettings& settings, const QString& key, const QSize& defa
 QColor Read_Color(const QSettings& settings, const QString& key)
 {
     QColor color;
-    color.setNamedColor(settings.value(key, default_label_color).toString());
-    if (!color.isValid())
-        color.setNamedColor(default_label_color);
-    return color;
+    color.setNamedColor(settings.value(key, Default_Label_Color().name()).toString());
+    return color.isValid() ? color : Default_Label_Color();
 }
 
 // Codes other than portrait and automatic have always meant landscape.
@@ -473,7 +470,7 @@ void TPlotboard::Apply_Stored_Settings()
 
     // The document keeps the size within the offered ones: a damaged file
     // must not give the markers an absurd or negative size.
-    d_document.Set_Label_Size(Read_Int(settings, QStringLiteral("Label_Size"), 32));
+    d_document.Set_Label_Size(Read_Int(settings, QStringLiteral("Label_Size"), default_label_size));
 
     // The item list follows the stored format from the first page on, cleaned
     // as the settings panel cleans a format the user enters.
@@ -487,7 +484,10 @@ void TPlotboard::Apply_Stored_Settings()
     d_settings_widget->Set_Pdf_Orientation(
         Pdf_Orientation_Of(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0)));
     d_settings_widget->Set_Pdf_Resolution(Pdf_Resolution_Of(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2)));
-    d_settings_widget->Set_Item_Label(Read_Int(settings, QStringLiteral("Item_Label"), 0));
+    // An unknown label kind shows the markers as by default.
+    d_settings_widget->Set_Item_Label(Read_Int(settings, QStringLiteral("Item_Label"), 0) == 1
+                                          ? TItemLabel::Number_And_Caption
+                                          : TItemLabel::Number_Or_Text);
     d_display_widget->Set_Item_Label(d_settings_widget->Get_Item_Label());
     d_settings_widget->Set_Pdf_Legend(
         Read_Int(settings, QStringLiteral("PDF_Legend"), 0) == 1 ? TPdfLegend::Below_Picture : TPdfLegend::None);
@@ -593,7 +593,7 @@ void TPlotboard::Store_Settings()
     settings.setValue(QStringLiteral("Label_Color"), d_settings_widget->Get_Color().name());
     settings.setValue(QStringLiteral("PDF_Orientation"), static_cast<int>(d_settings_widget->Get_Pdf_Orientation()));
     settings.setValue(QStringLiteral("PDF_Resolution"), static_cast<int>(d_settings_widget->Get_Pdf_Resolution()));
-    settings.setValue(QStringLiteral("Item_Label"), d_settings_widget->Get_Item_Label());
+    settings.setValue(QStringLiteral("Item_Label"), static_cast<int>(d_settings_widget->Get_Item_Label()));
     settings.setValue(QStringLiteral("PDF_Legend"), static_cast<int>(d_settings_widget->Get_Pdf_Legend()));
     settings.setValue(QStringLiteral("PDF_Page_Titles"), d_settings_widget->Get_Pdf_Page_Titles());
     settings.setValue(QStringLiteral("PDF_Pictures"), static_cast<int>(d_settings_widget->Get_Pdf_Pictures()));

@@ -23,8 +23,6 @@ namespace {
 const QString Default_Format = QStringLiteral("Item [%1] %2");
 const QString Initial_Format = QStringLiteral("Item[%1]");
 
-const int Initial_Label_Size = 32;
-
 // The swatch leaves this much of the button around it, but never shrinks
 // below the smallest icon size.
 const int Swatch_Margin = 6;
@@ -60,9 +58,11 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
       d_pdf_page_titles_check(new QCheckBox(tr("PDF Page Titles"), this)),
       d_pdf_pictures_combo(new QComboBox(this))
 {
+    // Its signal carries the label kind, also to a spy or a queued connection.
+    qRegisterMetaType<TItemLabel>();
     resize(315, 217);
     Build_Layout();
-    d_label_size_slider->setValue(Initial_Label_Size);
+    d_label_size_slider->setValue(default_label_size);
     d_track_item_check->setChecked(true);
     setWindowTitle(tr("Settings"));
     d_track_item_check->setText(tr("Track Selected Item"));
@@ -157,16 +157,14 @@ void TSettingsWidget::Set_Pdf_Resolution(TPdfResolution resolution)
     Select_Data(d_pdf_resolution_combo, static_cast<int>(resolution));
 }
 
-int TSettingsWidget::Get_Item_Label() const
+TItemLabel TSettingsWidget::Get_Item_Label() const
 {
-    return d_item_label_combo->currentData().toInt();
+    return static_cast<TItemLabel>(d_item_label_combo->currentData().toInt());
 }
 
-void TSettingsWidget::Set_Item_Label(int item_label)
+void TSettingsWidget::Set_Item_Label(TItemLabel item_label)
 {
-    // Values without an entry fall back to the first one, Number or Text.
-    const int index = d_item_label_combo->findData(item_label);
-    d_item_label_combo->setCurrentIndex(std::max(index, 0));
+    Select_Data(d_item_label_combo, static_cast<int>(item_label));
 }
 
 TPdfLegend TSettingsWidget::Get_Pdf_Legend() const
@@ -285,8 +283,8 @@ void TSettingsWidget::Fill_Combos()
     d_pdf_resolution_combo->addItem(tr("180 DPI"), int(TPdfResolution::Dpi_180));
     d_pdf_resolution_combo->addItem(tr("276 DPI"), int(TPdfResolution::Dpi_276));
     d_pdf_resolution_combo->addItem(tr("372 DPI"), int(TPdfResolution::Dpi_372));
-    d_item_label_combo->addItem(tr("Number or Text"), 0);
-    d_item_label_combo->addItem(tr("Number and Caption"), 1);
+    d_item_label_combo->addItem(tr("Number or Text"), int(TItemLabel::Number_Or_Text));
+    d_item_label_combo->addItem(tr("Number and Caption"), int(TItemLabel::Number_And_Caption));
     d_pdf_legend_combo->addItem(tr("None"), int(TPdfLegend::None));
     d_pdf_legend_combo->addItem(tr("Below Picture"), int(TPdfLegend::Below_Picture));
     d_pdf_pictures_combo->addItem(tr("Lossless"), int(TPdfPictures::Lossless));

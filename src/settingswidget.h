@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "markerstyle.h"
 #include "pdfoptions.h"
 
 class QCheckBox;
@@ -45,8 +46,8 @@ public:
     void Set_Pdf_Orientation(TPdfOrientation orientation);
     TPdfResolution Get_Pdf_Resolution() const;
     void Set_Pdf_Resolution(TPdfResolution resolution);
-    int Get_Item_Label() const;
-    void Set_Item_Label(int item_label);
+    TItemLabel Get_Item_Label() const;
+    void Set_Item_Label(TItemLabel item_label);
     TPdfLegend Get_Pdf_Legend() const;
     void Set_Pdf_Legend(TPdfLegend legend);
     bool Get_Pdf_Page_Titles() const;
@@ -59,7 +60,7 @@ signals:
     void Color_Changed(QColor color);
     void Item_Display_Format_Changed(QString format);
     void Track_Item_Option_Changed(bool track);
-    void Item_Label_Changed(int item_label);
+    void Item_Label_Changed(TItemLabel item_label);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

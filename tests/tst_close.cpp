@@ -74,7 +74,7 @@ void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
     window.d_document.Set_Label_Color(QColor(QStringLiteral("#123456")));
     window.d_settings_widget->Set_Pdf_Orientation(TPdfOrientation(1));
     window.d_settings_widget->Set_Pdf_Resolution(TPdfResolution(4));
-    window.d_settings_widget->Set_Item_Label(1);
+    window.d_settings_widget->Set_Item_Label(TItemLabel(1));
     window.d_label_widget->Set_Border_Type(Border_Diamond);
     window.d_page_dock->setVisible(false);
     window.d_settings_dock->setFloating(true);

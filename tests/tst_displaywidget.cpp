@@ -1112,7 +1112,7 @@ void TestDisplayWidget::Test_Caption_Shows_The_Text_Beside_The_Numbered_Marker()
     QVERIFY(Caption_Of(marker) == nullptr);
     QVERIFY(Picture_Of(marker) != numbered);
 
-    d_view->Set_Item_Label(TDisplayWidget::Item_Label_Number_And_Caption);
+    d_view->Set_Item_Label(TItemLabel::Number_And_Caption);
 
     QCOMPARE(Picture_Of(marker), numbered);
     const TMarkerCaption* caption = Caption_Of(marker);
@@ -1133,7 +1133,7 @@ void TestDisplayWidget::Test_Caption_Shows_The_Text_Beside_The_Numbered_Marker()
     QVERIFY(Caption_Of(marker) == nullptr);
 
     d_view->Set_Item_Text(2, QStringLiteral("Valve"));
-    d_view->Set_Item_Label(TDisplayWidget::Item_Label_Number_Or_Text);
+    d_view->Set_Item_Label(TItemLabel::Number_Or_Text);
     QVERIFY(Caption_Of(marker) == nullptr);
     QVERIFY(Picture_Of(marker) != numbered);
 }
@@ -1141,7 +1141,7 @@ void TestDisplayWidget::Test_Caption_Shows_The_Text_Beside_The_Numbered_Marker()
 void TestDisplayWidget::Test_Caption_Follows_Its_Marker_When_Dragged_And_Resized()
 {
     d_view->Set_Background(Plain_Page(QSize(300, 200)));
-    d_view->Set_Item_Label(TDisplayWidget::Item_Label_Number_And_Caption);
+    d_view->Set_Item_Label(TItemLabel::Number_And_Caption);
     QGraphicsItem* marker = d_view->Create_Item(6, 6, QStringLiteral("Valve"), Border_Ellipse);
     d_view->Set_Item_Position(6, QPointF(100, 100));
     const QPointF offset = Caption_Of(marker)->sceneBoundingRect().topLeft() - QPointF(100, 100);
@@ -1176,7 +1176,7 @@ void TestDisplayWidget::Test_Press_On_A_Caption_Finds_What_Lies_Beneath()
     QFETCH(bool, marker_beneath);
     QFETCH(int, clicked_id);
     d_view->Set_Background(Plain_Page(QSize(300, 200)));
-    d_view->Set_Item_Label(TDisplayWidget::Item_Label_Number_And_Caption);
+    d_view->Set_Item_Label(TItemLabel::Number_And_Caption);
     // Made first, so that the caption of the marker made next lies above it.
     const QPointF under_caption(150, 100);
     if (marker_beneath)
@@ -1202,8 +1202,8 @@ void TestDisplayWidget::Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption
     QTest::addColumn<int>("item_label");
     QTest::addColumn<bool>("caption");
 
-    QTest::newRow("number or text") << int(TDisplayWidget::Item_Label_Number_Or_Text) << false;
-    QTest::newRow("number and caption") << int(TDisplayWidget::Item_Label_Number_And_Caption) << true;
+    QTest::newRow("number or text") << int(TItemLabel::Number_Or_Text) << false;
+    QTest::newRow("number and caption") << int(TItemLabel::Number_And_Caption) << true;
 }
 
 void TestDisplayWidget::Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption_Kind()
@@ -1211,7 +1211,7 @@ void TestDisplayWidget::Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption
     QFETCH(int, item_label);
     QFETCH(bool, caption);
     d_view->Set_Background(Plain_Page(QSize(300, 200), Qt::blue));
-    d_view->Set_Item_Label(item_label);
+    d_view->Set_Item_Label(TItemLabel(item_label));
     d_view->Create_Item(4, 4, QStringLiteral("Valve"), Border_Square);
     d_view->Set_Item_Position(4, QPointF(100, 100));
 

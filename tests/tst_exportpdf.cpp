@@ -650,8 +650,8 @@ void TPlotboardTest::Test_Captions_Reach_The_Report_data()
     QTest::addColumn<int>("item_label");
     QTest::addColumn<bool>("caption");
 
-    QTest::newRow("number or text") << int(TDisplayWidget::Item_Label_Number_Or_Text) << false;
-    QTest::newRow("number and caption") << int(TDisplayWidget::Item_Label_Number_And_Caption) << true;
+    QTest::newRow("number or text") << int(TItemLabel::Number_Or_Text) << false;
+    QTest::newRow("number and caption") << int(TItemLabel::Number_And_Caption) << true;
 }
 
 // The caption's box, light and slightly see-through over the green picture,
@@ -665,7 +665,7 @@ void TPlotboardTest::Test_Captions_Reach_The_Report()
     d_window->d_page_widget->Add_Page_Entry(page_id);
     Add_Item_To_Page(d_window->d_data, page_id,
                      Make_Item(5, 5, QStringLiteral("Valve"), Border_Square, QPointF(100, 150)));
-    d_window->d_display_widget->Set_Item_Label(item_label);
+    d_window->d_display_widget->Set_Item_Label(TItemLabel(item_label));
     TPdfOptions options;
     options.resolution = TPdfResolution(1);
     QVERIFY(d_window->Export_Pdf(Pdf_Path(), {page_id}, options));

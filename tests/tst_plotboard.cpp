@@ -377,7 +377,7 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), TPdfOrientation(1));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), TPdfResolution(4));
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Diamond));
-    QCOMPARE(window->d_settings_widget->Get_Item_Label(), 1);
+    QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel(1));
     const auto* captioned = static_cast<const TMarkerItem*>(
         window->d_display_widget->Create_Item(9, 9, QStringLiteral("Valve"), Border_Square));
     QVERIFY(captioned->Get_Caption() != nullptr);
@@ -564,7 +564,7 @@ void TPlotboardTest::Test_Garbage_Settings_Start_With_Usable_Values()
     QVERIFY(window->d_settings_widget->Get_Color().isValid());
     QVERIFY(!window->d_working_dir.absolutePath().isEmpty());
     QVERIFY(!window->d_label_widget->d_item_display_format.isEmpty());
-    QCOMPARE(window->d_settings_widget->Get_Item_Label(), 0);
+    QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel(0));
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock})
         if (dock->isFloating())
             QVERIFY(screen.intersects(QRect(dock->pos(), dock->size())));
@@ -760,7 +760,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         window->d_settings_widget->Set_Color(QColor(1, 2, 3));
         window->d_settings_widget->Set_Pdf_Orientation(TPdfOrientation(1));
         window->d_settings_widget->Set_Pdf_Resolution(TPdfResolution(3));
-        window->d_settings_widget->Set_Item_Label(1);
+        window->d_settings_widget->Set_Item_Label(TItemLabel(1));
         window->d_settings_widget->Set_Pdf_Legend(TPdfLegend(1));
         window->d_settings_widget->Set_Pdf_Page_Titles(true);
         window->d_settings_widget->Set_Pdf_Pictures(TPdfPictures(1));
@@ -801,7 +801,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(window->d_settings_widget->Get_Color(), QColor(1, 2, 3));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), TPdfOrientation(1));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), TPdfResolution(3));
-    QCOMPARE(window->d_settings_widget->Get_Item_Label(), 1);
+    QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel(1));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), TPdfLegend(1));
     QVERIFY(window->d_settings_widget->Get_Pdf_Page_Titles());
     QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(1));

@@ -173,7 +173,7 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QCOMPARE(d_panel->Get_Pdf_Resolution(), TPdfResolution(1));
     QCOMPARE(Entry_Texts(d_item_label_combo), QStringList({"Number or Text", "Number and Caption"}));
     QCOMPARE(Entry_Data(d_item_label_combo), QList<int>({0, 1}));
-    QCOMPARE(d_panel->Get_Item_Label(), 0);
+    QCOMPARE(d_panel->Get_Item_Label(), TItemLabel(0));
     QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "None")), QStringList({"None", "Below Picture"}));
     QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "Lossless")), QStringList({"Lossless", "Compact"}));
     QCOMPARE(d_panel->Get_Pdf_Legend(), TPdfLegend(0));
@@ -363,8 +363,6 @@ void TestSettingsWidget::Test_Set_Item_Label_data()
 
     QTest::newRow("number or text") << 0 << "Number or Text" << 0;
     QTest::newRow("number and caption") << 1 << "Number and Caption" << 1;
-    QTest::newRow("unknown") << 2 << "Number or Text" << 0;
-    QTest::newRow("negative") << -1 << "Number or Text" << 0;
 }
 
 void TestSettingsWidget::Test_Set_Item_Label()
@@ -372,13 +370,13 @@ void TestSettingsWidget::Test_Set_Item_Label()
     QFETCH(int, requested);
     QFETCH(QString, text);
     QFETCH(int, item_label);
-    d_panel->Set_Item_Label(requested == 1 ? 0 : 1);
+    d_panel->Set_Item_Label(TItemLabel(requested == 1 ? 0 : 1));
     QSignalSpy label_spy(d_panel.get(), &TSettingsWidget::Item_Label_Changed);
 
-    d_panel->Set_Item_Label(requested);
+    d_panel->Set_Item_Label(TItemLabel(requested));
 
     QCOMPARE(d_item_label_combo->currentText(), text);
-    QCOMPARE(d_panel->Get_Item_Label(), item_label);
+    QCOMPARE(d_panel->Get_Item_Label(), TItemLabel(item_label));
     QCOMPARE(label_spy.count(), 0);
 }
 
@@ -390,12 +388,12 @@ void TestSettingsWidget::Test_Chosen_Item_Label_Is_Reported()
 
     QTest::keyClick(d_item_label_combo, Qt::Key_Down);
     QCOMPARE(label_spy.count(), 1);
-    QCOMPARE(label_spy.at(0).at(0).toInt(), 1);
-    QCOMPARE(d_panel->Get_Item_Label(), 1);
+    QCOMPARE(qvariant_cast<TItemLabel>(label_spy.at(0).at(0)), TItemLabel::Number_And_Caption);
+    QCOMPARE(d_panel->Get_Item_Label(), TItemLabel(1));
 
     QTest::keyClick(d_item_label_combo, Qt::Key_Up);
     QCOMPARE(label_spy.count(), 2);
-    QCOMPARE(label_spy.at(1).at(0).toInt(), 0);
+    QCOMPARE(qvariant_cast<TItemLabel>(label_spy.at(1).at(0)), TItemLabel::Number_Or_Text);
 }
 
 void TestSettingsWidget::Test_Set_Pdf_Report_Choices_data()
