@@ -5,19 +5,14 @@
 
 #include <QtGlobal>
 
-int next_page_id = 1;
-
-TData::TData() : d_active_page_index(-1)
-{
-    next_page_id = 1;
-}
+TData::TData() : d_active_page_index(-1) {}
 
 void TData::Clear()
 {
     d_page_items.clear();
     d_page_indexes.clear();
     d_active_page_index = -1;
-    next_page_id = 1;
+    d_next_page_id = 1;
 }
 
 int TData::Add_Page()
@@ -33,7 +28,7 @@ int TData::Add_Page(const QImage& image)
 int TData::Add_Page(const TPagePicture& picture)
 {
     TPageItem page;
-    page.id = next_page_id++;
+    page.id = d_next_page_id++;
     page.name = QStringLiteral("Page %1").arg(page.id);
     page.picture = picture;
     d_page_indexes.emplace(page.id, d_page_items.size());
@@ -144,6 +139,76 @@ const TPageItem* TData::Get_Page(int page_id) const
     return index < 0 ? nullptr : &d_page_items[index];
 }
 
+bool TData::Set_Page_Picture(int page_id, const TPagePicture& picture)
+{
+    TPageItem* page = Page(page_id);
+    if (page)
+        page->picture = picture;
+    return page != nullptr;
+}
+
+const TDataItem* TData::Find_Item(int page_id, int item_id) const
+{
+    const TPageItem* page = Get_Page(page_id);
+    if (!page)
+        return nullptr;
+    const auto found = page->item_indexes.find(item_id);
+    return found == page->item_indexes.end() ? nullptr : &page->data_items[found->second];
+}
+
+bool TData::Insert_Item(int page_id, int index, const TDataItem& item)
+{
+    TPageItem* page = Page(page_id);
+    if (!page || page->item_indexes.count(item.id) > 0)
+        return false;
+    const std::size_t position = std::min(static_cast<std::size_t>(std::max(index, 0)), page->data_items.size());
+    page->data_items.insert(page->data_items.begin() + static_cast<std::ptrdiff_t>(position), item);
+    // The items from the inserted one on move down by one.
+    for (std::size_t moved = position; moved < page->data_items.size(); ++moved)
+        page->item_indexes[page->data_items[moved].id] = moved;
+    return true;
+}
+
+bool TData::Remove_Item(int page_id, int item_id)
+{
+    TPageItem* page = Page(page_id);
+    if (!page)
+        return false;
+    const auto found = page->item_indexes.find(item_id);
+    if (found == page->item_indexes.end())
+        return false;
+    const std::size_t removed_index = found->second;
+    page->item_indexes.erase(found);
+    page->data_items.erase(page->data_items.begin() + static_cast<std::ptrdiff_t>(removed_index));
+    // The items after the removed one move up by one.
+    for (std::size_t index = removed_index; index < page->data_items.size(); ++index)
+        page->item_indexes[page->data_items[index].id] = index;
+    return true;
+}
+
+bool TData::Set_Item_Fields(int page_id, const TDataItem& fields)
+{
+    TDataItem* item = Item(page_id, fields.id);
+    if (!item)
+        return false;
+    item->value = fields.value;
+    item->text = fields.text;
+    item->border_type = fields.border_type;
+    item->position = fields.position;
+    return true;
+}
+
+int TData::Get_Max_Item_Value(int page_id) const
+{
+    // The scan starts from 0, so negative values never make the maximum.
+    int max_value = 0;
+    if (const TPageItem* page = Get_Page(page_id)) {
+        for (const TDataItem& item : page->data_items)
+            max_value = std::max(max_value, item.value);
+    }
+    return max_value;
+}
+
 bool TData::Set_Active_Page(int page_id)
 {
     const auto found = d_page_indexes.find(page_id);
@@ -180,13 +245,7 @@ int TData::Get_Item_Count() const
 
 int TData::Get_Max_Item_Value() const
 {
-    // The scan starts from 0, so negative values never make the maximum.
-    int max_value = 0;
-    if (const TPageItem* page = Active_Page()) {
-        for (const TDataItem& item : page->data_items)
-            max_value = std::max(max_value, item.value);
-    }
-    return max_value;
+    return Get_Max_Item_Value(Get_Active_Page_Id());
 }
 
 bool TData::Has_Item(int item_id) const
@@ -233,32 +292,12 @@ bool TData::Add_Item(const TDataItem& item)
 
 bool TData::Insert_Item(int index, const TDataItem& item)
 {
-    TPageItem* page = Active_Page();
-    if (!page || page->item_indexes.count(item.id) > 0)
-        return false;
-    const std::size_t position = std::min(static_cast<std::size_t>(std::max(index, 0)), page->data_items.size());
-    page->data_items.insert(page->data_items.begin() + static_cast<std::ptrdiff_t>(position), item);
-    // The items from the inserted one on move down by one.
-    for (std::size_t moved = position; moved < page->data_items.size(); ++moved)
-        page->item_indexes[page->data_items[moved].id] = moved;
-    return true;
+    return Active_Page() && Insert_Item(Get_Active_Page_Id(), index, item);
 }
 
 bool TData::Remove_Item(int item_id)
 {
-    TPageItem* page = Active_Page();
-    if (!page)
-        return false;
-    const auto found = page->item_indexes.find(item_id);
-    if (found == page->item_indexes.end())
-        return false;
-    const std::size_t removed_index = found->second;
-    page->item_indexes.erase(found);
-    page->data_items.erase(page->data_items.begin() + static_cast<std::ptrdiff_t>(removed_index));
-    // The items after the removed one move up by one.
-    for (std::size_t index = removed_index; index < page->data_items.size(); ++index)
-        page->item_indexes[page->data_items[index].id] = index;
-    return true;
+    return Active_Page() && Remove_Item(Get_Active_Page_Id(), item_id);
 }
 
 void TData::Clear_Item_Selection()
@@ -303,14 +342,7 @@ bool TData::Set_Item_Position(int item_id, const QPointF& position)
 
 bool TData::Set_Item_Fields(const TDataItem& fields)
 {
-    TDataItem* item = Find_Item(fields.id);
-    if (!item)
-        return false;
-    item->value = fields.value;
-    item->text = fields.text;
-    item->border_type = fields.border_type;
-    item->position = fields.position;
-    return true;
+    return Active_Page() && Set_Item_Fields(Get_Active_Page_Id(), fields);
 }
 
 bool TData::Set_Item_Selected(int item_id, bool selected)
@@ -343,16 +375,22 @@ TPageItem* TData::Active_Page()
 
 const TDataItem* TData::Find_Item(int item_id) const
 {
-    const TPageItem* page = Active_Page();
-    if (!page)
-        return nullptr;
-    const auto found = page->item_indexes.find(item_id);
-    return found == page->item_indexes.end() ? nullptr : &page->data_items[found->second];
+    return Active_Page() ? Find_Item(Get_Active_Page_Id(), item_id) : nullptr;
 }
 
 TDataItem* TData::Find_Item(int item_id)
 {
     return const_cast<TDataItem*>(std::as_const(*this).Find_Item(item_id));
+}
+
+TPageItem* TData::Page(int page_id)
+{
+    return const_cast<TPageItem*>(Get_Page(page_id));
+}
+
+TDataItem* TData::Item(int page_id, int item_id)
+{
+    return const_cast<TDataItem*>(std::as_const(*this).Find_Item(page_id, item_id));
 }
 
 void TData::Index_Pages()

@@ -1,6 +1,6 @@
-// The document in memory: its pages in the user's order, each with
-// its background image and its items, and the active page that the item
-// operations act on. No user interface, no signals, no files.
+// The document in memory: its pages in the user's order, each with its
+// background image and its items, found by the page's id, and the counter
+// that gives new pages their ids. No user interface, no signals, no files.
 #ifndef DATA_H
 #define DATA_H
 
@@ -51,9 +51,6 @@ struct TPageItem
 // of equal value keep the order in which they were added.
 std::vector<TDataItem> Items_In_Value_Order(std::vector<TDataItem> items);
 
-// Source of every page identifier; restarted at 1 by each new TData and by Clear.
-extern int next_page_id;
-
 class TData
 {
 public:
@@ -75,8 +72,20 @@ public:
     bool Set_Page_Name(int page_id, const QString& name);
     QImage Get_Page_Image(int page_id) const;
     TPagePicture Get_Page_Picture(int page_id) const;
-    // The page with the id, or null; for reading without making it active.
+    // The page with the id, or null.
     const TPageItem* Get_Page(int page_id) const;
+    bool Set_Page_Picture(int page_id, const TPagePicture& picture);
+    // The item of the page with the id, or null.
+    const TDataItem* Find_Item(int page_id, int item_id) const;
+    // At the index in the page's order, or last beyond its end; false when
+    // the page is missing or has an item with that id.
+    bool Insert_Item(int page_id, int index, const TDataItem& item);
+    bool Remove_Item(int page_id, int item_id);
+    // Value, text, outline and position of the page's item with item's id,
+    // found once; its selection stays.
+    bool Set_Item_Fields(int page_id, const TDataItem& item);
+    // The largest value of the page's items, at least 0.
+    int Get_Max_Item_Value(int page_id) const;
     bool Set_Active_Page(int page_id);
     int Get_Active_Page_Id() const;
     int Get_Page_Count() const;
@@ -110,12 +119,15 @@ private:
     TPageItem* Active_Page();
     const TDataItem* Find_Item(int item_id) const;
     TDataItem* Find_Item(int item_id);
+    TPageItem* Page(int page_id);
+    TDataItem* Item(int page_id, int item_id);
     void Index_Pages();
 
     std::vector<TPageItem> d_page_items;
     // Each page's index in d_page_items by its id.
     std::unordered_map<int, std::size_t> d_page_indexes;
     int d_active_page_index;
+    int d_next_page_id = 1;
 };
 
 #endif // DATA_H

@@ -84,19 +84,10 @@ void TDocument::Set_Next_Value(int value)
     emit Next_Value_Changed();
 }
 
-template <class TChange>
-bool TDocument::On_Page(int page_id, TChange change)
-{
-    const int active_page_id = d_data.Get_Active_Page_Id();
-    const bool changed = d_data.Set_Active_Page(page_id) && change();
-    d_data.Set_Active_Page(active_page_id);
-    return changed;
-}
-
 TDataItem TDocument::Get_Item(int page_id, int item_id) const
 {
-    const int index = Get_Item_Index(page_id, item_id);
-    return index < 0 ? TDataItem() : d_data.Get_Page(page_id)->data_items[index];
+    const TDataItem* item = d_data.Find_Item(page_id, item_id);
+    return item ? *item : TDataItem();
 }
 
 int TDocument::Get_Item_Index(int page_id, int item_id) const
@@ -110,7 +101,7 @@ int TDocument::Get_Item_Index(int page_id, int item_id) const
 
 bool TDocument::Insert_Item(int page_id, int index, const TDataItem& item)
 {
-    if (!On_Page(page_id, [&]() { return d_data.Insert_Item(index, item); }))
+    if (!d_data.Insert_Item(page_id, index, item))
         return false;
     emit Item_Added(page_id, item.id);
     return true;
@@ -118,7 +109,7 @@ bool TDocument::Insert_Item(int page_id, int index, const TDataItem& item)
 
 bool TDocument::Remove_Item(int page_id, int item_id)
 {
-    if (!On_Page(page_id, [&]() { return d_data.Remove_Item(item_id); }))
+    if (!d_data.Remove_Item(page_id, item_id))
         return false;
     emit Item_Removed(page_id, item_id);
     return true;
@@ -130,13 +121,10 @@ void TDocument::Change_Items(int page_id, const std::vector<TDataItem>& items)
 {
     std::vector<int> item_ids;
     item_ids.reserve(items.size());
-    On_Page(page_id, [&]() {
-        for (const TDataItem& item : items) {
-            if (d_data.Set_Item_Fields(item))
-                item_ids.push_back(item.id);
-        }
-        return true;
-    });
+    for (const TDataItem& item : items) {
+        if (d_data.Set_Item_Fields(page_id, item))
+            item_ids.push_back(item.id);
+    }
     if (!item_ids.empty())
         emit Items_Changed(page_id, item_ids);
 }
@@ -167,10 +155,7 @@ bool TDocument::Put_Page(int index, TPageItem page)
 
 bool TDocument::Set_Page_Image(int page_id, const TPagePicture& picture)
 {
-    if (!On_Page(page_id, [&]() {
-            d_data.Set_Picture(picture);
-            return true;
-        }))
+    if (!d_data.Set_Page_Picture(page_id, picture))
         return false;
     emit Page_Image_Changed(page_id);
     return true;

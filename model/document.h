@@ -44,7 +44,7 @@ public:
     int Get_Next_Value() const;
     void Set_Next_Value(int value);
 
-    // The item operations name their page; the active page stays as it is.
+    // The item operations name their page.
     TDataItem Get_Item(int page_id, int item_id) const;
     int Get_Item_Index(int page_id, int item_id) const;
     bool Insert_Item(int page_id, int index, const TDataItem& item);
@@ -76,10 +76,6 @@ signals:
     void Reset();
 
 private:
-    // Runs change with the page active, then makes the former page active again.
-    template <class TChange>
-    bool On_Page(int page_id, TChange change);
-
     TData d_data;
     int d_label_size = default_label_size;
     QColor d_label_color = Default_Label_Color();

@@ -144,7 +144,6 @@ TPlotboard::TFlowEnd TPlotboard::Load_Document(const QString& file_name)
 
     // The file is read into a document of its own, which starts with the
     // window's settings and next value.
-    const int page_id_counter = next_page_id;
     TDocument read;
     read.Take_Settings_From(d_document);
     bool past_settings = false;
@@ -162,13 +161,11 @@ TPlotboard::TFlowEnd TPlotboard::Load_Document(const QString& file_name)
     }
     if (progress.Was_Cancelled()) {
         // The window keeps its document as it was.
-        next_page_id = page_id_counter;
         return TFlowEnd::Cancelled;
     }
     if (!past_settings) {
         // The window keeps its pages; what was read of the settings before
         // a field that does not fit is applied all the same.
-        next_page_id = page_id_counter;
         d_document.Take_Settings_From(read);
         return TFlowEnd::Failed;
     }
@@ -195,11 +192,9 @@ TPlotboard::TFlowEnd TPlotboard::Load_Document(const QString& file_name)
 // window's settings, and replaces the window's when it was read whole.
 bool TPlotboard::Import_Legacy(const QString& base_name)
 {
-    const int page_id_counter = next_page_id;
     TDocument read;
     read.Take_Settings_From(d_document);
     if (!TLegacyFile::Read(base_name, read, &d_error_text)) {
-        next_page_id = page_id_counter;
         d_document.Take_Settings_From(read);
         return false;
     }
