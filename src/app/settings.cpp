@@ -35,6 +35,9 @@ const QString recent_files_key = QStringLiteral("Recent_Files");
 // A first start's report choices are those of a report made without any.
 const TPdfOptions default_report;
 
+// New items are drawn with an ellipse.
+constexpr int default_border_type = Border_Ellipse;
+
 // A shown dock, docked where the window puts it.
 constexpr bool default_dock_visible = true;
 constexpr bool default_dock_floating = false;
@@ -110,6 +113,21 @@ template <typename TChoice>
 TChoice Read_Choice_Of_Two(const QSettings& settings, const QString& key, TChoice first, TChoice second)
 {
     return Read_Int(settings, key, int(first)) == int(second) ? second : first;
+}
+
+// A code that is no outline means the default outline.
+int Border_Type_Of(int code)
+{
+    switch (code) {
+    case Border_None:
+    case Border_Square:
+    case Border_Ellipse:
+    case Border_Triangle:
+    case Border_Diamond:
+        return code;
+    default:
+        return default_border_type;
+    }
 }
 
 // Codes other than portrait and automatic have always meant landscape.
@@ -225,7 +243,7 @@ void TSettings::Set_Item_Label(TItemLabel item_label)
 
 int TSettings::Get_Border_Type() const
 {
-    return Read_Int(d_file, border_type_key, Border_Ellipse);
+    return Border_Type_Of(Read_Int(d_file, border_type_key, default_border_type));
 }
 
 void TSettings::Set_Border_Type(int border_type)
