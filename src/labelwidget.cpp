@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include "itemdisplayformat.h"
 #include "labelwidget.h"
 
 namespace {
@@ -31,7 +32,7 @@ const int Role_Border = Qt::UserRole + 3;
 const int Button_Size = 22;
 const int Edit_Max_Length = 32;
 
-const QString Default_Format = QStringLiteral("Item [%1] %2");
+const QString Default_Format = Fallback_Item_Display_Format();
 
 QIcon Border_Icon(int border_type)
 {

@@ -21,7 +21,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSize>
 #include <QSlider>
@@ -57,80 +56,7 @@ void Add_Tool_Button(QToolBar* tool_bar, QAction* action)
     tool_bar->addWidget(button);
 }
 
-const QPoint default_window_position(30, 30);
-const QSize default_window_size(800, 600);
-const QString default_item_display_format = QStringLiteral("Item[%1]");
 const QString view_menu_name = QStringLiteral("view_menu");
-
-// Stored coordinates are kept within this bound before any rectangle is formed
-// from them, so that a damaged settings file cannot overflow QRect's arithmetic.
-constexpr int coordinate_limit = 1 << 20;
-
-int Bounded(int value)
-{
-    return qBound(-coordinate_limit, value, coordinate_limit);
-}
-
-// An integer key; a stored text that is no number counts as missing.
-int Read_Int(const QSettings& settings, const QString& key, int default_value)
-{
-    bool ok = false;
-    const int value = settings.value(key, default_value).toInt(&ok);
-    return ok ? value : default_value;
-}
-
-bool Read_Bool(const QSettings& settings, const QString& key, bool default_value)
-{
-    return settings.value(key, default_value).toBool();
-}
-
-// A switch key; a stored value other than true or false counts as missing.
-bool Read_Switch(const QSettings& settings, const QString& key, bool default_value)
-{
-    const QString text = settings.value(key).toString().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    return default_value;
-}
-
-QPoint Read_Point(const QSettings& settings, const QString& key, const QPoint& default_value)
-{
-    const QPoint point = settings.value(key, default_value).toPoint();
-    return QPoint(Bounded(point.x()), Bounded(point.y()));
-}
-
-QSize Read_Size(const QSettings& settings, const QString& key, const QSize& default_value)
-{
-    const QSize size = settings.value(key, default_value).toSize();
-    return QSize(Bounded(size.width()), Bounded(size.height()));
-}
-
-// A stored name that is no colour would leave the markers without a colour;
-// the default colour is taken instead.
-QColor Read_Color(const QSettings& settings, const QString& key)
-{
-    QColor color;
-    color.setNamedColor(settings.value(key, Default_Label_Color().name()).toString());
-    return color.isValid() ? color : Default_Label_Color();
-}
-
-// Codes other than portrait and automatic have always meant landscape.
-TPdfOrientation Pdf_Orientation_Of(int code)
-{
-    if (code == int(TPdfOrientation::Portrait) || code == int(TPdfOrientation::Automatic))
-        return static_cast<TPdfOrientation>(code);
-    return TPdfOrientation::Landscape;
-}
-
-// Codes without a resolution fall back to the first one, 96 DPI.
-TPdfResolution Pdf_Resolution_Of(int code)
-{
-    if (code >= int(TPdfResolution::Dpi_96) && code <= int(TPdfResolution::Dpi_372))
-        return static_cast<TPdfResolution>(code);
-    return TPdfResolution::Dpi_96;
-}
 
 QRect Available_Screen_Area()
 {
@@ -178,16 +104,15 @@ int Slider_Value_For_Zoom(const QSlider& slider, double factor)
 
 TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
-    resize(default_window_size);
+    resize(TSettings::default_window_size);
     setIconSize(QSize(32, 32));
-    Open_Settings_File();
     Restore_Window_Geometry();
     Create_Actions();
     Create_History();
     Create_Menus_And_Tool_Bar();
     Create_Status_Bar();
     Set_File_Name(QString());
-    Restore_Working_Dir();
+    d_working_dir.setPath(d_settings.Get_Working_Path());
 
     Create_Docks();
     Create_Central_Widget();
@@ -212,34 +137,13 @@ TPlotboard::~TPlotboard()
         panel->disconnect(this);
 }
 
-void TPlotboard::Open_Settings_File()
-{
-    QDir home = QDir::home();
-    if (!home.exists(QStringLiteral(".plotboard")))
-        home.mkdir(QStringLiteral(".plotboard"));
-    // The path names the folder even when it could not be made: the settings
-    // are then simply not stored, rather than written beside the user's files.
-    const QString file_name = home.absoluteFilePath(QStringLiteral(".plotboard/Settings.ini"));
-    d_settings = new QSettings(file_name, QSettings::IniFormat, this);
-}
-
-// An empty stored path would make the file dialogs start in whatever folder
-// the program was started from; the home folder is taken instead.
-void TPlotboard::Restore_Working_Dir()
-{
-    const QString home = QDir::home().absolutePath();
-    const QString path = d_settings->value(QStringLiteral("Working_Path"), home).toString();
-    d_working_dir.setPath(path.isEmpty() ? home : path);
-}
-
 void TPlotboard::Restore_Window_Geometry()
 {
-    const QRect stored(Read_Point(*d_settings, QStringLiteral("Mainwindow_Position"), default_window_position),
-                       Read_Size(*d_settings, QStringLiteral("Mainwindow_Size"), default_window_size));
+    const QRect stored(d_settings.Get_Window_Position(), d_settings.Get_Window_Size());
     const QRect visible = stored.intersected(Available_Screen_Area());
     if (visible.left() > visible.right() || visible.top() > visible.bottom()) {
-        resize(default_window_size);
-        move(default_window_position);
+        resize(TSettings::default_window_size);
+        move(TSettings::default_window_position);
     } else {
         resize(visible.size());
         move(visible.topLeft());
@@ -462,60 +366,48 @@ void TPlotboard::Create_Item_Menu()
 
 void TPlotboard::Apply_Stored_Settings()
 {
-    const QSettings& settings = *d_settings;
-
-    const bool track = Read_Bool(settings, QStringLiteral("Track_Selected_Label"), true);
+    const bool track = d_settings.Get_Track_Selected_Label();
     d_display_widget->d_track_selected = track;
     d_settings_widget->Set_Track_Item(track);
 
-    // The document keeps the size within the offered ones: a damaged file
-    // must not give the markers an absurd or negative size.
-    d_document.Set_Label_Size(Read_Int(settings, QStringLiteral("Label_Size"), default_label_size));
+    d_document.Set_Label_Size(d_settings.Get_Label_Size());
 
     // The item list follows the stored format from the first page on, cleaned
     // as the settings panel cleans a format the user enters.
-    const QString format =
-        settings.value(QStringLiteral("Item_Display_Format"), default_item_display_format).toString();
+    const QString format = d_settings.Get_Item_Display_Format();
     d_settings_widget->Set_Item_Display_Format(format);
     d_label_widget->d_item_display_format = TSettingsWidget::Clean_Item_Display_Format(format);
 
-    d_document.Set_Label_Color(Read_Color(settings, QStringLiteral("Label_Color")));
+    d_document.Set_Label_Color(d_settings.Get_Label_Color());
 
-    d_settings_widget->Set_Pdf_Orientation(
-        Pdf_Orientation_Of(Read_Int(settings, QStringLiteral("PDF_Orientation"), 0)));
-    d_settings_widget->Set_Pdf_Resolution(Pdf_Resolution_Of(Read_Int(settings, QStringLiteral("PDF_Resolution"), 2)));
-    // An unknown label kind shows the markers as by default.
-    d_settings_widget->Set_Item_Label(Read_Int(settings, QStringLiteral("Item_Label"), 0) == 1
-                                          ? TItemLabel::Number_And_Caption
-                                          : TItemLabel::Number_Or_Text);
+    d_settings_widget->Set_Pdf_Orientation(d_settings.Get_Pdf_Orientation());
+    d_settings_widget->Set_Pdf_Resolution(d_settings.Get_Pdf_Resolution());
+    d_settings_widget->Set_Item_Label(d_settings.Get_Item_Label());
     d_display_widget->Set_Item_Label(d_settings_widget->Get_Item_Label());
-    d_settings_widget->Set_Pdf_Legend(
-        Read_Int(settings, QStringLiteral("PDF_Legend"), 0) == 1 ? TPdfLegend::Below_Picture : TPdfLegend::None);
-    d_settings_widget->Set_Pdf_Page_Titles(Read_Switch(settings, QStringLiteral("PDF_Page_Titles"), false));
-    d_settings_widget->Set_Pdf_Pictures(
-        Read_Int(settings, QStringLiteral("PDF_Pictures"), 0) == 1 ? TPdfPictures::Compact : TPdfPictures::Lossless);
-    d_label_widget->Set_Border_Type(Read_Int(settings, QStringLiteral("Border_Type"), Border_Ellipse));
+    d_settings_widget->Set_Pdf_Legend(d_settings.Get_Pdf_Legend());
+    d_settings_widget->Set_Pdf_Page_Titles(d_settings.Get_Pdf_Page_Titles());
+    d_settings_widget->Set_Pdf_Pictures(d_settings.Get_Pdf_Pictures());
+    d_label_widget->Set_Border_Type(d_settings.Get_Border_Type());
 
-    d_label_dock->setVisible(Read_Bool(settings, QStringLiteral("Label_Visible"), true));
-    d_settings_dock->setVisible(Read_Bool(settings, QStringLiteral("Settings_Visible"), true));
-    d_page_dock->setVisible(Read_Bool(settings, QStringLiteral("Page_Visible"), true));
+    d_label_dock->setVisible(d_settings.Get_Label_Visible());
+    d_settings_dock->setVisible(d_settings.Get_Settings_Visible());
+    d_page_dock->setVisible(d_settings.Get_Page_Visible());
 
-    d_label_dock->setFloating(Read_Bool(settings, QStringLiteral("Label_Floating"), false));
-    d_settings_dock->setFloating(Read_Bool(settings, QStringLiteral("Settings_Floating"), false));
-    d_page_dock->setFloating(Read_Bool(settings, QStringLiteral("Page_Floating"), false));
+    d_label_dock->setFloating(d_settings.Get_Label_Floating());
+    d_settings_dock->setFloating(d_settings.Get_Settings_Floating());
+    d_page_dock->setFloating(d_settings.Get_Page_Floating());
 
-    Restore_Dock_Position(d_label_dock, QStringLiteral("Label_Position"));
-    Restore_Dock_Position(d_settings_dock, QStringLiteral("Settings_Position"));
-    Restore_Dock_Position(d_page_dock, QStringLiteral("Page_Position"));
+    Restore_Dock_Position(d_label_dock, d_settings.Get_Label_Position());
+    Restore_Dock_Position(d_settings_dock, d_settings.Get_Settings_Position());
+    Restore_Dock_Position(d_page_dock, d_settings.Get_Page_Position());
 }
 
 // A docked dock ignores its stored position. A floating one is moved there
 // unless it would then lie wholly off the screen, where nobody could reach it.
-void TPlotboard::Restore_Dock_Position(QDockWidget* dock, const QString& key)
+void TPlotboard::Restore_Dock_Position(QDockWidget* dock, const QPoint& position)
 {
     if (!dock->isFloating())
         return;
-    const QPoint position = Read_Point(*d_settings, key, QPoint(0, 0));
     if (QRect(position, dock->size()).intersects(Available_Screen_Area()))
         dock->move(position);
 }
@@ -583,36 +475,35 @@ void TPlotboard::Make_Connections()
 
 void TPlotboard::Store_Settings()
 {
-    QSettings& settings = *d_settings;
-    settings.setValue(QStringLiteral("Mainwindow_Position"), pos());
-    settings.setValue(QStringLiteral("Mainwindow_Size"), size());
-    settings.setValue(QStringLiteral("Working_Path"), d_working_dir.absolutePath());
-    settings.setValue(QStringLiteral("Track_Selected_Label"), d_settings_widget->Get_Track_Item());
-    settings.setValue(QStringLiteral("Label_Size"), d_settings_widget->Get_Label_Size());
-    settings.setValue(QStringLiteral("Item_Display_Format"), d_settings_widget->Get_Item_Display_Format());
-    settings.setValue(QStringLiteral("Label_Color"), d_settings_widget->Get_Color().name());
-    settings.setValue(QStringLiteral("PDF_Orientation"), static_cast<int>(d_settings_widget->Get_Pdf_Orientation()));
-    settings.setValue(QStringLiteral("PDF_Resolution"), static_cast<int>(d_settings_widget->Get_Pdf_Resolution()));
-    settings.setValue(QStringLiteral("Item_Label"), static_cast<int>(d_settings_widget->Get_Item_Label()));
-    settings.setValue(QStringLiteral("PDF_Legend"), static_cast<int>(d_settings_widget->Get_Pdf_Legend()));
-    settings.setValue(QStringLiteral("PDF_Page_Titles"), d_settings_widget->Get_Pdf_Page_Titles());
-    settings.setValue(QStringLiteral("PDF_Pictures"), static_cast<int>(d_settings_widget->Get_Pdf_Pictures()));
-    settings.setValue(QStringLiteral("Border_Type"), d_label_widget->Get_Border_Type());
-    settings.setValue(QStringLiteral("Label_Visible"), d_label_dock->isVisible());
-    settings.setValue(QStringLiteral("Settings_Visible"), d_settings_dock->isVisible());
-    settings.setValue(QStringLiteral("Page_Visible"), d_page_dock->isVisible());
-    settings.setValue(QStringLiteral("Label_Floating"), d_label_dock->isFloating());
-    settings.setValue(QStringLiteral("Settings_Floating"), d_settings_dock->isFloating());
-    settings.setValue(QStringLiteral("Page_Floating"), d_page_dock->isFloating());
-    settings.setValue(QStringLiteral("Label_Position"), d_label_dock->pos());
-    settings.setValue(QStringLiteral("Settings_Position"), d_settings_dock->pos());
-    settings.setValue(QStringLiteral("Page_Position"), d_page_dock->pos());
-    settings.sync();
+    d_settings.Set_Window_Position(pos());
+    d_settings.Set_Window_Size(size());
+    d_settings.Set_Working_Path(d_working_dir.absolutePath());
+    d_settings.Set_Track_Selected_Label(d_settings_widget->Get_Track_Item());
+    d_settings.Set_Label_Size(d_settings_widget->Get_Label_Size());
+    d_settings.Set_Item_Display_Format(d_settings_widget->Get_Item_Display_Format());
+    d_settings.Set_Label_Color(d_settings_widget->Get_Color());
+    d_settings.Set_Pdf_Orientation(d_settings_widget->Get_Pdf_Orientation());
+    d_settings.Set_Pdf_Resolution(d_settings_widget->Get_Pdf_Resolution());
+    d_settings.Set_Item_Label(d_settings_widget->Get_Item_Label());
+    d_settings.Set_Pdf_Legend(d_settings_widget->Get_Pdf_Legend());
+    d_settings.Set_Pdf_Page_Titles(d_settings_widget->Get_Pdf_Page_Titles());
+    d_settings.Set_Pdf_Pictures(d_settings_widget->Get_Pdf_Pictures());
+    d_settings.Set_Border_Type(d_label_widget->Get_Border_Type());
+    d_settings.Set_Label_Visible(d_label_dock->isVisible());
+    d_settings.Set_Settings_Visible(d_settings_dock->isVisible());
+    d_settings.Set_Page_Visible(d_page_dock->isVisible());
+    d_settings.Set_Label_Floating(d_label_dock->isFloating());
+    d_settings.Set_Settings_Floating(d_settings_dock->isFloating());
+    d_settings.Set_Page_Floating(d_page_dock->isFloating());
+    d_settings.Set_Label_Position(d_label_dock->pos());
+    d_settings.Set_Settings_Position(d_settings_dock->pos());
+    d_settings.Set_Page_Position(d_page_dock->pos());
+    d_settings.Sync();
 }
 
 void TPlotboard::Restore_Recent_Files()
 {
-    d_recent_files.Set_Files(d_settings->value(QStringLiteral("Recent_Files")).toStringList());
+    d_recent_files.Set_Files(d_settings.Get_Recent_Files());
 }
 
 void TPlotboard::Remember_Recent_File(const QString& file_name)
@@ -625,8 +516,8 @@ void TPlotboard::Remember_Recent_File(const QString& file_name)
 // as this one left it.
 void TPlotboard::Store_Recent_Files()
 {
-    d_settings->setValue(QStringLiteral("Recent_Files"), d_recent_files.Get_Files());
-    d_settings->sync();
+    d_settings.Set_Recent_Files(d_recent_files.Get_Files());
+    d_settings.Sync();
 }
 
 // Made afresh each time the menu opens, never while one of its entries is

@@ -26,6 +26,7 @@
 #include "document.h"
 #include "pdfoptions.h"
 #include "recentfiles.h"
+#include "settings.h"
 
 class QAction;
 class QCloseEvent;
@@ -36,7 +37,6 @@ class QDropEvent;
 class QImage;
 class QLabel;
 class QMenu;
-class QSettings;
 class QSlider;
 class QUndoCommand;
 class QUndoStack;
@@ -117,11 +117,9 @@ private:
     void Apply_Stored_Settings();
     void Make_Connections();
     void Store_Settings();
-    void Open_Settings_File();
     void Restore_Window_Geometry();
-    void Restore_Working_Dir();
     QDockWidget* Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel, QMenu* view_menu);
-    void Restore_Dock_Position(QDockWidget* dock, const QString& key);
+    void Restore_Dock_Position(QDockWidget* dock, const QPoint& position);
 
     // The page view's content, shared by page display, exports and renumbering.
     void Load_Active_Page_Into_View();
@@ -272,7 +270,7 @@ private:
     TReindexDialog* d_reindex_dialog = nullptr;
     TReportHeaderDialog* d_report_header_dialog = nullptr;
     TMessageBox* d_message_box = nullptr;
-    QSettings* d_settings = nullptr;
+    TSettings d_settings;
     QDir d_working_dir{QString()};
     QString d_file_name;
     bool d_selection_from_display = false;

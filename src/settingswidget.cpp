@@ -16,12 +16,10 @@
 
 #include "dialogparts.h"
 #include "document.h"
+#include "itemdisplayformat.h"
 #include "settingswidget.h"
 
 namespace {
-
-const QString Default_Format = QStringLiteral("Item [%1] %2");
-const QString Initial_Format = QStringLiteral("Item[%1]");
 
 // The swatch leaves this much of the button around it, but never shrinks
 // below the smallest icon size.
@@ -66,7 +64,7 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
     d_track_item_check->setChecked(true);
     setWindowTitle(tr("Settings"));
     d_track_item_check->setText(tr("Track Selected Item"));
-    d_item_display_format_edit->setText(Initial_Format);
+    d_item_display_format_edit->setText(Default_Item_Display_Format());
     Fill_Combos();
     Connect_Controls();
 }
@@ -83,7 +81,7 @@ QString TSettingsWidget::Clean_Item_Display_Format(const QString& format)
 {
     QString cleaned = format.simplified();
     if (cleaned.isEmpty())
-        return Default_Format;
+        return Fallback_Item_Display_Format();
     const int value_marker = cleaned.indexOf(QLatin1String("%1"));
     const int text_marker = cleaned.indexOf(QLatin1String("%2"));
     cleaned.replace(QLatin1Char('%'), QLatin1Char('_'));

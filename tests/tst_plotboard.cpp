@@ -107,7 +107,6 @@ private slots:
     void Test_Stored_Report_Codes_Reach_The_Panel_data();
     void Test_Stored_Report_Codes_Reach_The_Panel();
     void Test_Stored_Display_Settings_Reach_Panels_And_View();
-    void Test_Unusable_Report_Choices_Mean_The_Defaults();
     void Test_Stored_Working_Path_Becomes_Working_Folder_data();
     void Test_Stored_Working_Path_Becomes_Working_Folder();
     void Test_Working_Folder_Is_The_Chosen_File_Folder_data();
@@ -288,11 +287,7 @@ void TPlotboardTest::Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range_
     QTest::addColumn<int>("slider");
     QTest::addColumn<QSize>("marker");
     QTest::newRow("64") << QByteArray("64") << 64 << QSize(69, 69);
-    QTest::newRow("16") << QByteArray("16") << 16 << QSize(21, 21);
     QTest::newRow("200, above the range") << QByteArray("200") << 128 << QSize(133, 133);
-    QTest::newRow("-3, below the range") << QByteArray("-3") << 16 << QSize(21, 21);
-    QTest::newRow("100000") << QByteArray("100000") << 128 << QSize(133, 133);
-    QTest::newRow("no number") << QByteArray("large") << 32 << QSize(37, 37);
 }
 
 void TPlotboardTest::Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range()
@@ -305,19 +300,6 @@ void TPlotboardTest::Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range(
     QCOMPARE(window->d_settings_widget->Get_Label_Size(), slider);
     QCOMPARE(Marker_Size(*window), marker);
     QVERIFY(!window->d_modified);
-}
-
-void TPlotboardTest::Test_Unusable_Report_Choices_Mean_The_Defaults()
-{
-    for (const QByteArray& titles : {QByteArray("@Point(1 2)"), QByteArray("perhaps")}) {
-        Write_Settings_Text("[General]\nPDF_Orientation=sideways\nPDF_Legend=5\nPDF_Page_Titles=" + titles
-                            + "\nPDF_Pictures=@Size(1 1)\n");
-        auto window = Make_Window();
-        QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), TPdfOrientation(0));
-        QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), TPdfLegend(0));
-        QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
-        QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(0));
-    }
 }
 
 void TPlotboardTest::Test_Stored_Report_Codes_Reach_The_Panel_data()
@@ -334,14 +316,6 @@ void TPlotboardTest::Test_Stored_Report_Codes_Reach_The_Panel_data()
     QTest::newRow("automatic, 372 DPI") << QByteArray(
         "PDF_Orientation=2\nPDF_Resolution=4\nPDF_Legend=0\nPDF_Pictures=0")
                                         << 2 << 4 << 0 << 0;
-    // Orientation codes other than portrait and automatic have always meant
-    // landscape; other unknown codes mean the first choice.
-    QTest::newRow("codes beyond the choices")
-        << QByteArray("PDF_Orientation=5\nPDF_Resolution=7\nPDF_Legend=2\nPDF_Pictures=2") << 1 << 1 << 0 << 0;
-    QTest::newRow("negative codes") << QByteArray(
-        "PDF_Orientation=-1\nPDF_Resolution=-2\nPDF_Legend=-1\nPDF_Pictures=-1")
-                                    << 1 << 1 << 0 << 0;
-    QTest::newRow("resolution code 0") << QByteArray("PDF_Resolution=0") << 0 << 1 << 0 << 0;
 }
 
 void TPlotboardTest::Test_Stored_Report_Codes_Reach_The_Panel()

@@ -1,0 +1,402 @@
+#include <QDir>
+#include <QVariant>
+
+#include "data.h"
+#include "itemdisplayformat.h"
+#include "settings.h"
+
+namespace {
+
+const QString window_position_key = QStringLiteral("Mainwindow_Position");
+const QString window_size_key = QStringLiteral("Mainwindow_Size");
+const QString working_path_key = QStringLiteral("Working_Path");
+const QString track_selected_label_key = QStringLiteral("Track_Selected_Label");
+const QString label_size_key = QStringLiteral("Label_Size");
+const QString item_display_format_key = QStringLiteral("Item_Display_Format");
+const QString label_color_key = QStringLiteral("Label_Color");
+const QString item_label_key = QStringLiteral("Item_Label");
+const QString border_type_key = QStringLiteral("Border_Type");
+const QString pdf_orientation_key = QStringLiteral("PDF_Orientation");
+const QString pdf_resolution_key = QStringLiteral("PDF_Resolution");
+const QString pdf_legend_key = QStringLiteral("PDF_Legend");
+const QString pdf_page_titles_key = QStringLiteral("PDF_Page_Titles");
+const QString pdf_pictures_key = QStringLiteral("PDF_Pictures");
+const QString label_visible_key = QStringLiteral("Label_Visible");
+const QString settings_visible_key = QStringLiteral("Settings_Visible");
+const QString page_visible_key = QStringLiteral("Page_Visible");
+const QString label_floating_key = QStringLiteral("Label_Floating");
+const QString settings_floating_key = QStringLiteral("Settings_Floating");
+const QString page_floating_key = QStringLiteral("Page_Floating");
+const QString label_position_key = QStringLiteral("Label_Position");
+const QString settings_position_key = QStringLiteral("Settings_Position");
+const QString page_position_key = QStringLiteral("Page_Position");
+const QString recent_files_key = QStringLiteral("Recent_Files");
+
+// A first start's report choices are those of a report made without any.
+const TPdfOptions default_report;
+
+// New items are drawn with an ellipse.
+constexpr int default_border_type = Border_Ellipse;
+
+// A shown dock, docked where the window puts it.
+constexpr bool default_dock_visible = true;
+constexpr bool default_dock_floating = false;
+constexpr QPoint default_dock_position(0, 0);
+
+// Stored coordinates are kept within this bound before any rectangle is formed
+// from them, so that a damaged settings file cannot overflow QRect's arithmetic.
+constexpr int coordinate_limit = 1 << 20;
+
+// The path names the folder even when it could not be made: the settings
+// are then simply not stored, rather than written beside the user's files.
+QString User_File_Name()
+{
+    QDir home = QDir::home();
+    if (!home.exists(QStringLiteral(".plotboard")))
+        home.mkdir(QStringLiteral(".plotboard"));
+    return home.absoluteFilePath(QStringLiteral(".plotboard/Settings.ini"));
+}
+
+int Bounded(int value)
+{
+    return qBound(-coordinate_limit, value, coordinate_limit);
+}
+
+// An integer key; a stored text that is no number counts as missing.
+int Read_Int(const QSettings& settings, const QString& key, int default_value)
+{
+    bool ok = false;
+    const int value = settings.value(key, default_value).toInt(&ok);
+    return ok ? value : default_value;
+}
+
+bool Read_Bool(const QSettings& settings, const QString& key, bool default_value)
+{
+    return settings.value(key, default_value).toBool();
+}
+
+// A switch key; a stored value other than true or false counts as missing.
+bool Read_Switch(const QSettings& settings, const QString& key, bool default_value)
+{
+    const QString text = settings.value(key).toString().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return default_value;
+}
+
+QPoint Read_Point(const QSettings& settings, const QString& key, const QPoint& default_value)
+{
+    const QPoint point = settings.value(key, default_value).toPoint();
+    return QPoint(Bounded(point.x()), Bounded(point.y()));
+}
+
+QSize Read_Size(const QSettings& settings, const QString& key, const QSize& default_value)
+{
+    const QSize size = settings.value(key, default_value).toSize();
+    return QSize(Bounded(size.width()), Bounded(size.height()));
+}
+
+// A stored name that is no colour would leave the markers without a colour;
+// the default colour is taken instead.
+QColor Read_Color(const QSettings& settings, const QString& key)
+{
+    QColor color;
+    color.setNamedColor(settings.value(key, Default_Label_Color().name()).toString());
+    return color.isValid() ? color : Default_Label_Color();
+}
+
+// The first of two choices is the default, and what every code but the
+// second one's has always meant.
+template <typename TChoice>
+TChoice Read_Choice_Of_Two(const QSettings& settings, const QString& key, TChoice first, TChoice second)
+{
+    return Read_Int(settings, key, int(first)) == int(second) ? second : first;
+}
+
+// A code that is no outline means the default outline.
+int Border_Type_Of(int code)
+{
+    switch (code) {
+    case Border_None:
+    case Border_Square:
+    case Border_Ellipse:
+    case Border_Triangle:
+    case Border_Diamond:
+        return code;
+    default:
+        return default_border_type;
+    }
+}
+
+// Codes other than portrait and automatic have always meant landscape.
+TPdfOrientation Pdf_Orientation_Of(int code)
+{
+    if (code == int(TPdfOrientation::Portrait) || code == int(TPdfOrientation::Automatic))
+        return static_cast<TPdfOrientation>(code);
+    return TPdfOrientation::Landscape;
+}
+
+// Codes without a resolution fall back to the first one, 96 DPI.
+TPdfResolution Pdf_Resolution_Of(int code)
+{
+    if (code >= int(TPdfResolution::Dpi_96) && code <= int(TPdfResolution::Dpi_372))
+        return static_cast<TPdfResolution>(code);
+    return TPdfResolution::Dpi_96;
+}
+
+} // namespace
+
+TSettings::TSettings() : d_file(User_File_Name(), QSettings::IniFormat) {}
+
+void TSettings::Sync()
+{
+    d_file.sync();
+}
+
+QPoint TSettings::Get_Window_Position() const
+{
+    return Read_Point(d_file, window_position_key, default_window_position);
+}
+
+void TSettings::Set_Window_Position(const QPoint& position)
+{
+    d_file.setValue(window_position_key, position);
+}
+
+QSize TSettings::Get_Window_Size() const
+{
+    return Read_Size(d_file, window_size_key, default_window_size);
+}
+
+void TSettings::Set_Window_Size(const QSize& size)
+{
+    d_file.setValue(window_size_key, size);
+}
+
+// An empty stored path would make the file dialogs start in whatever folder
+// the program was started from; the home folder is taken instead.
+QString TSettings::Get_Working_Path() const
+{
+    const QString home = QDir::home().absolutePath();
+    const QString path = d_file.value(working_path_key, home).toString();
+    return path.isEmpty() ? home : path;
+}
+
+void TSettings::Set_Working_Path(const QString& path)
+{
+    d_file.setValue(working_path_key, path);
+}
+
+bool TSettings::Get_Track_Selected_Label() const
+{
+    return Read_Bool(d_file, track_selected_label_key, true);
+}
+
+void TSettings::Set_Track_Selected_Label(bool track)
+{
+    d_file.setValue(track_selected_label_key, track);
+}
+
+// A damaged file must not give the markers an absurd or negative size.
+int TSettings::Get_Label_Size() const
+{
+    return qBound(min_label_size, Read_Int(d_file, label_size_key, default_label_size), max_label_size);
+}
+
+void TSettings::Set_Label_Size(int size)
+{
+    d_file.setValue(label_size_key, size);
+}
+
+// As stored; the settings panel cleans it before the item list takes it.
+QString TSettings::Get_Item_Display_Format() const
+{
+    return d_file.value(item_display_format_key, Default_Item_Display_Format()).toString();
+}
+
+void TSettings::Set_Item_Display_Format(const QString& format)
+{
+    d_file.setValue(item_display_format_key, format);
+}
+
+QColor TSettings::Get_Label_Color() const
+{
+    return Read_Color(d_file, label_color_key);
+}
+
+void TSettings::Set_Label_Color(const QColor& color)
+{
+    d_file.setValue(label_color_key, color.name());
+}
+
+TItemLabel TSettings::Get_Item_Label() const
+{
+    return Read_Choice_Of_Two(d_file, item_label_key, TItemLabel::Number_Or_Text, TItemLabel::Number_And_Caption);
+}
+
+void TSettings::Set_Item_Label(TItemLabel item_label)
+{
+    d_file.setValue(item_label_key, static_cast<int>(item_label));
+}
+
+int TSettings::Get_Border_Type() const
+{
+    return Border_Type_Of(Read_Int(d_file, border_type_key, default_border_type));
+}
+
+void TSettings::Set_Border_Type(int border_type)
+{
+    d_file.setValue(border_type_key, border_type);
+}
+
+TPdfOrientation TSettings::Get_Pdf_Orientation() const
+{
+    return Pdf_Orientation_Of(Read_Int(d_file, pdf_orientation_key, int(default_report.orientation)));
+}
+
+void TSettings::Set_Pdf_Orientation(TPdfOrientation orientation)
+{
+    d_file.setValue(pdf_orientation_key, static_cast<int>(orientation));
+}
+
+TPdfResolution TSettings::Get_Pdf_Resolution() const
+{
+    return Pdf_Resolution_Of(Read_Int(d_file, pdf_resolution_key, int(default_report.resolution)));
+}
+
+void TSettings::Set_Pdf_Resolution(TPdfResolution resolution)
+{
+    d_file.setValue(pdf_resolution_key, static_cast<int>(resolution));
+}
+
+TPdfLegend TSettings::Get_Pdf_Legend() const
+{
+    return Read_Choice_Of_Two(d_file, pdf_legend_key, TPdfLegend::None, TPdfLegend::Below_Picture);
+}
+
+void TSettings::Set_Pdf_Legend(TPdfLegend legend)
+{
+    d_file.setValue(pdf_legend_key, static_cast<int>(legend));
+}
+
+bool TSettings::Get_Pdf_Page_Titles() const
+{
+    return Read_Switch(d_file, pdf_page_titles_key, default_report.page_titles);
+}
+
+void TSettings::Set_Pdf_Page_Titles(bool titles)
+{
+    d_file.setValue(pdf_page_titles_key, titles);
+}
+
+TPdfPictures TSettings::Get_Pdf_Pictures() const
+{
+    return Read_Choice_Of_Two(d_file, pdf_pictures_key, TPdfPictures::Lossless, TPdfPictures::Compact);
+}
+
+void TSettings::Set_Pdf_Pictures(TPdfPictures pictures)
+{
+    d_file.setValue(pdf_pictures_key, static_cast<int>(pictures));
+}
+
+bool TSettings::Get_Label_Visible() const
+{
+    return Read_Bool(d_file, label_visible_key, default_dock_visible);
+}
+
+void TSettings::Set_Label_Visible(bool visible)
+{
+    d_file.setValue(label_visible_key, visible);
+}
+
+bool TSettings::Get_Settings_Visible() const
+{
+    return Read_Bool(d_file, settings_visible_key, default_dock_visible);
+}
+
+void TSettings::Set_Settings_Visible(bool visible)
+{
+    d_file.setValue(settings_visible_key, visible);
+}
+
+bool TSettings::Get_Page_Visible() const
+{
+    return Read_Bool(d_file, page_visible_key, default_dock_visible);
+}
+
+void TSettings::Set_Page_Visible(bool visible)
+{
+    d_file.setValue(page_visible_key, visible);
+}
+
+bool TSettings::Get_Label_Floating() const
+{
+    return Read_Bool(d_file, label_floating_key, default_dock_floating);
+}
+
+void TSettings::Set_Label_Floating(bool floating)
+{
+    d_file.setValue(label_floating_key, floating);
+}
+
+bool TSettings::Get_Settings_Floating() const
+{
+    return Read_Bool(d_file, settings_floating_key, default_dock_floating);
+}
+
+void TSettings::Set_Settings_Floating(bool floating)
+{
+    d_file.setValue(settings_floating_key, floating);
+}
+
+bool TSettings::Get_Page_Floating() const
+{
+    return Read_Bool(d_file, page_floating_key, default_dock_floating);
+}
+
+void TSettings::Set_Page_Floating(bool floating)
+{
+    d_file.setValue(page_floating_key, floating);
+}
+
+QPoint TSettings::Get_Label_Position() const
+{
+    return Read_Point(d_file, label_position_key, default_dock_position);
+}
+
+void TSettings::Set_Label_Position(const QPoint& position)
+{
+    d_file.setValue(label_position_key, position);
+}
+
+QPoint TSettings::Get_Settings_Position() const
+{
+    return Read_Point(d_file, settings_position_key, default_dock_position);
+}
+
+void TSettings::Set_Settings_Position(const QPoint& position)
+{
+    d_file.setValue(settings_position_key, position);
+}
+
+QPoint TSettings::Get_Page_Position() const
+{
+    return Read_Point(d_file, page_position_key, default_dock_position);
+}
+
+void TSettings::Set_Page_Position(const QPoint& position)
+{
+    d_file.setValue(page_position_key, position);
+}
+
+QStringList TSettings::Get_Recent_Files() const
+{
+    return d_file.value(recent_files_key).toStringList();
+}
+
+void TSettings::Set_Recent_Files(const QStringList& file_names)
+{
+    d_file.setValue(recent_files_key, file_names);
+}
