@@ -76,13 +76,13 @@ TPlotboardTest::TPlotboardTest() : d_window(new TPlotboard()), d_dialog_watch(ne
 TPlotboardTest::~TPlotboardTest()
 {
     // Nothing of the benchmark's documents is to be kept or asked about.
-    d_window->d_modified = false;
+    d_window->d_session->Mark_Saved();
     delete d_window;
 }
 
 void TPlotboardTest::New_Document()
 {
-    d_window->d_modified = false;
+    d_window->d_session->Mark_Saved();
     d_window->File_New();
     TBenchFailure::Require(d_window->d_data.Get_Page_Count() == 0, QStringLiteral("New left pages behind"));
 }
@@ -124,11 +124,11 @@ void TPlotboardTest::Show_Page(int page_id)
 // With a file name the Save command writes at once, without a dialog.
 void TPlotboardTest::Save(const QString& file_name)
 {
-    d_window->d_file_name = file_name;
-    d_window->d_modified = true;
+    d_window->d_session->Set_File_Name(file_name);
+    d_window->d_session->Mark_Modified();
     d_window->File_Save();
     Check_No_Unexpected_Dialog();
-    TBenchFailure::Require(!d_window->d_modified && QFileInfo(file_name).size() > 0,
+    TBenchFailure::Require(!d_window->d_session->Is_Modified() && QFileInfo(file_name).size() > 0,
                            QStringLiteral("saving failed: ") + d_window->d_error_text);
 }
 
@@ -181,14 +181,15 @@ void TPlotboardTest::Reindex_All_Pages(int first_value)
     Check_No_Unexpected_Dialog();
 }
 
-// A marker dragged and let go: the view places it, and its release reports
-// the new centre, which becomes one undo step.
+// A marker dragged and let go: its release reports the new centre, which
+// becomes one undo step.
 void TPlotboardTest::Move_Item(int item_id, const QPointF& centre)
 {
-    const int steps = d_window->d_undo_stack->index();
-    d_window->d_display_widget->Set_Item_Position(item_id, centre);
+    const int steps = d_window->d_session->History()->index();
+    emit d_window->d_display_widget->Update_Item_Position(item_id, centre);
     QApplication::processEvents();
-    TBenchFailure::Require(d_window->d_undo_stack->index() == steps + 1, QStringLiteral("the move made no undo step"));
+    TBenchFailure::Require(d_window->d_session->History()->index() == steps + 1,
+                           QStringLiteral("the move made no undo step"));
 }
 
 // The Remove button of the page panel with every page selected, the question

@@ -312,7 +312,6 @@ void TDisplayWidget::Set_Item_Position(int id, const QPointF& centre)
         return;
     item->setPos(Corner_Of(centre));
     item->setData(Key_Position, centre);
-    emit Update_Item_Position(id, centre);
 }
 
 void TDisplayWidget::Set_Item_Value(int id, int value)
@@ -356,6 +355,22 @@ void TDisplayWidget::Update_Item(int id, int value, const QString& text, int bor
     item->setData(Key_Text, text);
     item->setData(Key_Border, border_type);
     Redraw_Item(item);
+}
+
+QPointF TDisplayWidget::New_Item_Position() const
+{
+    return New_Item_Corner() + QPointF(d_label_size.width() / 2, d_label_size.height() / 2);
+}
+
+// The last of the markers that is shown, as the item list lists them.
+void TDisplayWidget::Centre_On_Items(const std::vector<int>& ids)
+{
+    for (auto id = ids.rbegin(); d_track_selected && id != ids.rend(); ++id) {
+        if (const TMarkerItem* item = Find_Item(*id)) {
+            centerOn(item->data(Key_Position).toPointF());
+            return;
+        }
+    }
 }
 
 void TDisplayWidget::Select_Items(const std::vector<int>& ids, bool allow_centring)

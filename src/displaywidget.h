@@ -74,6 +74,13 @@ public:
     // All of a marker's data at once; it is redrawn only when its picture changes.
     void Update_Item(int id, int value, const QString& text, int border_type, const QPointF& centre);
     void Select_Items(const std::vector<int>& ids, bool allow_centring);
+    // Where a marker added without a place goes: at the page's top-left
+    // corner while that is in sight, else at the top-left of what the view
+    // shows.
+    QPointF New_Item_Position() const;
+    // Centres the view on the last of the items that has a marker, when the
+    // view tracks the selection.
+    void Centre_On_Items(const std::vector<int>& ids);
 
     void Set_Label_Size(const QSize& label_size, int font_size);
     void Set_Label_Color(const QColor& color);
@@ -100,6 +107,7 @@ public:
 signals:
     void Right_Mouse_Click(const QPointF& scene_point);
     void Item_Clicked(const int id);
+    // The left release of a grabbed marker, moved or not.
     void Update_Item_Position(const int id, const QPointF& centre);
     void Zoom_Changed(double factor);
     // The markers inside a rubber band, with the selected ones when Ctrl was

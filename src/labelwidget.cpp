@@ -69,14 +69,13 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
       d_item_list(new QListWidget(this)),
       d_add_item_button(new QToolButton(this)),
       d_remove_item_button(new QToolButton(this)),
-      d_item_display_format(Default_Format),
-      d_next_value(1)
+      d_entry_format(Default_Format)
 {
     Build_Layout();
     Fill_Border_Combo();
     Set_Border_Type(Border_Ellipse);
     d_remove_item_button->setEnabled(false);
-    Set_Next_Value(1);
+    Show_Next_Value(1);
     Connect_Controls();
 }
 
@@ -106,26 +105,40 @@ int TLabelWidget::Get_Border_Type() const
     return d_border_combo->currentData().toInt();
 }
 
+// The box reports only the user's choice, so showing one is no change.
 void TLabelWidget::Set_Border_Type(int border_type)
 {
     const int index = d_border_combo->findData(border_type);
-    if (index < 0)
-        return;
-    const QSignalBlocker blocker(d_border_combo);
-    d_border_combo->setCurrentIndex(index);
+    if (index >= 0)
+        d_border_combo->setCurrentIndex(index);
 }
 
-void TLabelWidget::Set_Next_Value(int value)
+QString TLabelWidget::Get_Entry_Format() const
 {
-    d_next_value = value;
-    const QSignalBlocker blocker(d_value_edit);
-    d_value_edit->setText(QString::number(value));
+    return d_entry_format;
+}
+
+void TLabelWidget::Set_Entry_Format(const QString& format)
+{
+    d_entry_format = format;
+}
+
+// The field is set only when it shows another value, so that the user's
+// typing of the value is not set again under the cursor.
+void TLabelWidget::Show_Next_Value(int value)
+{
+    if (d_item_list->selectionModel()->hasSelection())
+        return;
+    bool valid = false;
+    if (d_value_edit->text().toInt(&valid) != value || !valid)
+        d_value_edit->setText(QString::number(value));
 }
 
 void TLabelWidget::Clear_Items()
 {
     d_item_list->clear();
     d_entries.clear();
+    d_selection.clear();
 }
 
 void TLabelWidget::Add_Item_Entry(const TDataItem& item)
@@ -168,9 +181,6 @@ void TLabelWidget::Show_Changed_Selected_Entry(const std::vector<TDataItem>& ite
     const int item_id = entry->data(Role_Id).toInt();
     if (std::none_of(items.begin(), items.end(), [item_id](const TDataItem& item) { return item.id == item_id; }))
         return;
-    const QSignalBlocker value_blocker(d_value_edit);
-    const QSignalBlocker text_blocker(d_text_edit);
-    const QSignalBlocker border_blocker(d_border_combo);
     Show_Single_Entry(entry);
 }
 
@@ -197,28 +207,28 @@ void TLabelWidget::Tell_View_Of_Changed_Rows()
     d_changed_first_row = d_changed_last_row = -1;
 }
 
+// A removed entry leaves the selection with the item, which is no change
+// the user made.
 void TLabelWidget::Remove_Item_Entry(int item_id)
 {
     QListWidgetItem* entry = Find_Entry(item_id);
     if (!entry)
         return;
     d_entries.remove(item_id);
+    d_selection.erase(std::remove(d_selection.begin(), d_selection.end(), item_id), d_selection.end());
     delete d_item_list->takeItem(d_item_list->row(entry));
 }
 
-void TLabelWidget::Select_Item(int item_id)
-{
-    d_item_list->clearSelection();
-    QListWidgetItem* entry = Find_Entry(item_id);
-    if (entry)
-        d_item_list->setCurrentItem(entry, QItemSelectionModel::SelectCurrent);
-}
-
 // One selection change for all the entries, made of runs of adjacent rows:
-// selecting them one by one would report every step, each one redrawing the
-// page's markers.
+// selecting them one by one would change the selection at every step. The
+// current entry follows the last one, as a click would set it.
 void TLabelWidget::Select_Items(const std::vector<int>& item_ids)
 {
+    d_selection.clear();
+    for (const int item_id : item_ids) {
+        if (d_entries.contains(item_id))
+            d_selection.push_back(item_id);
+    }
     const std::unordered_set<int> wanted(item_ids.begin(), item_ids.end());
     QItemSelection selection;
     int run_start = -1;
@@ -232,11 +242,6 @@ void TLabelWidget::Select_Items(const std::vector<int>& item_ids)
         }
     }
     d_item_list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-}
-
-void TLabelWidget::Select_All_Items()
-{
-    d_item_list->selectAll();
 }
 
 // For a single selected item the text field is enabled; typing replaces the
@@ -268,37 +273,41 @@ std::vector<int> TLabelWidget::Get_Selected_Item_Ids() const
     return ids;
 }
 
+// The editors show the selection, whoever made it; a selection other than
+// the one last shown is the user's.
 void TLabelWidget::Item_Selection_Changed()
+{
+    Show_Editors();
+    std::vector<int> selected = Get_Selected_Item_Ids();
+    std::sort(selected.begin(), selected.end());
+    std::vector<int> shown = d_selection;
+    std::sort(shown.begin(), shown.end());
+    if (selected == shown)
+        return;
+    d_selection = Get_Selected_Item_Ids();
+    emit Selection_Changed();
+}
+
+// Filling the editors is no edit: the fields report only typing, the box
+// only a choice.
+void TLabelWidget::Show_Editors()
 {
     const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
     d_remove_item_button->setEnabled(!selected.isEmpty());
-    {
-        // The editors only show the selection here; filling them is no edit.
-        const QSignalBlocker value_blocker(d_value_edit);
-        const QSignalBlocker text_blocker(d_text_edit);
-        const QSignalBlocker border_blocker(d_border_combo);
-        if (selected.size() == 1) {
-            Show_Single_Entry(selected.first());
-        } else {
-            if (selected.isEmpty())
-                d_value_edit->setText(QString::number(d_next_value));
-            else
-                d_value_edit->clear();
-            d_text_edit->clear();
-            d_text_edit->setEnabled(false);
-        }
+    if (selected.size() == 1) {
+        Show_Single_Entry(selected.first());
+        return;
     }
-    emit Selection_Changed();
+    d_value_edit->clear();
+    d_text_edit->clear();
+    d_text_edit->setEnabled(false);
 }
 
 void TLabelWidget::Border_Type_Changed()
 {
     const int border_type = Get_Border_Type();
-    for (QListWidgetItem* entry : d_item_list->selectedItems()) {
-        entry->setData(Role_Border, border_type);
-        entry->setIcon(Entry_Icon(d_border_combo, border_type));
+    for (const QListWidgetItem* entry : d_item_list->selectedItems())
         emit Change_Item_Border(entry->data(Role_Id).toInt(), border_type);
-    }
 }
 
 void TLabelWidget::Current_Value_Changed(QString text)
@@ -310,15 +319,10 @@ void TLabelWidget::Current_Value_Changed(QString text)
     if (!valid)
         return;
     const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
-    if (selected.isEmpty()) {
-        d_next_value = value;
+    if (selected.isEmpty())
         emit Next_Value_Typed(value);
-    } else if (selected.size() == 1) {
-        QListWidgetItem* entry = selected.first();
-        entry->setData(Role_Value, value);
-        entry->setText(Entry_Text(value, entry->data(Role_Text).toString()));
-        emit Change_Item_Value(entry->data(Role_Id).toInt(), value);
-    }
+    else if (selected.size() == 1)
+        emit Change_Item_Value(selected.first()->data(Role_Id).toInt(), value);
 }
 
 void TLabelWidget::Current_Text_Changed()
@@ -326,11 +330,7 @@ void TLabelWidget::Current_Text_Changed()
     const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
     if (selected.size() != 1)
         return;
-    const QString text = d_text_edit->text().simplified();
-    QListWidgetItem* entry = selected.first();
-    entry->setData(Role_Text, text);
-    entry->setText(Entry_Text(entry->data(Role_Value).toInt(), text));
-    emit Change_Item_Text(entry->data(Role_Id).toInt(), text);
+    emit Change_Item_Text(selected.first()->data(Role_Id).toInt(), d_text_edit->text().simplified());
 }
 
 void TLabelWidget::Build_Layout()
@@ -394,8 +394,7 @@ void TLabelWidget::Connect_Controls()
     connect(d_item_list, &QListWidget::itemSelectionChanged, this, &TLabelWidget::Item_Selection_Changed);
     connect(d_value_edit, &QLineEdit::textEdited, this, &TLabelWidget::Current_Value_Changed);
     connect(d_text_edit, &QLineEdit::editingFinished, this, &TLabelWidget::Current_Text_Changed);
-    connect(d_border_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &TLabelWidget::Border_Type_Changed);
+    connect(d_border_combo, QOverload<int>::of(&QComboBox::activated), this, &TLabelWidget::Border_Type_Changed);
 }
 
 // A field is set only when it shows something else: setting a line edit
@@ -449,5 +448,5 @@ QListWidgetItem* TLabelWidget::Find_Entry(int item_id) const
 
 QString TLabelWidget::Entry_Text(int value, const QString& text) const
 {
-    return Make_Entry_Text(d_item_display_format, value, text);
+    return Make_Entry_Text(d_entry_format, value, text);
 }

@@ -1,6 +1,7 @@
-// The item panel: lists the items of the active page and edits the selected
-// item's value, text and outline. It never touches the document; every user
-// change is reported as a signal carrying the item's id.
+// The item panel: lists the items of the shown page and edits the selected
+// item's value, text and outline. It shows what it is told and never touches
+// the document; every user change is reported as a signal carrying the
+// item's id, and the entries change only when the document has changed.
 #ifndef LABELWIDGET_H
 #define LABELWIDGET_H
 
@@ -32,15 +33,18 @@ public:
 
     int Get_Border_Type() const;
     void Set_Border_Type(int border_type);
-    void Set_Next_Value(int value);
+    // The entry format for the entries listed from now on.
+    QString Get_Entry_Format() const;
+    void Set_Entry_Format(const QString& format);
+    // The value the next new item gets, shown while no entry is selected.
+    void Show_Next_Value(int value);
     void Clear_Items();
     void Add_Item_Entry(const TDataItem& item);
     void Insert_Item_Entry(int row, const TDataItem& item);
     void Update_Item_Entries(const std::vector<TDataItem>& items);
     void Remove_Item_Entry(int item_id);
-    void Select_Item(int item_id);
+    // Shows the selection; only a selection the user makes is reported.
     void Select_Items(const std::vector<int>& item_ids);
-    void Select_All_Items();
     void Focus_Item_Text();
     QMenu* Create_Outline_Menu(QWidget* parent);
     std::vector<int> Get_Selected_Item_Ids() const;
@@ -53,6 +57,7 @@ signals:
     void Change_Item_Border(int item_id, int border_type);
     // The value typed for the next new item, while no item is selected.
     void Next_Value_Typed(int value);
+    // The user changed the selection.
     void Selection_Changed();
 
 private slots:
@@ -72,6 +77,7 @@ private:
     void Apply_Border_Type(int border_type);
     QListWidgetItem* Find_Entry(int item_id) const;
     QString Entry_Text(int value, const QString& text) const;
+    void Show_Editors();
     void Show_Changed_Selected_Entry(const std::vector<TDataItem>& items);
     void Note_Changed_Row(int row);
     void Tell_View_Of_Changed_Rows();
@@ -87,11 +93,10 @@ private:
     QToolButton* d_remove_item_button;
     // The entries by item id; a move in the list keeps the entries.
     QHash<int, QListWidgetItem*> d_entries;
-
-public:
-    // Read and replaced directly by the main window.
-    QString d_item_display_format;
-    int d_next_value;
+    // The selection last shown or made by the user: a change of the list's
+    // selection to anything else is the user's.
+    std::vector<int> d_selection;
+    QString d_entry_format;
 };
 
 #endif // LABELWIDGET_H

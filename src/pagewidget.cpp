@@ -1,8 +1,11 @@
+#include <functional>
+#include <utility>
+
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -15,11 +18,15 @@ namespace {
 const int Role_Id = Qt::UserRole;
 
 // The in-place editor of a page name takes, like the name field, only what
-// the document can store.
+// the document can store. Its name goes to the document, not into the
+// entry: the entry shows it once the document has it.
 class TPageNameDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TPageNameDelegate(QObject* parent, std::function<void(int page_id, const QString& name)> rename)
+        : QStyledItemDelegate(parent),
+          d_rename(std::move(rename))
+    {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -28,6 +35,43 @@ public:
             TLatin1Validator::Guard(edit);
         return editor;
     }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            d_rename(index.data(Role_Id).toInt(), edit->text());
+    }
+
+private:
+    std::function<void(int page_id, const QString& name)> d_rename;
+};
+
+// A drag within the list moves no entry itself: it tells the row the dragged
+// entries are dropped at, and the entries move once the document has moved
+// the pages.
+class TPageList : public QListWidget
+{
+public:
+    TPageList(QWidget* parent, std::function<void(int row)> drop) : QListWidget(parent), d_drop(std::move(drop)) {}
+
+protected:
+    void dropEvent(QDropEvent* event) override
+    {
+        const QModelIndex target = indexAt(event->pos());
+        int row = count();
+        if (target.isValid())
+            row = dropIndicatorPosition() == BelowItem ? target.row() + 1 : target.row();
+        // Ignored, the drag moves and removes nothing in the list.
+        event->ignore();
+        stopAutoScroll();
+        setState(NoState);
+        viewport()->update();
+        if (event->source() == this)
+            d_drop(row);
+    }
+
+private:
+    std::function<void(int row)> d_drop;
 };
 
 QToolButton* Make_Arrow_Button(Qt::ArrowType arrow, const QString& tool_tip, QWidget* parent)
@@ -43,7 +87,7 @@ QToolButton* Make_Arrow_Button(Qt::ArrowType arrow, const QString& tool_tip, QWi
 
 TPageWidget::TPageWidget(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
-      d_page_list(new QListWidget(this)),
+      d_page_list(new TPageList(this, [this](int row) { Move_Dropped_Entry(row); })),
       d_add_page_button(new QToolButton(this)),
       d_remove_page_button(new QToolButton(this)),
       d_move_up_button(Make_Arrow_Button(Qt::UpArrow, tr("Move Up"), this)),
@@ -79,24 +123,25 @@ void TPageWidget::Insert_Page_Entry(int row, int page_id, const QString& name)
         d_entries.insert(page_id, entry);
 }
 
-// Taking the entry out and putting it back is no change of the selection.
+// The model moves the row whole, with its selection.
 void TPageWidget::Move_Page_Entry(int page_id, int row)
 {
     QListWidgetItem* entry = Find_Entry(page_id);
     const int from = entry ? d_page_list->row(entry) : -1;
     if (from < 0 || from == row || row < 0 || row >= d_page_list->count())
         return;
-    const QSignalBlocker blocker(d_page_list);
-    const bool selected = entry->isSelected();
-    d_page_list->insertItem(row, d_page_list->takeItem(from));
-    entry->setSelected(selected);
+    d_page_list->model()->moveRow(QModelIndex(), from, QModelIndex(), row > from ? row + 1 : row);
+    Update_Move_Buttons();
 }
 
+// The page goes with the document's: no page is chosen then.
 void TPageWidget::Remove_Page_Entry(int page_id)
 {
     QListWidgetItem* entry = Find_Entry(page_id);
     if (!entry)
         return;
+    if (page_id == d_chosen_page_id)
+        d_chosen_page_id = -1;
     d_entries.remove(page_id);
     delete d_page_list->takeItem(d_page_list->row(entry));
     // Another entry with the same id, should there be one, is found from now on.
@@ -109,11 +154,18 @@ void TPageWidget::Remove_Page_Entry(int page_id)
     }
 }
 
+// A selection of several pages stays while it shows no page; a page the
+// panel does not list changes nothing.
 void TPageWidget::Select_Page(int page_id)
 {
     QListWidgetItem* entry = Find_Entry(page_id);
+    if ((!entry && page_id >= 0) || Selected_Page_Id() == page_id)
+        return;
+    d_chosen_page_id = entry ? page_id : -1;
     if (entry)
         d_page_list->setCurrentItem(entry, QItemSelectionModel::ClearAndSelect);
+    else
+        d_page_list->clearSelection();
 }
 
 void TPageWidget::Set_Page_Name(int page_id, const QString& name)
@@ -121,9 +173,9 @@ void TPageWidget::Set_Page_Name(int page_id, const QString& name)
     QListWidgetItem* entry = Find_Entry(page_id);
     if (!entry)
         return;
-    // Naming a page is no edit by the user.
-    const QSignalBlocker blocker(d_page_list);
     entry->setText(name);
+    if (page_id == Selected_Page_Id())
+        Show_Page_Name(name);
 }
 
 QString TPageWidget::Get_Page_Name(int page_id) const
@@ -142,6 +194,7 @@ QList<int> TPageWidget::Get_Page_Ids() const
 
 void TPageWidget::Clear_Pages()
 {
+    d_chosen_page_id = -1;
     d_page_list->clear();
     d_entries.clear();
 }
@@ -152,13 +205,12 @@ void TPageWidget::Page_Selection_Changed()
     d_remove_page_button->setEnabled(!selected.isEmpty());
     d_page_name_edit->setEnabled(selected.size() == 1);
     Update_Move_Buttons();
-    if (selected.size() == 1) {
-        Show_Page_Name(selected.first()->text());
-        emit Selection_Changed(selected.first()->data(Role_Id).toInt());
-    } else {
-        Show_Page_Name(QString());
-        emit Selection_Changed(-1);
-    }
+    Show_Page_Name(selected.size() == 1 ? selected.first()->text() : QString());
+    const int page_id = Selected_Page_Id();
+    if (page_id == d_chosen_page_id)
+        return;
+    d_chosen_page_id = page_id;
+    emit Selection_Changed(page_id);
 }
 
 void TPageWidget::Remove_Page()
@@ -173,19 +225,9 @@ void TPageWidget::Remove_Page()
 
 void TPageWidget::Page_Name_Edited(QString text)
 {
-    const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
-    if (selected.size() == 1)
-        selected.first()->setText(text);
-}
-
-// A rename in place shows in the name field; the field's own edits come
-// back here unchanged and leave it, and its cursor, alone.
-void TPageWidget::Entry_Changed(QListWidgetItem* entry)
-{
-    const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
-    if (selected.size() == 1 && selected.first() == entry && d_page_name_edit->text() != entry->text())
-        Show_Page_Name(entry->text());
-    emit Pages_Edited();
+    const int page_id = Selected_Page_Id();
+    if (page_id >= 0)
+        emit Rename_Requested(page_id, text);
 }
 
 void TPageWidget::Move_Up()
@@ -198,24 +240,27 @@ void TPageWidget::Move_Down()
     Move_Selected_Entry(1);
 }
 
-// The entry keeps its selection while it moves: the shown page stays.
 void TPageWidget::Move_Selected_Entry(int offset)
 {
     const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
     if (selected.size() != 1)
         return;
-    const int row = d_page_list->row(selected.first());
-    const int new_row = row + offset;
-    if (new_row < 0 || new_row >= d_page_list->count())
+    const int new_row = d_page_list->row(selected.first()) + offset;
+    if (new_row >= 0 && new_row < d_page_list->count())
+        emit Move_Requested(selected.first()->data(Role_Id).toInt(), new_row);
+}
+
+// One dropped page goes to the row it is dropped at, counted as if it were
+// no longer above it; a drag of several pages moves none.
+void TPageWidget::Move_Dropped_Entry(int row)
+{
+    const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
+    if (selected.size() != 1)
         return;
-    {
-        const QSignalBlocker blocker(d_page_list);
-        QListWidgetItem* entry = d_page_list->takeItem(row);
-        d_page_list->insertItem(new_row, entry);
-        d_page_list->setCurrentItem(entry, QItemSelectionModel::ClearAndSelect);
-    }
-    Update_Move_Buttons();
-    emit Pages_Edited();
+    const int from = d_page_list->row(selected.first());
+    const int new_row = row > from ? row - 1 : row;
+    if (new_row != from)
+        emit Move_Requested(selected.first()->data(Role_Id).toInt(), new_row);
 }
 
 // Only a single selected page moves, and not beyond either end.
@@ -232,7 +277,8 @@ void TPageWidget::Build_Layout()
     d_page_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     d_page_list->setDragDropMode(QAbstractItemView::InternalMove);
     d_page_list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    d_page_list->setItemDelegate(new TPageNameDelegate(d_page_list));
+    d_page_list->setItemDelegate(new TPageNameDelegate(
+        d_page_list, [this](int page_id, const QString& name) { emit Rename_Requested(page_id, name); }));
     d_page_name_edit->setAlignment(Qt::AlignCenter);
 
     auto* controls = new QHBoxLayout;
@@ -254,23 +300,29 @@ void TPageWidget::Connect_Controls()
     connect(d_add_page_button, &QToolButton::clicked, this, &TPageWidget::Add_Page);
     connect(d_remove_page_button, &QToolButton::clicked, this, &TPageWidget::Remove_Page);
     connect(d_page_name_edit, &QLineEdit::textEdited, this, &TPageWidget::Page_Name_Edited);
-    connect(d_page_list, &QListWidget::itemChanged, this, &TPageWidget::Entry_Changed);
     connect(d_move_up_button, &QToolButton::clicked, this, &TPageWidget::Move_Up);
     connect(d_move_down_button, &QToolButton::clicked, this, &TPageWidget::Move_Down);
     // The selected entry may get neighbours or lose them without a selection
-    // change; a drag within the list moves the entry's row.
+    // change.
     QAbstractItemModel* entries = d_page_list->model();
     connect(entries, &QAbstractItemModel::rowsInserted, this, &TPageWidget::Update_Move_Buttons);
     connect(entries, &QAbstractItemModel::rowsRemoved, this, &TPageWidget::Update_Move_Buttons);
     connect(entries, &QAbstractItemModel::rowsMoved, this, &TPageWidget::Update_Move_Buttons);
-    connect(entries, &QAbstractItemModel::rowsMoved, this, &TPageWidget::Pages_Edited);
 }
 
+// The field reports only typing; it is set only when it shows another name,
+// which leaves the cursor of the user's typing in place.
 void TPageWidget::Show_Page_Name(const QString& name)
 {
-    // Showing the selected page's name is no rename.
-    const QSignalBlocker blocker(d_page_name_edit);
-    d_page_name_edit->setText(name);
+    if (d_page_name_edit->text() != name)
+        d_page_name_edit->setText(name);
+}
+
+// The only selected page, or -1.
+int TPageWidget::Selected_Page_Id() const
+{
+    const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
+    return selected.size() == 1 ? selected.first()->data(Role_Id).toInt() : -1;
 }
 
 QListWidgetItem* TPageWidget::Find_Entry(int page_id) const

@@ -1,7 +1,8 @@
 // The page panel: lists the document's pages by id under their names, in the
-// document's order. The user renames the entries in place or in the name
-// field and moves them by dragging or with Move Up and Move Down; the panel
-// shows such an edit at once and reports it, and the document takes it over.
+// document's order. The user picks the page to work on, renames entries in
+// place or in the name field and moves them by dragging or with Move Up and
+// Move Down; the panel reports each such gesture and changes its entries only
+// when told, once the document has the change.
 #ifndef PAGEWIDGET_H
 #define PAGEWIDGET_H
 
@@ -26,6 +27,8 @@ public:
     void Insert_Page_Entry(int row, int page_id, const QString& name);
     void Move_Page_Entry(int page_id, int row);
     void Remove_Page_Entry(int page_id);
+    // Shows the page as the one chosen, or none for -1; only the user's
+    // choice is reported.
     void Select_Page(int page_id);
     void Set_Page_Name(int page_id, const QString& name);
     QString Get_Page_Name(int page_id) const;
@@ -35,15 +38,15 @@ public:
 signals:
     void Add_Page();
     void Remove_Pages(QList<int> page_ids);
+    // The user chose the page, or no page (-1) with none or several selected.
     void Selection_Changed(int page_id);
-    // A page was renamed or moved by the user.
-    void Pages_Edited();
+    void Rename_Requested(int page_id, QString name);
+    void Move_Requested(int page_id, int row);
 
 private slots:
     void Page_Selection_Changed();
     void Remove_Page();
     void Page_Name_Edited(QString text);
-    void Entry_Changed(QListWidgetItem* entry);
     void Move_Up();
     void Move_Down();
 
@@ -52,7 +55,9 @@ private:
     void Connect_Controls();
     void Show_Page_Name(const QString& name);
     void Move_Selected_Entry(int offset);
+    void Move_Dropped_Entry(int row);
     void Update_Move_Buttons();
+    int Selected_Page_Id() const;
     QListWidgetItem* Find_Entry(int page_id) const;
 
     QListWidget* d_page_list;
@@ -63,6 +68,9 @@ private:
     QLineEdit* d_page_name_edit;
     // The entries by page id; a move in the list keeps the entries.
     QHash<int, QListWidgetItem*> d_entries;
+    // The page last shown as chosen or chosen by the user: a change of the
+    // list's selection to another page is the user's.
+    int d_chosen_page_id = -1;
 };
 
 #endif // PAGEWIDGET_H

@@ -30,8 +30,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "commands.h"
 #include "displaywidget.h"
+#include "documentview.h"
 #include "labelwidget.h"
 #include "messagebox.h"
 #include "pagewidget.h"
@@ -102,7 +102,11 @@ int Slider_Value_For_Zoom(const QSlider& slider, double factor)
 
 } // namespace
 
-TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags),
+      d_session(new TDocumentSession(this)),
+      d_document(d_session->Document()),
+      d_data(d_document.Data())
 {
     resize(TSettings::default_window_size);
     setIconSize(QSize(32, 32));
@@ -111,7 +115,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
     Create_History();
     Create_Menus_And_Tool_Bar();
     Create_Status_Bar();
-    Set_File_Name(QString());
+    Show_Title();
     d_working_dir.setPath(d_settings.Get_Working_Path());
 
     Create_Docks();
@@ -119,21 +123,17 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
     Create_Item_Menu();
     Make_Connections();
     Apply_Stored_Settings();
-    d_selection_from_display = false;
-    d_label_widget->setEnabled(false);
-    Start_History();
     Restore_Recent_Files();
     setAcceptDrops(true);
 }
 
-// Qt 5 deletes the panels and the history only in ~QWidget, when this class
-// and its document are gone already; a focused editor still reports the end
-// of its editing then, and clearing the history reports its new index, which
-// must no longer reach this window.
+// Qt 5 deletes the panels only in ~QWidget, when this class is gone
+// already; a focused editor still reports the end of its editing then,
+// which must no longer reach this window.
 TPlotboard::~TPlotboard()
 {
     for (QObject* panel : std::initializer_list<QObject*>{d_label_widget, d_settings_widget, d_page_widget,
-                                                          d_display_widget, d_undo_stack})
+                                                          d_display_widget})
         panel->disconnect(this);
 }
 
@@ -376,14 +376,14 @@ void TPlotboard::Apply_Stored_Settings()
     // as the settings panel cleans a format the user enters.
     const QString format = d_settings.Get_Item_Display_Format();
     d_settings_widget->Set_Item_Display_Format(format);
-    d_label_widget->d_item_display_format = TSettingsWidget::Clean_Item_Display_Format(format);
+    d_document_view->Set_Entry_Format(TSettingsWidget::Clean_Item_Display_Format(format));
 
     d_document.Set_Label_Color(d_settings.Get_Label_Color());
 
     d_settings_widget->Set_Pdf_Orientation(d_settings.Get_Pdf_Orientation());
     d_settings_widget->Set_Pdf_Resolution(d_settings.Get_Pdf_Resolution());
     d_settings_widget->Set_Item_Label(d_settings.Get_Item_Label());
-    d_display_widget->Set_Item_Label(d_settings_widget->Get_Item_Label());
+    d_document_view->Set_Item_Label(d_settings_widget->Get_Item_Label());
     d_settings_widget->Set_Pdf_Legend(d_settings.Get_Pdf_Legend());
     d_settings_widget->Set_Pdf_Page_Titles(d_settings.Get_Pdf_Page_Titles());
     d_settings_widget->Set_Pdf_Pictures(d_settings.Get_Pdf_Pictures());
@@ -414,6 +414,8 @@ void TPlotboard::Restore_Dock_Position(QDockWidget* dock, const QPoint& position
 
 void TPlotboard::Make_Connections()
 {
+    d_document_view =
+        new TDocumentView(*d_session, *d_display_widget, *d_label_widget, *d_page_widget, *d_settings_widget, this);
     connect(d_action_new, &QAction::triggered, this, &TPlotboard::File_New);
     connect(d_action_open, &QAction::triggered, this, &TPlotboard::File_Open);
     connect(d_action_save, &QAction::triggered, this, &TPlotboard::File_Save);
@@ -449,7 +451,7 @@ void TPlotboard::Make_Connections()
             &TPlotboard::Track_Item_Option_Changed);
     connect(d_settings_widget, &TSettingsWidget::Item_Display_Format_Changed, this,
             &TPlotboard::Item_Display_Format_Changed);
-    connect(d_settings_widget, &TSettingsWidget::Item_Label_Changed, d_display_widget, &TDisplayWidget::Set_Item_Label);
+    connect(d_settings_widget, &TSettingsWidget::Item_Label_Changed, d_document_view, &TDocumentView::Set_Item_Label);
 
     connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
     connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);
@@ -461,7 +463,8 @@ void TPlotboard::Make_Connections()
     connect(d_page_widget, &TPageWidget::Selection_Changed, this, &TPlotboard::Page_Selection_Changed);
     connect(d_page_widget, &TPageWidget::Add_Page, this, &TPlotboard::Add_Page);
     connect(d_page_widget, &TPageWidget::Remove_Pages, this, &TPlotboard::Remove_Pages);
-    connect(d_page_widget, &TPageWidget::Pages_Edited, this, &TPlotboard::Pages_Edited);
+    connect(d_page_widget, &TPageWidget::Rename_Requested, this, &TPlotboard::Rename_Page);
+    connect(d_page_widget, &TPageWidget::Move_Requested, this, &TPlotboard::Move_Page);
 
     connect(d_display_widget, &TDisplayWidget::Right_Mouse_Click, this, qOverload<QPointF>(&TPlotboard::Add_Item));
     connect(d_display_widget, &TDisplayWidget::Item_Clicked, this, &TPlotboard::Display_Item_Clicked);
@@ -470,7 +473,8 @@ void TPlotboard::Make_Connections()
     connect(d_display_widget, &TDisplayWidget::Delete_Requested, this, &TPlotboard::Remove_Item);
     connect(d_display_widget, &TDisplayWidget::Move_Requested, this, &TPlotboard::Move_Selected_Items);
     connect(d_display_widget, &TDisplayWidget::Item_Menu_Requested, this, &TPlotboard::Show_Item_Menu);
-    Connect_Document();
+    connect(d_label_widget, &TLabelWidget::Next_Value_Typed, d_session, &TDocumentSession::Set_Next_Value);
+    Connect_Session();
 }
 
 void TPlotboard::Store_Settings()
@@ -581,7 +585,7 @@ int TPlotboard::Ask_Yes_No(const QString& text, const QString& informative_text)
 // True when there are no unsaved changes or the user lets them go.
 bool TPlotboard::May_Discard_Changes()
 {
-    return !d_modified
+    return !d_session->Is_Modified()
            || Ask_Yes_No(QStringLiteral("Data Not Saved"),
                          QStringLiteral("Current data will be lost.  Do you want to continue?"))
                   == QMessageBox::Yes;
@@ -627,40 +631,17 @@ void TPlotboard::Show_Zoom(double factor)
 
 void TPlotboard::Label_Size_Changed(int size)
 {
-    if (size != d_document.Get_Label_Size())
-        Push(new TLabelSizeCommand(&d_document, size));
+    d_session->Set_Label_Size(size);
 }
 
 void TPlotboard::Color_Changed(QColor color)
 {
-    if (color != d_document.Get_Label_Color())
-        Push(new TLabelColorCommand(&d_document, color));
+    d_session->Set_Label_Color(color);
 }
 
 void TPlotboard::Track_Item_Option_Changed(bool on)
 {
     d_display_widget->d_track_selected = on;
-}
-
-void TPlotboard::Load_Active_Page_Into_View()
-{
-    Q_ASSERT_X(d_data.Get_Active_Page_Id() >= 0, "TPlotboard::Load_Active_Page_Into_View",
-               "!(d_data.Get_Active_Page_Id() < 0)");
-    d_display_widget->Clear_Display();
-    // Qt 5 keeps fromImageInPlace protected; the rvalue overload of fromImage
-    // converts the model's copy in place all the same.
-    d_display_widget->Set_Background(QPixmap::fromImage(d_data.Get_Image()));
-    for (int index = 0; index < d_data.Get_Item_Count(); ++index) {
-        const TDataItem item = d_data.Get_Item(index);
-        d_display_widget->Create_Item(item.id, item.value, item.text, item.border_type);
-        d_display_widget->Set_Item_Position(item.id, item.position);
-    }
-}
-
-void TPlotboard::Show_Default_Background()
-{
-    d_display_widget->Clear_Display();
-    d_display_widget->Set_Background(QPixmap(QStringLiteral(":/images/background_default.png")));
 }
 
 void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
@@ -685,15 +666,10 @@ void TPlotboard::Set_Working_Dir_To_Folder_Of(const QString& file_name)
         d_working_dir.setPath(slash == 0 ? QStringLiteral("/") : file_name.left(slash));
 }
 
-void TPlotboard::Set_Modified(bool modified)
+void TPlotboard::Show_Title()
 {
-    d_modified = modified;
-    setWindowModified(modified);
-}
-
-void TPlotboard::Set_File_Name(const QString& file_name)
-{
-    d_file_name = file_name;
+    const QString file_name = d_session->File_Name();
     const QString shown = file_name.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(file_name).fileName();
     setWindowTitle(shown + QStringLiteral("[*] - Plotboard"));
+    setWindowModified(d_session->Is_Modified());
 }

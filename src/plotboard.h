@@ -1,15 +1,13 @@
 #ifndef PLOTBOARD_H
 #define PLOTBOARD_H
 
-// TPlotboard is the program's one main window: it owns the document, its undo
-// history, the page view, the three side panels, the actions and the settings
-// file. Its slots turn the user's gestures into undo steps on the document,
-// and the view and the panels follow the document's signals; it also runs the
-// file commands, imports, exports and renumbering.
+// TPlotboard is the program's one main window, the shell around the document
+// session: it builds the page view, the three side panels, the actions, menus
+// and docks, hands the user's gestures to the session, asks the questions of
+// the file commands, imports, exports and renumbering and shows their
+// progress and results. The document view keeps the widgets showing the
+// session.
 
-#include <functional>
-#include <optional>
-#include <set>
 #include <vector>
 
 #include <QDir>
@@ -24,6 +22,7 @@
 
 #include "data.h"
 #include "document.h"
+#include "documentsession.h"
 #include "pdfoptions.h"
 #include "recentfiles.h"
 #include "settings.h"
@@ -41,6 +40,7 @@ class QSlider;
 class QUndoCommand;
 class QUndoStack;
 class TDisplayWidget;
+class TDocumentView;
 class TFlowProgress;
 class TLabelWidget;
 class TMessageBox;
@@ -98,7 +98,8 @@ private slots:
     void Add_Page();
     void Remove_Pages(QList<int> page_ids);
     void Page_Selection_Changed(int page_id);
-    void Pages_Edited();
+    void Rename_Page(int page_id, QString name);
+    void Move_Page(int page_id, int row);
     void Show_Zoom(double factor);
     void Edit_Select_All();
     void Display_Items_Selected(std::vector<int> ids);
@@ -121,44 +122,16 @@ private:
     QDockWidget* Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel, QMenu* view_menu);
     void Restore_Dock_Position(QDockWidget* dock, const QPoint& position);
 
-    // The page view's content, shared by page display, exports and renumbering.
-    void Load_Active_Page_Into_View();
-    void Fit_Picture_When_First_Shown();
-    void Show_Default_Background();
     void Set_Document_Actions_Enabled(bool enabled);
     void Set_Working_Dir_To_Folder_Of(const QString& file_name);
-
     // The document's state as the window title shows it: the file's name,
     // or "Untitled", with the modified mark.
-    void Set_Modified(bool modified);
-    void Set_File_Name(const QString& file_name);
+    void Show_Title();
 
-    // Editing (plotboard_editing.cpp).
-    void Add_New_Item(const std::optional<QPointF>& position);
-    int Free_Item_Id() const;
-    void Change_Item_With(int id, const std::function<void(TDataItem&)>& change, const QString& text, int merge_id);
-
-    // The undo history and how the window follows the document (plotboard_history.cpp).
+    // The undo history's actions and the session's signals (plotboard_history.cpp).
     void Create_History();
-    void Connect_Document();
-    void Push(QUndoCommand* command);
-    void Start_History();
-    void Mark_Saved();
-    bool Is_Shown_Page(int page_id);
-    // Notes an item the step touched; true when its page is the shown one.
-    bool Note_Step_Item(int page_id, int item_id);
-    bool Is_Selection(std::vector<int> item_ids) const;
-    void Show_Item_Added(int page_id, int item_id);
-    void Show_Item_Removed(int page_id, int item_id);
-    void Show_Items_Changed(int page_id, const std::vector<int>& item_ids);
-    void Show_Page_Added(int page_id);
-    void Show_Page_Removed(int page_id);
-    void Show_Page_Image_Changed(int page_id);
-    void Show_Page_Renamed(int page_id);
-    void Show_Page_Moved(int page_id);
-    void Show_Settings();
-    void Show_Document();
-    void History_Index_Changed();
+    void Connect_Session();
+    void Show_Header_Lines();
 
     // Every question and error goes through the one message box (plotboard.cpp).
     int Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
@@ -220,6 +193,7 @@ private:
     bool Import_Legacy(const QString& base_name);
 
     // Exports (plotboard_export.cpp).
+    void Load_Active_Page_Into_View();
     bool Export_Images(const QString& folder, const QList<int>& page_ids);
     bool Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
     bool Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options,
@@ -272,33 +246,17 @@ private:
     TMessageBox* d_message_box = nullptr;
     TSettings d_settings;
     QDir d_working_dir{QString()};
-    QString d_file_name;
-    bool d_selection_from_display = false;
-    TDocument d_document;
-    // The document's storage, read by the file code and the exports.
-    TData& d_data = d_document.Data();
-    QUndoStack* d_undo_stack = nullptr;
-    // True while a gesture's step is pushed: the view and the panels show
-    // the gesture already, so the step neither selects nor switches pages.
-    bool d_pushing = false;
-    // What the step being done or undone touched, shown once it is done: the
-    // items it added or changed become the selection, and a step that touched
-    // only another page than the shown one shows that page.
-    std::vector<int> d_step_items;
-    int d_step_page_id = -1;
-    bool d_step_on_shown_page = false;
-    // Edits of the selected items merge into one step within a burst; every
-    // selection change starts the next.
-    int d_edit_burst = 0;
-    bool d_modified = false;
+    TDocumentSession* d_session;
+    // The session's document and its storage, read by the file code and the
+    // exports.
+    TDocument& d_document;
+    TData& d_data;
+    TDocumentView* d_document_view = nullptr;
     QString d_error_text;
     // The decoding of an opened document's pictures after its first page.
     // A save waits for it before it replaces the file they are read from:
     // the undo history may hold pages that are no longer in the document.
     QFuture<bool> d_decoding;
-    // The cache keys of the page pictures shown in this session: a large
-    // picture is fitted to the view only when it is first shown.
-    std::set<qint64> d_shown_pictures;
 
     // The window's tests reach its private state through this class.
     friend class TPlotboardTest;

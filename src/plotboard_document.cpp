@@ -174,12 +174,10 @@ TPlotboard::TFlowEnd TPlotboard::Load_Document(const QString& file_name)
     // read before a record that does not fit. The name of the old document no
     // longer belongs to it, and a partly read file must not be overwritten by
     // a later Save with the part that could be read.
-    Set_File_Name(QString());
-    d_document.Replace_With(read);
-    Start_History();
-    // A document read whole shows its first page, as a click on its entry would.
+    d_session->Start(read, QString());
+    // A document read whole shows its first page.
     if (whole && d_data.Get_Page_Count() > 0)
-        d_page_widget->Select_Page(d_data.Get_Page_Ids().first());
+        d_session->Show_Page(d_data.Get_Page_Ids().first());
     d_decoding = Decode_In_Background(Pictures_Of(d_data));
     if (!whole)
         return TFlowEnd::Failed;
@@ -198,8 +196,8 @@ bool TPlotboard::Import_Legacy(const QString& base_name)
         d_document.Take_Settings_From(read);
         return false;
     }
-    d_document.Replace_With(read);
-    d_page_widget->Select_Page(d_data.Get_Page_Ids().first());
+    d_session->Start(read, QString());
+    d_session->Show_Page(d_data.Get_Page_Ids().first());
     return true;
 }
 
@@ -239,10 +237,10 @@ QString TPlotboard::Ask_Save_File_Name(const QString& caption, const QString& fi
 // written, so that two files still to be made never count as one.
 bool TPlotboard::Is_Open_Document_File(const QString& file_name) const
 {
-    if (d_file_name.isEmpty())
+    if (d_session->File_Name().isEmpty())
         return false;
     const QFileInfo chosen(file_name);
-    const QFileInfo document(d_file_name);
+    const QFileInfo document(d_session->File_Name());
     if (chosen.exists() && document.exists())
         return chosen.canonicalFilePath() == document.canonicalFilePath();
     return chosen.absoluteFilePath() == document.absoluteFilePath();
@@ -276,9 +274,9 @@ void TPlotboard::File_SaveAs()
     if (!written)
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
     // Also after a failure, so that a later Save tries the same file again.
-    Set_File_Name(name);
+    d_session->Set_File_Name(name);
     if (written) {
-        Mark_Saved();
+        d_session->Mark_Saved();
         Remember_Recent_File(name);
     }
     Set_Working_Dir_To_Folder_Of(name);
@@ -286,13 +284,13 @@ void TPlotboard::File_SaveAs()
 
 void TPlotboard::File_Save()
 {
-    if (d_file_name.isEmpty()) {
+    if (d_session->File_Name().isEmpty()) {
         File_SaveAs();
         return;
     }
-    const TFlowEnd end = Save_Document(d_file_name);
+    const TFlowEnd end = Save_Document(d_session->File_Name());
     if (end == TFlowEnd::Done)
-        Mark_Saved();
+        d_session->Mark_Saved();
     else if (end == TFlowEnd::Cancelled)
         Show_Done(QStringLiteral("Save cancelled"));
     else
@@ -324,8 +322,6 @@ bool TPlotboard::Open_Document(const QString& name)
         opened = Import_Legacy(base_name);
         if (opened) {
             // A legacy document is saved only under a name asked for anew.
-            Set_File_Name(QString());
-            Start_History();
             Show_Done(QStringLiteral("Imported the legacy document %1").arg(QFileInfo(name).fileName()));
         } else {
             Show_Error(QStringLiteral("Error Loading Data"),
@@ -335,8 +331,7 @@ bool TPlotboard::Open_Document(const QString& name)
         const TFlowEnd end = Load_Document(name);
         opened = end == TFlowEnd::Done;
         if (opened) {
-            Set_File_Name(name);
-            Start_History();
+            d_session->Set_File_Name(name);
         } else if (end == TFlowEnd::Cancelled) {
             Show_Done(QStringLiteral("Open cancelled"));
         } else {
@@ -381,7 +376,7 @@ void TPlotboard::closeEvent(QCloseEvent* event)
     // The preferences are stored before the question, so that they are kept
     // also when the user then cancels the close.
     Store_Settings();
-    if (!d_modified) {
+    if (!d_session->Is_Modified()) {
         event->accept();
         return;
     }
@@ -393,7 +388,7 @@ void TPlotboard::closeEvent(QCloseEvent* event)
         File_Save();
         // Still modified: the save dialog was cancelled or the write failed,
         // and closing now would throw away the work the user asked to keep.
-        if (d_modified)
+        if (d_session->Is_Modified())
             event->ignore();
         else
             event->accept();

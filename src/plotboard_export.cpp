@@ -19,6 +19,7 @@
 
 #include "commands.h"
 #include "displaywidget.h"
+#include "documentview.h"
 #include "flowprogress.h"
 #include "pagewidget.h"
 #include "pdfjpegs.h"
@@ -165,6 +166,18 @@ void TPlotboard::File_Export_Images()
 // goes on with the pages after it. The pages are rendered here, as the view
 // belongs to this thread, and written by worker threads meanwhile. A
 // cancelled export keeps the pages written so far and is no failure.
+// The active page of the document's storage, drawn in the view for an export.
+void TPlotboard::Load_Active_Page_Into_View()
+{
+    d_display_widget->Clear_Display();
+    d_display_widget->Set_Background(QPixmap::fromImage(d_data.Get_Image()));
+    for (int index = 0; index < d_data.Get_Item_Count(); ++index) {
+        const TDataItem item = d_data.Get_Item(index);
+        d_display_widget->Create_Item(item.id, item.value, item.text, item.border_type);
+        d_display_widget->Set_Item_Position(item.id, item.position);
+    }
+}
+
 bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"));
@@ -173,7 +186,6 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
         return false;
     }
 
-    const int active_page_id = d_data.Get_Active_Page_Id();
     d_display_widget->setUpdatesEnabled(false);
     TFlowProgress progress(this, QStringLiteral("Exporting images..."), page_ids.size());
     TPngWrites writes(progress);
@@ -205,10 +217,8 @@ bool TPlotboard::Export_Images(const QString& folder, const QList<int>& page_ids
     }
     writes.Finish(page_ids.size());
 
-    if (d_data.Set_Active_Page(active_page_id))
-        Load_Active_Page_Into_View();
-    else
-        Show_Default_Background();
+    d_data.Set_Active_Page(d_session->Shown_Page_Id());
+    d_document_view->Show_Page();
     d_display_widget->setUpdatesEnabled(true);
     const bool cancelled = index < page_ids.size();
     Show_Done(cancelled ? QStringLiteral("Export cancelled")
@@ -242,8 +252,7 @@ void TPlotboard::File_Export_Pdf()
     options.pictures = d_settings_widget->Get_Pdf_Pictures();
     // The typed lines become the document's with the export; a cancelled
     // export leaves them in the dialog for the next one.
-    if (options.header_1 != d_document.Get_Header_1() || options.header_2 != d_document.Get_Header_2())
-        Push(new THeaderLinesCommand(&d_document, options.header_1, options.header_2));
+    d_session->Set_Header_Lines(options.header_1, options.header_2);
     Export_Pdf(file_name, d_page_widget->Get_Page_Ids(), options);
 
     Set_Working_Dir_To_Folder_Of(file_name);
@@ -255,7 +264,6 @@ bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids
         return false;
 
     d_error_text.clear();
-    const int active_page_id = d_data.Get_Active_Page_Id();
     d_display_widget->setUpdatesEnabled(false);
     bool written = false;
     bool cancelled = false;
@@ -263,10 +271,8 @@ bool TPlotboard::Export_Pdf(const QString& file_name, const QList<int>& page_ids
         TFlowProgress progress(this, QStringLiteral("Exporting the PDF report..."), page_ids.size());
         written = Write_Pdf(file_name, page_ids, options, progress);
         cancelled = progress.Was_Cancelled();
-        if (d_data.Set_Active_Page(active_page_id))
-            Load_Active_Page_Into_View();
-        else
-            Show_Default_Background();
+        d_data.Set_Active_Page(d_session->Shown_Page_Id());
+        d_document_view->Show_Page();
         d_display_widget->setUpdatesEnabled(true);
     }
     if (written)
@@ -301,7 +307,8 @@ bool TPlotboard::Write_Pdf(const QString& file_name, const QList<int>& page_ids,
     const bool compact = options.pictures == TPdfPictures::Compact;
     TReportMemory memory;
     TReportJpegs jpegs(progress);
-    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, options, Report_Title(options, d_file_name));
+    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, options,
+                      Report_Title(options, d_session->File_Name()));
     const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids);
     // The pages are rendered here, as the view belongs to this thread, and
     // painted into the report on its own thread meanwhile.

@@ -102,8 +102,9 @@ QString TPlotboard::Add_Import_Part(const QString& file_name, bool into_shown_pa
     if (imported.image.isNull())
         return imported.failure;
     const TPagePicture picture = Encode_In_Background(imported.image);
-    const int page_id = d_data.Get_Active_Page_Id();
-    if (!into_shown_page || page_id < 0 || d_data.Has_Items() || d_data.Has_Image())
+    const int page_id = d_session->Shown_Page_Id();
+    const TPageItem* page = d_data.Get_Page(page_id);
+    if (!into_shown_page || !page || !page->data_items.empty() || !page->picture.Is_Null())
         new TAddPageCommand(&d_document, picture, import);
     else
         new TSetPageImageCommand(&d_document, page_id, picture, import);
@@ -123,11 +124,11 @@ void TPlotboard::Push_Import(QUndoCommand* import)
 // sees what came in; otherwise what is on screen stays as it is.
 void TPlotboard::Push_New_Pages(QUndoCommand* command)
 {
-    const bool none_shown = d_data.Get_Active_Page_Id() < 0;
+    const bool none_shown = d_session->Shown_Page_Id() < 0;
     const int first_new_index = d_data.Get_Page_Count();
-    Push(command);
+    d_session->Push(command);
     if (none_shown && first_new_index < d_data.Get_Page_Count())
-        d_page_widget->Select_Page(d_data.Get_Page_Ids().at(first_new_index));
+        d_session->Show_Page(d_data.Get_Page_Ids().at(first_new_index));
 }
 
 void TPlotboard::Edit_Paste_Image()

@@ -19,7 +19,7 @@ void TPlotboard::File_Export_Item_List()
         return;
     Set_Working_Dir_To_Folder_Of(file_name);
     if (Is_Open_Document_File(file_name)) {
-        d_error_text = QStringLiteral("Open document: ") + d_file_name;
+        d_error_text = QStringLiteral("Open document: ") + d_session->File_Name();
         Show_Error(QStringLiteral("Error Exporting Item List"),
                    QStringLiteral("The item list would replace the open Plotboard file. Choose another file name."));
         return;

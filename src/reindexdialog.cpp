@@ -26,11 +26,11 @@ QLabel* Make_Section_Label(const QString& text, QWidget* parent)
 // The item data of each entry is the code the main window acts on.
 void Fill_Increment_Combo(QComboBox* combo)
 {
-    combo->addItem(QStringLiteral("Next 1X"), int(TReindexDialog::Increment_Next_1));
-    combo->addItem(QStringLiteral("Next 10X"), int(TReindexDialog::Increment_Next_10));
-    combo->addItem(QStringLiteral("Next 100X"), int(TReindexDialog::Increment_Next_100));
-    combo->addItem(QStringLiteral("Next 1000X"), int(TReindexDialog::Increment_Next_1000));
-    combo->setCurrentIndex(combo->findData(int(TReindexDialog::Increment_Next_100)));
+    combo->addItem(QStringLiteral("Next 1X"), int(TPageStart::Next_1));
+    combo->addItem(QStringLiteral("Next 10X"), int(TPageStart::Next_10));
+    combo->addItem(QStringLiteral("Next 100X"), int(TPageStart::Next_100));
+    combo->addItem(QStringLiteral("Next 1000X"), int(TPageStart::Next_1000));
+    combo->setCurrentIndex(combo->findData(int(TPageStart::Next_100)));
 }
 
 } // namespace
@@ -83,18 +83,18 @@ TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog
 
 TReindexDialog::~TReindexDialog() = default;
 
-int TReindexDialog::Get_Scope() const
+TReindexDialog::TScope TReindexDialog::Get_Scope() const
 {
     if (d_current_page_radio->isChecked())
-        return Scope_Current_Page;
+        return TScope::Current_Page;
     if (d_selected_items_radio->isChecked())
-        return Scope_Selected_Items;
-    return Scope_All_Pages;
+        return TScope::Selected_Items;
+    return TScope::All_Pages;
 }
 
-int TReindexDialog::Get_Increment() const
+TPageStart TReindexDialog::Get_Increment() const
 {
-    return d_increment_combo->currentData().toInt();
+    return static_cast<TPageStart>(d_increment_combo->currentData().toInt());
 }
 
 int TReindexDialog::Get_First_Value() const

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "renumbering.h"
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -17,28 +19,20 @@ class TReindexDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Which items take part, as Get_Scope answers.
-    enum
+    // Which items take part.
+    enum class TScope
     {
-        Scope_All_Pages = 0,
-        Scope_Current_Page = 1,
-        Scope_Selected_Items = 2
-    };
-    // Where the next page's numbering starts, as Get_Increment answers: right
-    // after the last value, or at the next multiple of 10, 100 or 1000.
-    enum
-    {
-        Increment_Next_1 = 0,
-        Increment_Next_10 = 1,
-        Increment_Next_100 = 2,
-        Increment_Next_1000 = 4
+        All_Pages,
+        Current_Page,
+        Selected_Items
     };
 
     explicit TReindexDialog(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TReindexDialog() override;
 
-    int Get_Scope() const;
-    int Get_Increment() const;
+    TScope Get_Scope() const;
+    // Where the next page's numbering starts.
+    TPageStart Get_Increment() const;
     // The typed first value; 1 when the text is not a whole number.
     int Get_First_Value() const;
 

@@ -59,7 +59,7 @@ void TPlotboardTest::Add_Page()
 {
     const int page_id = d_window->d_data.Add_Page(QImage());
     d_window->d_page_widget->Add_Page_Entry(page_id);
-    d_window->d_modified = true;
+    d_window->d_session->Mark_Modified();
 }
 
 void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
@@ -79,7 +79,7 @@ void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
     window.d_page_dock->setVisible(false);
     window.d_settings_dock->setFloating(true);
     window.d_settings_dock->move(300, 310);
-    window.d_modified = true;
+    window.d_session->Mark_Modified();
 
     // The settings file is copied while the question is open: what is on
     // disk then is what a program ended at the question would have kept.
@@ -99,7 +99,7 @@ void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
     QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(seen.default_button, QMessageBox::Yes);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.d_modified, true);
+    QCOMPARE(window.d_session->Is_Modified(), true);
 
     QVERIFY(QFile::exists(copy_name));
     QSettings settings(copy_name, QSettings::IniFormat);
@@ -139,7 +139,7 @@ void TPlotboardTest::Test_Close_Answered_No_Closes_Without_Saving()
 {
     Add_Page();
     const QString file_name = d_folder->filePath(QStringLiteral("named.plotsheet"));
-    d_window->d_file_name = file_name;
+    d_window->d_session->Set_File_Name(file_name);
 
     TModalScript script;
     script.Answer_Box(QMessageBox::No);
@@ -154,7 +154,7 @@ void TPlotboardTest::Test_Close_Answered_Yes_Saves_And_Closes()
 {
     Add_Page();
     const QString file_name = d_folder->filePath(QStringLiteral("named.plotsheet"));
-    d_window->d_file_name = file_name;
+    d_window->d_session->Set_File_Name(file_name);
 
     TModalScript script;
     script.Answer_Box(QMessageBox::Yes);
@@ -162,7 +162,7 @@ void TPlotboardTest::Test_Close_Answered_Yes_Saves_And_Closes()
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
     TPlotboard reader;
     QVERIFY(reader.Read_Document(file_name));
     QCOMPARE(reader.d_data.Get_Page_Count(), 1);
@@ -180,7 +180,7 @@ void TPlotboardTest::Test_Close_Answered_Yes_On_An_Unnamed_Document_Asks_For_A_N
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(d_window->d_file_name, file_name);
+    QCOMPARE(d_window->d_session->File_Name(), file_name);
     QVERIFY(QFile::exists(file_name));
 }
 
@@ -196,14 +196,14 @@ void TPlotboardTest::Test_Close_Answered_Yes_With_The_Save_Dialog_Cancelled_Keep
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(d_window->isVisible());
-    QCOMPARE(d_window->d_modified, true);
+    QCOMPARE(d_window->d_session->Is_Modified(), true);
     QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
 }
 
 void TPlotboardTest::Test_Close_Answered_Yes_With_A_Failed_Write_Keeps_The_Window_Open()
 {
     Add_Page();
-    d_window->d_file_name = d_folder->filePath(QStringLiteral("missing_folder/named.plotsheet"));
+    d_window->d_session->Set_File_Name(d_folder->filePath(QStringLiteral("missing_folder/named.plotsheet")));
 
     TModalScript script;
     TBoxSeen seen;
@@ -215,7 +215,7 @@ void TPlotboardTest::Test_Close_Answered_Yes_With_A_Failed_Write_Keeps_The_Windo
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(seen.detailed_text, QStringLiteral("Cannot open file for writing"));
     QVERIFY(d_window->isVisible());
-    QCOMPARE(d_window->d_modified, true);
+    QCOMPARE(d_window->d_session->Is_Modified(), true);
 }
 
 // Made before main, and so before the application object.

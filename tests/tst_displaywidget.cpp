@@ -85,7 +85,7 @@ private slots:
     void Test_Create_Item_Refuses_A_Second_Marker_With_The_Same_Id();
     void Test_New_Marker_Goes_To_The_Visible_Top_Left_Corner_data();
     void Test_New_Marker_Goes_To_The_Visible_Top_Left_Corner();
-    void Test_Set_Item_Position_Centres_The_Marker_And_Reports_It();
+    void Test_Set_Item_Position_Centres_The_Marker_Without_A_Report();
     void Test_Unknown_Id_Changes_Nothing_And_Reports_Nothing();
     void Test_Delete_Item_Removes_Only_That_Marker();
     void Test_Clear_Display_Leaves_An_Empty_Page();
@@ -295,7 +295,7 @@ void TestDisplayWidget::Test_New_Marker_Goes_To_The_Visible_Top_Left_Corner()
     QCOMPARE(marker->data(TDisplayWidget::Key_Position).toPointF(), corner + Half_Marker);
 }
 
-void TestDisplayWidget::Test_Set_Item_Position_Centres_The_Marker_And_Reports_It()
+void TestDisplayWidget::Test_Set_Item_Position_Centres_The_Marker_Without_A_Report()
 {
     const QGraphicsItem* marker = d_view->Create_Item(4, 1, QString(), Border_Ellipse);
     QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
@@ -304,9 +304,8 @@ void TestDisplayWidget::Test_Set_Item_Position_Centres_The_Marker_And_Reports_It
 
     QCOMPARE(marker->pos(), QPointF(102.25, 62));
     QCOMPARE(d_view->Get_Item_Position(4), QPointF(120.25, 80));
-    QCOMPARE(positions.count(), 1);
-    QCOMPARE(positions.at(0).at(0).toInt(), 4);
-    QCOMPARE(positions.at(0).at(1).toPointF(), QPointF(120.25, 80));
+    // A marker placed from the document is no move of the user's.
+    QCOMPARE(positions.count(), 0);
 }
 
 void TestDisplayWidget::Test_Unknown_Id_Changes_Nothing_And_Reports_Nothing()

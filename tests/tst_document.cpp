@@ -194,10 +194,8 @@ void TPlotboardTest::Build_Sample_Document()
     translucent.fill(qRgba(10, 200, 90, 128));
     Add_Page(translucent, QStringLiteral("Last"));
 
-    QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
-    QVERIFY(list);
-    QVERIFY(list->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
-    d_window->d_page_widget->Select_Page(first);
+    emit d_window->d_page_widget->Move_Requested(d_window->d_data.Get_Page_Ids().at(2), 0);
+    d_window->d_session->Show_Page(first);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
 }
 
@@ -205,16 +203,16 @@ void TPlotboardTest::Build_Kept_Document()
 {
     Add_Page(Filled_Image(4, 4, qRgb(1, 2, 3)), QStringLiteral("Kept A"));
     Add_Page(QImage(), QStringLiteral("Kept B"));
-    d_window->d_file_name = QStringLiteral("/kept/name.plotsheet");
-    d_window->d_modified = true;
+    d_window->d_session->Set_File_Name(QStringLiteral("/kept/name.plotsheet"));
+    d_window->d_session->Mark_Modified();
 }
 
 void TPlotboardTest::Verify_Kept_Document()
 {
     QCOMPARE(d_window->d_data.Get_Page_Count(), 2);
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("Kept A"), QStringLiteral("Kept B")}));
-    QCOMPARE(d_window->d_file_name, QStringLiteral("/kept/name.plotsheet"));
-    QCOMPARE(d_window->d_modified, true);
+    QCOMPARE(d_window->d_session->File_Name(), QStringLiteral("/kept/name.plotsheet"));
+    QCOMPARE(d_window->d_session->Is_Modified(), true);
 }
 
 void TPlotboardTest::Test_Document_Without_Pages_Is_The_31_Byte_Example()
@@ -229,11 +227,11 @@ void TPlotboardTest::Test_Document_Without_Pages_Is_The_31_Byte_Example()
                                                         "00000000"
                                                         "00000000"));
 
-    d_window->d_label_widget->Set_Next_Value(17);
+    d_window->d_document.Set_Next_Value(17);
     QVERIFY(d_window->Read_Document(file_name));
     QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
     QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
-    QCOMPARE(d_window->d_label_widget->d_next_value, 1);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
     QVERIFY(!d_window->d_report_header_dialog);
 }
 
@@ -263,9 +261,7 @@ void TPlotboardTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Pa
     Add_Item(first, Make_Item(3, 8, QStringLiteral("a&b"), Border_Square, QPointF(1.5, -2)));
     Add_Item(first, Make_Item(4, 9, QString(), Border_None, QPointF(100, 200.25)));
     const int second = Add_Page(QImage(), QStringLiteral("Bare"));
-    QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
-    QVERIFY(list);
-    QVERIFY(list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0));
+    emit d_window->d_page_widget->Move_Requested(second, 0);
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({second, first}));
 
     const QString file_name = Temporary_File(QStringLiteral("fields.plotsheet"));
@@ -299,7 +295,7 @@ void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Cont
     QVERIFY(window.d_report_header_dialog);
     QCOMPARE(window.d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Report caf\u00e9"));
     QCOMPARE(window.d_report_header_dialog->Get_Header_2_Text(), QStringLiteral("Cost ? 5"));
-    QCOMPARE(window.d_label_widget->d_next_value, 10);
+    QCOMPARE(window.d_document.Get_Next_Value(), 10);
     // The first page read is selected and shown.
     QCOMPARE(window.d_data.Get_Active_Page_Id(), 1);
     QCOMPARE(window.d_page_widget->findChild<QListWidget*>()->currentRow(), 0);
@@ -312,7 +308,7 @@ void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Cont
     QCOMPARE(window.d_data.Get_Image().size(), QSize(5, 4));
     QCOMPARE(window.d_data.Get_Item_Count(), 2);
     QCOMPARE(window.d_data.Get_Item(0).text, QStringLiteral("<"));
-    QCOMPARE(window.d_data.Get_Item(0).selected, false);
+    QCOMPARE(window.d_session->Is_Selected(window.d_data.Get_Item(0).id), false);
     QCOMPARE(window.d_data.Get_Item(1).text, QStringLiteral("& \"quoted\" 'single'"));
     QCOMPARE(window.d_data.Get_Item(1).position, QPointF(2.5, 3.25));
 
@@ -404,22 +400,22 @@ void TPlotboardTest::Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit()
     } else {
         QCOMPARE(d_window->d_data.Get_Page_Count(), pages_left);
         QCOMPARE(d_window->d_page_widget->Get_Page_Ids().size(), pages_left);
-        QCOMPARE(d_window->d_file_name, QString());
-        QCOMPARE(d_window->d_modified, false);
+        QCOMPARE(d_window->d_session->File_Name(), QString());
+        QCOMPARE(d_window->d_session->Is_Modified(), false);
     }
 }
 
 void TPlotboardTest::Test_Failure_Before_Clearing_Keeps_The_Modified_Flag_And_Applied_Settings()
 {
     Build_Kept_Document();
-    d_window->d_modified = false;
+    d_window->d_session->Mark_Saved();
     const QString file_name = Temporary_File(QStringLiteral("cut.plotsheet"));
     QVERIFY(Write_File(file_name, Header(50, "#00ff00", "Line one", "Line two").left(30)));
 
     QVERIFY(!d_window->Read_Document(file_name));
     QCOMPARE(d_window->d_error_text, invalid_file);
-    QCOMPARE(d_window->d_modified, false);
-    QCOMPARE(d_window->d_file_name, QStringLiteral("/kept/name.plotsheet"));
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
+    QCOMPARE(d_window->d_session->File_Name(), QStringLiteral("/kept/name.plotsheet"));
     QCOMPARE(d_window->d_data.Get_Page_Count(), 2);
     // What was applied before the failure stays applied.
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 50);
@@ -461,12 +457,12 @@ void TPlotboardTest::Test_Page_Count_Below_One_Is_A_Document_Without_Pages()
     Build_Kept_Document();
     const QString file_name = Temporary_File(QStringLiteral("nopages.plotsheet"));
     QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(page_count) + Block("ignored")));
-    d_window->d_label_widget->Set_Next_Value(17);
+    d_window->d_document.Set_Next_Value(17);
 
     QVERIFY(d_window->Read_Document(file_name));
     QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
     QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
-    QCOMPARE(d_window->d_label_widget->d_next_value, 1);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
 }
 
 void TPlotboardTest::Test_Bytes_After_The_Last_Record_Are_Ignored()
@@ -478,7 +474,7 @@ void TPlotboardTest::Test_Bytes_After_The_Last_Record_Are_Ignored()
     QVERIFY(d_window->Read_Document(file_name));
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("P")}));
     // The largest value there is: the numbering stays there, not overflowing.
-    QCOMPARE(d_window->d_label_widget->d_next_value, 2147483647);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 2147483647);
 }
 
 void TPlotboardTest::Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed_Box()
@@ -505,7 +501,7 @@ void TPlotboardTest::Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed
     // The page whose items failed stays, without selection, and the partly
     // read file is not the document's file.
     QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
-    QCOMPARE(d_window->d_file_name, QString());
+    QCOMPARE(d_window->d_session->File_Name(), QString());
     QVERIFY(d_window->d_action_save->isEnabled());
 }
 
@@ -603,11 +599,11 @@ void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_A
     const int first = Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
     const int second = Add_Page(background, QStringLiteral("Two"));
     Add_Item(second, Make_Item(1, 1, text, Border_None, QPointF()));
-    d_window->d_page_widget->Select_Page(first);
+    d_window->d_session->Show_Page(first);
     const QString file_name = Temporary_File(QStringLiteral("kept.plotsheet"));
     QVERIFY(Write_File(file_name, "old content"));
-    d_window->d_file_name = file_name;
-    d_window->d_modified = true;
+    d_window->d_session->Set_File_Name(file_name);
+    d_window->d_session->Mark_Modified();
 
     TModalScript script;
     TBoxSeen seen;
@@ -622,13 +618,13 @@ void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_A
     QCOMPARE(File_Bytes(file_name), QByteArray("old content"));
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
-    QCOMPARE(d_window->d_modified, true);
+    QCOMPARE(d_window->d_session->Is_Modified(), true);
 }
 
 void TPlotboardTest::Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name_For_Later()
 {
     const QString file_name = Temporary_File(QStringLiteral("missing_folder/doc.plotsheet"));
-    d_window->d_modified = true;
+    d_window->d_session->Mark_Modified();
 
     TModalScript script;
     TBoxSeen seen;
@@ -639,8 +635,8 @@ void TPlotboardTest::Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(seen.detailed_text, QStringLiteral("Cannot open file for writing"));
-    QCOMPARE(d_window->d_file_name, file_name);
-    QCOMPARE(d_window->d_modified, true);
+    QCOMPARE(d_window->d_session->File_Name(), file_name);
+    QCOMPARE(d_window->d_session->Is_Modified(), true);
     QCOMPARE(d_window->d_working_dir.path(), Temporary_File(QStringLiteral("missing_folder")));
 }
 
@@ -649,8 +645,8 @@ int TPlotboardTest::Save_Beyond_File_Size_Limit(const QString& file_name, int im
     TPlotboard window;
     const int page_id = window.d_data.Add_Page(Noise_Image(image_side));
     window.d_page_widget->Add_Page_Entry(page_id);
-    window.d_file_name = file_name;
-    window.d_modified = true;
+    window.d_session->Set_File_Name(file_name);
+    window.d_session->Mark_Modified();
 
     // Writing past the limit fails with EFBIG instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -664,7 +660,7 @@ int TPlotboardTest::Save_Beyond_File_Size_Limit(const QString& file_name, int im
     window.File_Save();
 
     QTextStream out(stdout);
-    out << "modified=" << (window.d_modified ? 1 : 0) << "\n";
+    out << "modified=" << (window.d_session->Is_Modified() ? 1 : 0) << "\n";
     out << "detail=" << seen.detailed_text << "\n";
     out << "error=" << window.d_error_text << "\n";
     return script.Remaining_Steps() == 0 && script.Unexpected_Dialogs() == 0 ? 0 : 3;
@@ -710,7 +706,7 @@ void TPlotboardTest::Test_Failing_Final_Write_Leaves_The_Old_File_Intact()
 void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
 {
     Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
-    d_window->d_modified = true;
+    d_window->d_session->Mark_Modified();
     d_window->d_working_dir.setPath(d_folder->path());
     const QString file_name = Temporary_File(QStringLiteral("new.plotsheet"));
 
@@ -724,25 +720,25 @@ void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(seen.caption, QStringLiteral("Save plotboard file"));
     QCOMPARE(seen.name_filters, QStringList({QStringLiteral("Plotboard Files (*.plotsheet)")}));
     QCOMPARE(seen.directory, QDir(d_folder->path()).absolutePath());
-    QCOMPARE(d_window->d_file_name, file_name);
-    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_session->File_Name(), file_name);
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
     const QByteArray written = File_Bytes(file_name);
     QVERIFY(written.contains("One"));
 
     // Save writes the same file again, without asking.
-    d_window->d_modified = true;
+    d_window->d_session->Mark_Modified();
     QVERIFY(QFile::remove(file_name));
     d_window->File_Save();
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(File_Bytes(file_name), written);
 }
 
 void TPlotboardTest::Test_Save_As_Cancelled_Changes_Nothing()
 {
-    d_window->d_modified = true;
-    d_window->d_file_name = QStringLiteral("/kept/name.plotsheet");
+    d_window->d_session->Mark_Modified();
+    d_window->d_session->Set_File_Name(QStringLiteral("/kept/name.plotsheet"));
     d_window->d_working_dir.setPath(d_folder->path());
 
     TModalScript script;
@@ -751,8 +747,8 @@ void TPlotboardTest::Test_Save_As_Cancelled_Changes_Nothing()
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(d_window->d_file_name, QStringLiteral("/kept/name.plotsheet"));
-    QCOMPARE(d_window->d_modified, true);
+    QCOMPARE(d_window->d_session->File_Name(), QStringLiteral("/kept/name.plotsheet"));
+    QCOMPARE(d_window->d_session->Is_Modified(), true);
     QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
 }
 
@@ -812,10 +808,10 @@ void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("Only")}));
-    QCOMPARE(d_window->d_file_name, file_name);
-    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_session->File_Name(), file_name);
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
-    QCOMPARE(d_window->d_label_widget->d_next_value, 42);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 42);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
     QVERIFY(d_window->d_action_export_pdf->isEnabled());
 }
@@ -856,8 +852,8 @@ void TPlotboardTest::Test_Failed_Open_After_Clearing_Leaves_No_File_Name()
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(seen.detailed_text, invalid_file);
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("Page")}));
-    QCOMPARE(d_window->d_file_name, QString());
-    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_session->File_Name(), QString());
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
 }
 

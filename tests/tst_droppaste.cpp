@@ -131,8 +131,8 @@ void TPlotboardTest::Test_Dropped_Images_Become_New_Pages_In_Drop_Order()
     QVERIFY(Write_File(broken, "no picture"));
     // The shown page has no items; a drop leaves it as it is all the same.
     emit d_window->d_page_widget->Add_Page();
-    d_window->d_page_widget->Select_Page(1);
-    d_window->d_modified = false;
+    d_window->d_session->Show_Page(1);
+    d_window->d_session->Mark_Saved();
 
     TModalScript script;
     TBoxSeen box;
@@ -148,7 +148,7 @@ void TPlotboardTest::Test_Dropped_Images_Become_New_Pages_In_Drop_Order()
     QCOMPARE(Page_Image(2).size(), QSize(30, 20));
     QCOMPARE(Page_Image(3).size(), QSize(40, 25));
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
-    QVERIFY(d_window->d_modified);
+    QVERIFY(d_window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Dropped_Document_Opens_After_The_Question_data()
@@ -175,7 +175,10 @@ void TPlotboardTest::Test_Dropped_Document_Opens_After_The_Question()
         QVERIFY(writer.Write_Document(document));
     }
     emit d_window->d_page_widget->Add_Page();
-    d_window->d_modified = modified;
+    if (modified)
+        d_window->d_session->Mark_Modified();
+    else
+        d_window->d_session->Mark_Saved();
     d_window->show();
 
     TModalScript script;
@@ -191,7 +194,7 @@ void TPlotboardTest::Test_Dropped_Document_Opens_After_The_Question()
     if (question.shown)
         QVERIFY(question.informative_text.contains(QStringLiteral("Current data will be lost.")));
     QCOMPARE(d_window->d_data.Get_Page_Count(), opened ? 2 : 1);
-    QCOMPARE(d_window->d_file_name, opened ? document : QString());
+    QCOMPARE(d_window->d_session->File_Name(), opened ? document : QString());
 }
 
 void TPlotboardTest::Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has_Focus_data()
@@ -208,8 +211,8 @@ void TPlotboardTest::Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has
     image.fill(Qt::magenta);
     QApplication::clipboard()->setImage(image);
     emit d_window->d_page_widget->Add_Page();
-    d_window->d_page_widget->Select_Page(1);
-    d_window->d_modified = false;
+    d_window->d_session->Show_Page(1);
+    d_window->d_session->Mark_Saved();
     d_window->show();
     d_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(d_window.get()));
@@ -226,12 +229,12 @@ void TPlotboardTest::Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has
 
     if (text_field_focused) {
         QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
-        QVERIFY(!d_window->d_modified);
+        QVERIFY(!d_window->d_session->Is_Modified());
     } else {
         QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2}));
         QVERIFY(Page_Image(1).isNull());
         QCOMPARE(Page_Image(2).convertToFormat(QImage::Format_RGB32), image);
-        QVERIFY(d_window->d_modified);
+        QVERIFY(d_window->d_session->Is_Modified());
         QVERIFY(d_window->d_action_save->isEnabled());
     }
 }
@@ -263,7 +266,7 @@ void TPlotboardTest::Test_Paste_Without_Image_Says_So()
     QVERIFY(box.text.contains(QStringLiteral(">Nothing to Paste<")));
     QVERIFY(box.informative_text.contains(QStringLiteral(">The clipboard holds no image.<")));
     QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
-    QVERIFY(!d_window->d_modified);
+    QVERIFY(!d_window->d_session->Is_Modified());
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

@@ -81,6 +81,7 @@ private:
     int Add_Item_At(TPlotboard& window, const QPointF& position) const;
     std::vector<int> Add_Items_At(TPlotboard& window, const std::vector<QPointF>& positions) const;
     QListWidget* Item_List(TPlotboard& window) const;
+    void Choose_Entry(TPlotboard& window, int item_id) const;
     QStringList Entry_Texts(TPlotboard& window) const;
     std::vector<int> Item_Ids(TPlotboard& window) const;
     void Right_Click_At(TPlotboard& window, const QPointF& position) const;
@@ -125,9 +126,12 @@ private slots:
 int TPlotboardTest::Add_Shown_Page(TPlotboard& window, const QImage& image) const
 {
     const int page_id = window.d_data.Add_Page(image);
-    window.d_shown_pictures.insert(image.cacheKey());
     window.d_page_widget->Add_Page_Entry(page_id);
-    window.d_page_widget->Select_Page(page_id);
+    window.d_session->Show_Page(page_id);
+    TDisplayWidget* view = window.d_display_widget;
+    view->Set_Zoom(1.0);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
     return page_id;
 }
 
@@ -144,6 +148,20 @@ int TPlotboardTest::Add_Item_At(TPlotboard& window, const QPointF& position) con
 QListWidget* TPlotboardTest::Item_List(TPlotboard& window) const
 {
     return window.d_label_widget->findChild<QListWidget*>();
+}
+
+// The entry of the item chosen in the list alone, as a click chooses it; no
+// entry for an id no item has.
+void TPlotboardTest::Choose_Entry(TPlotboard& window, int item_id) const
+{
+    QListWidget* list = Item_List(window);
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toInt() == item_id) {
+            list->setCurrentItem(list->item(row), QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+    }
+    list->clearSelection();
 }
 
 QStringList TPlotboardTest::Entry_Texts(TPlotboard& window) const
@@ -212,8 +230,8 @@ void TPlotboardTest::Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline()
     auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     QVERIFY(window->d_label_widget->isEnabled());
-    QVERIFY(!window->d_modified);
-    window->d_label_widget->Set_Next_Value(5);
+    QVERIFY(!window->d_session->Is_Modified());
+    window->d_document.Set_Next_Value(5);
     window->d_label_widget->Set_Border_Type(Border_Diamond);
 
     emit window->d_label_widget->Add_Item();
@@ -223,21 +241,21 @@ void TPlotboardTest::Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline()
     QCOMPARE(item.value, 5);
     QVERIFY(item.text.isEmpty());
     QCOMPARE(item.border_type, int(Border_Diamond));
-    QVERIFY(!item.selected);
+    QVERIFY(!window->d_session->Is_Selected(item.id));
     // The view's visible top-left is the page corner, so the marker sits there.
     QCOMPARE(item.position, QPointF(18, 18));
     QCOMPARE(window->d_display_widget->Get_Item_Position(item.id), item.position);
-    QCOMPARE(window->d_label_widget->d_next_value, 6);
+    QCOMPARE(window->d_document.Get_Next_Value(), 6);
     QCOMPARE(Entry_Texts(*window), QStringList({QStringLiteral("Item[5] ")}));
     QVERIFY(Item_List(*window)->selectedItems().isEmpty());
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Right_Click_Adds_Item_At_Clicked_Point()
 {
     auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
-    window->d_label_widget->Set_Next_Value(3);
+    window->d_document.Set_Next_Value(3);
 
     const QPointF point = window->d_display_widget->mapToScene(window->d_display_widget->mapFromScene(120, 80));
     const int id = Add_Item_At(*window, point);
@@ -251,8 +269,8 @@ void TPlotboardTest::Test_Right_Click_Adds_Item_At_Clicked_Point()
     const QList<QGraphicsPixmapItem*> markers = Scene_Pixmaps(window->d_display_widget, 1);
     QCOMPARE(markers.size(), 1);
     QCOMPARE(markers.first()->sceneBoundingRect().center(), point + QPointF(0.5, 0.5));
-    QCOMPARE(window->d_label_widget->d_next_value, 4);
-    QVERIFY(window->d_modified);
+    QCOMPARE(window->d_document.Get_Next_Value(), 4);
+    QVERIFY(window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Largest_Next_Value_Is_Kept_For_Further_Items()
@@ -264,7 +282,7 @@ void TPlotboardTest::Test_Largest_Next_Value_Is_Kept_For_Further_Items()
     const int largest = std::numeric_limits<int>::max();
     value_edit->selectAll();
     QTest::keyClicks(value_edit, QString::number(largest));
-    QCOMPARE(window->d_label_widget->d_next_value, largest);
+    QCOMPARE(window->d_document.Get_Next_Value(), largest);
 
     emit window->d_label_widget->Add_Item();
     emit window->d_label_widget->Add_Item();
@@ -272,7 +290,7 @@ void TPlotboardTest::Test_Largest_Next_Value_Is_Kept_For_Further_Items()
     QCOMPARE(window->d_data.Get_Item_Count(), 2);
     QCOMPARE(window->d_data.Get_Item(0).value, largest);
     QCOMPARE(window->d_data.Get_Item(1).value, largest);
-    QCOMPARE(window->d_label_widget->d_next_value, largest);
+    QCOMPARE(window->d_document.Get_Next_Value(), largest);
     QCOMPARE(value_edit->text(), QString::number(largest));
 }
 
@@ -289,15 +307,15 @@ void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background()
     auto window = Make_Shown_Window();
     if (with_page)
         Add_Shown_Page(*window, QImage());
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
     emit window->d_label_widget->Add_Item();
     emit window->d_display_widget->Right_Mouse_Click(QPointF(10, 10));
 
     QCOMPARE(Marker_Count(window->d_display_widget), 0);
     QVERIFY(Entry_Texts(*window).isEmpty());
-    QCOMPARE(window->d_label_widget->d_next_value, 1);
-    QVERIFY(!window->d_modified);
+    QCOMPARE(window->d_document.Get_Next_Value(), 1);
+    QVERIFY(!window->d_session->Is_Modified());
     if (with_page)
         QCOMPARE(window->d_data.Get_Item_Count(), 0);
 }
@@ -309,23 +327,23 @@ void TPlotboardTest::Test_Item_Edits_Reach_Model_And_Marker()
     const int id = Add_Item_At(*window, QPointF(100, 100));
     QGraphicsItem* marker = Scene_Pixmaps(window->d_display_widget, 1).first();
 
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
     emit window->d_label_widget->Change_Item_Value(id, 42);
     QCOMPARE(window->d_data.Get_Item(0).value, 42);
     QCOMPARE(marker->data(TDisplayWidget::Key_Value).toInt(), 42);
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
     emit window->d_label_widget->Change_Item_Text(id, QStringLiteral("Valve"));
     QCOMPARE(window->d_data.Get_Item(0).text, QStringLiteral("Valve"));
     QCOMPARE(marker->data(TDisplayWidget::Key_Text).toString(), QStringLiteral("Valve"));
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
     emit window->d_label_widget->Change_Item_Border(id, Border_Triangle);
     QCOMPARE(window->d_data.Get_Item(0).border_type, int(Border_Triangle));
     QCOMPARE(marker->data(TDisplayWidget::Key_Border).toInt(), int(Border_Triangle));
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Dragging_A_Marker_Stores_Its_Position()
@@ -333,7 +351,7 @@ void TPlotboardTest::Test_Dragging_A_Marker_Stores_Its_Position()
     auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     const int id = Add_Item_At(*window, QPointF(100, 100));
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
     QWidget* viewport = window->d_display_widget->viewport();
     const QPoint start = window->d_display_widget->mapFromScene(QPointF(100, 100));
@@ -344,7 +362,7 @@ void TPlotboardTest::Test_Dragging_A_Marker_Stores_Its_Position()
 
     QCOMPARE(window->d_data.Get_Item(0).position, QPointF(130, 120));
     QCOMPARE(window->d_display_widget->Get_Item_Position(id), QPointF(130, 120));
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Removing_Items_Asks_First_data()
@@ -371,7 +389,7 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
     const int third = Add_Item_At(*window, QPointF(150, 50));
     Item_List(*window)->item(0)->setSelected(true);
     Item_List(*window)->item(2)->setSelected(true);
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
     TModalScript script;
     TBoxSeen box;
@@ -397,7 +415,7 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
     QCOMPARE(window->d_data.Get_Item_Count(), items_left);
     QCOMPARE(Marker_Count(window->d_display_widget), items_left);
     QCOMPARE(Item_List(*window)->count(), items_left);
-    QCOMPARE(window->d_modified, answer == QMessageBox::Yes);
+    QCOMPARE(window->d_session->Is_Modified(), answer == QMessageBox::Yes);
     if (items_left == 1) {
         QCOMPARE(window->d_data.Get_Item(0).id, second);
         QVERIFY(!window->d_display_widget->Contains_Item(first));
@@ -410,7 +428,7 @@ void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
     auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     Add_Item_At(*window, QPointF(50, 50));
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
     TModalScript script;
     TBoxSeen box;
@@ -420,15 +438,15 @@ void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
 
     QVERIFY(!box.shown);
     QCOMPARE(window->d_data.Get_Item_Count(), 1);
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Arrow_Keys_Move_The_Selected_Markers()
 {
     auto window = Make_Shown_Window();
     const std::vector<int> ids = Add_Items_At(*window, {QPointF(50, 50), QPointF(100, 50), QPointF(150, 50)});
-    window->d_label_widget->Select_Items({ids[0], ids[2]});
-    window->d_modified = false;
+    window->d_session->Select_Items({ids[0], ids[2]});
+    window->d_session->Mark_Saved();
     TDisplayWidget* view = window->d_display_widget;
 
     for (int press = 0; press < 3; ++press)
@@ -441,7 +459,7 @@ void TPlotboardTest::Test_Arrow_Keys_Move_The_Selected_Markers()
     QCOMPARE(view->Get_Item_Position(ids[0]), QPointF(53, 40));
     QCOMPARE(view->Get_Item_Position(ids[1]), QPointF(100, 50));
     QCOMPARE(view->Get_Item_Position(ids[2]), QPointF(153, 40));
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 }
 
 // Select All is the window's Ctrl+A; in a text field Ctrl+A stays the
@@ -457,7 +475,7 @@ void TPlotboardTest::Test_Select_All_Selects_Every_Marker_Of_The_Page()
     Add_Item_At(*window, QPointF(100, 50));
     const int far_id = Add_Item_At(*window, QPointF(150, 50));
     view->Set_Item_Position(far_id, QPointF(2500, 2500));
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
     QLineEdit* text_edit = Child_With_Tool_Tip<QLineEdit>(window->d_label_widget, QStringLiteral("Item Value"));
     // Keys go to the focused widget, as the window system delivers them.
@@ -471,12 +489,12 @@ void TPlotboardTest::Test_Select_All_Selects_Every_Marker_Of_The_Page()
 
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids().size(), std::size_t(3));
     for (int index = 0; index < 3; ++index)
-        QVERIFY(window->d_data.Get_Item(index).selected);
+        QVERIFY(window->d_session->Is_Selected(window->d_data.Get_Item(index).id));
     for (QGraphicsPixmapItem* marker : Scene_Pixmaps(view, 1))
         QCOMPARE(marker->data(TDisplayWidget::Key_Selected).toInt(), 1);
     QCOMPARE(view->horizontalScrollBar()->value(), 0);
     QCOMPARE(view->verticalScrollBar()->value(), 0);
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Rubber_Band_Selects_In_List_And_Model()
@@ -486,13 +504,12 @@ void TPlotboardTest::Test_Rubber_Band_Selects_In_List_And_Model()
 
     Drag_Band(*window, QPointF(20, 20), QPointF(120, 80), Qt::NoModifier);
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[0], ids[1]}));
-    QCOMPARE(window->d_data.Get_Item(2).selected, false);
+    QCOMPARE(window->d_session->Is_Selected(window->d_data.Get_Item(2).id), false);
 
     Drag_Band(*window, QPointF(130, 130), QPointF(170, 170), Qt::ControlModifier);
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), ids);
     for (int index = 0; index < 3; ++index)
-        QVERIFY(window->d_data.Get_Item(index).selected);
-    QCOMPARE(window->d_selection_from_display, false);
+        QVERIFY(window->d_session->Is_Selected(window->d_data.Get_Item(index).id));
 }
 
 // A right click on a marker opens its menu and stacks no new marker on it;
@@ -527,8 +544,8 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     auto window = Make_Shown_Window();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     const std::vector<int> ids = Add_Items_At(*window, {QPointF(50, 50), QPointF(100, 50), QPointF(150, 50)});
-    window->d_label_widget->Select_Items({ids[0], ids[2]});
-    window->d_modified = false;
+    window->d_session->Select_Items({ids[0], ids[2]});
+    window->d_session->Mark_Saved();
 
     Right_Click_At(*window, QPointF(150, 50));
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[0], ids[2]}));
@@ -539,7 +556,7 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     QCOMPARE(window->d_data.Get_Item(1).border_type, int(Border_Ellipse));
     QCOMPARE(window->d_data.Get_Item(2).border_type, int(Border_Square));
     QCOMPARE(Item_List(*window)->item(0)->data(Qt::UserRole + 3).toInt(), int(Border_Square));
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 
     Right_Click_At(*window, QPointF(100, 50));
     window->d_action_edit_text->trigger();
@@ -560,24 +577,24 @@ void TPlotboardTest::Test_Selection_From_List_Recentres_View()
     TDisplayWidget* view = window->d_display_widget;
     const int far_id = Add_Item_At(*window, Visible_Centre(view));
     view->Set_Item_Position(far_id, QPointF(2500, 2500));
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
-    window->d_label_widget->Select_Item(far_id);
+    Choose_Entry(*window, far_id);
 
     QVERIFY((Visible_Centre(view) - QPointF(2500, 2500)).manhattanLength() < 4);
-    QCOMPARE(window->d_data.Get_Item(0).selected, true);
+    QCOMPARE(window->d_session->Is_Selected(window->d_data.Get_Item(0).id), true);
     QCOMPARE(Scene_Pixmaps(view, 1).first()->data(TDisplayWidget::Key_Selected).toInt(), 1);
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 
     // With tracking off the list still selects the marker but leaves the view.
     emit window->d_settings_widget->Track_Item_Option_Changed(false);
     view->horizontalScrollBar()->setValue(0);
     view->verticalScrollBar()->setValue(0);
-    window->d_label_widget->Select_Item(-1);
-    window->d_label_widget->Select_Item(far_id);
+    Choose_Entry(*window, -1);
+    Choose_Entry(*window, far_id);
     QCOMPARE(view->horizontalScrollBar()->value(), 0);
     QCOMPARE(view->verticalScrollBar()->value(), 0);
-    QCOMPARE(window->d_data.Get_Item(0).selected, true);
+    QCOMPARE(window->d_session->Is_Selected(window->d_data.Get_Item(0).id), true);
 }
 
 void TPlotboardTest::Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring()
@@ -593,8 +610,8 @@ void TPlotboardTest::Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring()
     const QPointF clicked_point = view->mapToScene(QPoint(60, 50));
     const int other_id = Add_Item_At(*window, view->mapToScene(QPoint(120, 120)));
     const int clicked_id = Add_Item_At(*window, clicked_point);
-    window->d_label_widget->Select_Item(other_id);
-    window->d_modified = false;
+    Choose_Entry(*window, other_id);
+    window->d_session->Mark_Saved();
     const int horizontal = view->horizontalScrollBar()->value();
     const int vertical = view->verticalScrollBar()->value();
 
@@ -607,9 +624,8 @@ void TPlotboardTest::Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring()
     QCOMPARE(view->verticalScrollBar()->value(), vertical);
     for (int index = 0; index < window->d_data.Get_Item_Count(); ++index) {
         const TDataItem item = window->d_data.Get_Item(index);
-        QCOMPARE(item.selected, item.id == clicked_id);
+        QCOMPARE(window->d_session->Is_Selected(item.id), item.id == clicked_id);
     }
-    QCOMPARE(window->d_selection_from_display, false);
     QCOMPARE(window->d_data.Get_Item(1).position, clicked_point);
 }
 
@@ -628,18 +644,21 @@ void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag()
     const int first = Add_Item_At(*window, QPointF(50, 60));
     const int second = Add_Item_At(*window, QPointF(150, 70));
     emit window->d_label_widget->Change_Item_Text(second, QStringLiteral("Pump"));
-    window->d_label_widget->Select_Item(first);
+    Choose_Entry(*window, first);
     const int second_page = Add_Shown_Page(*window, Page_Image(200, 100));
     QCOMPARE(Marker_Count(window->d_display_widget), 0);
     QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(200, 100));
-    window->d_modified = modified;
+    if (modified)
+        window->d_session->Mark_Modified();
+    else
+        window->d_session->Mark_Saved();
 
-    window->d_page_widget->Select_Page(first_page);
-    QCOMPARE(window->d_modified, modified);
-    window->d_page_widget->Select_Page(second_page);
-    window->d_page_widget->Select_Page(first_page);
+    window->d_session->Show_Page(first_page);
+    QCOMPARE(window->d_session->Is_Modified(), modified);
+    window->d_session->Show_Page(second_page);
+    window->d_session->Show_Page(first_page);
 
-    QCOMPARE(window->d_modified, modified);
+    QCOMPARE(window->d_session->Is_Modified(), modified);
     QCOMPARE(window->d_data.Get_Active_Page_Id(), first_page);
     QCOMPARE(Item_Ids(*window), std::vector<int>({first, second}));
     QCOMPARE(window->d_display_widget->Get_Item_Position(first), QPointF(50, 60));
@@ -667,7 +686,7 @@ void TPlotboardTest::Test_Added_Page_Is_Listed_But_Not_Shown()
 {
     auto window = Make_Shown_Window();
     const int shown = Add_Shown_Page(*window, Page_Image(300, 200));
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
     emit window->d_page_widget->Add_Page();
 
@@ -675,7 +694,7 @@ void TPlotboardTest::Test_Added_Page_Is_Listed_But_Not_Shown()
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({shown, 2}));
     QCOMPARE(window->d_page_widget->Get_Page_Name(2), QStringLiteral("Page 2"));
     QCOMPARE(window->d_data.Get_Active_Page_Id(), shown);
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 }
 
 // Names and order are saved with the document; changing them is work that a
@@ -685,20 +704,20 @@ void TPlotboardTest::Test_Renaming_Or_Moving_A_Page_Marks_Modified()
     auto window = Make_Shown_Window();
     const int first_page = Add_Shown_Page(*window, Page_Image(300, 200));
     Add_Shown_Page(*window, Page_Image(200, 100));
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
     QLineEdit* name_edit = Child_With_Tool_Tip<QLineEdit>(window->d_page_widget, QStringLiteral("Page Item Name"));
     QTest::keyClick(name_edit, 'x');
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 
-    window->d_modified = false;
-    window->d_page_widget->Select_Page(first_page);
-    QVERIFY(!window->d_modified);
+    window->d_session->Mark_Saved();
+    window->d_session->Show_Page(first_page);
+    QVERIFY(!window->d_session->Is_Modified());
     QTest::mouseClick(Child_With_Tool_Tip<QToolButton>(window->d_page_widget, QStringLiteral("Move Down")),
                       Qt::LeftButton);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({2, 1}));
     QCOMPARE(window->d_data.Get_Active_Page_Id(), first_page);
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions_data()
@@ -721,7 +740,7 @@ void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions()
     Add_Item_At(*window, QPointF(50, 50));
     const int second_page = Add_Shown_Page(*window, Page_Image(300, 200));
     window->Set_Document_Actions_Enabled(true);
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
     TModalScript script;
     TBoxSeen box;
@@ -737,7 +756,7 @@ void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions()
 
     QCOMPARE(window->d_data.Get_Page_Count(), pages_left);
     QCOMPARE(window->d_page_widget->Get_Page_Ids().size(), pages_left);
-    QCOMPARE(window->d_modified, answer == QMessageBox::Yes);
+    QCOMPARE(window->d_session->Is_Modified(), answer == QMessageBox::Yes);
     for (QAction* action :
          {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf, window->d_action_reindex})
         QCOMPARE(action->isEnabled(), pages_left > 0);
@@ -762,8 +781,8 @@ void TPlotboardTest::Test_New_On_Modified_Document_Asks()
     Add_Shown_Page(*window, Page_Image(300, 200));
     Add_Item_At(*window, QPointF(50, 50));
     window->Set_Document_Actions_Enabled(true);
-    window->d_file_name = QStringLiteral("/tmp/report.plotsheet");
-    QVERIFY(window->d_modified);
+    window->d_session->Set_File_Name(QStringLiteral("/tmp/report.plotsheet"));
+    QVERIFY(window->d_session->Is_Modified());
 
     TModalScript script;
     TBoxSeen box;
@@ -777,8 +796,8 @@ void TPlotboardTest::Test_New_On_Modified_Document_Asks()
     if (answer == QMessageBox::No) {
         QCOMPARE(window->d_data.Get_Page_Count(), 1);
         QCOMPARE(Marker_Count(window->d_display_widget), 1);
-        QCOMPARE(window->d_file_name, QStringLiteral("/tmp/report.plotsheet"));
-        QVERIFY(window->d_modified);
+        QCOMPARE(window->d_session->File_Name(), QStringLiteral("/tmp/report.plotsheet"));
+        QVERIFY(window->d_session->Is_Modified());
         QVERIFY(window->d_action_save->isEnabled());
         return;
     }
@@ -787,8 +806,8 @@ void TPlotboardTest::Test_New_On_Modified_Document_Asks()
     QVERIFY(Entry_Texts(*window).isEmpty());
     QCOMPARE(Marker_Count(window->d_display_widget), 0);
     QCOMPARE(Background_Of(window->d_display_widget), Default_Background());
-    QVERIFY(window->d_file_name.isEmpty());
-    QVERIFY(!window->d_modified);
+    QVERIFY(window->d_session->File_Name().isEmpty());
+    QVERIFY(!window->d_session->Is_Modified());
     for (QAction* action :
          {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf, window->d_action_reindex})
         QVERIFY(!action->isEnabled());
@@ -803,14 +822,14 @@ void TPlotboardTest::Test_New_Entry_Format_Is_Applied_At_Once()
     const int id = Add_Item_At(*window, QPointF(50, 50));
     emit window->d_label_widget->Change_Item_Text(id, QStringLiteral("Gate"));
     Add_Item_At(*window, QPointF(100, 50));
-    window->d_modified = false;
+    window->d_session->Mark_Saved();
 
     emit window->d_settings_widget->Item_Display_Format_Changed(QStringLiteral("No. %1: %2"));
 
-    QCOMPARE(window->d_label_widget->d_item_display_format, QStringLiteral("No. %1: %2"));
+    QCOMPARE(window->d_label_widget->Get_Entry_Format(), QStringLiteral("No. %1: %2"));
     QCOMPARE(Entry_Texts(*window), QStringList({QStringLiteral("No. 1: Gate"), QStringLiteral("No. 2: ")}));
     QCOMPARE(Marker_Count(window->d_display_widget), 2);
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

@@ -99,7 +99,7 @@ void TPlotboardTest::Add_Item(int page_id, int item_id, const QPointF& position)
 
 void TPlotboardTest::Show_Page(int page_id)
 {
-    d_window->d_page_widget->Select_Page(page_id);
+    d_window->d_session->Show_Page(page_id);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_id);
 }
 

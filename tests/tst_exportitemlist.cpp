@@ -69,7 +69,7 @@ void TPlotboardTest::Add_Two_Pages_Listed_2_1()
     Add_Item_To_Page(d_window->d_data, page_1, Make_Item(1, 7, QStringLiteral("Valve"), Border_Square, {10, 12}));
     Add_Item_To_Page(d_window->d_data, page_1, Make_Item(2, 3, QString(), Border_Diamond, {4.5, 6}));
     Add_Item_To_Page(d_window->d_data, page_2, Make_Item(3, 1, QStringLiteral("Crack"), Border_Ellipse, {20, 30}));
-    d_window->d_page_widget->Select_Page(page_2);
+    d_window->d_session->Show_Page(page_2);
     d_active_page_id = page_2;
     d_window->d_action_export_item_list->setEnabled(true);
 }
@@ -122,7 +122,7 @@ void TPlotboardTest::Test_Command_Writes_The_Pages_In_List_Order()
                                    "2,Cellar,7,Valve,Square,10,12\r\n");
     QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(subfolder).absolutePath());
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), d_active_page_id);
-    QVERIFY(!d_window->d_modified);
+    QVERIFY(!d_window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Open_Document_Is_Not_Written_Over_data()
@@ -140,7 +140,7 @@ void TPlotboardTest::Test_Open_Document_Is_Not_Written_Over()
     const QString document = d_folder->filePath(QStringLiteral("site.plotsheet"));
     QVERIFY(Write_File(document, "the document's bytes"));
     QVERIFY(QFile::link(document, d_folder->filePath(QStringLiteral("link.csv"))));
-    d_window->d_file_name = document;
+    d_window->d_session->Set_File_Name(document);
 
     TModalScript script;
     TBoxSeen replace_question;

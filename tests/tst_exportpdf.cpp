@@ -320,7 +320,7 @@ void TPlotboardTest::Prepare_Export_Command()
     Add_Three_Pages_Listed_2_1_3();
     d_window->d_action_export_pdf->setEnabled(true);
     d_window->d_working_dir.setPath(d_folder->path());
-    d_window->d_modified = false;
+    d_window->d_session->Mark_Saved();
 }
 
 int TPlotboardTest::Marker_Count() const
@@ -432,7 +432,7 @@ void TPlotboardTest::Test_Unwritable_File_Is_Reported_And_Leaves_No_File()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Add_Three_Pages_Listed_2_1_3();
-    d_window->d_page_widget->Select_Page(1);
+    d_window->d_session->Show_Page(1);
     QCOMPARE(Marker_Count(), 1);
 
     TBoxSeen seen;
@@ -492,7 +492,7 @@ void TPlotboardTest::Test_Cancelled_Export_Leaves_No_File()
 {
     QFETCH(QByteArray, earlier_report);
     Add_Three_Pages_Listed_2_1_3();
-    d_window->d_page_widget->Select_Page(1);
+    d_window->d_session->Show_Page(1);
     if (!earlier_report.isEmpty())
         QVERIFY(Write_File(Pdf_Path(), earlier_report));
 
@@ -553,10 +553,10 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
     const int page_2 = Add_Page(QSize(200, 300));
     d_window->d_page_widget->Add_Page_Entry(page_1);
     d_window->d_page_widget->Add_Page_Entry(page_2);
-    d_window->d_page_widget->Select_Page(page_2);
+    d_window->d_session->Show_Page(page_2);
     d_window->d_settings_widget->Set_Pdf_Resolution(TPdfResolution(1));
     d_window->d_action_export_pdf->setEnabled(true);
-    d_window->d_modified = false;
+    d_window->d_session->Mark_Saved();
 
     TModalScript script;
     script.Answer_Dialog<TReportHeaderDialog>([&](TReportHeaderDialog* dialog) {
@@ -577,7 +577,7 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
     if (!header_2.isEmpty())
         QVERIFY(texts.at(1).contains(header_2));
     QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
-    QCOMPARE(d_window->d_modified, modified);
+    QCOMPARE(d_window->d_session->Is_Modified(), modified);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
     QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(200, 300));
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Exported 2 pages to report.pdf"));
@@ -622,7 +622,7 @@ void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(!d_window->d_modified);
+    QVERIFY(!d_window->d_session->Is_Modified());
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
 }
 
@@ -640,7 +640,7 @@ void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(!d_window->d_modified);
+    QVERIFY(!d_window->d_session->Is_Modified());
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Site survey"));
 }
@@ -712,7 +712,7 @@ void TPlotboardTest::Test_Document_Information_Names_The_Report()
     QFETCH(QString, title);
 
     Add_Three_Pages_Listed_2_1_3();
-    d_window->d_file_name = document_file;
+    d_window->d_session->Set_File_Name(document_file);
     TPdfOptions options;
     options.header_1 = header_1;
     const QString file = Export(QStringLiteral("report.pdf"), options);

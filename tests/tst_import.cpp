@@ -178,7 +178,7 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
     QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(30, 20));
     QVERIFY(window->d_label_widget->isEnabled());
     Check_Document_Actions(*window, true);
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
     QCOMPARE(window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
 
     // The next import starts in the folder of the first file.
@@ -193,7 +193,7 @@ void TPlotboardTest::Test_Empty_Active_Page_Takes_Image_As_Background()
     const QString file = Save_Image(d_folder->filePath(QStringLiteral("plan.png")), QSize(64, 48));
     auto window = Make_Shown_Window();
     emit window->d_page_widget->Add_Page();
-    window->d_page_widget->Select_Page(1);
+    window->d_session->Show_Page(1);
     QVERIFY(!window->d_label_widget->isEnabled());
 
     TModalScript script;
@@ -242,7 +242,7 @@ void TPlotboardTest::Test_Only_The_First_File_Goes_Into_The_Empty_Active_Page()
     const QString third = Save_Image(d_folder->filePath(QStringLiteral("c.png")), QSize(50, 35));
     auto window = Make_Shown_Window();
     emit window->d_page_widget->Add_Page();
-    window->d_page_widget->Select_Page(1);
+    window->d_session->Show_Page(1);
 
     TModalScript script;
     TFileDialogSeen seen;
@@ -265,7 +265,7 @@ void TPlotboardTest::Test_Page_With_Items_Keeps_Its_Place_On_Screen()
     const QString second = Save_Image(d_folder->filePath(QStringLiteral("y.png")), QSize(40, 25));
     auto window = Make_Shown_Window();
     window->d_page_widget->Add_Page_Entry(window->d_data.Add_Page(QImage(shown)));
-    window->d_page_widget->Select_Page(1);
+    window->d_session->Show_Page(1);
     emit window->d_label_widget->Add_Item();
     QCOMPARE(window->d_data.Get_Item_Count(), 1);
 
@@ -311,7 +311,7 @@ void TPlotboardTest::Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Fold
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
     QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
     QCOMPARE(window->d_working_dir.absolutePath(), QDir(d_folder->filePath(QStringLiteral("broken"))).absolutePath());
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
     Check_Document_Actions(*window, true);
 }
 
@@ -332,7 +332,10 @@ void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State()
     if (with_page)
         emit window->d_page_widget->Add_Page();
     window->Set_Document_Actions_Enabled(!with_page);
-    window->d_modified = modified;
+    if (modified)
+        window->d_session->Mark_Modified();
+    else
+        window->d_session->Mark_Saved();
     const QString folder = window->d_working_dir.absolutePath();
 
     TModalScript script;
@@ -342,7 +345,7 @@ void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State()
 
     QVERIFY(seen.shown);
     Check_Document_Actions(*window, with_page);
-    QCOMPARE(window->d_modified, modified);
+    QCOMPARE(window->d_session->Is_Modified(), modified);
     QCOMPARE(window->d_working_dir.absolutePath(), folder);
     QCOMPARE(window->d_data.Get_Page_Count(), with_page ? 1 : 0);
 }

@@ -179,17 +179,17 @@ void TPlotboardTest::Test_Cancelled_Save_Leaves_The_File_And_The_Unsaved_Mark()
     const QString file_name = d_folder->filePath(QStringLiteral("report.plotsheet"));
     QVERIFY(d_window->Write_Document(file_name));
     const QByteArray before = File_Bytes(file_name);
-    d_window->d_file_name = file_name;
+    d_window->d_session->Set_File_Name(file_name);
     for (int page = 0; page < 2; ++page)
         d_window->d_page_widget->Add_Page_Entry(d_window->d_data.Add_Page(Noise(1500)));
-    d_window->Set_Modified(true);
+    d_window->d_session->Mark_Modified();
 
     const TProgressCancel cancel;
     d_window->File_Save();
     QVERIFY(cancel.Cancelled());
     QCOMPARE(cancel.Other_Dialogs(), 0);
     QCOMPARE(File_Bytes(file_name), before);
-    QVERIFY(d_window->d_modified);
+    QVERIFY(d_window->d_session->Is_Modified());
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Save cancelled"));
 }
 
@@ -211,7 +211,7 @@ void TPlotboardTest::Test_Cancelled_Open_Keeps_The_Window_Document()
     QCOMPARE(cancel.Other_Dialogs(), 0);
     QCOMPARE(d_window->d_data.Get_Page_Ids(), QList<int>({page_id}));
     QCOMPARE(d_window->d_data.Get_Page_Name(page_id), QStringLiteral("Mine"));
-    QVERIFY(d_window->d_file_name.isEmpty());
+    QVERIFY(d_window->d_session->File_Name().isEmpty());
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Open cancelled"));
 }
 

@@ -62,17 +62,17 @@ private slots:
     void Test_Value_That_Is_No_Number_Is_Ignored_Until_Corrected();
     void Test_Value_Edit_Accepts_Any_Integer_data();
     void Test_Value_Edit_Accepts_Any_Integer();
-    void Test_Value_Typed_Without_Selection_Becomes_Next_Value();
+    void Test_Value_Typed_Without_Selection_Is_The_Next_Value();
     void Test_Value_Typed_With_Several_Selected_Changes_Nothing();
     void Test_Text_Is_Simplified_And_Reported_At_Every_End_Of_Editing();
     void Test_Text_Without_Single_Selection_Is_Not_Reported();
-    void Test_Select_Item_Makes_That_Entry_The_Only_Selected_One();
-    void Test_Select_Item_With_Unknown_Id_Only_Clears_Selection();
+    void Test_Shown_Selection_Fills_Editors_Without_Reporting();
+    void Test_Shown_Selection_Of_An_Unknown_Id_Only_Clears_The_Selection();
     void Test_Entries_Are_Found_By_Id_After_Reordering();
     void Test_Remove_Item_Entry_Removes_By_Id();
-    void Test_Clear_Items_Keeps_Next_Value();
+    void Test_Next_Value_Shows_Only_While_No_Entry_Is_Selected();
     void Test_Buttons_Report_Add_And_Remove();
-    void Test_Set_Next_Value_Shows_Value_Without_Reporting();
+    void Test_Shown_Next_Value_Is_Not_Reported();
     void Test_Destroying_The_Panel_Reports_No_Edit();
 
 private:
@@ -123,8 +123,6 @@ void TestLabelWidget::Test_Panel_Starts_With_Its_Controls()
     QVERIFY(!d_remove_button->isEnabled());
     QCOMPARE(d_add_button->size(), QSize(22, 22));
     QCOMPARE(d_value_edit->text(), QString("1"));
-    QCOMPARE(d_panel->d_next_value, 1);
-    QCOMPARE(d_panel->d_item_display_format, QString("Item [%1] %2"));
     for (QLineEdit* edit : {d_value_edit, d_text_edit}) {
         QCOMPARE(edit->maxLength(), 32);
         QCOMPARE(edit->alignment(), Qt::Alignment(Qt::AlignCenter));
@@ -195,7 +193,7 @@ void TestLabelWidget::Test_Entry_Text_Follows_Kind_Of_Format()
 void TestLabelWidget::Test_Added_Entry_Carries_Item_Data_And_Outline_Icon()
 {
     QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
-    d_panel->d_item_display_format = "No. %1";
+    d_panel->Set_Entry_Format("No. %1");
     d_panel->Add_Item_Entry(Make_Item(17, 7, "Pump", Border_Triangle));
     d_panel->Add_Item_Entry(Make_Item(18, 8, "Gate", 16));
 
@@ -259,11 +257,11 @@ void TestLabelWidget::Test_Selecting_Several_Entries_Empties_Editors_And_Keeps_S
 void TestLabelWidget::Test_Deselecting_All_Shows_Next_Value_And_Disables_Remove()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Triangle));
-    d_panel->Set_Next_Value(9);
     Click_Entry(d_list, 0);
     QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
 
     Click_Entry(d_list, 0, Qt::ControlModifier);
+    d_panel->Show_Next_Value(9);
 
     QCOMPARE(selection_spy.count(), 1);
     QVERIFY(d_panel->Get_Selected_Item_Ids().empty());
@@ -295,6 +293,10 @@ void TestLabelWidget::Test_Border_Choice_Applies_To_Each_Selected_Entry()
     }
     std::sort(reported_ids.begin(), reported_ids.end());
     QCOMPARE(reported_ids, QList<int>({101, 303}));
+    // The entries show an outline once the document has it.
+    QCOMPARE(Entry(0)->data(Role_Border).toInt(), int(Border_Ellipse));
+    d_panel->Update_Item_Entries(
+        {Make_Item(101, 1, "Valve", Border_Diamond), Make_Item(303, 3, "Gate", Border_Diamond)});
     const QImage diamond = Icon_Image(QIcon(":/gui/outline_diamond.png"));
     for (int row : {0, 2}) {
         QCOMPARE(Entry(row)->data(Role_Border).toInt(), int(Border_Diamond));
@@ -302,6 +304,7 @@ void TestLabelWidget::Test_Border_Choice_Applies_To_Each_Selected_Entry()
     }
     QCOMPARE(Entry(0)->text(), QString("Item [1] Valve"));
     QCOMPARE(Entry(1)->data(Role_Border).toInt(), int(Border_Triangle));
+    QCOMPARE(border_spy.count(), 2);
 }
 
 void TestLabelWidget::Test_Border_Choice_Without_Selection_Only_Sets_New_Item_Border()
@@ -335,14 +338,12 @@ void TestLabelWidget::Test_Set_Border_Type_Selects_Outline_Silently()
     Click_Entry(d_list, 0);
     d_panel->Set_Border_Type(Border_Ellipse);
     QSignalSpy border_spy(d_panel.get(), &TLabelWidget::Change_Item_Border);
-    QSignalSpy index_spy(d_border_combo, QOverload<int>::of(&QComboBox::currentIndexChanged));
 
     d_panel->Set_Border_Type(border_type);
 
     QCOMPARE(d_border_combo->currentIndex(), index);
     QCOMPARE(d_panel->Get_Border_Type(), border_type);
     QCOMPARE(border_spy.count(), 0);
-    QCOMPARE(index_spy.count(), 0);
     QCOMPARE(Entry(0)->data(Role_Border).toInt(), int(Border_Diamond));
 }
 
@@ -389,9 +390,8 @@ void TestLabelWidget::Test_Value_That_Is_No_Number_Is_Ignored_Until_Corrected()
     QCOMPARE(value_spy.count(), 1);
     QCOMPARE(value_spy.at(0).at(0).toInt(), 101);
     QCOMPARE(value_spy.at(0).at(1).toInt(), 12);
-    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 12);
-    QCOMPARE(Entry(0)->text(), QString("Item [12] Valve"));
-    QCOMPARE(d_panel->d_next_value, 1);
+    // The entry shows the value once the document has it.
+    QCOMPARE(Entry(0)->text(), QString("Item [5] Valve"));
 }
 
 void TestLabelWidget::Test_Value_Edit_Accepts_Any_Integer_data()
@@ -417,22 +417,22 @@ void TestLabelWidget::Test_Value_Edit_Accepts_Any_Integer()
     QVERIFY(!value_spy.isEmpty());
     QCOMPARE(value_spy.last().at(0).toInt(), 101);
     QCOMPARE(value_spy.last().at(1).toInt(), value);
-    QCOMPARE(Entry(0)->data(Role_Value).toInt(), value);
 }
 
-void TestLabelWidget::Test_Value_Typed_Without_Selection_Becomes_Next_Value()
+void TestLabelWidget::Test_Value_Typed_Without_Selection_Is_The_Next_Value()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
+    QSignalSpy next_spy(d_panel.get(), &TLabelWidget::Next_Value_Typed);
 
     Replace_Text(d_value_edit, "42");
 
-    QCOMPARE(d_panel->d_next_value, 42);
+    QCOMPARE(next_spy.count(), 2);
+    QCOMPARE(next_spy.last().at(0).toInt(), 42);
     QCOMPARE(value_spy.count(), 0);
     QCOMPARE(Entry(0)->data(Role_Value).toInt(), 1);
-
-    Click_Entry(d_list, 0);
-    Click_Entry(d_list, 0, Qt::ControlModifier);
+    // Shown back as the next value, the typed text stays under the cursor.
+    d_panel->Show_Next_Value(42);
     QCOMPARE(d_value_edit->text(), QString("42"));
 }
 
@@ -447,7 +447,6 @@ void TestLabelWidget::Test_Value_Typed_With_Several_Selected_Changes_Nothing()
     Replace_Text(d_value_edit, "9");
 
     QCOMPARE(value_spy.count(), 0);
-    QCOMPARE(d_panel->d_next_value, 1);
     QCOMPARE(Entry(0)->data(Role_Value).toInt(), 1);
     QCOMPARE(Entry(1)->data(Role_Value).toInt(), 2);
 }
@@ -465,8 +464,7 @@ void TestLabelWidget::Test_Text_Is_Simplified_And_Reported_At_Every_End_Of_Editi
     QCOMPARE(text_spy.count(), 1);
     QCOMPARE(text_spy.at(0).at(0).toInt(), 101);
     QCOMPARE(text_spy.at(0).at(1).toString(), QString("a b"));
-    QCOMPARE(Entry(0)->data(Role_Text).toString(), QString("a b"));
-    QCOMPARE(Entry(0)->text(), QString("Item [1] a b"));
+    QCOMPARE(Entry(0)->data(Role_Text).toString(), QString("Valve"));
     QCOMPARE(d_text_edit->text(), QString("  a   b "));
 
     QTest::keyClick(d_text_edit, Qt::Key_Return);
@@ -486,7 +484,7 @@ void TestLabelWidget::Test_Text_Without_Single_Selection_Is_Not_Reported()
     QCOMPARE(Entry(0)->data(Role_Text).toString(), QString("Valve"));
 }
 
-void TestLabelWidget::Test_Select_Item_Makes_That_Entry_The_Only_Selected_One()
+void TestLabelWidget::Test_Shown_Selection_Fills_Editors_Without_Reporting()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
@@ -495,26 +493,24 @@ void TestLabelWidget::Test_Select_Item_Makes_That_Entry_The_Only_Selected_One()
     Click_Entry(d_list, 1, Qt::ControlModifier);
     QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
 
-    d_panel->Select_Item(303);
+    d_panel->Select_Items({303});
 
-    // Clearing and selecting are two changes of the selection.
-    QCOMPARE(selection_spy.count(), 2);
+    QCOMPARE(selection_spy.count(), 0);
     QCOMPARE(d_panel->Get_Selected_Item_Ids(), std::vector<int>({303}));
-    QCOMPARE(d_list->currentItem(), Entry(2));
     QCOMPARE(d_value_edit->text(), QString("3"));
     QCOMPARE(d_text_edit->text(), QString("Gate"));
     QCOMPARE(d_panel->Get_Border_Type(), int(Border_Square));
 }
 
-void TestLabelWidget::Test_Select_Item_With_Unknown_Id_Only_Clears_Selection()
+void TestLabelWidget::Test_Shown_Selection_Of_An_Unknown_Id_Only_Clears_The_Selection()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     Click_Entry(d_list, 0);
     QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
 
-    d_panel->Select_Item(999);
+    d_panel->Select_Items({999});
 
-    QCOMPARE(selection_spy.count(), 1);
+    QCOMPARE(selection_spy.count(), 0);
     QVERIFY(d_panel->Get_Selected_Item_Ids().empty());
     QVERIFY(!d_remove_button->isEnabled());
 }
@@ -527,8 +523,9 @@ void TestLabelWidget::Test_Entries_Are_Found_By_Id_After_Reordering()
     d_list->insertItem(2, d_list->takeItem(0));
     QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
 
-    d_panel->Select_Item(101);
+    d_panel->Select_Items({101});
     Replace_Text(d_value_edit, "7");
+    d_panel->Update_Item_Entries({Make_Item(101, 7, "Valve", Border_Ellipse)});
     d_panel->Remove_Item_Entry(303);
 
     QCOMPARE(value_spy.count(), 1);
@@ -557,16 +554,17 @@ void TestLabelWidget::Test_Remove_Item_Entry_Removes_By_Id()
     QVERIFY(!d_remove_button->isEnabled());
 }
 
-void TestLabelWidget::Test_Clear_Items_Keeps_Next_Value()
+void TestLabelWidget::Test_Next_Value_Shows_Only_While_No_Entry_Is_Selected()
 {
-    d_panel->Set_Next_Value(5);
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     Click_Entry(d_list, 0);
+    d_panel->Show_Next_Value(5);
+    QCOMPARE(d_value_edit->text(), QString("1"));
 
     d_panel->Clear_Items();
+    d_panel->Show_Next_Value(5);
 
     QCOMPARE(d_list->count(), 0);
-    QCOMPARE(d_panel->d_next_value, 5);
     QCOMPARE(d_value_edit->text(), QString("5"));
     QVERIFY(!d_remove_button->isEnabled());
 }
@@ -589,15 +587,16 @@ void TestLabelWidget::Test_Buttons_Report_Add_And_Remove()
     QCOMPARE(d_list->count(), 1);
 }
 
-void TestLabelWidget::Test_Set_Next_Value_Shows_Value_Without_Reporting()
+void TestLabelWidget::Test_Shown_Next_Value_Is_Not_Reported()
 {
     QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
+    QSignalSpy next_spy(d_panel.get(), &TLabelWidget::Next_Value_Typed);
 
-    d_panel->Set_Next_Value(11);
+    d_panel->Show_Next_Value(11);
 
-    QCOMPARE(d_panel->d_next_value, 11);
     QCOMPARE(d_value_edit->text(), QString("11"));
     QCOMPARE(value_spy.count(), 0);
+    QCOMPARE(next_spy.count(), 0);
 }
 
 void TestLabelWidget::Test_Destroying_The_Panel_Reports_No_Edit()

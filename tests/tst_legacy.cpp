@@ -90,8 +90,8 @@ void TPlotboardTest::Build_Kept_Document()
     const int page_id = d_window->d_data.Add_Page(QImage());
     d_window->d_page_widget->Add_Page_Entry(page_id);
     d_window->d_document.Rename_Page(page_id, QStringLiteral("Kept"));
-    d_window->d_file_name = QStringLiteral("/kept/name.plotsheet");
-    d_window->d_modified = false;
+    d_window->d_session->Set_File_Name(QStringLiteral("/kept/name.plotsheet"));
+    d_window->d_session->Mark_Saved();
 }
 
 void TPlotboardTest::Verify_Kept_Document()
@@ -100,7 +100,7 @@ void TPlotboardTest::Verify_Kept_Document()
     const QList<int> page_ids = d_window->d_page_widget->Get_Page_Ids();
     QCOMPARE(page_ids.size(), 1);
     QCOMPARE(d_window->d_page_widget->Get_Page_Name(page_ids.first()), QStringLiteral("Kept"));
-    QCOMPARE(d_window->d_file_name, QStringLiteral("/kept/name.plotsheet"));
+    QCOMPARE(d_window->d_session->File_Name(), QStringLiteral("/kept/name.plotsheet"));
 }
 
 QList<TDataItem> TPlotboardTest::Page_Items(int page_id)
@@ -115,7 +115,7 @@ QList<TDataItem> TPlotboardTest::Page_Items(int page_id)
 
 void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
 {
-    d_window->d_modified = true;
+    d_window->d_session->Mark_Modified();
     QVERIFY(d_window->Import_Legacy(legacy_data + "/site_v1"));
 
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
@@ -125,7 +125,7 @@ void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
     QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#2050a0"));
     // Item 9 is skipped for its position and does not count for the next
     // value; the second item 3 is dropped.
-    QCOMPARE(d_window->d_label_widget->d_next_value, 8);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 8);
 
     const QList<TDataItem> items = Page_Items(1);
     QCOMPARE(d_window->d_data.Get_Image().size(), QSize(6, 4));
@@ -152,7 +152,7 @@ void TPlotboardTest::Test_Version_2_Takes_Texts_That_Are_No_Numbers()
 
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 128);
     QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#10e020"));
-    QCOMPARE(d_window->d_label_widget->d_next_value, 13);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 13);
 
     const QList<TDataItem> items = Page_Items(1);
     QCOMPARE(items.size(), 3);
@@ -233,7 +233,7 @@ void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone()
 
     d_window->d_settings_widget->Set_Label_Size(64);
     d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#010203")));
-    d_window->d_label_widget->Set_Next_Value(50);
+    d_window->d_document.Set_Next_Value(50);
     const QString base_name = Write_Legacy(Legacy_Data(version, "20", Legacy_Item("4", "1", "1,1")));
     QVERIFY(d_window->Import_Legacy(base_name));
 
@@ -242,7 +242,7 @@ void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone()
     QVERIFY(d_window->d_data.Has_Image());
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 64);
     QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#010203"));
-    QCOMPARE(d_window->d_label_widget->d_next_value, 1);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
 }
 
 void TPlotboardTest::Test_Failed_Import_Changes_No_Document_data()
@@ -310,7 +310,7 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document()
 
     Build_Kept_Document();
     d_window->d_settings_widget->Set_Label_Size(64);
-    d_window->d_modified = false;
+    d_window->d_session->Mark_Saved();
     const QString base_name = Write_Legacy(data);
     QVERIFY(!base_name.isEmpty());
     if (!image)
@@ -319,7 +319,7 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document()
     QVERIFY(!d_window->Import_Legacy(base_name));
     QVERIFY2(d_window->d_error_text.startsWith(message), qPrintable(d_window->d_error_text));
     Verify_Kept_Document();
-    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
 }
 
@@ -353,7 +353,7 @@ void TPlotboardTest::Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Le
     const QString base_name = Write_Legacy(Legacy_Data("1", "40", Legacy_Item("6", "2", "3,4")));
     QVERIFY(Write_File(base_name + ".PBD", "not read"));
     Build_Kept_Document();
-    d_window->d_modified = true;
+    d_window->d_session->Mark_Modified();
 
     TModalScript script;
     script.Answer_Box(QMessageBox::Yes);
@@ -364,10 +364,10 @@ void TPlotboardTest::Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Le
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(d_window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
     QCOMPARE(Page_Items(1).size(), 1);
-    QCOMPARE(d_window->d_file_name, QString());
-    QCOMPARE(d_window->d_modified, false);
+    QCOMPARE(d_window->d_session->File_Name(), QString());
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
-    QCOMPARE(d_window->d_label_widget->d_next_value, 7);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 7);
     QVERIFY(d_window->d_action_save->isEnabled());
 }
 
@@ -376,7 +376,7 @@ void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Nam
     const QString base_name = Write_Legacy(Legacy_Data("1", "40", QByteArray()));
     QVERIFY(QFile::remove(base_name + ".pbi"));
     Build_Kept_Document();
-    d_window->d_modified = true;
+    d_window->d_session->Mark_Modified();
 
     TModalScript script;
     TBoxSeen seen;
@@ -392,7 +392,7 @@ void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Nam
     QCOMPARE(seen.detailed_text, QStringLiteral("Background image not found"));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     Verify_Kept_Document();
-    QCOMPARE(d_window->d_modified, true);
+    QCOMPARE(d_window->d_session->Is_Modified(), true);
 }
 
 // Made before main, and so before the application object.

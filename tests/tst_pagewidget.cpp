@@ -36,19 +36,19 @@ private slots:
     void Test_Selecting_One_Entry_Reports_Its_Page_Id();
     void Test_Selecting_Two_Entries_Reports_No_Page();
     void Test_Deselecting_All_Reports_No_Page();
-    void Test_Select_Page_Reports_As_A_Click_Would();
-    void Test_Typing_Renames_Only_The_Selected_Entry_At_Every_Keystroke();
-    void Test_Erasing_The_Name_Leaves_An_Empty_Name();
+    void Test_Shown_Page_Is_Selected_Without_A_Report();
+    void Test_Typing_Asks_A_Rename_Of_The_Selected_Page_At_Every_Keystroke();
+    void Test_Erasing_The_Name_Asks_For_An_Empty_Name();
     void Test_Name_Field_Takes_Only_Latin1_But_Shows_Stored_Names_Whole();
     void Test_Page_Ids_Follow_The_Entry_Order_After_A_Move();
     void Test_Rename_In_Place_Shows_In_The_Name_Field_data();
     void Test_Rename_In_Place_Shows_In_The_Name_Field();
-    void Test_Only_The_Users_Renames_And_Moves_Are_Edits();
+    void Test_Only_The_Users_Renames_And_Moves_Are_Reported();
     void Test_Move_Buttons_Move_The_Selected_Page_data();
     void Test_Move_Buttons_Move_The_Selected_Page();
     void Test_Remove_Button_Reports_Selected_Ids_And_Keeps_Entries();
     void Test_Add_Button_Reports_Add_Page();
-    void Test_Removing_The_Selected_Entry_Reports_No_Page();
+    void Test_Removing_The_Selected_Entry_Reports_Nothing();
     void Test_Clear_Pages_Removes_Every_Entry();
     void Test_Unknown_Ids_Change_Nothing();
     void Test_Operations_Act_On_The_First_Entry_With_The_Id();
@@ -175,7 +175,8 @@ void TestPageWidget::Test_Deselecting_All_Reports_No_Page()
     QCOMPARE(Names(), QStringList({"Page 4"}));
 }
 
-void TestPageWidget::Test_Select_Page_Reports_As_A_Click_Would()
+// The page the program shows is no choice of the user's.
+void TestPageWidget::Test_Shown_Page_Is_Selected_Without_A_Report()
 {
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
@@ -186,14 +187,25 @@ void TestPageWidget::Test_Select_Page_Reports_As_A_Click_Would()
 
     d_panel->Select_Page(3);
 
-    QCOMPARE(Reported_Ids(selection_spy), QList<int>({3}));
+    QCOMPARE(selection_spy.count(), 0);
     QCOMPARE(d_list->selectedItems(), QList<QListWidgetItem*>({d_list->item(2)}));
     QCOMPARE(d_list->currentItem(), d_list->item(2));
     QCOMPARE(d_name_edit->text(), QString("Page 3"));
     QVERIFY(d_name_edit->isEnabled());
+
+    d_panel->Select_Page(-1);
+    QVERIFY(d_list->selectedItems().isEmpty());
+    QVERIFY(!d_name_edit->isEnabled());
+    QCOMPARE(selection_spy.count(), 0);
+
+    // The user's choice of the same page again is reported.
+    Click_Entry(d_list, 2);
+    QCOMPARE(Reported_Ids(selection_spy), QList<int>({3}));
 }
 
-void TestPageWidget::Test_Typing_Renames_Only_The_Selected_Entry_At_Every_Keystroke()
+// The entry takes the name once the document has it; typing the name field
+// keeps its cursor while each name comes back.
+void TestPageWidget::Test_Typing_Asks_A_Rename_Of_The_Selected_Page_At_Every_Keystroke()
 {
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
@@ -201,30 +213,42 @@ void TestPageWidget::Test_Typing_Renames_Only_The_Selected_Entry_At_Every_Keystr
     Click_Entry(d_list, 1);
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
     QSignalSpy remove_spy(d_panel.get(), &TPageWidget::Remove_Pages);
+    QSignalSpy rename_spy(d_panel.get(), &TPageWidget::Rename_Requested);
+    QObject document;
+    connect(d_panel.get(), &TPageWidget::Rename_Requested, &document,
+            [this](int page_id, const QString& name) { d_panel->Set_Page_Name(page_id, name); });
     d_name_edit->setFocus();
     QTest::keyClick(d_name_edit, Qt::Key_A, Qt::ControlModifier);
 
     QTest::keyClick(d_name_edit, 'P');
-    QCOMPARE(d_panel->Get_Page_Name(2), QString("P"));
     QTest::keyClicks(d_name_edit, "ump");
-    QCOMPARE(d_panel->Get_Page_Name(2), QString("Pump"));
     QTest::keyClick(d_name_edit, Qt::Key_Backspace);
 
+    QStringList asked;
+    for (const QList<QVariant>& arguments : rename_spy) {
+        QCOMPARE(arguments.at(0).toInt(), 2);
+        asked << arguments.at(1).toString();
+    }
+    QCOMPARE(asked, QStringList({"P", "Pu", "Pum", "Pump", "Pum"}));
     QCOMPARE(Names(), QStringList({"Page 1", "Pum", "Page 3"}));
+    QCOMPARE(d_name_edit->text(), QString("Pum"));
+    QCOMPARE(d_name_edit->cursorPosition(), 3);
     QCOMPARE(selection_spy.count(), 0);
     QCOMPARE(remove_spy.count(), 0);
 }
 
-void TestPageWidget::Test_Erasing_The_Name_Leaves_An_Empty_Name()
+void TestPageWidget::Test_Erasing_The_Name_Asks_For_An_Empty_Name()
 {
     d_panel->Add_Page_Entry(1);
     Click_Entry(d_list, 0);
     d_name_edit->setFocus();
+    QSignalSpy rename_spy(d_panel.get(), &TPageWidget::Rename_Requested);
 
     QTest::keyClick(d_name_edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(d_name_edit, Qt::Key_Backspace);
 
-    QCOMPARE(d_panel->Get_Page_Name(1), QString());
+    QCOMPARE(rename_spy.count(), 1);
+    QCOMPARE(rename_spy.at(0).at(1).toString(), QString());
     QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1}));
 }
 
@@ -238,9 +262,10 @@ void TestPageWidget::Test_Name_Field_Takes_Only_Latin1_But_Shows_Stored_Names_Wh
     Click_Entry(d_list, 0);
     d_name_edit->setFocus();
     QTest::keyClick(d_name_edit, Qt::Key_A, Qt::ControlModifier);
+    QSignalSpy rename_spy(d_panel.get(), &TPageWidget::Rename_Requested);
 
     Type_Characters(d_name_edit, QStringLiteral("Caf\u00e9 \u20ac5"));
-    QCOMPARE(d_panel->Get_Page_Name(1), QStringLiteral("Caf\u00e9 5"));
+    QCOMPARE(rename_spy.last().at(1).toString(), QStringLiteral("Caf\u00e9 5"));
 
     Click_Entry(d_list, 1);
     QCOMPARE(d_name_edit->text(), QStringLiteral("\u6771\u4eac"));
@@ -255,8 +280,8 @@ void TestPageWidget::Test_Page_Ids_Follow_The_Entry_Order_After_A_Move()
     d_panel->Set_Page_Name(1, "Cover");
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
 
-    // What a drop of the top entry below the last one does to the list.
-    QVERIFY(d_list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 3));
+    // The document moved the top page to the end.
+    d_panel->Move_Page_Entry(1, 2);
 
     QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({2, 3, 1}));
     QCOMPARE(d_panel->Get_Page_Name(1), QString("Cover"));
@@ -296,31 +321,41 @@ void TestPageWidget::Test_Rename_In_Place_Shows_In_The_Name_Field()
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     Type_Characters(editor, typed);
+    QSignalSpy rename_spy(d_panel.get(), &TPageWidget::Rename_Requested);
     QTest::keyClick(editor, Qt::Key_Return);
     // The delegate commits the editor's text through a queued call.
     QCoreApplication::processEvents();
 
+    QCOMPARE(rename_spy.count(), 1);
+    QCOMPARE(rename_spy.at(0).at(0).toInt(), 2);
+    QCOMPARE(rename_spy.at(0).at(1).toString(), name);
+    // The entry shows the name once the document has it.
+    QCOMPARE(Names(), QStringList({"Page 1", "Page 2"}));
+    d_panel->Set_Page_Name(2, name);
     QCOMPARE(Names(), QStringList({"Page 1", name}));
     QCOMPARE(d_name_edit->text(), name);
     QCOMPARE(selection_spy.count(), 0);
 }
 
-void TestPageWidget::Test_Only_The_Users_Renames_And_Moves_Are_Edits()
+void TestPageWidget::Test_Only_The_Users_Renames_And_Moves_Are_Reported()
 {
-    QSignalSpy edits(d_panel.get(), &TPageWidget::Pages_Edited);
+    QSignalSpy renames(d_panel.get(), &TPageWidget::Rename_Requested);
+    QSignalSpy moves(d_panel.get(), &TPageWidget::Move_Requested);
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
     d_panel->Set_Page_Name(1, "Cover");
-    d_panel->Select_Page(2);
-    QCOMPARE(edits.count(), 0);
+    d_panel->Select_Page(1);
+    d_panel->Move_Page_Entry(1, 1);
+    QCOMPARE(renames.count() + moves.count(), 0);
 
     d_name_edit->setFocus();
     QTest::keyClick(d_name_edit, 'x');
-    QCOMPARE(edits.count(), 1);
-    QVERIFY(d_list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
-    QCOMPARE(edits.count(), 2);
-    QTest::mouseClick(d_down_button, Qt::LeftButton);
-    QCOMPARE(edits.count(), 3);
+    QCOMPARE(renames.count(), 1);
+    QCOMPARE(renames.at(0).at(1).toString(), QString("Coverx"));
+    QTest::mouseClick(d_up_button, Qt::LeftButton);
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(moves.at(0).at(0).toInt(), 1);
+    QCOMPARE(moves.at(0).at(1).toInt(), 0);
 }
 
 void TestPageWidget::Test_Move_Buttons_Move_The_Selected_Page_data()
@@ -336,7 +371,8 @@ void TestPageWidget::Test_Move_Buttons_Move_The_Selected_Page_data()
     QTest::newRow("last up") << 2 << true << QList<int>({1, 3, 2}) << true << true;
 }
 
-// The moved page stays selected and shown: no selection change is reported.
+// The buttons ask for the move; the moved entry stays selected and shown,
+// and no selection change is reported.
 void TestPageWidget::Test_Move_Buttons_Move_The_Selected_Page()
 {
     QFETCH(int, row);
@@ -350,8 +386,13 @@ void TestPageWidget::Test_Move_Buttons_Move_The_Selected_Page()
     Click_Entry(d_list, row);
     const int moved_id = row + 1;
     QSignalSpy selection_spy(d_panel.get(), &TPageWidget::Selection_Changed);
+    QSignalSpy move_spy(d_panel.get(), &TPageWidget::Move_Requested);
 
     QTest::mouseClick(up ? d_up_button : d_down_button, Qt::LeftButton);
+    QCOMPARE(move_spy.count(), 1);
+    QCOMPARE(move_spy.at(0).at(0).toInt(), moved_id);
+    QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1, 2, 3}));
+    d_panel->Move_Page_Entry(moved_id, move_spy.at(0).at(1).toInt());
 
     QCOMPARE(d_panel->Get_Page_Ids(), ids);
     QCOMPARE(d_list->selectedItems().size(), 1);
@@ -394,7 +435,8 @@ void TestPageWidget::Test_Add_Button_Reports_Add_Page()
     QVERIFY(d_panel->Get_Page_Ids().isEmpty());
 }
 
-void TestPageWidget::Test_Removing_The_Selected_Entry_Reports_No_Page()
+// The document removed the page: the user chose nothing.
+void TestPageWidget::Test_Removing_The_Selected_Entry_Reports_Nothing()
 {
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
@@ -403,7 +445,7 @@ void TestPageWidget::Test_Removing_The_Selected_Entry_Reports_No_Page()
 
     d_panel->Remove_Page_Entry(2);
 
-    QCOMPARE(Reported_Ids(selection_spy), QList<int>({-1}));
+    QCOMPARE(selection_spy.count(), 0);
     QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1}));
     QVERIFY(!d_remove_button->isEnabled());
     QVERIFY(!d_name_edit->isEnabled());
@@ -419,7 +461,7 @@ void TestPageWidget::Test_Clear_Pages_Removes_Every_Entry()
     d_panel->Clear_Pages();
 
     QVERIFY(d_panel->Get_Page_Ids().isEmpty());
-    QCOMPARE(Reported_Ids(selection_spy), QList<int>({-1}));
+    QCOMPARE(selection_spy.count(), 0);
     QVERIFY(!d_remove_button->isEnabled());
     QVERIFY(!d_name_edit->isEnabled());
 }
@@ -435,7 +477,6 @@ void TestPageWidget::Test_Unknown_Ids_Change_Nothing()
     d_panel->Remove_Page_Entry(99);
     d_panel->Set_Page_Name(99, "Lost");
     d_panel->Select_Page(99);
-    d_panel->Select_Page(-1);
 
     QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1, 2}));
     QCOMPARE(Names(), QStringList({"Page 1", "Page 2"}));

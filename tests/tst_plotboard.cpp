@@ -201,8 +201,8 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     QVERIFY(window->d_display_widget->d_track_selected);
 
     QVERIFY(!window->d_label_widget->isEnabled());
-    QVERIFY(!window->d_modified);
-    QVERIFY(window->d_file_name.isEmpty());
+    QVERIFY(!window->d_session->Is_Modified());
+    QVERIFY(window->d_session->File_Name().isEmpty());
     QCOMPARE(window->d_data.Get_Page_Count(), 0);
     QVERIFY(window->d_reindex_dialog == nullptr);
     QVERIFY(window->d_report_header_dialog == nullptr);
@@ -299,7 +299,7 @@ void TPlotboardTest::Test_Stored_Label_Size_Reaches_Markers_Within_Slider_Range(
     auto window = Make_Window();
     QCOMPARE(window->d_settings_widget->Get_Label_Size(), slider);
     QCOMPARE(Marker_Size(*window), marker);
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Stored_Report_Codes_Reach_The_Panel_data()
@@ -427,7 +427,7 @@ void TPlotboardTest::Test_Stored_Format_Reaches_Item_List_Cleaned()
     }
     auto window = Make_Window();
     QCOMPARE(window->d_settings_widget->Get_Item_Display_Format(), stored);
-    QCOMPARE(window->d_label_widget->d_item_display_format, item_list);
+    QCOMPARE(window->d_label_widget->Get_Entry_Format(), item_list);
 }
 
 void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
@@ -537,12 +537,12 @@ void TPlotboardTest::Test_Garbage_Settings_Start_With_Usable_Values()
     QCOMPARE(marker.height(), marker.width());
     QVERIFY(window->d_settings_widget->Get_Color().isValid());
     QVERIFY(!window->d_working_dir.absolutePath().isEmpty());
-    QVERIFY(!window->d_label_widget->d_item_display_format.isEmpty());
+    QVERIFY(!window->d_label_widget->Get_Entry_Format().isEmpty());
     QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel(0));
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock})
         if (dock->isFloating())
             QVERIFY(screen.intersects(QRect(dock->pos(), dock->size())));
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Zoom_Slider_Scales_View_And_Readout_data()
@@ -570,7 +570,7 @@ void TPlotboardTest::Test_Zoom_Slider_Scales_View_And_Readout()
     window->d_zoom_slider->setValue(0);
     QCOMPARE(window->d_zoom_label->text(), QStringLiteral("1.00 X"));
     QVERIFY(window->d_display_widget->transform().isIdentity());
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Zoom_Readout_Follows_Every_Zoom_Change_data()
@@ -597,7 +597,7 @@ void TPlotboardTest::Test_Zoom_Readout_Follows_Every_Zoom_Change()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     TDisplayWidget* view = window->d_display_widget;
     const int page_id = Add_Listed_Page(*window, QSize(100, 80));
-    window->d_page_widget->Select_Page(page_id);
+    window->d_session->Show_Page(page_id);
     view->setFocus();
 
     if (command == "zoom in key") {
@@ -624,7 +624,7 @@ void TPlotboardTest::Test_Zoom_Readout_Follows_Every_Zoom_Change()
     QVERIFY(qFuzzyCompare(view->Get_Zoom(), zoom));
     QCOMPARE(window->d_zoom_label->text(), QStringLiteral("%1 X").arg(zoom, 0, 'f', 2));
     QCOMPARE(window->d_zoom_slider->value(), qBound(-100, int(std::lround(50 * std::log(zoom))), 100));
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 }
 
 // The user's zoom wins over the fitting once a page has been shown: coming
@@ -638,19 +638,19 @@ void TPlotboardTest::Test_Large_Page_Is_Fitted_When_First_Shown_Then_Keeps_The_U
     const int large = Add_Listed_Page(*window, QSize(3000, 2000));
     const int small = Add_Listed_Page(*window, QSize(60, 40));
 
-    window->d_page_widget->Select_Page(large);
+    window->d_session->Show_Page(large);
     const QSize room = view->maximumViewportSize();
     const double fitted = std::min(room.width() / 3000.0, room.height() / 2000.0);
     QCOMPARE(view->Get_Zoom(), fitted);
     QCOMPARE(window->d_zoom_label->text(), QStringLiteral("%1 X").arg(fitted, 0, 'f', 2));
 
     window->d_action_zoom_in->trigger();
-    window->d_page_widget->Select_Page(small);
+    window->d_session->Show_Page(small);
     QCOMPARE(view->Get_Zoom(), fitted * 1.25);
     window->d_action_actual_size->trigger();
-    window->d_page_widget->Select_Page(large);
+    window->d_session->Show_Page(large);
     QCOMPARE(view->Get_Zoom(), 1.0);
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Large_Picture_Imported_Into_The_Shown_Page_Is_Fitted()
@@ -666,7 +666,7 @@ void TPlotboardTest::Test_Large_Picture_Imported_Into_The_Shown_Page_Is_Fitted()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const int page_id = window->d_data.Add_Page();
     window->d_page_widget->Add_Page_Entry(page_id);
-    window->d_page_widget->Select_Page(page_id);
+    window->d_session->Show_Page(page_id);
 
     window->Import_Image(file_name);
 
@@ -679,7 +679,7 @@ void TPlotboardTest::Test_Large_Page_Selected_Before_The_Window_Is_Shown_Is_Fitt
 {
     auto window = Make_Window();
     const int page_id = Add_Listed_Page(*window, QSize(3000, 2000));
-    window->d_page_widget->Select_Page(page_id);
+    window->d_session->Show_Page(page_id);
     QCOMPARE(window->d_display_widget->Get_Zoom(), 1.0);
 
     window->show();
@@ -695,16 +695,16 @@ void TPlotboardTest::Test_Only_Marker_Size_And_Colour_Changes_Mark_Document_Modi
     auto window = Make_Window();
     window->d_settings_widget->Set_Track_Item(false);
     QVERIFY(!window->d_display_widget->d_track_selected);
-    QVERIFY(!window->d_modified);
+    QVERIFY(!window->d_session->Is_Modified());
 
     emit window->d_settings_widget->Color_Changed(QColor(Qt::blue));
-    QVERIFY(window->d_modified);
-    window->d_undo_stack->undo();
-    QVERIFY(!window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
+    window->d_session->History()->undo();
+    QVERIFY(!window->d_session->Is_Modified());
 
     window->d_settings_widget->Set_Label_Size(48);
     QCOMPARE(Marker_Size(*window), QSize(53, 53));
-    QVERIFY(window->d_modified);
+    QVERIFY(window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_About_Box_Shows_Version()
@@ -771,7 +771,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(window->d_settings_widget->Get_Label_Size(), 40);
     QCOMPARE(Marker_Size(*window), QSize(45, 45));
     QCOMPARE(window->d_settings_widget->Get_Item_Display_Format(), QStringLiteral("No. %1"));
-    QCOMPARE(window->d_label_widget->d_item_display_format, QStringLiteral("No. %1"));
+    QCOMPARE(window->d_label_widget->Get_Entry_Format(), QStringLiteral("No. %1"));
     QCOMPARE(window->d_settings_widget->Get_Color(), QColor(1, 2, 3));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Orientation(), TPdfOrientation(1));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), TPdfResolution(3));

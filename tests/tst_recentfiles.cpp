@@ -135,7 +135,7 @@ void TPlotboardTest::Test_Opened_And_Saved_Documents_Come_First_In_Menu_And_Sett
     d_window = std::make_unique<TPlotboard>();
     QCOMPARE(Entries(d_window->d_recent_menu).size(), 3);
     Entry(d_window->d_recent_menu, 1)->trigger();
-    QCOMPARE(d_window->d_file_name, second);
+    QCOMPARE(d_window->d_session->File_Name(), second);
     QCOMPARE(Settings().value(QStringLiteral("Recent_Files")).toStringList(), QStringList({second, first}));
 }
 
@@ -155,7 +155,7 @@ void TPlotboardTest::Test_Missing_File_Is_Taken_Off_With_A_Message()
     QVERIFY(box.text.contains(QStringLiteral(">File Not Found<")));
     QVERIFY(box.informative_text.contains(gone + QStringLiteral(" no longer exists")));
     QCOMPARE(box.icon, QMessageBox::Warning);
-    QVERIFY(d_window->d_file_name.isEmpty());
+    QVERIFY(d_window->d_session->File_Name().isEmpty());
     QCOMPARE(Entries(d_window->d_recent_menu), QStringList({"&1 " + kept, "Clear List"}));
     QCOMPARE(Settings().value(QStringLiteral("Recent_Files")).toStringList(), QStringList({kept}));
 }

@@ -182,13 +182,15 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
         d_window->d_page_widget->Add_Page_Entry(list_order.at(index));
     }
     if (active_page >= 0)
-        d_window->d_page_widget->Select_Page(active_page);
+        d_window->d_session->Show_Page(active_page);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), active_page);
+    std::vector<int> selected_ids;
     for (const int index : selected_items)
-        d_window->d_data.Set_Item_Selected(d_window->d_data.Get_Item(index).id, true);
-    d_window->d_label_widget->Set_Next_Value(Next_Value_Before);
+        selected_ids.push_back(d_window->d_data.Get_Item(index).id);
+    d_window->d_session->Select_Items(selected_ids);
+    d_window->d_document.Set_Next_Value(Next_Value_Before);
     d_window->d_action_reindex->setEnabled(true);
-    d_window->d_modified = false;
+    d_window->d_session->Mark_Saved();
     const QList<int> markers_before = Marker_Values();
 
     TModalScript script;
@@ -198,8 +200,8 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Values_In_Model_Order(), values);
-    QCOMPARE(d_window->d_label_widget->d_next_value, next_value);
-    QCOMPARE(d_window->d_modified, modified);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), next_value);
+    QCOMPARE(d_window->d_session->Is_Modified(), modified);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), active_page);
     if (active_page < 0) {
         QCOMPARE(Marker_Values(), markers_before);
@@ -218,10 +220,10 @@ void TPlotboardTest::Test_Cancel_Changes_Nothing()
 {
     Add_Pages({3});
     d_window->d_page_widget->Add_Page_Entry(1);
-    d_window->d_page_widget->Select_Page(1);
-    d_window->d_label_widget->Set_Next_Value(Next_Value_Before);
+    d_window->d_session->Show_Page(1);
+    d_window->d_document.Set_Next_Value(Next_Value_Before);
     d_window->d_action_reindex->setEnabled(true);
-    d_window->d_modified = false;
+    d_window->d_session->Mark_Saved();
 
     TModalScript script;
     script.Answer_Dialog<TReindexDialog>([](TReindexDialog* dialog) { dialog->reject(); });
@@ -230,8 +232,8 @@ void TPlotboardTest::Test_Cancel_Changes_Nothing()
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Values_In_Model_Order(), QList<int>({1000, 1001, 1002}));
-    QCOMPARE(d_window->d_label_widget->d_next_value, Next_Value_Before);
-    QVERIFY(!d_window->d_modified);
+    QCOMPARE(d_window->d_document.Get_Next_Value(), Next_Value_Before);
+    QVERIFY(!d_window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Status_Bar_Tells_What_Was_Renumbered_data()
@@ -262,9 +264,11 @@ void TPlotboardTest::Test_Status_Bar_Tells_What_Was_Renumbered()
     const QList<int> page_ids = Add_Pages(item_counts);
     for (const int page_id : page_ids)
         d_window->d_page_widget->Add_Page_Entry(page_id);
-    d_window->d_page_widget->Select_Page(page_ids.first());
+    d_window->d_session->Show_Page(page_ids.first());
+    std::vector<int> selected_ids;
     for (const int index : selected_items)
-        d_window->d_data.Set_Item_Selected(d_window->d_data.Get_Item(index).id, true);
+        selected_ids.push_back(d_window->d_data.Get_Item(index).id);
+    d_window->d_session->Select_Items(selected_ids);
     d_window->d_action_reindex->setEnabled(true);
     const QString first_value = QTest::currentDataTag() == QByteArray("no value changes") ? "1000" : "1";
 
@@ -283,9 +287,9 @@ void TPlotboardTest::Test_Cancelled_Progress_Leaves_Every_Page_As_It_Was()
     const QList<int> page_ids = Add_Pages({2, 2, 2, 2});
     for (const int page_id : page_ids)
         d_window->d_page_widget->Add_Page_Entry(page_id);
-    d_window->d_page_widget->Select_Page(page_ids.first());
+    d_window->d_session->Show_Page(page_ids.first());
     d_window->d_action_reindex->setEnabled(true);
-    d_window->d_modified = false;
+    d_window->d_session->Mark_Saved();
     const QList<int> values_before = Values_In_Model_Order();
     TFlowProgress::Set_Show_Delay(0);
 
@@ -312,8 +316,8 @@ void TPlotboardTest::Test_Cancelled_Progress_Leaves_Every_Page_As_It_Was()
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(Values_In_Model_Order(), values_before);
     QCOMPARE(Marker_Values(), QList<int>({1000, 1001}));
-    QVERIFY(!d_window->d_undo_stack->canUndo());
-    QVERIFY(!d_window->d_modified);
+    QVERIFY(!d_window->d_session->History()->canUndo());
+    QVERIFY(!d_window->d_session->Is_Modified());
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

@@ -70,8 +70,8 @@ private slots:
     void Test_Get_First_Value_Converts_Typed_Text();
     void Test_Get_Scope_Follows_Checked_Radio_data();
     void Test_Get_Scope_Follows_Checked_Radio();
-    void Test_Get_Increment_Gives_Code_Of_Chosen_Entry_data();
-    void Test_Get_Increment_Gives_Code_Of_Chosen_Entry();
+    void Test_Get_Increment_Gives_The_Chosen_Page_Start_data();
+    void Test_Get_Increment_Gives_The_Chosen_Page_Start();
     void Test_Enter_In_First_Value_Field_Does_Not_Apply_And_Escape_Rejects_data();
     void Test_Enter_In_First_Value_Field_Does_Not_Apply_And_Escape_Rejects();
     void Test_Cancel_Keeps_Choice_For_Next_Opening();
@@ -97,8 +97,8 @@ void TestReindexDialog::Test_Dialog_Opens_With_First_Value_100_Next_100X_All_Pag
     QCOMPARE(shown_increment, QStringLiteral("Next 100X"));
     QVERIFY(all_pages_checked);
     QCOMPARE(dialog.Get_First_Value(), 100);
-    QCOMPARE(dialog.Get_Increment(), int(TReindexDialog::Increment_Next_100));
-    QCOMPARE(dialog.Get_Scope(), int(TReindexDialog::Scope_All_Pages));
+    QCOMPARE(int(dialog.Get_Increment()), int(TPageStart::Next_100));
+    QCOMPARE(int(dialog.Get_Scope()), int(TReindexDialog::TScope::All_Pages));
 }
 
 void TestReindexDialog::Test_Buttons_End_The_Dialog_data()
@@ -150,11 +150,11 @@ void TestReindexDialog::Test_Get_Scope_Follows_Checked_Radio_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("scope");
     QTest::newRow("all pages") << All_Pages_Row << QStringLiteral("All Pages, All Label Items")
-                               << int(TReindexDialog::Scope_All_Pages);
+                               << int(TReindexDialog::TScope::All_Pages);
     QTest::newRow("current page") << Current_Page_Row << QStringLiteral("Current Page, All Label Items")
-                                  << int(TReindexDialog::Scope_Current_Page);
+                                  << int(TReindexDialog::TScope::Current_Page);
     QTest::newRow("selected items") << Selected_Items_Row << QStringLiteral("Current Page, Selected Label Items")
-                                    << int(TReindexDialog::Scope_Selected_Items);
+                                    << int(TReindexDialog::TScope::Selected_Items);
 }
 
 // Every choice is made once before the one under test, so a radio button that
@@ -180,25 +180,25 @@ void TestReindexDialog::Test_Get_Scope_Follows_Checked_Radio()
     });
     QCOMPARE(chosen_text, text);
     QCOMPARE(checked_count, 1);
-    QCOMPARE(dialog.Get_Scope(), scope);
+    QCOMPARE(int(dialog.Get_Scope()), scope);
 }
 
-void TestReindexDialog::Test_Get_Increment_Gives_Code_Of_Chosen_Entry_data()
+void TestReindexDialog::Test_Get_Increment_Gives_The_Chosen_Page_Start_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("code");
-    QTest::newRow("Next 1X") << 0 << QStringLiteral("Next 1X") << 0;
-    QTest::newRow("Next 10X") << 1 << QStringLiteral("Next 10X") << 1;
-    QTest::newRow("Next 100X") << 2 << QStringLiteral("Next 100X") << 2;
-    QTest::newRow("Next 1000X") << 3 << QStringLiteral("Next 1000X") << 4;
+    QTest::addColumn<TPageStart>("start");
+    QTest::newRow("Next 1X") << 0 << QStringLiteral("Next 1X") << TPageStart::Next_1;
+    QTest::newRow("Next 10X") << 1 << QStringLiteral("Next 10X") << TPageStart::Next_10;
+    QTest::newRow("Next 100X") << 2 << QStringLiteral("Next 100X") << TPageStart::Next_100;
+    QTest::newRow("Next 1000X") << 3 << QStringLiteral("Next 1000X") << TPageStart::Next_1000;
 }
 
-void TestReindexDialog::Test_Get_Increment_Gives_Code_Of_Chosen_Entry()
+void TestReindexDialog::Test_Get_Increment_Gives_The_Chosen_Page_Start()
 {
     QFETCH(int, index);
     QFETCH(QString, text);
-    QFETCH(int, code);
+    QFETCH(TPageStart, start);
     TReindexDialog dialog(nullptr);
     QString chosen_text;
     int entry_count = 0;
@@ -210,7 +210,7 @@ void TestReindexDialog::Test_Get_Increment_Gives_Code_Of_Chosen_Entry()
     });
     QCOMPARE(entry_count, 4);
     QCOMPARE(chosen_text, text);
-    QCOMPARE(dialog.Get_Increment(), code);
+    QCOMPARE(dialog.Get_Increment(), start);
 }
 
 void TestReindexDialog::Test_Enter_In_First_Value_Field_Does_Not_Apply_And_Escape_Rejects_data()
@@ -263,8 +263,8 @@ void TestReindexDialog::Test_Cancel_Keeps_Choice_For_Next_Opening()
     QCOMPARE(shown_increment, QStringLiteral("Next 10X"));
     QVERIFY(selected_items_checked);
     QCOMPARE(dialog->Get_First_Value(), 5);
-    QCOMPARE(dialog->Get_Increment(), int(TReindexDialog::Increment_Next_10));
-    QCOMPARE(dialog->Get_Scope(), int(TReindexDialog::Scope_Selected_Items));
+    QCOMPARE(int(dialog->Get_Increment()), int(TPageStart::Next_10));
+    QCOMPARE(int(dialog->Get_Scope()), int(TReindexDialog::TScope::Selected_Items));
 }
 
 // Made before main, and so before the application object.

@@ -66,7 +66,7 @@ void TPlotboardTest::Test_Chosen_Name_Becomes_The_File_Written()
     QFETCH(QString, written);
     const QString document = d_folder->filePath(QStringLiteral("open.plotsheet"));
     QVERIFY(Write_File(document, "the open document"));
-    d_window->d_file_name = document;
+    d_window->d_session->Set_File_Name(document);
 
     TModalScript script;
     TBoxSeen refusal;
@@ -101,14 +101,14 @@ void TPlotboardTest::Test_Chosen_Name_Becomes_The_File_Written()
     expected.sort();
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files, QDir::Name), expected);
     if (!pdf)
-        QCOMPARE(d_window->d_file_name, d_folder->filePath(written));
+        QCOMPARE(d_window->d_session->File_Name(), d_folder->filePath(written));
 }
 
 // The document's name may name no file, as after a Save As that failed; a
 // new report then is no file of the document's, although neither exists yet.
 void TPlotboardTest::Test_Export_Is_Not_Refused_While_The_Document_File_Is_Missing()
 {
-    d_window->d_file_name = d_folder->filePath(QStringLiteral("unsaved.plotsheet"));
+    d_window->d_session->Set_File_Name(d_folder->filePath(QStringLiteral("unsaved.plotsheet")));
 
     TModalScript script;
     script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });

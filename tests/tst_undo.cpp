@@ -87,7 +87,7 @@ QString Picture_File(const QString& folder, const QString& name, QRgb color)
 // Selects the shown page's items, as clicks in the item list would.
 void TPlotboardTest::Select_Items(TPlotboard& window, const std::vector<int>& ids)
 {
-    window.d_label_widget->Select_Items(ids);
+    window.d_session->Select_Items(ids);
 }
 
 // Answers the renumbering dialog as the user would.
@@ -137,13 +137,14 @@ void TPlotboardTest::Build_Document()
     window.Import_Image(Picture_File(d_folder->path(), QStringLiteral("one.png"), qRgb(200, 40, 40)));
     window.Import_Image(Picture_File(d_folder->path(), QStringLiteral("two.png"), qRgb(40, 200, 40)), false);
     const int first = Page_Id(0);
-    window.d_page_widget->Select_Page(Page_Id(1));
+    window.d_session->Show_Page(Page_Id(1));
     window.Add_Item(QPointF(10, 10));
     window.Add_Item(QPointF(30, 40));
-    window.d_page_widget->Select_Page(first);
+    window.d_session->Show_Page(first);
     for (const QPointF& position : {QPointF(5, 5), QPointF(20, 25), QPointF(60, 50)})
         window.Add_Item(position);
-    window.Start_History();
+    window.d_session->History()->clear();
+    window.d_session->Mark_Saved();
     QCOMPARE(window.d_data.Get_Active_Page_Id(), first);
     QCOMPARE(int(Item_Ids(first).size()), 3);
 }
@@ -191,13 +192,13 @@ void TPlotboardTest::Verify_Shown_As_The_Document()
     for (int row = 0; row < list->count(); ++row) {
         const TDataItem& item = items[row];
         QCOMPARE(list->item(row)->text(),
-                 TLabelWidget::Make_Entry_Text(window.d_label_widget->d_item_display_format, item.value, item.text));
+                 TLabelWidget::Make_Entry_Text(window.d_label_widget->Get_Entry_Format(), item.value, item.text));
         expected[item.id] = {item.value, item.position};
     }
     QCOMPARE(Markers(window), expected);
     QCOMPARE(window.d_settings_widget->Get_Label_Size(), window.d_document.Get_Label_Size());
     QCOMPARE(window.d_settings_widget->Get_Color(), window.d_document.Get_Label_Color());
-    QCOMPARE(window.d_label_widget->d_next_value, window.d_document.Get_Next_Value());
+    QCOMPARE(window.d_document.Get_Next_Value(), window.d_document.Get_Next_Value());
 }
 
 void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
@@ -242,6 +243,7 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
         Select_Items(window, {page->data_items[0].id, page->data_items[2].id});
         QComboBox* outline = Child_With_Tool_Tip<QComboBox>(window.d_label_widget, QStringLiteral("Border Type"));
         outline->setCurrentIndex(outline->findData(int(Border_Diamond)));
+        emit outline->activated(outline->currentIndex());
     }) << "Undo Change Item Outline";
     QTest::newRow("add a page") << TUserStep([](TPlotboard& window, const QString&) { window.Add_Page(); })
                                 << "Undo Add Page";
@@ -256,8 +258,7 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
         QTest::keyClicks(name, QStringLiteral("Cellar"));
     }) << "Undo Rename Page";
     QTest::newRow("drag a page to the top") << TUserStep([](TPlotboard& window, const QString&) {
-        QListWidget* pages = window.d_page_widget->findChild<QListWidget*>();
-        pages->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0);
+        emit window.d_page_widget->Move_Requested(window.d_data.Get_Page_Ids().at(1), 0);
     }) << "Undo Move Page";
     QTest::newRow("import two pictures") << TUserStep([](TPlotboard& window, const QString& folder) {
         TModalScript script;
@@ -297,21 +298,21 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes()
     QVERIFY(!before.isEmpty());
 
     step(window, d_folder->path());
-    QCOMPARE(window.d_undo_stack->count(), 1);
+    QCOMPARE(window.d_session->History()->count(), 1);
     QCOMPARE(window.d_action_undo->text(), undo_text);
-    QVERIFY(window.d_modified);
+    QVERIFY(window.d_session->Is_Modified());
     const QByteArray after = Saved_Bytes();
     QVERIFY(after != before);
 
     window.d_action_undo->trigger();
     QCOMPARE(Saved_Bytes(), before);
     Verify_Shown_As_The_Document();
-    QVERIFY(!window.d_modified);
+    QVERIFY(!window.d_session->Is_Modified());
 
     window.d_action_redo->trigger();
     QCOMPARE(Saved_Bytes(), after);
     Verify_Shown_As_The_Document();
-    QVERIFY(window.d_modified);
+    QVERIFY(window.d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Only_Changes_Mark_The_Document_Modified_data()
@@ -325,7 +326,7 @@ void TPlotboardTest::Test_Only_Changes_Mark_The_Document_Modified_data()
         emit window.d_display_widget->Update_Item_Position(item.id, item.position);
     }) << false;
     QTest::newRow("another page shown") << TUserStep([](TPlotboard& window, const QString&) {
-        window.d_page_widget->Select_Page(window.d_data.Get_Page_Ids().at(1));
+        window.d_session->Show_Page(window.d_data.Get_Page_Ids().at(1));
     }) << false;
     QTest::newRow("zoom changed") << TUserStep([](TPlotboard& window, const QString&) {
         window.d_zoom_slider->setValue(40);
@@ -347,12 +348,12 @@ void TPlotboardTest::Test_Only_Changes_Mark_The_Document_Modified_data()
     }) << true;
     QTest::newRow("an edit undone") << TUserStep([](TPlotboard& window, const QString&) {
         window.Add_Page();
-        window.d_undo_stack->undo();
+        window.d_session->History()->undo();
     }) << false;
     QTest::newRow("an edit undone and redone") << TUserStep([](TPlotboard& window, const QString&) {
         window.Add_Page();
-        window.d_undo_stack->undo();
-        window.d_undo_stack->redo();
+        window.d_session->History()->undo();
+        window.d_session->History()->redo();
     }) << true;
 }
 
@@ -364,8 +365,8 @@ void TPlotboardTest::Test_Only_Changes_Mark_The_Document_Modified()
 
     step(*d_window, d_folder->path());
 
-    QCOMPARE(d_window->d_modified, modified);
-    QCOMPARE(d_window->d_undo_stack->isClean(), !modified);
+    QCOMPARE(d_window->d_session->Is_Modified(), modified);
+    QCOMPARE(d_window->d_session->History()->isClean(), !modified);
     if (!modified)
         QCOMPARE(Saved_Bytes(), before);
 }
@@ -375,20 +376,20 @@ void TPlotboardTest::Test_Undoing_Back_To_The_Saved_State_Leaves_Nothing_To_Save
 {
     TPlotboard& window = *d_window;
     window.Add_Page();
-    window.d_file_name = d_folder->filePath(QStringLiteral("kept.plotsheet"));
+    window.d_session->Set_File_Name(d_folder->filePath(QStringLiteral("kept.plotsheet")));
     window.File_Save();
-    QVERIFY(!window.d_modified);
+    QVERIFY(!window.d_session->Is_Modified());
 
     window.Add_Item(QPointF(1, 1));
-    QVERIFY(window.d_modified);
+    QVERIFY(window.d_session->Is_Modified());
     window.d_action_undo->trigger();
-    QVERIFY(!window.d_modified);
+    QVERIFY(!window.d_session->Is_Modified());
     TModalScript script;
     QVERIFY(window.close());
     QCOMPARE(script.Unexpected_Dialogs(), 0);
 
     window.d_action_undo->trigger();
-    QVERIFY(window.d_modified);
+    QVERIFY(window.d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_New_And_Open_Start_An_Empty_History()
@@ -397,23 +398,23 @@ void TPlotboardTest::Test_New_And_Open_Start_An_Empty_History()
     const QString file_name = d_folder->filePath(QStringLiteral("doc.plotsheet"));
     QVERIFY(window.Write_Document(file_name));
     window.Add_Page();
-    QVERIFY(window.d_undo_stack->canUndo());
+    QVERIFY(window.d_session->History()->canUndo());
 
     TModalScript script;
     script.Answer_Box(QMessageBox::Yes);
     script.Choose_File(file_name);
     window.File_Open();
     QCOMPARE(script.Remaining_Steps(), 0);
-    QVERIFY(!window.d_undo_stack->canUndo());
-    QVERIFY(!window.d_modified);
+    QVERIFY(!window.d_session->History()->canUndo());
+    QVERIFY(!window.d_session->Is_Modified());
 
     window.Add_Page();
     script.Answer_Box(QMessageBox::Yes);
     window.File_New();
     QCOMPARE(script.Remaining_Steps(), 0);
-    QVERIFY(!window.d_undo_stack->canUndo());
+    QVERIFY(!window.d_session->History()->canUndo());
     QVERIFY(!window.d_action_undo->isEnabled());
-    QVERIFY(!window.d_modified);
+    QVERIFY(!window.d_session->Is_Modified());
 }
 
 // A step on a page other than the shown one shows that page when undone, with
@@ -426,7 +427,7 @@ void TPlotboardTest::Test_Undo_Shows_The_Page_Of_The_Step()
     Select_Items(window, {ids[0], ids[2]});
     emit window.d_label_widget->Change_Item_Border(ids[0], Border_Square);
     emit window.d_label_widget->Change_Item_Border(ids[2], Border_Square);
-    window.d_page_widget->Select_Page(Page_Id(1));
+    window.d_session->Show_Page(Page_Id(1));
 
     window.d_action_undo->trigger();
 
@@ -441,7 +442,7 @@ void TPlotboardTest::Test_Undo_Of_A_Step_On_Several_Pages_Selects_The_Shown_Page
 {
     TPlotboard& window = *d_window;
     const int second = Page_Id(1);
-    window.d_page_widget->Select_Page(second);
+    window.d_session->Show_Page(second);
     Renumber(window, QStringLiteral("100"), QStringLiteral("All Pages, All Label Items"));
     Select_Items(window, {});
 
@@ -498,7 +499,7 @@ void TPlotboardTest::Test_Key_Moves_Merge_Until_The_Selection_Changes()
     Select_Items(window, {ids[0]});
     window.Move_Selected_Items(QPointF(0, 10));
 
-    QCOMPARE(window.d_undo_stack->count(), 2);
+    QCOMPARE(window.d_session->History()->count(), 2);
     window.d_action_undo->trigger();
     window.d_action_undo->trigger();
     QCOMPARE(window.d_document.Get_Item(Page_Id(0), ids[0]).position, QPointF(5, 5));

@@ -39,7 +39,7 @@ void TPlotboardTest::Check_Title(const QString& title, bool modified)
 {
     QCOMPARE(d_window->windowTitle(), title);
     QCOMPARE(d_window->isWindowModified(), modified);
-    QCOMPARE(d_window->d_modified, modified);
+    QCOMPARE(d_window->d_session->Is_Modified(), modified);
 }
 
 void TPlotboardTest::Test_Title_Follows_The_File_And_Its_Changes()

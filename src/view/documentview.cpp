@@ -1,0 +1,204 @@
+#include "documentview.h"
+
+#include <QPixmap>
+#include <QSize>
+
+#include "displaywidget.h"
+#include "documentsession.h"
+#include "labelwidget.h"
+#include "pagewidget.h"
+#include "settingswidget.h"
+
+TDocumentView::TDocumentView(TDocumentSession& session, TDisplayWidget& display, TLabelWidget& items,
+                             TPageWidget& pages, TSettingsWidget& settings, QObject* parent)
+    : QObject(parent),
+      d_session(session),
+      d_display(display),
+      d_items(items),
+      d_pages(pages),
+      d_settings(settings)
+{
+    Show_Marker_Style();
+    Show_Document();
+    Connect_Session();
+    Connect_Document();
+}
+
+void TDocumentView::Set_Item_Label(TItemLabel item_label)
+{
+    d_display.Set_Item_Label(item_label);
+}
+
+void TDocumentView::Set_Entry_Format(const QString& format)
+{
+    d_items.Set_Entry_Format(format);
+    Show_Page();
+}
+
+void TDocumentView::Connect_Session()
+{
+    connect(&d_session, &TDocumentSession::Started, this, &TDocumentView::Show_Document);
+    connect(&d_session, &TDocumentSession::Shown_Page_Changed, this, &TDocumentView::Show_Page);
+    connect(&d_session, &TDocumentSession::Selection_Changed, this, &TDocumentView::Show_Selection);
+}
+
+void TDocumentView::Connect_Document()
+{
+    const TDocument* document = &Document();
+    connect(document, &TDocument::Item_Added, this, &TDocumentView::Show_Item_Added);
+    connect(document, &TDocument::Item_Removed, this, &TDocumentView::Show_Item_Removed);
+    connect(document, &TDocument::Items_Changed, this, &TDocumentView::Show_Items_Changed);
+    connect(document, &TDocument::Page_Added, this, &TDocumentView::Show_Page_Added);
+    connect(document, &TDocument::Page_Removed, &d_pages, &TPageWidget::Remove_Page_Entry);
+    connect(document, &TDocument::Page_Image_Changed, this, &TDocumentView::Show_Page_Image_Changed);
+    connect(document, &TDocument::Page_Renamed, this,
+            [this](int page_id) { d_pages.Set_Page_Name(page_id, Document().Data().Get_Page_Name(page_id)); });
+    connect(document, &TDocument::Page_Moved, this,
+            [this](int page_id) { d_pages.Move_Page_Entry(page_id, Document().Data().Get_Page_Index(page_id)); });
+    connect(document, &TDocument::Label_Size_Changed, this, &TDocumentView::Show_Marker_Style);
+    connect(document, &TDocument::Label_Color_Changed, this, &TDocumentView::Show_Marker_Style);
+    connect(document, &TDocument::Next_Value_Changed, this, &TDocumentView::Show_Next_Value);
+}
+
+// A new or read document: the page list is made afresh, and no page is shown
+// until one is chosen.
+void TDocumentView::Show_Document()
+{
+    Show_Marker_Style();
+    d_pages.Clear_Pages();
+    const TData& data = Document().Data();
+    for (const int page_id : data.Get_Page_Ids())
+        d_pages.Insert_Page_Entry(data.Get_Page_Index(page_id), page_id, data.Get_Page_Name(page_id));
+    Show_Next_Value();
+    Show_Page();
+}
+
+// The page list shows the shown page selected, the view its picture and
+// markers, the item list its items; the item panel works only on a picture.
+void TDocumentView::Show_Page()
+{
+    const int page_id = d_session.Shown_Page_Id();
+    d_pages.Select_Page(page_id);
+    d_items.Clear_Items();
+    const TPageItem* page = Document().Data().Get_Page(page_id);
+    if (!page || page->picture.Is_Null()) {
+        Show_Default_Background();
+        d_items.setEnabled(false);
+        Show_Next_Value();
+        return;
+    }
+    d_items.setEnabled(true);
+    d_display.setUpdatesEnabled(false);
+    Load_Page_Into_View();
+    Fit_Picture_When_First_Shown();
+    for (const TDataItem& item : page->data_items)
+        d_items.Add_Item_Entry(item);
+    d_display.setUpdatesEnabled(true);
+    Show_Next_Value();
+}
+
+// Qt 5 keeps fromImageInPlace protected; the rvalue overload of fromImage
+// converts the page's copy in place all the same.
+void TDocumentView::Load_Page_Into_View()
+{
+    const TPageItem* page = Document().Data().Get_Page(d_session.Shown_Page_Id());
+    d_display.Clear_Display();
+    d_display.Set_Background(QPixmap::fromImage(page->picture.Image()));
+    for (const TDataItem& item : page->data_items) {
+        d_display.Create_Item(item.id, item.value, item.text, item.border_type);
+        d_display.Set_Item_Position(item.id, item.position);
+    }
+}
+
+// A picture larger than the view is fitted to it when it is first shown in
+// this session; after that the user's zoom wins.
+void TDocumentView::Fit_Picture_When_First_Shown()
+{
+    const QImage picture = Document().Data().Get_Page_Picture(d_session.Shown_Page_Id()).Image();
+    if (d_shown_pictures.insert(picture.cacheKey()).second)
+        d_display.Fit_Large_Page();
+}
+
+void TDocumentView::Show_Default_Background()
+{
+    d_display.Clear_Display();
+    d_display.Set_Background(QPixmap(QStringLiteral(":/images/background_default.png")));
+}
+
+void TDocumentView::Show_Selection()
+{
+    const std::vector<int> item_ids = d_session.Selected_Item_Ids();
+    d_items.Select_Items(item_ids);
+    d_display.Select_Items(item_ids, false);
+    Show_Next_Value();
+}
+
+void TDocumentView::Show_Item_Added(int page_id, int item_id)
+{
+    if (page_id != d_session.Shown_Page_Id())
+        return;
+    const TDataItem item = Document().Get_Item(page_id, item_id);
+    d_display.Create_Item(item.id, item.value, item.text, item.border_type);
+    d_display.Set_Item_Position(item_id, item.position);
+    d_items.Insert_Item_Entry(Document().Get_Item_Index(page_id, item_id), item);
+}
+
+void TDocumentView::Show_Item_Removed(int page_id, int item_id)
+{
+    if (page_id != d_session.Shown_Page_Id())
+        return;
+    d_display.Delete_Item(item_id);
+    d_items.Remove_Item_Entry(item_id);
+}
+
+// The shown page's changed items go to the item list together.
+void TDocumentView::Show_Items_Changed(int page_id, const std::vector<int>& item_ids)
+{
+    if (page_id != d_session.Shown_Page_Id())
+        return;
+    std::vector<TDataItem> items;
+    items.reserve(item_ids.size());
+    for (const int item_id : item_ids) {
+        items.push_back(Document().Get_Item(page_id, item_id));
+        const TDataItem& item = items.back();
+        d_display.Update_Item(item.id, item.value, item.text, item.border_type, item.position);
+    }
+    d_items.Update_Item_Entries(items);
+}
+
+void TDocumentView::Show_Page_Added(int page_id)
+{
+    const TData& data = Document().Data();
+    d_pages.Insert_Page_Entry(data.Get_Page_Index(page_id), page_id, data.Get_Page_Name(page_id));
+}
+
+void TDocumentView::Show_Page_Image_Changed(int page_id)
+{
+    if (page_id == d_session.Shown_Page_Id())
+        Show_Page();
+}
+
+// Each widget is set only when it shows another value, since setting the
+// size or colour redraws every marker.
+void TDocumentView::Show_Marker_Style()
+{
+    TMarkerStyle style;
+    style.label_size = Document().Get_Label_Size();
+    style.color = Document().Get_Label_Color();
+    d_settings.Set_Label_Size(style.label_size);
+    d_settings.Set_Color(style.color);
+    if (d_display.Get_Label_Size() != QSize(style.label_size, style.label_size))
+        d_display.Set_Label_Size(QSize(style.label_size, style.label_size), style.Font_Size());
+    if (d_display.Get_Label_Color() != style.color)
+        d_display.Set_Label_Color(style.color);
+}
+
+void TDocumentView::Show_Next_Value()
+{
+    d_items.Show_Next_Value(Document().Get_Next_Value());
+}
+
+const TDocument& TDocumentView::Document() const
+{
+    return d_session.Document();
+}

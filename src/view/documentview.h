@@ -1,0 +1,66 @@
+// TDocumentView shows the document session in the window: the shown page's
+// picture and markers in the page view and its items in the item list, the
+// pages in the page list, the marker size and colour in the settings panel,
+// and the selection in the view and the item list. It follows the session's
+// and the document's signals and nothing else; the user's gestures go from
+// the widgets to the window, which hands them to the session.
+#ifndef PLOTBOARD_DOCUMENTVIEW_H
+#define PLOTBOARD_DOCUMENTVIEW_H
+
+#include <set>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "markerstyle.h"
+
+class TDisplayWidget;
+class TDocument;
+class TDocumentSession;
+class TLabelWidget;
+class TPageWidget;
+class TSettingsWidget;
+
+class TDocumentView : public QObject
+{
+    Q_OBJECT
+
+public:
+    TDocumentView(TDocumentSession& session, TDisplayWidget& display, TLabelWidget& items, TPageWidget& pages,
+                  TSettingsWidget& settings, QObject* parent);
+
+    // The user's preferences of how the shown page's items look.
+    void Set_Item_Label(TItemLabel item_label);
+    void Set_Entry_Format(const QString& format);
+    // The shown page loaded afresh into the view and the item list.
+    void Show_Page();
+
+private:
+    void Connect_Session();
+    void Connect_Document();
+    void Show_Document();
+    void Load_Page_Into_View();
+    void Fit_Picture_When_First_Shown();
+    void Show_Default_Background();
+    void Show_Selection();
+    void Show_Item_Added(int page_id, int item_id);
+    void Show_Item_Removed(int page_id, int item_id);
+    void Show_Items_Changed(int page_id, const std::vector<int>& item_ids);
+    void Show_Page_Added(int page_id);
+    void Show_Page_Image_Changed(int page_id);
+    void Show_Marker_Style();
+    void Show_Next_Value();
+    const TDocument& Document() const;
+
+    TDocumentSession& d_session;
+    TDisplayWidget& d_display;
+    TLabelWidget& d_items;
+    TPageWidget& d_pages;
+    TSettingsWidget& d_settings;
+    // The cache keys of the page pictures shown in this session: a large
+    // picture is fitted to the view only when it is first shown.
+    std::set<qint64> d_shown_pictures;
+};
+
+#endif
