@@ -1,0 +1,181 @@
+// The document session without a window: the ids of new items, what an
+// undone step shows, the selection and the saved state.
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "documentsession.h"
+
+namespace {
+
+QImage Picture()
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+std::vector<int> Item_Ids(const TDocumentSession& session, int page_id)
+{
+    std::vector<int> ids;
+    for (const TDataItem& item : session.Data().Get_Page(page_id)->data_items)
+        ids.push_back(item.id);
+    return ids;
+}
+
+} // namespace
+
+class TDocumentSessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void Test_Every_Item_Added_In_A_Burst_Gets_An_Id_Of_Its_Own();
+    void Test_A_New_Item_Takes_The_Lowest_Free_Id();
+    void Test_Undo_Shows_The_Page_Of_The_Step_And_Selects_Its_Items();
+    void Test_A_New_Step_Leaves_The_Page_And_The_Selection_Alone();
+    void Test_Removed_Items_Leave_The_Selection_In_One_Change();
+    void Test_Showing_Another_Page_Empties_The_Selection();
+    void Test_Only_Items_Of_The_Shown_Page_Can_Be_Selected();
+    void Test_Modified_Follows_The_Saved_Step();
+
+private:
+    std::unique_ptr<TDocumentSession> d_session;
+    int d_first_page = -1;
+    int d_second_page = -1;
+};
+
+void TDocumentSessionTest::init()
+{
+    d_session = std::make_unique<TDocumentSession>();
+    d_first_page = d_session->Document().Add_Page(TPagePicture(Picture()));
+    d_second_page = d_session->Document().Add_Page(TPagePicture(Picture()));
+    d_session->History()->clear();
+    d_session->Mark_Saved();
+    d_session->Show_Page(d_first_page);
+}
+
+// Ids were random numbers tried a hundred times a second: the 101st item
+// added within one second got none and was dropped.
+void TDocumentSessionTest::Test_Every_Item_Added_In_A_Burst_Gets_An_Id_Of_Its_Own()
+{
+    for (int index = 0; index < 150; ++index)
+        d_session->Add_Item(QPointF(index, index), Border_Ellipse);
+
+    std::vector<int> ids = Item_Ids(*d_session, d_first_page);
+    QCOMPARE(ids.size(), std::size_t(150));
+    std::sort(ids.begin(), ids.end());
+    QVERIFY(std::adjacent_find(ids.begin(), ids.end()) == ids.end());
+    QCOMPARE(d_session->Document().Get_Next_Value(), 151);
+}
+
+void TDocumentSessionTest::Test_A_New_Item_Takes_The_Lowest_Free_Id()
+{
+    TDataItem item;
+    for (const int id : {1, 2, 4, 7}) {
+        item.id = id;
+        d_session->Document().Insert_Item(d_first_page, 99, item);
+    }
+    QCOMPARE(d_session->Free_Item_Id(d_first_page), 3);
+    QCOMPARE(d_session->Free_Item_Id(d_second_page), 1);
+
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+    d_session->Add_Item(QPointF(6, 6), Border_None);
+    QCOMPARE(Item_Ids(*d_session, d_first_page), std::vector<int>({1, 2, 4, 7, 3, 5}));
+}
+
+void TDocumentSessionTest::Test_Undo_Shows_The_Page_Of_The_Step_And_Selects_Its_Items()
+{
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+    d_session->Add_Item(QPointF(9, 9), Border_None);
+    const std::vector<int> ids = Item_Ids(*d_session, d_first_page);
+    d_session->Select_Items(ids);
+    d_session->Move_Selected_Items(QPointF(1, 0));
+    d_session->Show_Page(d_second_page);
+    QSignalSpy page_spy(d_session.get(), &TDocumentSession::Shown_Page_Changed);
+    QSignalSpy selection_spy(d_session.get(), &TDocumentSession::Selection_Changed);
+
+    d_session->History()->undo();
+
+    QCOMPARE(d_session->Shown_Page_Id(), d_first_page);
+    QCOMPARE(d_session->Selected_Item_Ids(), ids);
+    QCOMPARE(page_spy.count(), 1);
+    QCOMPARE(selection_spy.count(), 1);
+    QCOMPARE(d_session->Document().Get_Item(d_first_page, ids[0]).position, QPointF(5, 5));
+}
+
+void TDocumentSessionTest::Test_A_New_Step_Leaves_The_Page_And_The_Selection_Alone()
+{
+    QSignalSpy selection_spy(d_session.get(), &TDocumentSession::Selection_Changed);
+
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+    d_session->Rename_Page(d_second_page, QStringLiteral("Roof"));
+
+    QCOMPARE(d_session->Shown_Page_Id(), d_first_page);
+    QVERIFY(d_session->Selected_Item_Ids().empty());
+    QCOMPARE(selection_spy.count(), 0);
+}
+
+void TDocumentSessionTest::Test_Removed_Items_Leave_The_Selection_In_One_Change()
+{
+    for (int index = 0; index < 5; ++index)
+        d_session->Add_Item(QPointF(index, 0), Border_None);
+    const std::vector<int> ids = Item_Ids(*d_session, d_first_page);
+    d_session->Select_Items(ids);
+    QSignalSpy selection_spy(d_session.get(), &TDocumentSession::Selection_Changed);
+
+    d_session->Remove_Items({ids[1], ids[2], ids[3]});
+
+    QCOMPARE(d_session->Selected_Item_Ids(), std::vector<int>({ids[0], ids[4]}));
+    QCOMPARE(selection_spy.count(), 1);
+}
+
+void TDocumentSessionTest::Test_Showing_Another_Page_Empties_The_Selection()
+{
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+    d_session->Select_Items(Item_Ids(*d_session, d_first_page));
+    QSignalSpy selection_spy(d_session.get(), &TDocumentSession::Selection_Changed);
+
+    d_session->Show_Page(d_second_page);
+    d_session->Show_Page(99);
+
+    QCOMPARE(d_session->Shown_Page_Id(), -1);
+    QVERIFY(d_session->Selected_Item_Ids().empty());
+    QCOMPARE(selection_spy.count(), 1);
+}
+
+void TDocumentSessionTest::Test_Only_Items_Of_The_Shown_Page_Can_Be_Selected()
+{
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+    const int id = Item_Ids(*d_session, d_first_page).front();
+    QSignalSpy selection_spy(d_session.get(), &TDocumentSession::Selection_Changed);
+
+    d_session->Select_Items({id, 42});
+    d_session->Select_Items({42, id});
+
+    QCOMPARE(d_session->Selected_Item_Ids(), std::vector<int>({id}));
+    QCOMPARE(selection_spy.count(), 1);
+}
+
+void TDocumentSessionTest::Test_Modified_Follows_The_Saved_Step()
+{
+    QSignalSpy modified_spy(d_session.get(), &TDocumentSession::Modified_Changed);
+
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+    QVERIFY(d_session->Is_Modified());
+    d_session->History()->undo();
+    QVERIFY(!d_session->Is_Modified());
+    QCOMPARE(modified_spy.count(), 2);
+
+    // A copy recovered after a crash stays modified whatever is undone.
+    d_session->Mark_Modified();
+    d_session->History()->redo();
+    d_session->History()->undo();
+    QVERIFY(d_session->Is_Modified());
+    d_session->Mark_Saved();
+    QVERIFY(!d_session->Is_Modified());
+}
+
+QTEST_MAIN(TDocumentSessionTest)
+#include "tst_documentsession.moc"
