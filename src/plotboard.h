@@ -23,6 +23,7 @@
 #include "data.h"
 #include "document.h"
 #include "documentsession.h"
+#include "flowend.h"
 #include "pdfoptions.h"
 #include "recentfiles.h"
 #include "settings.h"
@@ -173,13 +174,6 @@ private:
     bool Open_Document(const QString& name);
     static bool Is_Document_Name(const QString& file_name);
     static bool Is_Legacy_Document_Name(const QString& file_name);
-    // How a flow that the user may cancel ended.
-    enum class TFlowEnd
-    {
-        Done,
-        Failed,
-        Cancelled
-    };
     TFlowEnd Save_Document(const QString& file_name);
     TFlowEnd Load_Document(const QString& file_name);
     bool Write_Document(const QString& file_name);

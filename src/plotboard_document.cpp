@@ -1,189 +1,73 @@
-#include <atomic>
-#include <new>
-#include <vector>
+// The document file commands of the main window: the questions they ask,
+// the flows that read and write the file, and what they show afterwards.
 
 #include <QByteArray>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QString>
-#include <QtConcurrent>
 
 #include "documentfile.h"
+#include "documentopen.h"
+#include "documentsave.h"
 #include "flowprogress.h"
 #include "legacyfile.h"
-#include "pagewidget.h"
-#include "picturework.h"
 #include "plotboard.h"
-#include "regularfile.h"
-#include "xmlfile.h"
-
-namespace {
-
-struct TSaveResult
-{
-    bool written = false;
-    QString error;
-    std::vector<TBlockPlace> picture_places;
-};
-
-const QString no_memory_to_save = QStringLiteral("Not enough memory to save the document");
-
-// On a worker thread: the snapshot and the file are all it touches. The file
-// keeps its old content until the new content is complete and committed: a
-// failure or a cancel at any point leaves the old document on disk.
-TSaveResult Save_Snapshot(const TDocumentSnapshot& snapshot, const QString& file_name, std::atomic<int>* pages_done,
-                          const std::atomic<bool>* cancelled)
-{
-    TSaveResult result;
-    QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.error = QStringLiteral("Cannot open file for writing");
-        return result;
-    }
-    try {
-        result.written = TDocumentFile::Write(snapshot, file, &result.error, &result.picture_places,
-                                              [pages_done, cancelled](int done, int) {
-                                                  *pages_done = done;
-                                                  return !*cancelled;
-                                              });
-    } catch (const std::bad_alloc&) {
-        result.error = no_memory_to_save;
-    }
-    if (result.written && !file.commit()) {
-        result.written = false;
-        result.error = QStringLiteral("Cannot write file: ") + file.errorString();
-    }
-    return result;
-}
-
-QList<TPagePicture> Pictures_Of(const TDocumentSnapshot& snapshot)
-{
-    QList<TPagePicture> pictures;
-    for (const TDocumentSnapshot::TPage& page : snapshot.pages)
-        pictures << page.picture;
-    return pictures;
-}
-
-QList<TPagePicture> Pictures_Of(const TData& data)
-{
-    QList<TPagePicture> pictures;
-    for (const int page_id : data.Get_Page_Ids())
-        pictures << data.Get_Page_Picture(page_id);
-    return pictures;
-}
-
-} // namespace
 
 bool TPlotboard::Write_Document(const QString& file_name)
 {
-    return Save_Document(file_name) == TFlowEnd::Done;
+    return Save_Document(file_name).Is_Done();
 }
 
-// The pictures that still need their bytes are encoded on all workers at
-// once while a worker writes the pages in order; the window repaints and
-// shows the progress meanwhile.
-TPlotboard::TFlowEnd TPlotboard::Save_Document(const QString& file_name)
+// The window repaints and shows the progress while the document is written.
+TFlowEnd TPlotboard::Save_Document(const QString& file_name)
 {
-    TDocumentSnapshot snapshot;
-    try {
-        snapshot = TDocumentFile::Snapshot(d_document);
-    } catch (TXmlFileException exception) {
-        d_error_text = exception.d_message;
-        return TFlowEnd::Failed;
-    } catch (const std::bad_alloc&) {
-        d_error_text = no_memory_to_save;
-        return TFlowEnd::Failed;
-    }
-    const QList<TPagePicture> pictures = Pictures_Of(snapshot);
-    Encode_All_In_Background(pictures);
-
-    TFlowProgress progress(this, QStringLiteral("Saving %1 ...").arg(QFileInfo(file_name).fileName()), pictures.size());
-    if (!progress.Wait_For(d_decoding))
-        return TFlowEnd::Cancelled;
-    std::atomic<int> pages_done{0};
-    const QFuture<TSaveResult> saving =
-        QtConcurrent::run(Save_Snapshot, snapshot, file_name, &pages_done, &progress.Cancel_Flag());
-    progress.Wait_For(saving, &pages_done);
-    const TSaveResult result = saving.result();
-    if (!result.written) {
-        d_error_text = result.error;
-        return progress.Was_Cancelled() && result.error.isEmpty() ? TFlowEnd::Cancelled : TFlowEnd::Failed;
-    }
-    // The pictures' bytes are now in the saved file, and memory holds them
-    // no more.
-    const TFilePlace saved_file = TFilePlace::Of(file_name, 0, 0);
-    for (int index = 0; index < pictures.size(); ++index) {
-        const TBlockPlace& block = result.picture_places[static_cast<std::size_t>(index)];
-        TFilePlace place = saved_file;
-        place.offset = block.offset;
-        place.length = block.length;
-        if (block.offset >= 0)
-            pictures.at(index).Keep_In_File(place);
-    }
-    Show_Done(QStringLiteral("Saved %1 to %2").arg(Pages_Phrase(pictures.size()), QFileInfo(file_name).fileName()));
-    return TFlowEnd::Done;
+    const int page_count = d_data.Get_Page_Count();
+    TFlowProgress progress(this, QStringLiteral("Saving %1 ...").arg(QFileInfo(file_name).fileName()), page_count);
+    const TFlowEnd end = TDocumentSave::Run(d_document, file_name, d_decoding, progress);
+    if (end.Is_Done())
+        Show_Done(QStringLiteral("Saved %1 to %2").arg(Pages_Phrase(page_count), QFileInfo(file_name).fileName()));
+    d_error_text = end.error;
+    return end;
 }
 
 bool TPlotboard::Read_Document(const QString& file_name)
 {
-    return Load_Document(file_name) == TFlowEnd::Done;
+    return Load_Document(file_name).Is_Done();
 }
 
-TPlotboard::TFlowEnd TPlotboard::Load_Document(const QString& file_name)
+// The file is read into a document of its own, which starts with the
+// window's settings and next value. A cancelled open leaves the window's
+// document as it was; a file that fails in its settings leaves the pages,
+// with what was read of the settings before the field that does not fit.
+// From there on the window shows what is read from the file, also the pages
+// read before a record that does not fit. The name of the old document no
+// longer belongs to it, and a partly read file must not be overwritten by a
+// later Save with the part that could be read.
+TFlowEnd TPlotboard::Load_Document(const QString& file_name)
 {
-    QFile file(file_name);
-    QString reason;
-    if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason)) {
-        d_error_text = QStringLiteral("Cannot open file for reading");
-        return TFlowEnd::Failed;
-    }
-
-    // The file is read into a document of its own, which starts with the
-    // window's settings and next value.
     TDocument read;
     read.Take_Settings_From(d_document);
-    bool past_settings = false;
     TFlowProgress progress(this, QStringLiteral("Opening %1 ...").arg(QFileInfo(file_name).fileName()), 0);
-    const bool whole =
-        TDocumentFile::Read(file, file_name, read, &past_settings, &d_error_text, [&progress](int done, int count) {
-            progress.Set_Step_Count(count);
-            return progress.Step(done);
-        });
-    // The first page is decoded before it shows, on a worker, so that the
-    // window repaints meanwhile; the others follow in the background.
-    if (whole && read.Data().Get_Page_Count() > 0) {
-        const TPagePicture first = read.Data().Get_Page_Picture(read.Data().Get_Page_Ids().first());
-        progress.Wait_For(QtConcurrent::run([first]() { first.Decode(); }));
-    }
-    if (progress.Was_Cancelled()) {
-        // The window keeps its document as it was.
-        return TFlowEnd::Cancelled;
-    }
-    if (!past_settings) {
-        // The window keeps its pages; what was read of the settings before
-        // a field that does not fit is applied all the same.
+    const TDocumentRead result = TDocumentOpen::Run(file_name, read, progress);
+    d_error_text = result.end.error;
+    if (result.end.kind == TFlowEnd::Cancelled)
+        return result.end;
+    if (!result.past_settings) {
         d_document.Take_Settings_From(read);
-        return TFlowEnd::Failed;
+        return result.end;
     }
-
-    // From here the window shows what is read from the file, also the pages
-    // read before a record that does not fit. The name of the old document no
-    // longer belongs to it, and a partly read file must not be overwritten by
-    // a later Save with the part that could be read.
     d_session->Start(read, QString());
+    d_decoding = result.decoding;
+    if (!result.end.Is_Done())
+        return result.end;
     // A document read whole shows its first page.
-    if (whole && d_data.Get_Page_Count() > 0)
+    if (d_data.Get_Page_Count() > 0)
         d_session->Show_Page(d_data.Get_Page_Ids().first());
-    d_decoding = Decode_In_Background(Pictures_Of(d_data));
-    if (!whole)
-        return TFlowEnd::Failed;
     Show_Done(QStringLiteral("Opened %1 from %2")
                   .arg(Pages_Phrase(d_data.Get_Page_Count()), QFileInfo(file_name).fileName()));
-    return TFlowEnd::Done;
+    return result.end;
 }
 
 // A legacy document is read into a document of its own, which starts with the
@@ -266,11 +150,11 @@ void TPlotboard::File_SaveAs()
         return;
 
     const TFlowEnd end = Save_Document(name);
-    if (end == TFlowEnd::Cancelled) {
+    if (end.kind == TFlowEnd::Cancelled) {
         Show_Done(QStringLiteral("Save cancelled"));
         return;
     }
-    const bool written = end == TFlowEnd::Done;
+    const bool written = end.Is_Done();
     if (!written)
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
     // Also after a failure, so that a later Save tries the same file again.
@@ -289,9 +173,9 @@ void TPlotboard::File_Save()
         return;
     }
     const TFlowEnd end = Save_Document(d_session->File_Name());
-    if (end == TFlowEnd::Done)
+    if (end.Is_Done())
         d_session->Mark_Saved();
-    else if (end == TFlowEnd::Cancelled)
+    else if (end.kind == TFlowEnd::Cancelled)
         Show_Done(QStringLiteral("Save cancelled"));
     else
         Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
@@ -329,10 +213,10 @@ bool TPlotboard::Open_Document(const QString& name)
         }
     } else {
         const TFlowEnd end = Load_Document(name);
-        opened = end == TFlowEnd::Done;
+        opened = end.Is_Done();
         if (opened) {
             d_session->Set_File_Name(name);
-        } else if (end == TFlowEnd::Cancelled) {
+        } else if (end.kind == TFlowEnd::Cancelled) {
             Show_Done(QStringLiteral("Open cancelled"));
         } else {
             Show_Error(QStringLiteral("Error Loading Data"), QStringLiteral("The Plotboard file cannot be loaded"));

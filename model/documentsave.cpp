@@ -1,0 +1,109 @@
+#include "documentsave.h"
+
+#include <atomic>
+#include <new>
+#include <vector>
+
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+#include <QtConcurrent>
+
+#include "document.h"
+#include "documentfile.h"
+#include "picturework.h"
+#include "progress.h"
+#include "xmlfile.h"
+
+namespace {
+
+struct TSaveResult
+{
+    bool written = false;
+    QString error;
+    std::vector<TBlockPlace> picture_places;
+};
+
+const QString no_memory_to_save = QStringLiteral("Not enough memory to save the document");
+
+// On a worker thread: the snapshot and the file are all it touches.
+TSaveResult Save_Snapshot(const TDocumentSnapshot& snapshot, const QString& file_name, std::atomic<int>* pages_done,
+                          const std::atomic<bool>* cancelled)
+{
+    TSaveResult result;
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        result.error = QStringLiteral("Cannot open file for writing");
+        return result;
+    }
+    try {
+        result.written = TDocumentFile::Write(snapshot, file, &result.error, &result.picture_places,
+                                              [pages_done, cancelled](int done, int) {
+                                                  *pages_done = done;
+                                                  return !*cancelled;
+                                              });
+    } catch (const std::bad_alloc&) {
+        result.error = no_memory_to_save;
+    }
+    if (result.written && !file.commit()) {
+        result.written = false;
+        result.error = QStringLiteral("Cannot write file: ") + file.errorString();
+    }
+    return result;
+}
+
+QList<TPagePicture> Pictures_Of(const TDocumentSnapshot& snapshot)
+{
+    QList<TPagePicture> pictures;
+    for (const TDocumentSnapshot::TPage& page : snapshot.pages)
+        pictures << page.picture;
+    return pictures;
+}
+
+// The pictures' bytes are now in the saved file, and memory holds them no
+// more.
+void Keep_In_Saved_File(const QList<TPagePicture>& pictures, const std::vector<TBlockPlace>& places,
+                        const QString& file_name)
+{
+    const TFilePlace saved_file = TFilePlace::Of(file_name, 0, 0);
+    for (int index = 0; index < pictures.size(); ++index) {
+        const TBlockPlace& block = places[static_cast<std::size_t>(index)];
+        TFilePlace place = saved_file;
+        place.offset = block.offset;
+        place.length = block.length;
+        if (block.offset >= 0)
+            pictures.at(index).Keep_In_File(place);
+    }
+}
+
+} // namespace
+
+TFlowEnd TDocumentSave::Run(const TDocument& document, const QString& file_name, const QFuture<bool>& pending,
+                            TProgress& progress)
+{
+    TDocumentSnapshot snapshot;
+    try {
+        snapshot = TDocumentFile::Snapshot(document);
+    } catch (TXmlFileException exception) {
+        return TFlowEnd::Failure(exception.d_message);
+    } catch (const std::bad_alloc&) {
+        return TFlowEnd::Failure(no_memory_to_save);
+    }
+    const QList<TPagePicture> pictures = Pictures_Of(snapshot);
+    Encode_All_In_Background(pictures);
+
+    progress.Set_Step_Count(pictures.size());
+    if (!progress.Wait_For(pending))
+        return {TFlowEnd::Cancelled, QString()};
+    std::atomic<int> pages_done{0};
+    const QFuture<TSaveResult> saving =
+        QtConcurrent::run(Save_Snapshot, snapshot, file_name, &pages_done, &progress.Cancel_Flag());
+    progress.Wait_For(saving, &pages_done);
+    const TSaveResult result = saving.result();
+    if (!result.written) {
+        const bool cancelled = progress.Was_Cancelled() && result.error.isEmpty();
+        return {cancelled ? TFlowEnd::Cancelled : TFlowEnd::Failed, result.error};
+    }
+    Keep_In_Saved_File(pictures, result.picture_places, file_name);
+    return {};
+}
