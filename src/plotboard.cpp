@@ -21,7 +21,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSize>
 #include <QSlider>
 #include <QStatusBar>
@@ -132,8 +131,8 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
 // which must no longer reach this window.
 TPlotboard::~TPlotboard()
 {
-    for (QObject* panel : std::initializer_list<QObject*>{d_label_widget, d_settings_widget, d_page_widget,
-                                                          d_display_widget})
+    for (QObject* panel :
+         std::initializer_list<QObject*>{d_label_widget, d_settings_widget, d_page_widget, d_display_widget})
         panel->disconnect(this);
 }
 
@@ -439,7 +438,8 @@ void TPlotboard::Make_Connections()
     // stored and unsaved work is offered for saving.
     connect(d_action_quit, &QAction::triggered, this, &TPlotboard::close);
 
-    connect(d_zoom_slider, &QSlider::valueChanged, this, &TPlotboard::Image_Zoom_Changed);
+    connect(d_zoom_slider, &QSlider::actionTriggered, this,
+            [this]() { Image_Zoom_Changed(d_zoom_slider->sliderPosition()); });
     connect(d_display_widget, &TDisplayWidget::Zoom_Changed, this, &TPlotboard::Show_Zoom);
     connect(d_action_zoom_in, &QAction::triggered, d_display_widget, &TDisplayWidget::Zoom_In);
     connect(d_action_zoom_out, &QAction::triggered, d_display_widget, &TDisplayWidget::Zoom_Out);
@@ -621,11 +621,10 @@ void TPlotboard::Image_Zoom_Changed(int value)
 }
 
 // Every zoom change of the view, from the slider or not, reaches the readout
-// and the slider; the slider then only follows and zooms nothing itself.
+// and the slider, which reports only the user's moves.
 void TPlotboard::Show_Zoom(double factor)
 {
     d_zoom_label->setText(QStringLiteral("%1 X").arg(factor, 0, 'f', 2));
-    const QSignalBlocker blocker(d_zoom_slider);
     d_zoom_slider->setValue(Slider_Value_For_Zoom(*d_zoom_slider, factor));
 }
 

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -129,9 +128,9 @@ QString TSettingsWidget::Get_Item_Display_Format() const
     return d_item_display_format_edit->text();
 }
 
+// The field reports only the end of the user's editing.
 void TSettingsWidget::Set_Item_Display_Format(const QString& format)
 {
-    const QSignalBlocker blocker(d_item_display_format_edit);
     d_item_display_format_edit->setText(format);
 }
 
@@ -292,7 +291,12 @@ void TSettingsWidget::Fill_Combos()
 void TSettingsWidget::Connect_Controls()
 {
     connect(d_color_button, &QToolButton::clicked, this, &TSettingsWidget::Select_Color);
-    connect(d_label_size_slider, &QSlider::valueChanged, this, &TSettingsWidget::Label_Size_Changed);
+    // Only the user's moves of the slider are reported, before the slider
+    // takes the new size as its value.
+    connect(d_label_size_slider, &QSlider::actionTriggered, this, [this]() {
+        if (d_label_size_slider->sliderPosition() != d_label_size_slider->value())
+            emit Label_Size_Changed(d_label_size_slider->sliderPosition());
+    });
     connect(d_item_display_format_edit, &QLineEdit::editingFinished, this, &TSettingsWidget::Display_Format_Updated);
     connect(d_track_item_check, &QCheckBox::toggled, this, &TSettingsWidget::Track_Item_Option_Changed);
     // Only the user's choice is reported; Set_Item_Label reports nothing.

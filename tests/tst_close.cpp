@@ -69,7 +69,7 @@ void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
     window.resize(640, 480);
     window.d_working_dir.setPath(d_folder->path());
     window.d_settings_widget->Set_Track_Item(false);
-    window.d_settings_widget->Set_Label_Size(48);
+    window.d_session->Set_Label_Size(48);
     window.d_settings_widget->Set_Item_Display_Format(QStringLiteral("No. %1"));
     window.d_document.Set_Label_Color(QColor(QStringLiteral("#123456")));
     window.d_settings_widget->Set_Pdf_Orientation(TPdfOrientation(1));

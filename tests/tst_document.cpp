@@ -175,7 +175,7 @@ QStringList TPlotboardTest::Page_Names() const
 // the last page added was dragged to the top of the page list.
 void TPlotboardTest::Build_Sample_Document()
 {
-    d_window->d_settings_widget->Set_Label_Size(40);
+    d_window->d_session->Set_Label_Size(40);
     d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#123abc")));
     d_window->d_document.Set_Header_Lines(QStringLiteral("Report caf\u00e9"), QStringLiteral("Cost \u20ac 5"));
 
@@ -253,7 +253,7 @@ void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
 // then name, PNG and items XML of each page in the page list's order.
 void TPlotboardTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Page()
 {
-    d_window->d_settings_widget->Set_Label_Size(24);
+    d_window->d_session->Set_Label_Size(24);
     d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#0a0b0c")));
     d_window->d_document.Set_Header_Lines(QStringLiteral("North"), QString());
     const QImage picture = Filled_Image(6, 5, qRgb(9, 120, 240));

@@ -185,7 +185,7 @@ void TPlotboardTest::Test_Width_Outside_16_To_128_Gives_32()
     QFETCH(QByteArray, width);
     QFETCH(int, label_size);
 
-    d_window->d_settings_widget->Set_Label_Size(64);
+    d_window->d_session->Set_Label_Size(64);
     const QString base_name = Write_Legacy(Legacy_Data("1", width, QByteArray()));
     QVERIFY(!base_name.isEmpty());
     QVERIFY(d_window->Import_Legacy(base_name));
@@ -231,7 +231,7 @@ void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone()
 {
     QFETCH(QByteArray, version);
 
-    d_window->d_settings_widget->Set_Label_Size(64);
+    d_window->d_session->Set_Label_Size(64);
     d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#010203")));
     d_window->d_document.Set_Next_Value(50);
     const QString base_name = Write_Legacy(Legacy_Data(version, "20", Legacy_Item("4", "1", "1,1")));
@@ -309,7 +309,7 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document()
     QFETCH(int, label_size);
 
     Build_Kept_Document();
-    d_window->d_settings_widget->Set_Label_Size(64);
+    d_window->d_session->Set_Label_Size(64);
     d_window->d_session->Mark_Saved();
     const QString base_name = Write_Legacy(data);
     QVERIFY(!base_name.isEmpty());

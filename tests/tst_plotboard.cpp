@@ -562,12 +562,12 @@ void TPlotboardTest::Test_Zoom_Slider_Scales_View_And_Readout()
     QFETCH(QString, readout);
     QFETCH(double, scale);
     auto window = Make_Window();
-    window->d_zoom_slider->setValue(value);
+    window->d_zoom_slider->setSliderPosition(value);
     QCOMPARE(window->d_zoom_label->text(), readout);
     QCOMPARE(window->d_display_widget->transform().m11(), scale);
     QCOMPARE(window->d_display_widget->transform().m22(), scale);
 
-    window->d_zoom_slider->setValue(0);
+    window->d_zoom_slider->setSliderPosition(0);
     QCOMPARE(window->d_zoom_label->text(), QStringLiteral("1.00 X"));
     QVERIFY(window->d_display_widget->transform().isIdentity());
     QVERIFY(!window->d_session->Is_Modified());
@@ -702,7 +702,7 @@ void TPlotboardTest::Test_Only_Marker_Size_And_Colour_Changes_Mark_Document_Modi
     window->d_session->History()->undo();
     QVERIFY(!window->d_session->Is_Modified());
 
-    window->d_settings_widget->Set_Label_Size(48);
+    window->d_session->Set_Label_Size(48);
     QCOMPARE(Marker_Size(*window), QSize(53, 53));
     QVERIFY(window->d_session->Is_Modified());
 }
@@ -729,7 +729,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         auto window = Make_Window();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->d_settings_widget->Set_Label_Size(40);
+        window->d_session->Set_Label_Size(40);
         window->d_settings_widget->Set_Item_Display_Format(QStringLiteral("No. %1"));
         window->d_settings_widget->Set_Color(QColor(1, 2, 3));
         window->d_settings_widget->Set_Pdf_Orientation(TPdfOrientation(1));

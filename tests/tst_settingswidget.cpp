@@ -70,8 +70,8 @@ private slots:
     void Test_Finished_Edit_Shows_And_Reports_Cleaned_Format();
     void Test_Return_Without_Change_Reports_The_Format_Again();
     void Test_Set_Item_Display_Format_Keeps_Text_And_Reports_Nothing();
-    void Test_Set_Label_Size_Is_Clamped_And_Reports_Changes_Only_data();
-    void Test_Set_Label_Size_Is_Clamped_And_Reports_Changes_Only();
+    void Test_Set_Label_Size_Is_Clamped_And_Not_Reported_data();
+    void Test_Set_Label_Size_Is_Clamped_And_Not_Reported();
     void Test_Moving_The_Slider_Reports_The_Size();
     void Test_Set_Pdf_Orientation_data();
     void Test_Set_Pdf_Orientation();
@@ -261,36 +261,33 @@ void TestSettingsWidget::Test_Set_Item_Display_Format_Keeps_Text_And_Reports_Not
     QCOMPARE(format_spy.count(), 0);
 }
 
-void TestSettingsWidget::Test_Set_Label_Size_Is_Clamped_And_Reports_Changes_Only_data()
+void TestSettingsWidget::Test_Set_Label_Size_Is_Clamped_And_Not_Reported_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("requested");
     QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("reported");
 
-    QTest::newRow("inside") << 32 << 64 << 64 << true;
-    QTest::newRow("above") << 32 << 200 << 128 << true;
-    QTest::newRow("above at the top") << 128 << 200 << 128 << false;
-    QTest::newRow("below") << 32 << 5 << 16 << true;
-    QTest::newRow("negative") << 32 << -40 << 16 << true;
-    QTest::newRow("same") << 32 << 32 << 32 << false;
+    QTest::newRow("inside") << 32 << 64 << 64;
+    QTest::newRow("above") << 32 << 200 << 128;
+    QTest::newRow("above at the top") << 128 << 200 << 128;
+    QTest::newRow("below") << 32 << 5 << 16;
+    QTest::newRow("negative") << 32 << -40 << 16;
+    QTest::newRow("same") << 32 << 32 << 32;
 }
 
-void TestSettingsWidget::Test_Set_Label_Size_Is_Clamped_And_Reports_Changes_Only()
+// The panel shows the document's size; only the user's choice is reported.
+void TestSettingsWidget::Test_Set_Label_Size_Is_Clamped_And_Not_Reported()
 {
     QFETCH(int, start);
     QFETCH(int, requested);
     QFETCH(int, size);
-    QFETCH(bool, reported);
     d_panel->Set_Label_Size(start);
     QSignalSpy size_spy(d_panel.get(), &TSettingsWidget::Label_Size_Changed);
 
     d_panel->Set_Label_Size(requested);
 
     QCOMPARE(d_panel->Get_Label_Size(), size);
-    QCOMPARE(size_spy.count(), reported ? 1 : 0);
-    if (reported)
-        QCOMPARE(size_spy.at(0).at(0).toInt(), size);
+    QCOMPARE(size_spy.count(), 0);
 }
 
 void TestSettingsWidget::Test_Moving_The_Slider_Reports_The_Size()

@@ -272,7 +272,7 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
     QTest::newRow("label size dragged") << TUserStep([](TPlotboard& window, const QString&) {
         QSlider* size = window.d_settings_widget->findChild<QSlider*>();
         for (const int value : {40, 48, 56})
-            size->setValue(value);
+            size->setSliderPosition(value);
     }) << "Undo Change Label Size";
     QTest::newRow("label colour") << TUserStep([](TPlotboard& window, const QString&) {
         emit window.d_settings_widget->Color_Changed(QColor(QStringLiteral("#123456")));
@@ -329,7 +329,7 @@ void TPlotboardTest::Test_Only_Changes_Mark_The_Document_Modified_data()
         window.d_session->Show_Page(window.d_data.Get_Page_Ids().at(1));
     }) << false;
     QTest::newRow("zoom changed") << TUserStep([](TPlotboard& window, const QString&) {
-        window.d_zoom_slider->setValue(40);
+        window.d_zoom_slider->setSliderPosition(40);
     }) << false;
     QTest::newRow("PNG export") << TUserStep([](TPlotboard& window, const QString& folder) {
         QVERIFY(window.Export_Images(folder, window.d_data.Get_Page_Ids()));

@@ -55,7 +55,7 @@ void TPlotboardTest::Test_Title_Follows_The_File_And_Its_Changes()
     d_window->d_action_save_as->trigger();
     Check_Title(QStringLiteral("report.plotsheet[*] - Plotboard"), false);
 
-    d_window->d_settings_widget->Set_Label_Size(40);
+    d_window->d_session->Set_Label_Size(40);
     Check_Title(QStringLiteral("report.plotsheet[*] - Plotboard"), true);
     d_window->d_action_save->trigger();
     Check_Title(QStringLiteral("report.plotsheet[*] - Plotboard"), false);
