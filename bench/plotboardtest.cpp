@@ -91,7 +91,7 @@ void TPlotboardTest::Import_Pictures(const QStringList& file_names)
 {
     const int pages_before = d_window->d_data.Get_Page_Count();
     for (const QString& file_name : file_names)
-        d_window->Import_Image(file_name, false);
+        d_window->Import_Files({file_name}, false);
     d_window->Set_Document_Actions_Enabled(d_window->d_data.Get_Page_Count() > 0);
     TBenchFailure::Require(d_window->d_data.Get_Page_Count() == pages_before + file_names.size(),
                            QStringLiteral("the import did not add one page per picture"));

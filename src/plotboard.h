@@ -149,12 +149,6 @@ private:
     // Image import (plotboard_import.cpp). Only the first of the files may
     // go into the shown page; every further file becomes a new page.
     void Import_Files(const QStringList& file_names, bool first_into_shown_page);
-    // Why the file could not be imported, or an empty text.
-    QString Import_Image(const QString& file_name, bool into_shown_page = true);
-    QString Add_Import_Part(const QString& file_name, bool into_shown_page, QUndoCommand* import,
-                            TFlowProgress* progress);
-    void Push_Import(QUndoCommand* import);
-    void Push_New_Pages(QUndoCommand* command);
 
     // Save dialogs that add the suffix to a name typed without one, and the
     // guard that keeps exports off the open document's file

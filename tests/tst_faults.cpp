@@ -31,8 +31,10 @@
 
 #include "data.h"
 #include "pagewidget.h"
+#include "pictureimport.h"
 #include "plotboard.h"
 #include "pngdata.h"
+#include "progress.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLOTBOARD_ADDRESS_SANITIZER 1
@@ -243,7 +245,8 @@ bool TPlotboardTest::Write_Document(TPlotboard& window, const QString& file_name
 
 void TPlotboardTest::Import_Image(TPlotboard& window, const QString& file_name)
 {
-    window.Import_Image(file_name);
+    TQuietProgress progress;
+    TPictureImport::Run(*window.d_session, {file_name}, true, progress);
 }
 
 bool TPlotboardTest::Read_Document(TPlotboard& window, const QString& file_name)

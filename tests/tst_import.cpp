@@ -17,8 +17,10 @@
 #include "imageloading.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
+#include "pictureimport.h"
 #include "plotboard.h"
 #include "pngdata.h"
+#include "progress.h"
 #include "windowfixture.h"
 #include "windowtest.h"
 
@@ -374,7 +376,7 @@ void TPlotboardTest::Test_Every_Listed_Format_Is_Imported_As_Loaded()
     QCOMPARE(loaded.size(), size);
     auto window = Make_Shown_Window();
 
-    window->Import_Image(file);
+    window->Import_Files({file}, true);
 
     QCOMPARE(window->d_data.Get_Page_Count(), 1);
     const QImage stored = Page_Image(*window, 1);
@@ -411,7 +413,8 @@ void TPlotboardTest::Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag()
     QVERIFY(Write_File(file, jpeg));
     auto window = Make_Shown_Window();
 
-    QCOMPARE(window->Import_Image(file), QString());
+    TQuietProgress progress;
+    QCOMPARE(TPictureImport::Run(*window->d_session, {file}, true, progress).failures, QStringList());
 
     const QImage stored = Page_Image(*window, 1);
     QCOMPARE(stored.size(), size);
