@@ -1,5 +1,6 @@
 // A JPEG turned upright losslessly: the turned picture is the one Qt shows
-// for the original, its orientation tag is 1 and its other metadata stay;
+// for the original, its orientation tags in EXIF and XMP are 1 and its other
+// metadata stay;
 // turning it back gives the original's pixels exactly; a size that is not a
 // whole number of blocks in the direction of the turn is no exact turn.
 #include <QBuffer>
@@ -103,7 +104,8 @@ void TJpegTurnTest::Test_Turned_Picture_Is_The_One_Shown_For_The_Original()
                                    QStringLiteral("set Exif.GPSInfo.GPSLatitude Rational 48/1 8/1 14748/1000"),
                                    QStringLiteral("set Exif.GPSInfo.GPSLatitudeRef Ascii N"),
                                    QStringLiteral("set Exif.GPSInfo.GPSLongitude Rational 11/1 34/1 31764/1000"),
-                                   QStringLiteral("set Exif.GPSInfo.GPSLongitudeRef Ascii E")}));
+                                   QStringLiteral("set Exif.GPSInfo.GPSLongitudeRef Ascii E"),
+                                   QStringLiteral("set Xmp.tiff.Orientation XmpText %1").arg(orientation)}));
     const QByteArray original = File_Bytes(file_name);
 
     const TTurnedJpeg turned = Turn_Jpeg_Upright(original);
@@ -119,6 +121,10 @@ void TJpegTurnTest::Test_Turned_Picture_Is_The_One_Shown_For_The_Original()
     QCOMPARE(metadata.Camera(), QStringLiteral("Pixel 9"));
     QVERIFY(metadata.Place() && qAbs(metadata.Place()->longitude - 11.57549) < 1e-9);
     QVERIFY(Largest_Difference(Decoded(turned.bytes, false), Decoded(original, true)) <= 6);
+    const QString turned_name = d_folder.filePath(QStringLiteral("turned %1.jpg").arg(orientation));
+    QVERIFY(Write_File(turned_name, turned.bytes));
+    int exit_code = 0;
+    QCOMPARE(Run_Tool(QStringLiteral("exiv2"), {"-K", "Xmp.tiff.Orientation", "-Pv", turned_name}, &exit_code), "1\n");
 
     // Lossless: the blocks moved back are the original's, to the bit.
     const QString back_name = d_folder.filePath(QStringLiteral("back %1.jpg").arg(orientation));
