@@ -4,9 +4,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSize>
 
+#include "exiforientation.h"
+#include "photometadata.h"
 #include "regularfile.h"
 
 #include <unistd.h>
@@ -38,6 +41,28 @@ QImage Read_Within_Bound(QImageReader& reader)
     if (size.isValid() && !Is_Within_Bound(size))
         return QImage();
     return reader.read();
+}
+
+const QString not_readable = QStringLiteral("not a readable image");
+
+// The file opened and the format of its signature, when it is a picture
+// format that Import takes and this machine reads; otherwise nothing and the
+// reason. A PDF is no picture here.
+const TImportFormatInfo* Open_For_Import(QFile& file, QString* failure)
+{
+    // Opened by its descriptor, the file forgets its name.
+    const QString file_name = file.fileName();
+    QString reason;
+    if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason)) {
+        *failure = QFileInfo::exists(file_name) ? not_readable : QStringLiteral("does not exist");
+        return nullptr;
+    }
+    const std::optional<TImportFormat> format = Import_Format_Of(file.peek(import_signature_size), file_name);
+    if (!format || *format == TImportFormat::Pdf || !Is_Import_Format_Available(*format)) {
+        *failure = not_readable;
+        return nullptr;
+    }
+    return &Import_Format_Info(*format);
 }
 
 } // namespace
@@ -79,25 +104,68 @@ QImage Load_Image_Device(QIODevice* device)
     return Read_Within_Bound(reader);
 }
 
-// Qt 5.15's QImage::load ignores the EXIF orientation of a photo; the reader
-// applies it when asked to.
+std::optional<TImportFormat> Import_File_Format(const QString& file_name)
+{
+    QFile file(file_name);
+    QString reason;
+    if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason))
+        return std::nullopt;
+    return Import_Format_Of(file.peek(import_signature_size), file_name);
+}
+
 TImportedImage Load_Image_For_Import(const QString& file_name)
+{
+    return Load_Page_For_Import(file_name, 0);
+}
+
+TImportPageCount Import_Page_Count(const QString& file_name)
+{
+    TImportPageCount pages;
+    QFile file(file_name);
+    const TImportFormatInfo* format = Open_For_Import(file, &pages.failure);
+    if (!format)
+        return pages;
+    if (format->format != TImportFormat::Tiff) {
+        pages.count = 1;
+        return pages;
+    }
+    QImageReader reader(&file, format->reader_format);
+    reader.setAutoDetectImageFormat(false);
+    pages.count = std::max(reader.imageCount(), 0);
+    if (pages.count == 0)
+        pages.failure = not_readable;
+    return pages;
+}
+
+// Without setAutoDetectImageFormat(false), a reader whose named plugin
+// refuses the file would offer it to every installed plugin in turn. Qt
+// 5.15's QImage::load ignores the orientation of a JPEG or a TIFF, which
+// their readers apply when asked to; its WebP reader never does.
+TImportedImage Load_Page_For_Import(const QString& file_name, int index)
 {
     TImportedImage result;
     QFile file(file_name);
-    if (!Open_Regular_File(file, QIODevice::ReadOnly, &result.failure)) {
-        result.failure = QStringLiteral("not a readable image");
+    const TImportFormatInfo* format = Open_For_Import(file, &result.failure);
+    if (!format)
+        return result;
+    QImageReader reader(&file, format->reader_format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(format->orientation == TOrientationHandling::Qt_Reader);
+    if (index > 0 && !reader.jumpToImage(index)) {
+        result.failure = not_readable;
         return result;
     }
-    QImageReader reader(&file);
-    reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && !Is_Within_Bound(size)) {
         result.failure = QStringLiteral("too large: %1 x %2").arg(size.width()).arg(size.height());
         return result;
     }
     result.image = reader.read();
-    if (result.image.isNull())
-        result.failure = QStringLiteral("not a readable image");
+    if (result.image.isNull()) {
+        result.failure = not_readable;
+        return result;
+    }
+    if (format->orientation == TOrientationHandling::Exif_Tag && file.seek(0))
+        result.image = Apply_Exif_Orientation(result.image, TPhotoMetadata(file.readAll()).Orientation());
     return result;
 }

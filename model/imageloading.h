@@ -12,6 +12,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
+#include "importformats.h"
+
 class QIODevice;
 
 // 256 Mi pixels, 16384 x 16384: 1 GiB with 32 bits a pixel, room for a plan
@@ -32,14 +36,34 @@ QImage Load_Image_Data(const QByteArray& data);
 // And for the bytes of an open device, read as a stream.
 QImage Load_Image_Device(QIODevice* device);
 
-// A file the user imports: the image turned upright as its orientation tag
-// says, or a null image and the reason, "not a readable image" or
-// "too large: W x H".
+// A picture the user imports, or a null image and the reason: "does not
+// exist", "not a readable image" or "too large: W x H".
 struct TImportedImage
 {
     QImage image;
     QString failure;
 };
+
+// The format of a file the user imports, told from its signature (see
+// importformats.h); nothing when the file is no regular file or of no format
+// that Import takes. A PDF's pages are rendered by TPdfSource.
+std::optional<TImportFormat> Import_File_Format(const QString& file_name);
+
+// A picture of a format that Import takes and this machine reads, turned
+// upright as its orientation says, once: by Qt's reader for JPEG and TIFF,
+// here for WebP, by the plugin's decoder for HEIF, AVIF and JPEG XL. Only the
+// reader of the file's own format is used.
 TImportedImage Load_Image_For_Import(const QString& file_name);
+
+// The pictures of one file: the images of a multi-page TIFF, one for every
+// other format. A count of 0 comes with the reason the file gives none.
+struct TImportPageCount
+{
+    int count = 0;
+    QString failure;
+};
+TImportPageCount Import_Page_Count(const QString& file_name);
+// Page index, from 0, as Load_Image_For_Import reads page 0.
+TImportedImage Load_Page_For_Import(const QString& file_name, int index);
 
 #endif

@@ -5,10 +5,16 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
-# What building and running the program needs; the test scripts add what
-# the tests need (a real X server, PDF tools, clang for the fuzz targets).
-PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools fonts-liberation)
-TEST_PACKAGES=(xvfb xauth xdotool openbox poppler-utils qpdf clang libclang-rt-14-dev python3 desktop-file-utils libxml2-utils shared-mime-info)
+# What building and running the program needs: the PDF pages through
+# poppler, the photos' metadata through exiv2, the lossless JPEG turns
+# through TurboJPEG, and at run time the image plugins for HEIC, AVIF, JPEG
+# XL, WebP and TIFF. The test scripts add what the tests need (a real X
+# server, PDF tools, clang for the fuzz targets, and the tools that make
+# HEIC, AVIF, JPEG XL and multi-page TIFF inputs and write their EXIF tags).
+PACKAGES=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools fonts-liberation
+          libpoppler-qt5-dev libexiv2-dev libturbojpeg0-dev kimageformat-plugins qt5-image-formats-plugins)
+TEST_PACKAGES=(xvfb xauth xdotool openbox poppler-utils qpdf clang libclang-rt-14-dev python3 desktop-file-utils
+               libxml2-utils shared-mime-info libheif-examples exiv2 libjxl-tools libtiff-tools)
 
 install_packages() {
     local missing=()

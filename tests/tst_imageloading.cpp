@@ -1,15 +1,91 @@
 // The size bound of the background loads: an image is read up to
 // max_image_pixels and refused beyond, from a file as from data; an imported
-// file is turned upright or refused with its reason.
+// file is read by the reader of its own format only, turned upright once,
+// or refused with its reason; a multi-page TIFF gives each of its pages.
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QSize>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <QtTest>
 
 #include "fifowatchdog.h"
 #include "imageloading.h"
+#include "phototools.h"
 #include "pngdata.h"
+
+namespace {
+
+// Four quadrants of four colours: each of the eight orientations puts them
+// in another place, and the picture is wider than tall.
+QImage Upright_Picture()
+{
+    QImage picture(64, 32, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, colours[(y >= 16) * 2 + (x >= 32)]);
+    return picture;
+}
+
+// The rows a camera stores for a picture that the EXIF orientation turns
+// upright: 6 is shown turned a quarter clockwise, so its rows are turned
+// anticlockwise; 5 and 7 are mirrored along a diagonal.
+QImage Stored_Rows(const QImage& upright, int orientation)
+{
+    switch (orientation) {
+    case 2:
+        return upright.mirrored(true, false);
+    case 3:
+        return upright.mirrored(true, true);
+    case 4:
+        return upright.mirrored(false, true);
+    case 5:
+        return upright.transformed(QTransform(0, 1, 1, 0, 0, 0));
+    case 6:
+        return upright.transformed(QTransform().rotate(-90));
+    case 7:
+        return upright.transformed(QTransform(0, -1, -1, 0, 0, 0));
+    case 8:
+        return upright.transformed(QTransform().rotate(90));
+    default:
+        return upright;
+    }
+}
+
+// The centre of each quadrant within the tolerance of a lossy format.
+bool Same_Quadrants(const QImage& image, const QImage& expected)
+{
+    if (image.size() != expected.size())
+        return false;
+    for (const int y : {expected.height() / 4, expected.height() * 3 / 4})
+        for (const int x : {expected.width() / 4, expected.width() * 3 / 4}) {
+            const QRgb seen = image.pixel(x, y);
+            const QRgb wanted = expected.pixel(x, y);
+            if (qAbs(qRed(seen) - qRed(wanted)) > 48 || qAbs(qGreen(seen) - qGreen(wanted)) > 48
+                || qAbs(qBlue(seen) - qBlue(wanted)) > 48)
+                return false;
+        }
+    return true;
+}
+
+bool Save(const QImage& image, const QString& file_name, const char* format)
+{
+    QImageWriter writer(file_name, format);
+    writer.setQuality(95);
+    return writer.write(image);
+}
+
+// The quarter turns anticlockwise of a HEIF container for the orientations
+// that are turns.
+int Quarter_Turns(int orientation)
+{
+    return orientation == 3 ? 2 : orientation == 6 ? 3 : 1;
+}
+
+} // namespace
 
 class TImageLoadingTest : public QObject
 {
@@ -22,6 +98,14 @@ private slots:
     void Test_Import_Names_The_Reason_A_File_Gives_No_Image_data();
     void Test_Import_Names_The_Reason_A_File_Gives_No_Image();
     void Test_Fifo_Gives_No_Image_Without_Waiting();
+    void Test_Missing_File_Does_Not_Exist();
+    void Test_Import_Reads_Each_Format_It_Takes_data();
+    void Test_Import_Reads_Each_Format_It_Takes();
+    void Test_Import_Never_Uses_Another_Installed_Reader_data();
+    void Test_Import_Never_Uses_Another_Installed_Reader();
+    void Test_Import_Turns_A_Rotated_Picture_Upright_Once_data();
+    void Test_Import_Turns_A_Rotated_Picture_Upright_Once();
+    void Test_Each_Page_Of_A_Multi_Page_Tiff_Is_Read_Upright();
 };
 
 // 1-bit images are complete at a few kilobytes and take one bit a pixel, so
@@ -111,6 +195,155 @@ void TImageLoadingTest::Test_Fifo_Gives_No_Image_Without_Waiting()
     QVERIFY(imported.image.isNull());
     QCOMPARE(imported.failure, QStringLiteral("not a readable image"));
     QVERIFY(!watchdog.Fired());
+}
+
+void TImageLoadingTest::Test_Missing_File_Does_Not_Exist()
+{
+    const QString file_name = QStringLiteral("/nonexistent/photo.jpg");
+    QCOMPARE(Load_Image_For_Import(file_name).failure, QStringLiteral("does not exist"));
+    const TImportPageCount pages = Import_Page_Count(file_name);
+    QCOMPARE(pages.count, 0);
+    QCOMPARE(pages.failure, QStringLiteral("does not exist"));
+    QVERIFY(!Import_File_Format(file_name));
+}
+
+// Each file is named .img: the signature tells the format, not the suffix;
+// only XBM, which has no signature, is told by its suffix.
+void TImageLoadingTest::Test_Import_Reads_Each_Format_It_Takes_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    for (const char* format :
+         {"png", "jpeg", "bmp", "webp", "tiff", "heif", "avif", "jxl", "pbm", "pgm", "ppm", "xbm", "xpm"})
+        QTest::newRow(format) << QByteArray(format);
+}
+
+void TImageLoadingTest::Test_Import_Reads_Each_Format_It_Takes()
+{
+    QFETCH(QByteArray, format);
+    if (!QImageWriter::supportedImageFormats().contains(format)
+        || !QImageReader::supportedImageFormats().contains(format))
+        QSKIP("This machine has no writer or no reader for the format");
+    QTemporaryDir folder;
+    const QString file_name =
+        folder.filePath(format == "xbm" ? QStringLiteral("picture.xbm") : QStringLiteral("picture.img"));
+    QVERIFY(Save(Upright_Picture(), file_name, format.constData()));
+
+    const TImportedImage imported = Load_Image_For_Import(file_name);
+    QCOMPARE(imported.failure, QString());
+    QCOMPARE(imported.image.size(), QSize(64, 32));
+    const TImportPageCount pages = Import_Page_Count(file_name);
+    QCOMPARE(pages.count, 1);
+    QCOMPARE(pages.failure, QString());
+}
+
+// Formats that Qt or an installed plugin reads, but that Import does not
+// take, and a PDF, whose pages are no picture.
+void TImageLoadingTest::Test_Import_Never_Uses_Another_Installed_Reader_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    for (const char* format : {"tga", "pcx", "sgi", "ico", "wbmp", "pdf"})
+        QTest::newRow(format) << QByteArray(format);
+}
+
+void TImageLoadingTest::Test_Import_Never_Uses_Another_Installed_Reader()
+{
+    QFETCH(QByteArray, format);
+    QTemporaryDir folder;
+    const QString file_name = folder.filePath(QStringLiteral("picture.") + format);
+    if (format == "pdf") {
+        QVERIFY(Write_File(file_name, "%PDF-1.4\n"));
+    } else {
+        if (!QImageWriter::supportedImageFormats().contains(format))
+            QSKIP("This machine has no writer for the format");
+        QVERIFY(Save(Upright_Picture(), file_name, format.constData()));
+        QVERIFY(!QImage(file_name).isNull());
+    }
+
+    const TImportedImage imported = Load_Image_For_Import(file_name);
+    QVERIFY(imported.image.isNull());
+    QCOMPARE(imported.failure, QStringLiteral("not a readable image"));
+}
+
+// JPEG and TIFF are turned by Qt's reader, WebP by the import; HEIF and AVIF
+// carry the turn in their container and, as a phone writes them, the EXIF
+// orientation as well, which must not turn the picture a second time;
+// JPEG XL carries it in its header.
+void TImageLoadingTest::Test_Import_Turns_A_Rotated_Picture_Upright_Once_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("orientation");
+    for (const char* format : {"jpeg", "webp", "tiff"})
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("%s %d", format, orientation) << QByteArray(format) << orientation;
+    for (const char* format : {"heif", "avif"})
+        for (const int orientation : {3, 6, 8})
+            QTest::addRow("%s %d", format, orientation) << QByteArray(format) << orientation;
+    for (const int orientation : {5, 6})
+        QTest::addRow("jxl %d", orientation) << QByteArray("jxl") << orientation;
+}
+
+void TImageLoadingTest::Test_Import_Turns_A_Rotated_Picture_Upright_Once()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, orientation);
+    if (!QImageReader::supportedImageFormats().contains(format))
+        QSKIP("This machine has no reader for the format");
+    if (!Has_Tool(QStringLiteral("exiv2")))
+        QSKIP("exiv2 is not installed");
+    const bool container = format == "heif" || format == "avif";
+    const char* tool = container ? "heif-enc" : format == "jxl" ? "cjxl" : nullptr;
+    if (tool && !Has_Tool(QLatin1String(tool)))
+        QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+
+    QTemporaryDir folder;
+    const bool direct = !tool;
+    const QString tagged = folder.filePath(direct ? QStringLiteral("photo.img") : QStringLiteral("photo.jpg"));
+    QVERIFY(Save(Stored_Rows(Upright_Picture(), orientation), tagged, direct ? format.constData() : "jpeg"));
+    if (orientation != 1)
+        QVERIFY(Write_Exif(tagged, {QStringLiteral("set Exif.Image.Orientation Short %1").arg(orientation)}));
+    QString file_name = tagged;
+    if (container) {
+        file_name = folder.filePath(QStringLiteral("photo.heic"));
+        QStringList arguments{QStringLiteral("-q"), QStringLiteral("95"), tagged, QStringLiteral("-o"), file_name};
+        if (format == "avif")
+            arguments.prepend(QStringLiteral("-A"));
+        QVERIFY(Run_Quietly(QStringLiteral("heif-enc"), arguments));
+        QByteArray bytes = File_Bytes(file_name);
+        QVERIFY(Turn_Heif_Container(bytes, Quarter_Turns(orientation)));
+        QVERIFY(Write_File(file_name, bytes));
+    } else if (format == "jxl") {
+        file_name = folder.filePath(QStringLiteral("photo.jxl"));
+        QVERIFY(Run_Quietly(QStringLiteral("cjxl"), {QStringLiteral("--lossless_jpeg=1"), tagged, file_name}));
+    }
+
+    const TImportedImage imported = Load_Image_For_Import(file_name);
+    QCOMPARE(imported.failure, QString());
+    QVERIFY(Same_Quadrants(imported.image, Upright_Picture()));
+}
+
+// Qt's TIFF reader turns each page as its own orientation tag says.
+void TImageLoadingTest::Test_Each_Page_Of_A_Multi_Page_Tiff_Is_Read_Upright()
+{
+    if (!Has_Tool(QStringLiteral("tiffcp")) || !Has_Tool(QStringLiteral("exiv2")))
+        QSKIP("tiffcp or exiv2 is not installed");
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.tif"));
+    const QString second = folder.filePath(QStringLiteral("second.tif"));
+    const QString both = folder.filePath(QStringLiteral("plans.tif"));
+    QVERIFY(Save(Upright_Picture().scaled(32, 16), first, "tiff"));
+    QVERIFY(Save(Stored_Rows(Upright_Picture(), 6), second, "tiff"));
+    QVERIFY(Write_Exif(second, {QStringLiteral("set Exif.Image.Orientation Short 6")}));
+    QVERIFY(Run_Quietly(QStringLiteral("tiffcp"), {first, second, both}));
+
+    const TImportPageCount pages = Import_Page_Count(both);
+    QCOMPARE(pages.count, 2);
+    QCOMPARE(pages.failure, QString());
+    const TImportedImage first_page = Load_Page_For_Import(both, 0);
+    QVERIFY(Same_Quadrants(first_page.image, Upright_Picture().scaled(32, 16)));
+    const TImportedImage second_page = Load_Page_For_Import(both, 1);
+    QCOMPARE(second_page.failure, QString());
+    QVERIFY(Same_Quadrants(second_page.image, Upright_Picture()));
+    QCOMPARE(Load_Page_For_Import(both, 2).failure, QStringLiteral("not a readable image"));
 }
 
 QTEST_GUILESS_MAIN(TImageLoadingTest)
