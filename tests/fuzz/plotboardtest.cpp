@@ -81,9 +81,8 @@ TPlotboard& TPlotboardTest::Window()
 void TPlotboardTest::Start_Empty_Document()
 {
     TPlotboard& w = Window();
-    w.d_data.Clear();
-    w.d_page_widget->Clear_Pages();
-    w.d_modified = false;
+    TDocument empty;
+    w.d_session->Start(empty, QString());
     w.d_error_text.clear();
 }
 
