@@ -149,11 +149,11 @@ TPlotboard::TFlowEnd TPlotboard::Load_Document(const QString& file_name)
     read.Take_Settings_From(d_document);
     bool past_settings = false;
     TFlowProgress progress(this, QStringLiteral("Opening %1 ...").arg(QFileInfo(file_name).fileName()), 0);
-    const bool whole =
-        TDocumentFile::Read(file, file_name, read, &past_settings, &d_error_text, [&progress](int done, int count) {
-            progress.Set_Step_Count(count);
-            return progress.Step(done);
-        });
+    const bool whole = TDocumentFile::Read(file, file_name, read, &past_settings, &d_error_text, nullptr,
+                                           [&progress](int done, int count) {
+                                               progress.Set_Step_Count(count);
+                                               return progress.Step(done);
+                                           });
     // The first page is decoded before it shows, on a worker, so that the
     // window repaints meanwhile; the others follow in the background.
     if (whole && read.Data().Get_Page_Count() > 0) {
@@ -198,7 +198,7 @@ bool TPlotboard::Import_Legacy(const QString& base_name)
     const int page_id_counter = next_page_id;
     TDocument read;
     read.Take_Settings_From(d_document);
-    if (!TLegacyFile::Read(base_name, read, &d_error_text)) {
+    if (!TLegacyFile::Read(base_name, read, &d_error_text, nullptr)) {
         next_page_id = page_id_counter;
         d_document.Take_Settings_From(read);
         return false;
@@ -217,7 +217,7 @@ QByteArray TPlotboard::Write_Items_Xml()
 
 void TPlotboard::Read_Items_Xml(const QByteArray& xml)
 {
-    TDocumentFile::Read_Items_Xml(xml, d_data);
+    TDocumentFile::Read_Items_Xml(xml, d_data, nullptr);
 }
 
 // The dialog adds the suffix before it asks about overwriting, so the
