@@ -137,7 +137,7 @@ bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* e
 bool TLegacyFile::Read_Files(const QString& base_name, TDocument& document, QString* error, QStringList* warnings)
 {
     const QString picture_file = QStringLiteral("%1.pbi").arg(base_name);
-    const QImage image = Load_Image_File(picture_file, "PNG");
+    const QImage image = Load_Image_File(picture_file);
     if (image.isNull()) {
         *error = QStringLiteral("Background image not found");
         return false;
@@ -160,7 +160,7 @@ bool TLegacyFile::Read_Files(const QString& base_name, TDocument& document, QStr
     }
 
     TData& data = document.Data();
-    // The picture file's PNG bytes are what a save writes for the page.
+    // The picture file's bytes are what a save writes for the page.
     const int page_id = data.Add_Page(
         TPagePicture::Decoded_From(image, TFilePlace::Of(picture_file, 0, QFileInfo(picture_file).size())));
     data.Set_Active_Page(page_id);
