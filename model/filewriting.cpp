@@ -1,5 +1,6 @@
 #include "filewriting.h"
 
+#include <csignal>
 #include <limits>
 #include <new>
 #include <utility>
@@ -49,6 +50,11 @@ qint64 TMemorySink::writeData(const char* data, qint64 length)
 }
 
 } // namespace
+
+void Ignore_File_Size_Signal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 // Qt 5.15 reports a short write, such as one cut off by a full disk or a
 // file size limit, as success without a reason; writing the rest again gives

@@ -1,6 +1,7 @@
 // Helpers for the files the program writes through QSaveFile, which take
 // their name only when complete: writing bytes in full or with the system's
-// reason, and encoding a picture as PNG in memory within the size a
+// reason, a failed write instead of the end of the program under a file size
+// limit, and encoding a picture as PNG in memory within the size a
 // QByteArray, and a block of the document file, can hold.
 #ifndef PLOTBOARD_FILEWRITING_H
 #define PLOTBOARD_FILEWRITING_H
@@ -9,6 +10,12 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
+
+// Under a limit on the size of files (ulimit -f) the system ends a process
+// that writes past it with SIGXFSZ, and unsaved work is lost. With the signal
+// ignored, the write fails with EFBIG and is reported like any failed write.
+// Called once at program start.
+void Ignore_File_Size_Signal();
 
 // False when the file takes fewer bytes than given; the file's error string
 // then holds the reason.
