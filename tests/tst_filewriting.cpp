@@ -1,12 +1,15 @@
-// The checks around the program's writes: a write past the file size limit
-// fails instead of ending the program.
+// The checks around the program's writes: a save's name that belongs to
+// something other than a regular file is refused before anything is written,
+// and a write past the file size limit fails instead of ending the program.
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -16,6 +19,40 @@
 #include "filewriting.h"
 
 namespace {
+
+void Make_Fifo(const QString& name)
+{
+    ::mkfifo(QFile::encodeName(name).constData(), 0600);
+}
+
+void Make_Empty_File(const QString& name)
+{
+    QFile(name).open(QIODevice::WriteOnly);
+}
+
+// Puts a thing of the kind at the name "target" in the folder, and gives the
+// name; for a device, the name of the system's null device.
+QString Make_Target(const QDir& folder, const QString& kind)
+{
+    const QString name = folder.filePath(QStringLiteral("target"));
+    const QString other = folder.filePath(QStringLiteral("other"));
+    if (kind == QLatin1String("device"))
+        return QStringLiteral("/dev/null");
+    if (kind == QLatin1String("folder")) {
+        folder.mkdir(name);
+    } else if (kind == QLatin1String("FIFO")) {
+        Make_Fifo(name);
+    } else if (kind == QLatin1String("regular file")) {
+        Make_Empty_File(name);
+    } else if (kind == QLatin1String("link to a FIFO")) {
+        Make_Fifo(other);
+        QFile::link(other, name);
+    } else if (kind == QLatin1String("link to a regular file")) {
+        Make_Empty_File(other);
+        QFile::link(other, name);
+    }
+    return name;
+}
 
 // In a child process with the system's handling of SIGXFSZ and a file size
 // limit of 1 KiB: the exit code is 0 when a save of 4 KiB failed with a
@@ -41,8 +78,38 @@ class TFileWritingTest : public QObject
     Q_OBJECT
 
 private slots:
+    void Test_Save_Target_Is_Nothing_Or_A_Regular_File_data();
+    void Test_Save_Target_Is_Nothing_Or_A_Regular_File();
     void Test_Write_Past_The_File_Size_Limit_Fails_Instead_Of_Ending_The_Program();
 };
+
+void TFileWritingTest::Test_Save_Target_Is_Nothing_Or_A_Regular_File_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("missing file") << "missing file" << true;
+    QTest::newRow("regular file") << "regular file" << true;
+    QTest::newRow("link to a regular file") << "link to a regular file" << true;
+    QTest::newRow("FIFO") << "FIFO" << false;
+    QTest::newRow("link to a FIFO") << "link to a FIFO" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("device") << "device" << false;
+}
+
+void TFileWritingTest::Test_Save_Target_Is_Nothing_Or_A_Regular_File()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = Make_Target(QDir(folder.path()), kind);
+
+    QString error = QStringLiteral("untouched");
+    QCOMPARE(Check_Save_Target(name, &error), accepted);
+    QCOMPARE(error, accepted ? QStringLiteral("untouched")
+                             : QStringLiteral("The name belongs to something other than a regular file."));
+}
 
 // Without the signal ignored the child is ended by SIGXFSZ at its first
 // write past the limit; with it, the save fails and leaves no file.
