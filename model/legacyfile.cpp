@@ -118,23 +118,9 @@ int Largest_Value(const std::vector<TDataItem>& items)
     return largest;
 }
 
-} // namespace
-
 // The settings are applied to the document at once, before the items are
-// read; the page goes in only when the items were read whole. A damaged data
-// file may be larger than memory holds; an allocation that fails ends the
-// import as a file that cannot be read.
-bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* error, QStringList* warnings)
-{
-    try {
-        return Read_Files(base_name, document, error, warnings);
-    } catch (const std::bad_alloc&) {
-        *error = QStringLiteral("Invalid file.");
-        return false;
-    }
-}
-
-bool TLegacyFile::Read_Files(const QString& base_name, TDocument& document, QString* error, QStringList* warnings)
+// read; the page goes in only when the items were read whole.
+bool Read_Legacy_Files(const QString& base_name, TDocument& document, QString* error, QStringList* warnings)
 {
     const QString picture_file = QStringLiteral("%1.pbi").arg(base_name);
     const QImage image = Load_Image_File(picture_file);
@@ -168,4 +154,18 @@ bool TLegacyFile::Read_Files(const QString& base_name, TDocument& document, QStr
         data.Add_Item(item);
     document.Set_Next_Value(Next_Item_Value(Largest_Value(items)));
     return true;
+}
+
+} // namespace
+
+// A damaged data file may be larger than memory holds; an allocation that
+// fails ends the import as a file that cannot be read.
+bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* error, QStringList* warnings)
+{
+    try {
+        return Read_Legacy_Files(base_name, document, error, warnings);
+    } catch (const std::bad_alloc&) {
+        *error = QStringLiteral("Invalid file.");
+        return false;
+    }
 }

@@ -17,9 +17,6 @@ public:
     // document. Each item text longer than max_text_length is cut, with a
     // warning appended to warnings unless that is null.
     static bool Read(const QString& base_name, TDocument& document, QString* error, QStringList* warnings);
-
-private:
-    static bool Read_Files(const QString& base_name, TDocument& document, QString* error, QStringList* warnings);
 };
 
 #endif // LEGACYFILE_H
