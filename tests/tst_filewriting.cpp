@@ -5,12 +5,11 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -53,6 +52,8 @@ QString Make_Target(const QDir& folder, const QString& kind)
     }
     return name;
 }
+
+const char* const save_past_the_limit_mode = "--save-past-the-file-size-limit";
 
 // In a child process with the system's handling of SIGXFSZ and a file size
 // limit of 1 KiB: the exit code is 0 when a save of 4 KiB failed with a
@@ -112,24 +113,31 @@ void TFileWritingTest::Test_Save_Target_Is_Nothing_Or_A_Regular_File()
 }
 
 // Without the signal ignored the child is ended by SIGXFSZ at its first
-// write past the limit; with it, the save fails and leaves no file.
+// write past the limit; with it, the save fails and leaves no file. The
+// child is this program started anew, so that the limit binds it alone.
 void TFileWritingTest::Test_Write_Past_The_File_Size_Limit_Fails_Instead_Of_Ending_The_Program()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file_name = folder.filePath(QStringLiteral("large.plotsheet"));
 
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0)
-        _exit(Save_Past_The_File_Size_Limit(file_name));
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(save_past_the_limit_mode), file_name});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    QVERIFY(child.waitForFinished(-1));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
     QVERIFY(!QFile::exists(file_name));
 }
 
-QTEST_GUILESS_MAIN(TFileWritingTest)
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], save_past_the_limit_mode) == 0)
+        return Save_Past_The_File_Size_Limit(QString::fromLocal8Bit(argv[2]));
+    QCoreApplication application(argc, argv);
+    TFileWritingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_filewriting.moc"

@@ -1,8 +1,9 @@
 // Writes the seed corpus of the readers' fuzz targets into the folder given
 // as its argument: small valid documents, page items XML and legacy data
-// files, made without the program's own writers so that the seeds also check
-// the readers against the file formats as such. Run by hand; its output is
-// committed under tests/fuzz/corpus/.
+// files, and the inputs that once went past the readers' guards, made
+// without the program's own writers so that the seeds also check the readers
+// against the file formats as such. Run by hand; its output is committed
+// under tests/fuzz/corpus/.
 #include <cstdio>
 
 #include <QBuffer>
@@ -135,9 +136,8 @@ QByteArray Closed_Elements(int levels)
 // the declaration at its first '>' counts them and so misses as many levels.
 QByteArray With_Closing_Tags_In_A_Doctype_Comment(const QByteArray& xml, int closing_tags)
 {
-    return QByteArray(xml).insert(static_cast<int>(qstrlen(declaration)), "<!DOCTYPE Plotboard_Data [ <!-- "
-                                                                              + Repeated("</a>", closing_tags)
-                                                                              + " --> ]>");
+    return QByteArray(xml).insert(static_cast<int>(qstrlen(declaration)),
+                                  "<!DOCTYPE Plotboard_Data [ <!-- " + Repeated("</a>", closing_tags) + " --> ]>");
 }
 
 // The same guard ends the declaration at the '>' inside its system literal,
@@ -145,8 +145,7 @@ QByteArray With_Closing_Tags_In_A_Doctype_Comment(const QByteArray& xml, int clo
 // text of the innermost element.
 QByteArray Behind_A_Comment_Start_In_A_System_Literal(int levels)
 {
-    return declaration
-           + QByteArray("<!DOCTYPE Plotboard_Data SYSTEM \"><!--\"><Plotboard_Data File_Version=\"1\">")
+    return declaration + QByteArray("<!DOCTYPE Plotboard_Data SYSTEM \"><!--\"><Plotboard_Data File_Version=\"1\">")
            + Repeated("<a>", levels) + "-->" + Repeated("</a>", levels) + "</Plotboard_Data>\n";
 }
 
