@@ -111,3 +111,20 @@ int Item_Id_From_Text(const QString& text)
         throw TXmlFileException(QStringLiteral("Item ID '%1' is beyond the integer range").arg(text.trimmed()), 1);
     return id;
 }
+
+bool Cut_To_Max_Text_Length(QString& text)
+{
+    if (text.size() <= max_text_length)
+        return false;
+    const bool splits_pair = text.at(max_text_length - 1).isHighSurrogate();
+    text.truncate(splits_pair ? max_text_length - 1 : max_text_length);
+    return true;
+}
+
+QString Item_Text_Cut_Warning(int value, int page_number)
+{
+    return QStringLiteral("The text of item %1 on page %2 was longer than %3 characters and has been cut.")
+        .arg(value)
+        .arg(page_number)
+        .arg(max_text_length);
+}

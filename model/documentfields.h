@@ -1,8 +1,8 @@
 // Pieces shared by the document writer and the readers of document and
 // legacy files: an item's position as text, the check that keeps entity
 // declarations, and with them unbounded entity expansion, out of the readers,
-// the item value at which numbering goes on after a read, and the reading of
-// an item's id.
+// the item value at which numbering goes on after a read, the reading of an
+// item's id, and the bound on the texts a reader keeps.
 #ifndef DOCUMENTFIELDS_H
 #define DOCUMENTFIELDS_H
 
@@ -36,5 +36,18 @@ int Next_Item_Value(int largest_value);
 // read as 0 too and merge its item with others, so it throws
 // TXmlFileException instead.
 int Item_Id_From_Text(const QString& text);
+
+// The longest item text, page name or header line that a reader keeps. Qt
+// 5.15's text layout crashes on a text of some hundred million characters
+// when the page is shown; a file can hold texts of up to 2 GiB.
+constexpr int max_text_length = 1000;
+
+// Cuts the text to max_text_length UTF-16 units, or to one less where the
+// cut would split a surrogate pair; true when it was longer.
+bool Cut_To_Max_Text_Length(QString& text);
+
+// The readers' warning about an item text they cut, naming the item by its
+// value and its page by its place in the document, counted from 1.
+QString Item_Text_Cut_Warning(int value, int page_number);
 
 #endif // DOCUMENTFIELDS_H

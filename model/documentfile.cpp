@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 #include <QColor>
 #include <QDomElement>
@@ -113,18 +114,79 @@ int Read_Integer(const TXmlFile& xml, const QDomElement& item, const QString& na
 
 // The children are looked up in the order of the fields, so that of several
 // missing children the first field's is reported.
-TDataItem Read_Item(const TXmlFile& xml, const QDomElement& element)
+TDataItem Read_Item(const TXmlFile& xml, const QDomElement& element, bool* text_cut)
 {
     TDataItem item;
     item.id = Item_Id_From_Text(xml.Read_Text(xml.Get_Child(element, QStringLiteral("Id"), false), false));
     item.value = Read_Integer(xml, element, QStringLiteral("Value"));
     item.text = xml.Read_Text(xml.Get_Child(element, QStringLiteral("Text"), false), true);
+    *text_cut = Cut_To_Max_Text_Length(item.text);
     item.border_type = Read_Integer(xml, element, QStringLiteral("Border_Type"));
     const QString position = xml.Read_Text(xml.Get_Child(element, QStringLiteral("Position"), false), false);
     if (!Position_From_Text(position, &item.position))
         throw TXmlFileException(QStringLiteral("XML Item position invalid"), 1);
     item.selected = false;
     return item;
+}
+
+void Warn(QStringList* warnings, const QString& warning)
+{
+    if (warnings != nullptr)
+        warnings->append(warning);
+}
+
+// A page name or header line, cut to max_text_length.
+bool Read_Text_Field(TFieldReader& reader, QString* text, QStringList* warnings, const QString& cut_warning)
+{
+    bool cut = false;
+    if (!reader.Read_Latin1(text, max_text_length, &cut))
+        return false;
+    if (cut)
+        Warn(warnings, cut_warning);
+    return true;
+}
+
+QString Header_Cut_Warning(int line)
+{
+    return QStringLiteral("Header line %1 was longer than %2 characters and has been cut.")
+        .arg(line)
+        .arg(max_text_length);
+}
+
+QString Page_Name_Cut_Warning(int page_number)
+{
+    return QStringLiteral("The name of page %1 was longer than %2 characters and has been cut.")
+        .arg(page_number)
+        .arg(max_text_length);
+}
+
+// The page's items go into the active page, which the warnings name by its
+// place in the page order.
+void Read_Items(const QByteArray& xml_data, TData& data, QStringList* warnings)
+{
+    // The writer never declares entities. Qt 5.15's DOM parser limits the
+    // expansion of each entity but not how often one is referenced, so a few
+    // kilobytes could expand to gigabytes; such XML is refused unparsed.
+    if (Declares_Xml_Entities(xml_data))
+        throw TXmlFileException(QStringLiteral("XML entity declarations not allowed"), 1);
+
+    TXmlFile xml;
+    int version = 0;
+    xml.Load_Data(xml_data, items_root_name, &version, true);
+    if (version != items_file_version) {
+        qWarning("version not recognized");
+        throw TXmlFileException(QStringLiteral("XML Version not recognized"), 1);
+    }
+
+    const int page_number = data.Get_Page_Ids().indexOf(data.Get_Active_Page_Id()) + 1;
+    for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
+         element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true)) {
+        bool text_cut = false;
+        const TDataItem item = Read_Item(xml, element, &text_cut);
+        data.Add_Item(item);
+        if (text_cut)
+            Warn(warnings, Item_Text_Cut_Warning(item.value, page_number));
+    }
 }
 
 } // namespace
@@ -189,21 +251,29 @@ bool TDocumentFile::Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QS
 }
 
 // The records are read from the file as they come, so that a document larger
-// than memory can hold in one piece still opens.
+// than memory can hold in one piece still opens. A damaged file may declare
+// texts and blocks larger than memory holds; an allocation that fails on one
+// of them ends the read as a field that does not fit.
 bool TDocumentFile::Read(QFile& file, const QString& file_name, TDocument& document, bool* past_settings,
-                         QString* error, const TPageProgress& progress)
+                         QString* error, QStringList* warnings, const TPageProgress& progress)
 {
-    TFieldReader reader(&file);
-    *past_settings = file.size() >= 2 * int32_size && Read_Settings(reader, document);
-    if (!*past_settings) {
+    *past_settings = false;
+    try {
+        TFieldReader reader(&file);
+        *past_settings = file.size() >= 2 * int32_size && Read_Settings(reader, document, warnings);
+        if (!*past_settings) {
+            *error = invalid_file;
+            return false;
+        }
+        return Read_Page_Records(reader, TFilePlace::Of(file_name, 0, 0), document, error, warnings, progress);
+    } catch (const std::bad_alloc&) {
         *error = invalid_file;
         return false;
     }
-    return Read_Page_Records(reader, TFilePlace::Of(file_name, 0, 0), document, error, progress);
 }
 
 // Two empty header lines leave the lines the document has.
-bool TDocumentFile::Read_Settings(TFieldReader& reader, TDocument& document)
+bool TDocumentFile::Read_Settings(TFieldReader& reader, TDocument& document, QStringList* warnings)
 {
     int magic = 0;
     int label_size = 0;
@@ -220,7 +290,8 @@ bool TDocumentFile::Read_Settings(TFieldReader& reader, TDocument& document)
 
     QString header_1;
     QString header_2;
-    if (!reader.Read_Latin1(&header_1) || !reader.Read_Latin1(&header_2))
+    if (!Read_Text_Field(reader, &header_1, warnings, Header_Cut_Warning(1))
+        || !Read_Text_Field(reader, &header_2, warnings, Header_Cut_Warning(2)))
         return false;
     if (!header_1.isEmpty() || !header_2.isEmpty())
         document.Set_Header_Lines(header_1, header_2);
@@ -230,7 +301,7 @@ bool TDocumentFile::Read_Settings(TFieldReader& reader, TDocument& document)
 // A failure leaves the document the pages read so far, and the next value it
 // had.
 bool TDocumentFile::Read_Page_Records(TFieldReader& reader, const TFilePlace& file, TDocument& document, QString* error,
-                                      const TPageProgress& progress)
+                                      QStringList* warnings, const TPageProgress& progress)
 {
     int page_count = 0;
     if (!reader.Read_Int32(&page_count)) {
@@ -244,8 +315,8 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, const TFilePlace& fi
         QString name;
         TFilePlace background = file;
         QByteArray items;
-        if (!reader.Read_Latin1(&name) || !reader.Skip_Block(&background.offset, &background.length)
-            || !reader.Read_Block(&items)) {
+        if (!Read_Text_Field(reader, &name, warnings, Page_Name_Cut_Warning(page + 1))
+            || !reader.Skip_Block(&background.offset, &background.length) || !reader.Read_Block(&items)) {
             *error = invalid_file;
             return false;
         }
@@ -261,7 +332,7 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, const TFilePlace& fi
         data.Set_Page_Name(page_id, name);
 
         try {
-            Read_Items_Xml(items, data);
+            Read_Items_Xml(items, data, warnings);
         } catch (TXmlFileException exception) {
             *error = exception.d_message;
             return false;
@@ -288,23 +359,11 @@ QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items)
     return result;
 }
 
-void TDocumentFile::Read_Items_Xml(const QByteArray& xml_data, TData& data)
+void TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, QStringList* warnings)
 {
-    // The writer never declares entities. Qt 5.15's DOM parser limits the
-    // expansion of each entity but not how often one is referenced, so a few
-    // kilobytes could expand to gigabytes; such XML is refused unparsed.
-    if (Declares_Xml_Entities(xml_data))
-        throw TXmlFileException(QStringLiteral("XML entity declarations not allowed"), 1);
-
-    TXmlFile xml;
-    int version = 0;
-    xml.Load_Data(xml_data, items_root_name, &version, true);
-    if (version != items_file_version) {
-        qWarning("version not recognized");
-        throw TXmlFileException(QStringLiteral("XML Version not recognized"), 1);
+    try {
+        Read_Items(xml, data, warnings);
+    } catch (const std::bad_alloc&) {
+        throw TXmlFileException(invalid_file, 1);
     }
-
-    for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
-         element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true))
-        data.Add_Item(Read_Item(xml, element));
 }

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "data.h"
 
@@ -69,21 +70,26 @@ public:
     // Each setting is applied to the document as soon as it is read, and the
     // pages are added in record order, so that what was read before a field
     // that does not fit stays in it. True when the file was read whole;
-    // past_settings tells whether its settings were.
+    // past_settings tells whether its settings were. A short memory is one
+    // more field that does not fit: "Invalid file.".
     // The pictures are decoded when first asked for, from their place in the
     // file of that name, which file is open on. Reading stopped by the
     // progress returns false with an empty error.
+    // Each page name, header line and item text longer than max_text_length
+    // is cut, with a warning appended to warnings unless that is null.
     static bool Read(QFile& file, const QString& file_name, TDocument& document, bool* past_settings, QString* error,
-                     const TPageProgress& progress = {});
+                     QStringList* warnings, const TPageProgress& progress = {});
 
     static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items);
-    // Into the active page of data; a failure is thrown as TXmlFileException.
-    static void Read_Items_Xml(const QByteArray& xml, TData& data);
+    // Into the active page of data; a failure is thrown as TXmlFileException,
+    // a short memory with the message "Invalid file.". The warnings about
+    // item texts cut are appended to warnings unless that is null.
+    static void Read_Items_Xml(const QByteArray& xml, TData& data, QStringList* warnings);
 
 private:
-    static bool Read_Settings(TFieldReader& reader, TDocument& document);
+    static bool Read_Settings(TFieldReader& reader, TDocument& document, QStringList* warnings);
     static bool Read_Page_Records(TFieldReader& reader, const TFilePlace& file, TDocument& document, QString* error,
-                                  const TPageProgress& progress);
+                                  QStringList* warnings, const TPageProgress& progress);
 };
 
 #endif // DOCUMENTFILE_H

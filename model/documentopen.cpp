@@ -34,11 +34,11 @@ TDocumentRead TDocumentOpen::Run(const QString& file_name, TDocument& document, 
         return read;
     }
     QString error;
-    const bool whole =
-        TDocumentFile::Read(file, file_name, document, &read.past_settings, &error, [&progress](int done, int count) {
-            progress.Set_Step_Count(count);
-            return progress.Step(done);
-        });
+    const bool whole = TDocumentFile::Read(file, file_name, document, &read.past_settings, &error, &read.warnings,
+                                           [&progress](int done, int count) {
+                                               progress.Set_Step_Count(count);
+                                               return progress.Step(done);
+                                           });
     const TData& data = document.Data();
     if (whole && data.Get_Page_Count() > 0) {
         const TPagePicture first = data.Get_Page_Picture(data.Get_Page_Ids().first());

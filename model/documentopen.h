@@ -7,6 +7,7 @@
 
 #include <QFuture>
 #include <QString>
+#include <QStringList>
 
 #include "flowend.h"
 
@@ -22,6 +23,8 @@ struct TDocumentRead
     // The decoding of the pictures after the first page, once the reading
     // is done.
     QFuture<bool> decoding;
+    // What the reading had to change to read the file, such as texts it cut.
+    QStringList warnings;
 };
 
 class TDocumentOpen

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <new>
 
 #include <QIODevice>
@@ -61,6 +62,27 @@ bool TFieldReader::Read_Latin1(QString* text)
         return false;
     const int zero = bytes.indexOf('\0');
     *text = QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
+    return true;
+}
+
+// The text ends at a zero byte among the first max_length + 1 bytes, or is
+// longer than max_length.
+bool TFieldReader::Read_Latin1(QString* text, int max_length, bool* cut)
+{
+    const qint64 start = d_device->pos();
+    int size = 0;
+    QByteArray head;
+    if (!Read_Int32(&size) || size < 0 || !Fits(size)
+        || !Read_Bytes(std::min<qint64>(size, qint64(max_length) + 1), &head)
+        || !d_device->seek(start + int32_size + size)) {
+        d_device->seek(start);
+        return false;
+    }
+    const int zero = head.indexOf('\0');
+    if (zero >= 0)
+        head.truncate(zero);
+    *cut = head.size() > max_length;
+    *text = QString::fromLatin1(head.left(max_length));
     return true;
 }
 

@@ -30,6 +30,9 @@ public:
     bool Read_Int32(int* value);
     bool Read_Block(QByteArray* block);
     bool Read_Latin1(QString* text);
+    // The same, keeping at most max_length characters of the text; cut tells
+    // whether it was longer. No more of the field than that is read.
+    bool Read_Latin1(QString* text, int max_length, bool* cut);
     // Moves past a block without reading its bytes, and tells where they lie.
     bool Skip_Block(qint64* offset, qint64* length);
 

@@ -1,11 +1,15 @@
 #include "filewriting.h"
 
+#include <csignal>
 #include <limits>
 #include <new>
 #include <utility>
 
+#include <QFile>
 #include <QIODevice>
 #include <QImageWriter>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +53,22 @@ qint64 TMemorySink::writeData(const char* data, qint64 length)
 }
 
 } // namespace
+
+// A name that cannot be looked at, for want of permission for instance, is
+// left to the save, whose open reports the reason.
+bool Check_Save_Target(const QString& file_name, QString* error)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(file_name).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return true;
+    *error = QStringLiteral("The name belongs to something other than a regular file.");
+    return false;
+}
+
+void Ignore_File_Size_Signal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 // Qt 5.15 reports a short write, such as one cut off by a full disk or a
 // file size limit, as success without a reason; writing the rest again gives

@@ -65,6 +65,18 @@ const TImportFormatInfo* Open_For_Import(QFile& file, QString* failure)
     return &Import_Format_Info(*format);
 }
 
+// PNG's signature, then JPEG's start-of-image marker and the first byte of
+// the marker after it.
+const char* Picture_Format(QIODevice* device)
+{
+    const QByteArray head = device->peek(8);
+    if (head == QByteArray("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (head.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    return nullptr;
+}
+
 } // namespace
 
 qint64 Image_Pixel_Bound()
@@ -80,14 +92,13 @@ qint64 Image_Pixel_Bound()
 // Only a regular file is read: opening a FIFO would wait for a writer for
 // ever. The reader takes the file already open, so that nothing can be put
 // in its place between the check and the read.
-QImage Load_Image_File(const QString& file_name, const char* format)
+QImage Load_Image_File(const QString& file_name)
 {
     QFile file(file_name);
     QString reason;
     if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason))
         return QImage();
-    QImageReader reader(&file, format);
-    return Read_Within_Bound(reader);
+    return Load_Image_Device(&file);
 }
 
 QImage Load_Image_Data(const QByteArray& data)
@@ -98,9 +109,15 @@ QImage Load_Image_Data(const QByteArray& data)
     return Load_Image_Device(&buffer);
 }
 
+// Told a format, QImageReader still asks every plugin when that format's
+// decoder cannot read the bytes, unless format detection is off.
 QImage Load_Image_Device(QIODevice* device)
 {
-    QImageReader reader(device);
+    const char* const format = Picture_Format(device);
+    if (format == nullptr)
+        return QImage();
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
     return Read_Within_Bound(reader);
 }
 

@@ -26,14 +26,17 @@ constexpr qint64 max_image_pixels = qint64(1) << 28;
 // than a quarter of the physical memory.
 qint64 Image_Pixel_Bound();
 
-// A null image when the file is no readable image or declares more pixels
-// than the bound. Without a format, Qt tells it from the content and the
-// suffix, as QImage::load does.
-QImage Load_Image_File(const QString& file_name, const char* format = nullptr);
-
-// The same for image bytes in memory, the format told from the content.
+// The pictures of documents: the background blocks of a document and the
+// picture file of a legacy document. A document may come from anyone, and
+// the installed image plugins include decoders that run other programs on
+// their bytes (EPS through Ghostscript) or take apart formats as involved
+// as RAW, PSD, XCF, EXR and HEIF; so these bytes are decoded only as PNG or
+// JPEG, told by their first bytes, and only by that format's decoder. A null
+// image when the bytes are neither, are no readable image of their format
+// or declare more pixels than the bound.
+QImage Load_Image_File(const QString& file_name);
 QImage Load_Image_Data(const QByteArray& data);
-// And for the bytes of an open device, read as a stream.
+// The bytes of an open device, read as a stream from its position.
 QImage Load_Image_Device(QIODevice* device);
 
 // A picture the user imports, or a null image and the reason: "does not

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include <QColor>
@@ -76,8 +77,9 @@ void Apply_Legacy_Settings(const TXmlFile& xml, TDocument& document)
 }
 
 // Version 2 items carry an "ID_Text"; an item whose position does not have
-// exactly two parts is skipped without a message.
-void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<TDataItem>& items)
+// exactly two parts is skipped without a message. A text cut to
+// max_text_length is told in warnings, the document's one page being page 1.
+void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<TDataItem>& items, QStringList* warnings)
 {
     for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
          element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true)) {
@@ -88,8 +90,11 @@ void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<T
             item.text = Legacy_Item_Text(Read_Required_Text(xml, element, QStringLiteral("ID_Text")));
         item.border_type = Legacy_Border_Type(Read_Required_Text(xml, element, QStringLiteral("Border_Type")).toInt());
         item.selected = false;
-        if (Position_From_Text(Read_Required_Text(xml, element, QStringLiteral("Position")), &item.position))
-            items.push_back(item);
+        if (!Position_From_Text(Read_Required_Text(xml, element, QStringLiteral("Position")), &item.position))
+            continue;
+        if (Cut_To_Max_Text_Length(item.text) && warnings != nullptr)
+            warnings->append(Item_Text_Cut_Warning(item.value, 1));
+        items.push_back(item);
     }
 }
 
@@ -113,14 +118,12 @@ int Largest_Value(const std::vector<TDataItem>& items)
     return largest;
 }
 
-} // namespace
-
 // The settings are applied to the document at once, before the items are
 // read; the page goes in only when the items were read whole.
-bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* error)
+bool Read_Legacy_Files(const QString& base_name, TDocument& document, QString* error, QStringList* warnings)
 {
     const QString picture_file = QStringLiteral("%1.pbi").arg(base_name);
-    const QImage image = Load_Image_File(picture_file, "PNG");
+    const QImage image = Load_Image_File(picture_file);
     if (image.isNull()) {
         *error = QStringLiteral("Background image not found");
         return false;
@@ -135,7 +138,7 @@ bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* e
         xml.Load_File(legacy_root_name, &version, true);
         if (version == 1 || version == 2) {
             Apply_Legacy_Settings(xml, document);
-            Read_Legacy_Item_List(xml, version == 2, items);
+            Read_Legacy_Item_List(xml, version == 2, items, warnings);
         }
     } catch (TXmlFileException exception) {
         *error = exception.d_message;
@@ -143,7 +146,7 @@ bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* e
     }
 
     TData& data = document.Data();
-    // The picture file's PNG bytes are what a save writes for the page.
+    // The picture file's bytes are what a save writes for the page.
     const int page_id = data.Add_Page(
         TPagePicture::Decoded_From(image, TFilePlace::Of(picture_file, 0, QFileInfo(picture_file).size())));
     data.Set_Active_Page(page_id);
@@ -151,4 +154,18 @@ bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* e
         data.Add_Item(item);
     document.Set_Next_Value(Next_Item_Value(Largest_Value(items)));
     return true;
+}
+
+} // namespace
+
+// A damaged data file may be larger than memory holds; an allocation that
+// fails ends the import as a file that cannot be read.
+bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* error, QStringList* warnings)
+{
+    try {
+        return Read_Legacy_Files(base_name, document, error, warnings);
+    } catch (const std::bad_alloc&) {
+        *error = QStringLiteral("Invalid file.");
+        return false;
+    }
 }

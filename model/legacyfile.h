@@ -5,15 +5,18 @@
 #define LEGACYFILE_H
 
 #include <QString>
+#include <QStringList>
 
 class TDocument;
 
 class TLegacyFile
 {
 public:
-    // False with the reason in error; the label size and colour read before
-    // a failure stay applied to the document.
-    static bool Read(const QString& base_name, TDocument& document, QString* error);
+    // False with the reason in error, "Invalid file." for a short memory;
+    // the label size and colour read before a failure stay applied to the
+    // document. Each item text longer than max_text_length is cut, with a
+    // warning appended to warnings unless that is null.
+    static bool Read(const QString& base_name, TDocument& document, QString* error, QStringList* warnings);
 };
 
 #endif // LEGACYFILE_H

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include "regularfile.h"
 #include "xmlfile.h"
@@ -65,64 +66,6 @@ QString Decoded_As_Parsed(const QByteArray& data)
     return codec->toUnicode(data);
 }
 
-// The index just past the end of the markup that starts at index: past the
-// terminator for a comment, a CDATA section, a processing instruction or a
-// declaration, past the closing '>' of a tag, whose quoted attribute values
-// may hold '>'. -1 when the markup is not closed.
-int Markup_End(const QString& text, int index)
-{
-    static const QList<QPair<QString, QString>> skipped = {
-        {QStringLiteral("<!--"), QStringLiteral("-->")},
-        {QStringLiteral("<![CDATA["), QStringLiteral("]]>")},
-        {QStringLiteral("<?"), QStringLiteral("?>")},
-        {QStringLiteral("<!"), QStringLiteral(">")},
-    };
-    for (const auto& markup : skipped) {
-        if (text.midRef(index, markup.first.size()) == markup.first) {
-            const int end = text.indexOf(markup.second, index + markup.first.size());
-            return end < 0 ? -1 : end + markup.second.size();
-        }
-    }
-    QChar quote;
-    for (int position = index + 1; position < text.size(); ++position) {
-        const QChar character = text.at(position);
-        if (!quote.isNull())
-            quote = character == quote ? QChar() : quote;
-        else if (character == QLatin1Char('"') || character == QLatin1Char('\''))
-            quote = character;
-        else if (character == QLatin1Char('>'))
-            return position + 1;
-    }
-    return -1;
-}
-
-// Qt 5.15's DOM parser recurses once per nesting level, and some tens of
-// thousands of levels overflow the stack; the levels are counted first, in a
-// loop. QXmlStreamReader cannot count them for it: it stops at undeclared
-// entity references, badly encoded bytes, references to control characters
-// and "]]>" in text, all of which the DOM parser reads on. The count goes by
-// the markup alone: each start tag opens a level, each end tag closes one.
-// Markup that the DOM parser refuses ends its parse there, before any deeper
-// level, so a miscounted piece of it lets no deeper document through.
-bool Nests_Too_Deep(const QByteArray& data)
-{
-    const QString text = Decoded_As_Parsed(data);
-    int depth = 0;
-    for (int index = text.indexOf(QLatin1Char('<')); index >= 0; index = text.indexOf(QLatin1Char('<'), index)) {
-        const int end = Markup_End(text, index);
-        if (end < 0)
-            return false;
-        const QChar next = index + 1 < text.size() ? text.at(index + 1) : QChar();
-        if (next == QLatin1Char('/'))
-            --depth;
-        else if (next != QLatin1Char('!') && next != QLatin1Char('?') && text.at(end - 2) != QLatin1Char('/')
-                 && ++depth > Max_Nesting_Depth)
-            return true;
-        index = end;
-    }
-    return false;
-}
-
 bool Is_Xml_Character(ushort code)
 {
     return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
@@ -148,6 +91,113 @@ bool Is_Xml_White_Space(QChar character)
 {
     return character == QLatin1Char(' ') || character == QLatin1Char('\t') || character == QLatin1Char('\n')
            || character == QLatin1Char('\r');
+}
+
+// The DOM parser reads a document whose XML declaration names another
+// version or an encoding the tokenizer does not know; the text is decoded
+// already, so the tokenizer's copy has the declaration, and a byte order
+// mark, blanked. Line breaks stay, so that its lines are the text's.
+void Blank_Declaration(QString& text)
+{
+    const int start = text.startsWith(QChar(QChar::ByteOrderMark)) ? 1 : 0;
+    int end = start;
+    if (text.midRef(start, 5) == QLatin1String("<?xml") && start + 5 < text.size()
+        && Is_Xml_White_Space(text.at(start + 5))) {
+        const int close = text.indexOf(QLatin1String("?>"), start);
+        end = close < 0 ? start : close + 2;
+    }
+    for (int index = 0; index < end; ++index) {
+        if (text.at(index) != QLatin1Char('\n') && text.at(index) != QLatin1Char('\r'))
+            text[index] = QLatin1Char(' ');
+    }
+}
+
+// The DOM parser takes characters outside XML as they are; for the
+// tokenizer each becomes U+FFFD, one unit for one, so that no column moves.
+void Replace_Non_Xml_Characters(QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (pair)
+            ++i;
+        else if (!Is_Xml_Character(text.at(i).unicode()))
+            text[i] = QChar(QChar::ReplacementCharacter);
+    }
+}
+
+bool Is_Xml_Code_Point(uint code)
+{
+    return code <= 0xFFFF ? Is_Xml_Character(static_cast<ushort>(code)) : code >= 0x10000 && code <= 0x10FFFF;
+}
+
+// The DOM parser takes a character reference to a character outside XML,
+// "&#1;" among them; for the tokenizer such a reference becomes underscores
+// of the same length. A reference is no markup, nor is its replacement.
+void Blank_Invalid_Character_References(QString& text)
+{
+    static const QRegularExpression reference(QStringLiteral("&#(x[0-9A-Fa-f]+|[0-9]+);"));
+    QRegularExpressionMatchIterator matches = reference.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QStringRef digits = match.capturedRef(1);
+        bool ok = false;
+        const uint code = digits.startsWith(QLatin1Char('x')) ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok, 10);
+        if (!ok || !Is_Xml_Code_Point(code))
+            text.replace(match.capturedStart(), match.capturedLength(),
+                         QString(match.capturedLength(), QLatin1Char('_')));
+    }
+}
+
+// An entity that is not declared stops the tokenizer, while the DOM parser
+// reads on; it is no markup either way, so the tokenizer reads it as a blank.
+class TBlankEntities : public QXmlStreamEntityResolver
+{
+public:
+    QString resolveUndeclaredEntity(const QString&) override { return QStringLiteral(" "); }
+};
+
+TXmlFileException Parse_Error(const char* source, qint64 line, qint64 column, const QString& text)
+{
+    return TXmlFileException(QStringLiteral("ERR: Reference %1 XML parse error at line %2 column %3: %4")
+                                 .arg(QLatin1String(source))
+                                 .arg(line)
+                                 .arg(column)
+                                 .arg(text),
+                             Structure_Failure);
+}
+
+// Qt 5.15's DOM parser recurses once per nesting level, and some tens of
+// thousands of levels overflow the stack; the levels are counted first by
+// QXmlStreamReader, a tokenizer that reads the markup as the DOM parser
+// does, the document type declaration and the comments in it included. The
+// DOM parser gets only a text that the tokenizer has read to its end, or to
+// where the text ends: where the tokenizer stops earlier it cannot tell how
+// deep the rest nests, and its reason is the parse error. Each of the things
+// that the DOM parser reads on past but that would stop the tokenizer is
+// made harmless in the tokenizer's copy of the text beforehand.
+void Refuse_Deep_Nesting(const QByteArray& data, const char* source)
+{
+    QString text = Decoded_As_Parsed(data);
+    Blank_Declaration(text);
+    Replace_Non_Xml_Characters(text);
+    Blank_Invalid_Character_References(text);
+    TBlankEntities blank_entities;
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    reader.setEntityResolver(&blank_entities);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > Max_Nesting_Depth)
+            throw TXmlFileException(QStringLiteral("ERR: Reference %1 XML nested deeper than %2 levels")
+                                        .arg(QLatin1String(source))
+                                        .arg(Max_Nesting_Depth),
+                                    Structure_Failure);
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+        throw Parse_Error(source, reader.lineNumber(), reader.columnNumber(), reader.errorString());
 }
 
 // Qt 5.15's DOM parser drops every text node made only of characters that
@@ -254,19 +304,10 @@ void TXmlFile::Load_File(const QString& identification, int* file_version, bool 
 void TXmlFile::Load_Bytes(const QByteArray& data, const char* source, const QString& identification, int* file_version,
                           bool namespace_processing)
 {
-    if (Nests_Too_Deep(data))
-        throw TXmlFileException(QStringLiteral("ERR: Reference %1 XML nested deeper than %2 levels")
-                                    .arg(QLatin1String(source))
-                                    .arg(Max_Nesting_Depth),
-                                Structure_Failure);
+    Refuse_Deep_Nesting(data, source);
     TParseError error;
     if (!Parse(d_document, data, namespace_processing, error))
-        throw TXmlFileException(QStringLiteral("ERR: Reference %1 XML parse error at line %2 column %3: %4")
-                                    .arg(QLatin1String(source))
-                                    .arg(error.line)
-                                    .arg(error.column)
-                                    .arg(error.text),
-                                Structure_Failure);
+        throw Parse_Error(source, error.line, error.column, error.text);
     Check_Root(identification, file_version);
 }
 

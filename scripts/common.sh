@@ -37,10 +37,10 @@ build_program() {
 
 # The readers' fuzz targets: a second, sanitized build with clang in build-fuzz/.
 FUZZ_BUILD="$ROOT/build-fuzz"
-FUZZ_READERS=(document itemsxml legacy entitycheck)
+FUZZ_READERS=(document itemsxml legacy entitycheck nesting)
 
 build_fuzz_targets() {
     cmake -S "$ROOT" -B "$FUZZ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DCMAKE_CXX_COMPILER=clang++ -DPLOTBOARD_FUZZ=ON
-    cmake --build "$FUZZ_BUILD" -j "$(nproc)" --target fuzz_document fuzz_itemsxml fuzz_legacy fuzz_entitycheck
+    cmake --build "$FUZZ_BUILD" -j "$(nproc)" --target "${FUZZ_READERS[@]/#/fuzz_}"
 }

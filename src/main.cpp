@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStyleFactory>
 
+#include "filewriting.h"
 #include "plotboard.h"
 
 namespace {
@@ -35,6 +36,7 @@ QStringList Files_From_Command_Line(const QApplication& application)
 
 int main(int argc, char* argv[])
 {
+    Ignore_File_Size_Signal();
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(PLOTBOARD_VERSION));
     // Message boxes take it as their title, instead of the executable's name.

@@ -172,6 +172,7 @@ private:
     TFlowEnd Load_Document(const QString& file_name);
     bool Write_Document(const QString& file_name);
     bool Read_Document(const QString& file_name);
+    void Show_Read_Warnings(const QString& file_name, const QStringList& warnings);
 
     // The active page's items as XML (plotboard_document.cpp).
     QByteArray Write_Items_Xml();

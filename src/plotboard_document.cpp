@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -67,7 +68,23 @@ TFlowEnd TPlotboard::Load_Document(const QString& file_name)
         d_session->Show_Page(d_data.Get_Page_Ids().first());
     Show_Done(QStringLiteral("Opened %1 from %2")
                   .arg(Pages_Phrase(d_data.Get_Page_Count()), QFileInfo(file_name).fileName()));
+    Show_Read_Warnings(file_name, result.warnings);
     return result.end;
+}
+
+// What a reading had to change to read the file, in one message.
+void TPlotboard::Show_Read_Warnings(const QString& file_name, const QStringList& warnings)
+{
+    if (warnings.isEmpty())
+        return;
+    QStringList lines;
+    for (const QString& warning : warnings)
+        lines << warning.toHtmlEscaped();
+    Run_Message_Box(QStringLiteral("Document Opened With Changes"),
+                    QStringLiteral("%1 was opened, but not every part of it as stored:<br>")
+                            .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped())
+                        + lines.join(QStringLiteral("<br>")),
+                    QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 // A legacy document is read into a document of its own, which starts with the
@@ -76,12 +93,14 @@ bool TPlotboard::Import_Legacy(const QString& base_name)
 {
     TDocument read;
     read.Take_Settings_From(d_document);
-    if (!TLegacyFile::Read(base_name, read, &d_error_text)) {
+    QStringList warnings;
+    if (!TLegacyFile::Read(base_name, read, &d_error_text, &warnings)) {
         d_document.Take_Settings_From(read);
         return false;
     }
     d_session->Start(read, QString());
     d_session->Show_Page(d_data.Get_Page_Ids().first());
+    Show_Read_Warnings(base_name + QStringLiteral(".pbd"), warnings);
     return true;
 }
 
@@ -94,7 +113,7 @@ QByteArray TPlotboard::Write_Items_Xml()
 
 void TPlotboard::Read_Items_Xml(const QByteArray& xml)
 {
-    TDocumentFile::Read_Items_Xml(xml, d_data);
+    TDocumentFile::Read_Items_Xml(xml, d_data, nullptr);
 }
 
 // The dialog adds the suffix before it asks about overwriting, so the

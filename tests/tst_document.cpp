@@ -121,6 +121,7 @@ private slots:
     void Test_Open_Answered_No_Changes_Nothing();
     void Test_Open_Cancelled_Sets_The_Actions_By_The_Page_Count();
     void Test_Open_Sets_Name_Folder_And_Clears_Modified();
+    void Test_Open_Names_The_Texts_It_Cut_In_One_Message();
     void Test_Failed_Open_Before_Clearing_Keeps_The_Document_And_Its_File_Name();
     void Test_Failed_Open_After_Clearing_Leaves_No_File_Name();
 
@@ -814,6 +815,32 @@ void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(d_window->d_document.Get_Next_Value(), 42);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
     QVERIFY(d_window->d_action_export_pdf->isEnabled());
+}
+
+// The reader keeps 1,000 characters of a text; the cut is no failure, but
+// the user is told what was cut.
+void TPlotboardTest::Test_Open_Names_The_Texts_It_Cut_In_One_Message()
+{
+    const QString file_name = Temporary_File(QStringLiteral("long.plotsheet"));
+    const QByteArray long_name(1500, 'n');
+    const QByteArray record =
+        Block(long_name) + Block(Png(Filled_Image(3, 2, qRgb(5, 6, 7))))
+        + Block(Items_Xml(Item_Xml(8, 41).replace("<Text>t</Text>", "<Text>" + QByteArray(2000, 't') + "</Text>")));
+    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    QVERIFY(d_window->Read_Document(file_name));
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QVERIFY2(seen.informative_text.contains(QStringLiteral("The name of page 1")), qPrintable(seen.informative_text));
+    QVERIFY2(seen.informative_text.contains(QStringLiteral("The text of item 41 on page 1")),
+             qPrintable(seen.informative_text));
+    QCOMPARE(d_window->d_data.Get_Page_Name(1).size(), 1000);
+    QCOMPARE(d_window->d_document.Get_Item(1, 8).text.size(), 1000);
 }
 
 void TPlotboardTest::Test_Failed_Open_Before_Clearing_Keeps_The_Document_And_Its_File_Name()

@@ -30,6 +30,10 @@
 #include <QtTest>
 
 #include "data.h"
+#include "document.h"
+#include "documentbytes.h"
+#include "documentfile.h"
+#include "legacyfile.h"
 #include "pagewidget.h"
 #include "pictureimport.h"
 #include "plotboard.h"
@@ -52,6 +56,7 @@ const QString open_mode = QStringLiteral("--open");
 const QString legacy_mode = QStringLiteral("--legacy");
 const QString save_large_mode = QStringLiteral("--save-large");
 const QString save_short_of_memory_mode = QStringLiteral("--save-short-of-memory");
+const QString read_short_of_memory_mode = QStringLiteral("--read-short-of-memory");
 
 // A document over 2 GiB that is quick to make: white pictures encode to a few
 // kilobytes, so the bulk is the page names, one shared string of this many
@@ -63,6 +68,11 @@ constexpr int large_name_length = 560 * 1000 * 1000;
 // that is short of memory.
 constexpr int short_of_memory_name_length = 100 * 1000 * 1000;
 constexpr rlim_t short_of_memory_headroom = rlim_t(50) << 20;
+
+// A block of zero bytes, a hole of a sparse file, that a reader short of
+// memory can hold but not decode as text, which takes twice as much.
+constexpr qint64 short_of_memory_block_size = qint64(64) << 20;
+constexpr rlim_t short_of_memory_read_headroom = rlim_t(96) << 20;
 
 // A child that loads hostile data may use this much address space; what
 // needs more fails to allocate instead of taking the machine's memory.
@@ -326,6 +336,36 @@ int Save_Large(TPlotboard& window, const QString& target)
     return 0;
 }
 
+// While it lives, the process has only so much more address space than it
+// uses now.
+class TAddressSpaceHeadroom
+{
+public:
+    explicit TAddressSpaceHeadroom(rlim_t headroom)
+    {
+        rlimit limit{};
+        d_set = getrlimit(RLIMIT_AS, &limit) == 0;
+        d_previous_limit = limit.rlim_cur;
+        limit.rlim_cur = rlim_t(Status_Kb("VmSize")) * 1024 + headroom;
+        d_set = d_set && setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    ~TAddressSpaceHeadroom()
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = d_previous_limit;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    TAddressSpaceHeadroom(const TAddressSpaceHeadroom&) = delete;
+    TAddressSpaceHeadroom& operator=(const TAddressSpaceHeadroom&) = delete;
+
+    bool Is_Set() const { return d_set; }
+
+private:
+    bool d_set = false;
+    rlim_t d_previous_limit = RLIM_INFINITY;
+};
+
 // Saves over the target with little address space left, then, with the
 // limit lifted again, says what the save answered.
 int Save_Short_Of_Memory(TPlotboard& window, const QString& target)
@@ -335,18 +375,39 @@ int Save_Short_Of_Memory(TPlotboard& window, const QString& target)
     TPlotboardTest::Build_Document(window, {white});
     TPlotboardTest::Name_Pages(window, QString(short_of_memory_name_length, QLatin1Char('n')));
 
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0)
-        return 2;
-    const rlim_t previous_limit = limit.rlim_cur;
-    limit.rlim_cur = rlim_t(Status_Kb("VmSize")) * 1024 + short_of_memory_headroom;
-    if (setrlimit(RLIMIT_AS, &limit) != 0)
-        return 2;
-    const bool written = TPlotboardTest::Write_Document(window, target);
-    limit.rlim_cur = previous_limit;
-    setrlimit(RLIMIT_AS, &limit);
+    bool written = false;
+    {
+        const TAddressSpaceHeadroom headroom(short_of_memory_headroom);
+        if (!headroom.Is_Set())
+            return 2;
+        written = TPlotboardTest::Write_Document(window, target);
+    }
     Print_Line("written=" + QByteArray::number(written ? 1 : 0)
                + " error=" + TPlotboardTest::Error_Text(window).toLatin1());
+    return 0;
+}
+
+// Reads a document, or a legacy document given by its base name, with
+// little address space left, then, with the limit lifted again, says what
+// the reader answered.
+int Read_Short_Of_Memory(const QString& kind, const QString& path)
+{
+    TDocument document;
+    QString error;
+    bool read = false;
+    QFile file(path);
+    if (kind == QLatin1String("document") && !file.open(QIODevice::ReadOnly))
+        return 2;
+    {
+        const TAddressSpaceHeadroom headroom(short_of_memory_read_headroom);
+        if (!headroom.Is_Set())
+            return 2;
+        bool past_settings = false;
+        read = kind == QLatin1String("document")
+                   ? TDocumentFile::Read(file, path, document, &past_settings, &error, nullptr)
+                   : TLegacyFile::Read(path, document, &error, nullptr);
+    }
+    Print_Line("read=" + QByteArray::number(read ? 1 : 0) + " error=" + error.toLatin1());
     return 0;
 }
 
@@ -398,6 +459,8 @@ int Run_Child(int argc, char* argv[])
         return Save_Large(window, arguments.at(2));
     if (mode == save_short_of_memory_mode && arguments.size() == 3)
         return Save_Short_Of_Memory(window, arguments.at(2));
+    if (mode == read_short_of_memory_mode && arguments.size() == 4)
+        return Read_Short_Of_Memory(arguments.at(2), arguments.at(3));
     if (mode == import_mode && arguments.size() == 3)
         TPlotboardTest::Import_Image(window, arguments.at(2));
     else if (mode == open_mode && arguments.size() == 3)
@@ -417,7 +480,7 @@ bool Is_Child(int argc, char* argv[])
     const QByteArray mode = argv[1];
     return mode == save_forever_mode.toLatin1() || mode == import_mode.toLatin1() || mode == open_mode.toLatin1()
            || mode == legacy_mode.toLatin1() || mode == save_large_mode.toLatin1()
-           || mode == save_short_of_memory_mode.toLatin1();
+           || mode == save_short_of_memory_mode.toLatin1() || mode == read_short_of_memory_mode.toLatin1();
 }
 
 } // namespace
@@ -435,6 +498,8 @@ private slots:
     void Test_Document_Over_2_GiB_Is_Saved_Holding_One_Block_At_A_Time();
     void Test_Document_Over_2_GiB_Opens_Holding_One_Block_At_A_Time();
     void Test_Save_Short_Of_Memory_Fails_And_Keeps_The_Old_File();
+    void Test_Reader_Short_Of_Memory_Fails_As_Invalid_File_data();
+    void Test_Reader_Short_Of_Memory_Fails_As_Invalid_File();
 
 private:
     void Start_Child(QProcess& child, const QStringList& arguments);
@@ -752,6 +817,59 @@ void TFaultsTest::Test_Save_Short_Of_Memory_Fails_And_Keeps_The_Old_File()
              QByteArray("written=0 error=Not enough memory to save the document"));
     QCOMPARE(File_Content(target), QByteArray("old content"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.plotsheet"}));
+}
+
+namespace {
+
+// The bytes, followed by as many zero bytes as the size, which cost no disk
+// space: they are a hole of a sparse file.
+bool Write_With_Hole(const QString& file_name, const QByteArray& bytes, qint64 hole_size)
+{
+    QFile file(file_name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+           && file.resize(bytes.size() + hole_size);
+}
+
+} // namespace
+
+void TFaultsTest::Test_Reader_Short_Of_Memory_Fails_As_Invalid_File_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // The items block's length field declares the zero bytes that follow.
+    QTest::newRow("document, items block") << "document"
+                                           << "plotsheet"
+                                           << Header(32, "#f79741", "", "") + Int32(1) + Block("Big")
+                                                  + Block(QByteArray()) + Int32(int(short_of_memory_block_size));
+    QTest::newRow("legacy document, data file") << "legacy"
+                                                << "pbd" << QByteArray();
+}
+
+// An allocation that fails while a reader takes the data apart is the
+// reader's ordinary failure for a file it cannot read, never the end of the
+// program.
+void TFaultsTest::Test_Reader_Short_Of_Memory_Fails_As_Invalid_File()
+{
+#ifdef PLOTBOARD_ADDRESS_SANITIZER
+    QSKIP("The address sanitizer's reserved address space leaves no limit to lower");
+#endif
+    QFETCH(QString, kind);
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString base_name = folder.filePath(QStringLiteral("large"));
+    QVERIFY(Write_With_Hole(base_name + '.' + suffix, bytes, short_of_memory_block_size));
+    QVERIFY(Write_File(base_name + QStringLiteral(".pbi"), Encoded(Noise_Image(8, 6, 1), "PNG")));
+
+    QProcess child;
+    Start_Child(child, {read_short_of_memory_mode, kind, kind == "legacy" ? base_name : base_name + '.' + suffix});
+    QVERIFY(child.waitForFinished(-1));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("read=0 error=Invalid file."));
 }
 
 int main(int argc, char* argv[])

@@ -24,6 +24,8 @@ private slots:
     void Test_Field_That_Does_Not_Fit_Fails_And_Keeps_The_Position_data();
     void Test_Field_That_Does_Not_Fit_Fails_And_Keeps_The_Position();
     void Test_Latin1_Text_Ends_At_A_Zero_Byte();
+    void Test_Bounded_Latin1_Text_Keeps_The_Bound_And_Moves_Past_The_Field_data();
+    void Test_Bounded_Latin1_Text_Keeps_The_Bound_And_Moves_Past_The_Field();
 };
 
 void TFieldReaderTest::Test_Reads_Fields_One_After_Another()
@@ -69,6 +71,8 @@ void TFieldReaderTest::Test_Field_That_Does_Not_Fit_Fails_And_Keeps_The_Position
     QCOMPARE(block, QByteArray("untouched"));
     QString text;
     QVERIFY(!reader.Read_Latin1(&text));
+    bool cut = false;
+    QVERIFY(!reader.Read_Latin1(&text, 2, &cut));
     int value = 0;
     QCOMPARE(reader.Read_Int32(&value), data.size() >= 4);
     if (data.size() >= 4)
@@ -83,6 +87,37 @@ void TFieldReaderTest::Test_Latin1_Text_Ends_At_A_Zero_Byte()
     QCOMPARE(text, QStringLiteral("Ab"));
     QVERIFY(reader.Read_Latin1(&text));
     QCOMPARE(text, QStringLiteral("z"));
+}
+
+void TFieldReaderTest::Test_Bounded_Latin1_Text_Keeps_The_Bound_And_Moves_Past_The_Field_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("shorter than the bound") << QByteArray("ab") << "ab" << false;
+    QTest::newRow("as long as the bound") << QByteArray("abcd") << "abcd" << false;
+    QTest::newRow("one longer than the bound") << QByteArray("abcde") << "abcd" << true;
+    QTest::newRow("zero byte inside the bound") << QByteArray("ab\0defgh", 8) << "ab" << false;
+    QTest::newRow("zero byte right after the bound") << QByteArray("abcd\0fgh", 8) << "abcd" << false;
+    QTest::newRow("zero byte further on") << QByteArray("abcdef\0h", 8) << "abcd" << true;
+}
+
+void TFieldReaderTest::Test_Bounded_Latin1_Text_Keeps_The_Bound_And_Moves_Past_The_Field()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+
+    TFieldReader reader(Int32(field.size()) + field + Int32(77));
+    QString read;
+    bool was_cut = !cut;
+    QVERIFY(reader.Read_Latin1(&read, 4, &was_cut));
+    QCOMPARE(read, text);
+    QCOMPARE(was_cut, cut);
+    int value = 0;
+    QVERIFY(reader.Read_Int32(&value));
+    QCOMPARE(value, 77);
 }
 
 QTEST_MAIN(TFieldReaderTest)

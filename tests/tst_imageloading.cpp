@@ -2,6 +2,10 @@
 // max_image_pixels and refused beyond, from a file as from data; an imported
 // file is read by the reader of its own format only, turned upright once,
 // or refused with its reason; a multi-page TIFF gives each of its pages.
+// max_image_pixels and refused beyond, from a file as from data; a
+// document's picture is read only as PNG or JPEG; an imported file is turned
+// upright or refused with its reason.
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +17,7 @@
 
 #include "fifowatchdog.h"
 #include "imageloading.h"
+#include "pagepicture.h"
 #include "phototools.h"
 #include "pngdata.h"
 
@@ -85,6 +90,17 @@ int Quarter_Turns(int orientation)
     return orientation == 3 ? 2 : orientation == 6 ? 3 : 1;
 }
 
+QByteArray Encoded(const char* format)
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 } // namespace
 
 class TImageLoadingTest : public QObject
@@ -95,6 +111,8 @@ private slots:
     void Test_Image_Is_Read_Up_To_The_Bound_And_Refused_Beyond_data();
     void Test_Image_Is_Read_Up_To_The_Bound_And_Refused_Beyond();
     void Test_Bytes_That_Are_No_Image_Give_A_Null_Image();
+    void Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg_data();
+    void Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg();
     void Test_Import_Names_The_Reason_A_File_Gives_No_Image_data();
     void Test_Import_Names_The_Reason_A_File_Gives_No_Image();
     void Test_Fifo_Gives_No_Image_Without_Waiting();
@@ -140,7 +158,6 @@ void TImageLoadingTest::Test_Image_Is_Read_Up_To_The_Bound_And_Refused_Beyond()
 
     const QSize expected = read ? size : QSize(0, 0);
     QCOMPARE(Load_Image_File(file_name).size(), expected);
-    QCOMPARE(Load_Image_File(file_name, "PNG").size(), expected);
     QCOMPARE(Load_Image_Data(png).size(), expected);
 }
 
@@ -149,6 +166,45 @@ void TImageLoadingTest::Test_Bytes_That_Are_No_Image_Give_A_Null_Image()
     QVERIFY(Load_Image_Data(QByteArray()).isNull());
     QVERIFY(Load_Image_Data("not an image").isNull());
     QVERIFY(Load_Image_File(QStringLiteral("/nonexistent/image.png")).isNull());
+}
+
+void TImageLoadingTest::Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("png") << Encoded("PNG") << "png" << true;
+    QTest::newRow("jpeg") << Encoded("JPG") << "jpg" << true;
+    QTest::newRow("bmp") << Encoded("BMP") << "bmp" << false;
+    QTest::newRow("gif") << Encoded("GIF") << "gif" << false;
+    QTest::newRow("tiff") << Encoded("TIFF") << "tif" << false;
+    QTest::newRow("xpm") << Encoded("XPM") << "xpm" << false;
+    QTest::newRow("eps") << QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 8 6\nshowpage\n") << "eps" << false;
+    // The decoder of the format the signature names fails, and no other is
+    // asked.
+    QTest::newRow("png signature before a bmp") << "\x89PNG\r\n\x1a\n" + Encoded("BMP") << "bmp" << false;
+    QTest::newRow("jpeg signature before a png") << "\xff\xd8\xff" + Encoded("PNG") << "png" << false;
+    QTest::newRow("png signature cut short") << Encoded("PNG").left(7) << "png" << false;
+}
+
+// From bytes in memory, from a file named for the bytes' format, and from a
+// place in a document file, as a page's picture is read.
+void TImageLoadingTest::Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, suffix);
+    QFETCH(bool, read);
+    const QSize expected = read ? QSize(8, 6) : QSize(0, 0);
+    QTemporaryDir folder;
+    const QString file_name = folder.filePath(QStringLiteral("picture.") + suffix);
+    QVERIFY(Write_File(file_name, bytes));
+    const QString document_name = folder.filePath(QStringLiteral("picture.plotsheet"));
+    QVERIFY(Write_File(document_name, "head" + bytes + "tail"));
+
+    QCOMPARE(Load_Image_Data(bytes).size(), expected);
+    QCOMPARE(Load_Image_File(file_name).size(), expected);
+    QCOMPARE(TPagePicture::In_File(TFilePlace::Of(document_name, 4, bytes.size())).Image().size(), expected);
 }
 
 void TImageLoadingTest::Test_Import_Names_The_Reason_A_File_Gives_No_Image_data()

@@ -262,6 +262,16 @@ void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml_data()
         nested += "<a>";
     QTest::newRow("26000 nested elements")
         << nested << QStringLiteral("ERR: Reference data XML nested deeper than 256 levels") << 0;
+    QByteArray closing_tags;
+    QByteArray levels;
+    for (int level = 0; level < 300; ++level) {
+        closing_tags += "</a>";
+        levels += "<a>";
+    }
+    QTest::newRow("300 levels behind closing tags in a comment of the document type declaration")
+        << declaration + "<!DOCTYPE Plotboard_Data [ <!-- " + closing_tags + " --> ]>"
+               + Items_Document(levels + closing_tags).mid(declaration.size())
+        << QStringLiteral("ERR: Reference data XML nested deeper than 256 levels") << 0;
     QTest::newRow("parameter entity") << declaration
                                              + "<!DOCTYPE Plotboard_Data [<!ENTITY % p \"x\">]>"
                                                "<Plotboard_Data File_Version=\"1\"/>"

@@ -63,7 +63,8 @@ bool Read(const QString& file_name, TDocument& document)
     QFile file(file_name);
     bool past_settings = false;
     QString error;
-    return file.open(QIODevice::ReadOnly) && TDocumentFile::Read(file, file_name, document, &past_settings, &error);
+    return file.open(QIODevice::ReadOnly)
+           && TDocumentFile::Read(file, file_name, document, &past_settings, &error, nullptr);
 }
 
 } // namespace

@@ -291,6 +291,13 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document_data()
     QTest::newRow("26000 nested elements")
         << Legacy_Data("1", "40", nested) << true
         << QStringLiteral("ERR: Reference file XML nested deeper than 256 levels") << 64;
+    QByteArray closing_tags;
+    for (int level = 0; level < 300; ++level)
+        closing_tags += "</a>";
+    QTest::newRow("300 levels behind closing tags in a comment of the document type declaration")
+        << Legacy_Data("1", "40", nested.left(900) + closing_tags)
+               .replace("?>", "?><!DOCTYPE Plotboard_Data [ <!-- " + closing_tags + " --> ]>")
+        << true << QStringLiteral("ERR: Reference file XML nested deeper than 256 levels") << 64;
     QTest::newRow("ID beyond the int range")
         << Legacy_Data("1", "40", Legacy_Item("1", "1", "1,1") + Legacy_Item(" 2147483648", "1", "2,2")) << true
         << QStringLiteral("Item ID '2147483648' is beyond the integer range") << 40;

@@ -295,6 +295,14 @@ void TestXmlFile::Test_Load_Data_Reports_Parse_Error_With_Line_And_Column_data()
     QTest::newRow("mismatched tag on line 2")
         << QByteArray("<Plotboard_Data File_Version=\"1\">\n<Item></Id>\n</Plotboard_Data>")
         << R"(^ERR: Reference data XML parse error at line 2 column \d+: .+$)";
+    // Where the nesting cannot be measured to the end, the document is not
+    // parsed, however deep the rest would nest.
+    const QByteArray deep = Repeated("<a>", 26000);
+    QTest::newRow("]]> in text before 26000 levels")
+        << Nested(1, "\n]]>" + deep, false) << R"(^ERR: Reference data XML parse error at line 2 column 3: .+$)";
+    QTest::newRow("a repeated attribute before 26000 levels")
+        << Nested(1, "<a b='1' b='2'>" + deep, false)
+        << R"(^ERR: Reference data XML parse error at line 1 column \d+: .+$)";
 }
 
 void TestXmlFile::Test_Load_Data_Reports_Parse_Error_With_Line_And_Column()
@@ -325,7 +333,19 @@ void TestXmlFile::Test_Load_Data_Refuses_Nesting_Beyond_256_Levels_data()
     QTest::newRow("after an undeclared entity") << Nested(1, "&x;" + deep, false) << true;
     QTest::newRow("after bytes that are no UTF-8") << Nested(1, "\xC3\x28\xFF" + deep, false) << true;
     QTest::newRow("after a control character reference") << Nested(1, "&#1;" + deep, false) << true;
-    QTest::newRow("after ]]> in text") << Nested(1, "]]>" + deep, false) << true;
+    QTest::newRow("after an invalid character reference in an attribute")
+        << Nested(1, "<a b='&#1;'>" + deep, false) << true;
+    QTest::newRow("after a character outside XML") << Nested(1, "\x01\x02" + deep, false) << true;
+    QTest::newRow("after closing tags in a comment of the document type declaration")
+        << "<!DOCTYPE Plotboard_Data [ <!-- " + Repeated("</a>", 300) + " --> ]>" + Nested(257) << true;
+    QTest::newRow("behind version 1.1 and an unknown encoding")
+        << "<?xml version=\"1.1\" encoding=\"no-such-encoding\"?>" + Nested(257) << true;
+    QTest::newRow("256 levels behind version 1.1 and an unknown encoding")
+        << "<?xml version=\"1.1\" encoding=\"no-such-encoding\"?>" + Nested(256) << false;
+    QTest::newRow("256 levels with a comment in the document type declaration")
+        << "<!DOCTYPE Plotboard_Data [ <!-- </a></a> --> ]>" + Nested(256) << false;
+    QTest::newRow("256 levels after an undeclared entity, a reference to U+0001 and U+0001")
+        << Nested(256, "&x;&#1;\x01") << false;
     QTest::newRow("with quoted '>' in attributes") << Nested(1, Repeated("<a b='>' c=\"/>\">", 300), false) << true;
     QTest::newRow("in UTF-16") << QByteArray("\xFF\xFE")
                                       + QByteArray(
@@ -346,7 +366,8 @@ void TestXmlFile::Test_Load_Data_Refuses_Nesting_Beyond_256_Levels()
         xml.Load_Data(data, "Plotboard_Data", nullptr, true);
         QVERIFY(!refused);
     } catch (TXmlFileException exception) {
-        QCOMPARE(exception.d_message == "ERR: Reference data XML nested deeper than 256 levels", refused);
+        QVERIFY2(refused, qPrintable(exception.d_message));
+        QCOMPARE(exception.d_message, QString("ERR: Reference data XML nested deeper than 256 levels"));
         QCOMPARE(exception.d_code, 1);
     }
     QCOMPARE(QDomImplementation::invalidDataPolicy(), QDomImplementation::ReturnNullNode);

@@ -1,8 +1,9 @@
 // Writes the seed corpus of the readers' fuzz targets into the folder given
 // as its argument: small valid documents, page items XML and legacy data
-// files, made without the program's own writers so that the seeds also check
-// the readers against the file formats as such. Run by hand; its output is
-// committed under tests/fuzz/corpus/.
+// files, and the inputs that once went past the readers' guards, made
+// without the program's own writers so that the seeds also check the readers
+// against the file formats as such. Run by hand; its output is committed
+// under tests/fuzz/corpus/.
 #include <cstdio>
 
 #include <QBuffer>
@@ -115,6 +116,39 @@ QByteArray Nested_Elements(int levels)
     return elements;
 }
 
+QByteArray Repeated(const QByteArray& bytes, int count)
+{
+    QByteArray result;
+    for (int index = 0; index < count; ++index)
+        result += bytes;
+    return result;
+}
+
+// Levels nested and closed again, as Qt 5.15's DOM parser needs them to
+// overflow its stack.
+QByteArray Closed_Elements(int levels)
+{
+    return Repeated("<a>", levels) + Repeated("</a>", levels);
+}
+
+// The XML with a document type declaration after its XML declaration whose
+// internal subset holds a comment of closing tags: a nesting guard that ends
+// the declaration at its first '>' counts them and so misses as many levels.
+QByteArray With_Closing_Tags_In_A_Doctype_Comment(const QByteArray& xml, int closing_tags)
+{
+    return QByteArray(xml).insert(static_cast<int>(qstrlen(declaration)),
+                                  "<!DOCTYPE Plotboard_Data [ <!-- " + Repeated("</a>", closing_tags) + " --> ]>");
+}
+
+// The same guard ends the declaration at the '>' inside its system literal,
+// and then takes the "<!--" there for a comment that runs to the "-->" in the
+// text of the innermost element.
+QByteArray Behind_A_Comment_Start_In_A_System_Literal(int levels)
+{
+    return declaration + QByteArray("<!DOCTYPE Plotboard_Data SYSTEM \"><!--\"><Plotboard_Data File_Version=\"1\">")
+           + Repeated("<a>", levels) + "-->" + Repeated("</a>", levels) + "</Plotboard_Data>\n";
+}
+
 bool Write(const QString& folder, const QString& name, const QByteArray& content)
 {
     QDir().mkpath(folder);
@@ -135,6 +169,7 @@ int main(int argc, char* argv[])
     const QString documents = root + QStringLiteral("/document");
     const QString items = root + QStringLiteral("/itemsxml");
     const QString legacy = root + QStringLiteral("/legacy");
+    const QString nesting = root + QStringLiteral("/nesting");
 
     const QByteArray two_items = Item_Xml(7, 3, "A&amp;B", 2, "120.50,33.00") + Item_Xml(9, 4, "", 8, "1.00,2.00");
     const QByteArray all_outlines = Item_Xml(1, 1, "", 0, "0.00,0.00") + Item_Xml(2, 2, "&lt;q&gt;", 1, "3.00,4.00")
@@ -189,6 +224,25 @@ int main(int argc, char* argv[])
         legacy, QStringLiteral("id_beyond_the_int_range.pbd"),
         Legacy_Xml(1, Legacy_Item(4, QByteArray(), 1, "1,2")
                           + "<Item><ID>4294967300</ID><Border_Type>1</Border_Type><Position>3,4</Position></Item>"));
+
+    // The reported inputs that crashed the readers behind the old nesting
+    // guard, and for the guard's own target the same ways past it at a few
+    // levels too many.
+    const QByteArray deep_item = "<Item>" + Closed_Elements(30000) + Item_Xml(1, 1, "", 0, "1.00,2.00").mid(6);
+    ok &= Write(documents, QStringLiteral("closing_tags_in_a_doctype_comment.plotsheet"),
+                Document(32, QStringLiteral("#f79741"), QString(), QString(),
+                         {{QStringLiteral("Deep"), QByteArray(),
+                           With_Closing_Tags_In_A_Doctype_Comment(Items_Xml("1", deep_item), 30000)}}));
+    ok &= Write(items, QStringLiteral("closing_tags_in_a_doctype_comment.xml"),
+                With_Closing_Tags_In_A_Doctype_Comment(Items_Xml("1", deep_item), 30000));
+    ok &= Write(legacy, QStringLiteral("closing_tags_in_a_doctype_comment.pbd"),
+                With_Closing_Tags_In_A_Doctype_Comment(Legacy_Xml(1, Closed_Elements(30000)), 30000));
+    ok &= Write(nesting, QStringLiteral("closing_tags_in_a_doctype_comment.xml"),
+                With_Closing_Tags_In_A_Doctype_Comment(Items_Xml("1", Closed_Elements(300)), 300));
+    ok &= Write(nesting, QStringLiteral("comment_start_in_a_system_literal.xml"),
+                Behind_A_Comment_Start_In_A_System_Literal(300));
+    ok &= Write(nesting, QStringLiteral("nested_256_levels.xml"), Items_Xml("1", Closed_Elements(255)));
+    ok &= Write(nesting, QStringLiteral("two_items.xml"), Items_Xml("1", two_items));
 
     return ok ? 0 : 1;
 }
