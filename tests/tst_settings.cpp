@@ -66,7 +66,8 @@ QVariantMap Values(const TSettings& settings)
             {"Label_Position", settings.Get_Label_Position()},
             {"Settings_Position", settings.Get_Settings_Position()},
             {"Page_Position", settings.Get_Page_Position()},
-            {"Recent_Files", settings.Get_Recent_Files()}};
+            {"Recent_Files", settings.Get_Recent_Files()},
+            {"Autosave_Minutes", settings.Get_Autosave_Minutes()}};
 }
 
 // Each setter given the value of its key's name in the map.
@@ -96,6 +97,7 @@ void Set_Values(TSettings& settings, const QVariantMap& values)
     settings.Set_Settings_Position(values["Settings_Position"].toPoint());
     settings.Set_Page_Position(values["Page_Position"].toPoint());
     settings.Set_Recent_Files(values["Recent_Files"].toStringList());
+    settings.Set_Autosave_Minutes(values["Autosave_Minutes"].toInt());
 }
 
 // A value of every key other than its default, with texts that the file
@@ -125,12 +127,14 @@ QVariantMap Example_Values()
             {"Label_Position", QPoint(0, 73)},
             {"Settings_Position", QPoint(300, 310)},
             {"Page_Position", QPoint(457, 73)},
-            {"Recent_Files", QStringList({QString::fromUtf8("/d/a, b & ü.plotsheet"), "/d/one.plotsheet"})}};
+            {"Recent_Files", QStringList({QString::fromUtf8("/d/a, b & ü.plotsheet"), "/d/one.plotsheet"})},
+            {"Autosave_Minutes", 15}};
 }
 
 // The example values as the window has always stored them at its close and
 // with its list of recent files.
 const QByteArray example_file = "[General]\n"
+                                "Autosave_Minutes=15\n"
                                 "Border_Type=4\n"
                                 "Item_Display_Format=\"No. %1; \\\"a\\\", b\"\n"
                                 "Item_Label=1\n"
@@ -221,7 +225,8 @@ void TSettingsTest::Test_First_Start_Makes_The_Folder_And_Reads_The_Defaults()
                                   {"Label_Position", QPoint(0, 0)},
                                   {"Settings_Position", QPoint(0, 0)},
                                   {"Page_Position", QPoint(0, 0)},
-                                  {"Recent_Files", QStringList()}};
+                                  {"Recent_Files", QStringList()},
+                                  {"Autosave_Minutes", 2}};
     Compare_Values(Values(settings), expected);
     QVERIFY(!QFile::exists(Settings_Path()));
 }
@@ -326,6 +331,15 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value_data()
     row("dock hidden by nothing", "Page_Visible", "", false);
     row("dock floating 1", "Settings_Floating", "1", true);
     row("dock floating yes", "Label_Floating", "yes", true);
+
+    // The minutes between recovery copies, 0 to 120; 0 writes none, and a
+    // value out of the range is damage that must not turn them off.
+    row("autosave", "Autosave_Minutes", "10", 10);
+    row("autosave off", "Autosave_Minutes", "0", 0);
+    row("autosave longest", "Autosave_Minutes", "120", 120);
+    row("autosave above the range", "Autosave_Minutes", "121", 2);
+    row("autosave negative", "Autosave_Minutes", "-1", 2);
+    row("autosave a word", "Autosave_Minutes", "often", 2);
 
     // As stored: the list behind File > Open Recent drops empty names and
     // repeats.

@@ -34,27 +34,7 @@
 #include <QWidget>
 #include <QtTest>
 
-// Points HOME at a temporary folder of the test's own for as long as it
-// lives, so that every settings file the test writes, the program's and Qt's
-// own, is the test's. Made before the application object, so that
-// QDir::homePath() names the folder from the start: first thing in a test's
-// main, or as a global object of a test that keeps QTEST_MAIN.
-class TTestHome
-{
-public:
-    TTestHome()
-    {
-        if (!d_folder.isValid())
-            qFatal("No temporary home folder: %s", qPrintable(d_folder.errorString()));
-        qputenv("HOME", QFile::encodeName(d_folder.path()));
-        // Qt keeps its own settings (the colour dialog's custom colours, the
-        // file dialog's history) there instead of below HOME.
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-
-private:
-    QTemporaryDir d_folder;
-};
+#include "testhome.h"
 
 // The main of a window test. Unlike QTEST_MAIN it leaves the screen's own
 // resolution in place rather than forcing 96 DPI, as the window tests were

@@ -31,6 +31,7 @@ const QString label_position_key = QStringLiteral("Label_Position");
 const QString settings_position_key = QStringLiteral("Settings_Position");
 const QString page_position_key = QStringLiteral("Page_Position");
 const QString recent_files_key = QStringLiteral("Recent_Files");
+const QString autosave_minutes_key = QStringLiteral("Autosave_Minutes");
 
 // A first start's report choices are those of a report made without any.
 const TPdfOptions default_report;
@@ -399,4 +400,17 @@ QStringList TSettings::Get_Recent_Files() const
 void TSettings::Set_Recent_Files(const QStringList& file_names)
 {
     d_file.setValue(recent_files_key, file_names);
+}
+
+// A stored value out of the range is damage rather than a choice, and must
+// not turn the recovery copies off: it reads as the default.
+int TSettings::Get_Autosave_Minutes() const
+{
+    const int minutes = Read_Int(d_file, autosave_minutes_key, default_autosave_minutes);
+    return minutes >= 0 && minutes <= max_autosave_minutes ? minutes : default_autosave_minutes;
+}
+
+void TSettings::Set_Autosave_Minutes(int minutes)
+{
+    d_file.setValue(autosave_minutes_key, minutes);
 }

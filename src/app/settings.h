@@ -88,6 +88,13 @@ public:
     QStringList Get_Recent_Files() const;
     void Set_Recent_Files(const QStringList& file_names);
 
+    // The minutes of editing between two recovery copies of a modified
+    // document, 0 to 120; 0 writes none.
+    static constexpr int default_autosave_minutes = 2;
+    static constexpr int max_autosave_minutes = 120;
+    int Get_Autosave_Minutes() const;
+    void Set_Autosave_Minutes(int minutes);
+
 private:
     QSettings d_file;
 };
