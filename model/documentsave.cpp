@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
@@ -11,6 +12,7 @@
 
 #include "document.h"
 #include "documentfile.h"
+#include "filewriting.h"
 #include "picturework.h"
 #include "progress.h"
 #include "xmlfile.h"
@@ -26,14 +28,30 @@ struct TSaveResult
 
 const QString no_memory_to_save = QStringLiteral("Not enough memory to save the document");
 
+// A save writes a temporary file beside the document and puts it in the
+// document's place only once it is complete, so it needs a folder it may
+// make files in, even to replace a file it may write.
+QString Open_Failure(const QString& file_name, const QString& reason)
+{
+    const QFileInfo folder(QFileInfo(file_name).absolutePath());
+    if (folder.isDir() && !folder.isWritable())
+        return QStringLiteral("The folder %1 does not let the program make a file in it. A save writes the document "
+                              "to a temporary file in the document's folder first, so that the old file stays "
+                              "whole until the new one is complete. (%2)")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), reason);
+    return QStringLiteral("Cannot open file for writing: ") + reason;
+}
+
 // On a worker thread: the snapshot and the file are all it touches.
 TSaveResult Save_Snapshot(const TDocumentSnapshot& snapshot, const QString& file_name, std::atomic<int>* pages_done,
                           const std::atomic<bool>* cancelled)
 {
     TSaveResult result;
+    if (!Check_Save_Target(file_name, &result.error))
+        return result;
     QSaveFile file(file_name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.error = QStringLiteral("Cannot open file for writing");
+        result.error = Open_Failure(file_name, file.errorString());
         return result;
     }
     try {

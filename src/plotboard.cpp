@@ -563,7 +563,7 @@ void TPlotboard::Open_Recent_File(const QString& file_name)
 // text too: an earlier error's detail must not show in a question.
 int TPlotboard::Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
                                 QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton default_button)
+                                QMessageBox::StandardButton default_button, const TButtonTexts& button_texts)
 {
     if (!d_message_box)
         d_message_box = new TMessageBox(this);
@@ -573,22 +573,27 @@ int TPlotboard::Run_Message_Box(const QString& text, const QString& informative_
     d_message_box->setIcon(icon);
     d_message_box->setStandardButtons(buttons);
     d_message_box->setDefaultButton(default_button);
+    for (const auto& [button, button_text] : button_texts)
+        d_message_box->button(button)->setText(button_text);
     return d_message_box->exec();
 }
 
-int TPlotboard::Ask_Yes_No(const QString& text, const QString& informative_text)
-{
-    return Run_Message_Box(text, informative_text, QString(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                           QMessageBox::No);
-}
-
-// True when there are no unsaved changes or the user lets them go.
+// True when there are no unsaved changes, or the user saved them or let them
+// go. A save that fails or is cancelled keeps the document and its question.
 bool TPlotboard::May_Discard_Changes()
 {
-    return !d_session->Is_Modified()
-           || Ask_Yes_No(QStringLiteral("Data Not Saved"),
-                         QStringLiteral("Current data will be lost.  Do you want to continue?"))
-                  == QMessageBox::Yes;
+    if (!d_session->Is_Modified())
+        return true;
+    const QString name =
+        d_session->File_Name().isEmpty() ? QStringLiteral("Untitled") : QFileInfo(d_session->File_Name()).fileName();
+    const int answer = Run_Message_Box(
+        QStringLiteral("Save changes to \"%1\" before closing?").arg(name.toHtmlEscaped()), QString(), QString(),
+        QMessageBox::Question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) {
+        File_Save();
+        return !d_session->Is_Modified();
+    }
+    return answer == QMessageBox::Discard;
 }
 
 // A failed file operation, with its reason as the detail.
@@ -603,9 +608,14 @@ void TPlotboard::Show_Done(const QString& text)
     statusBar()->showMessage(text, shown_ms);
 }
 
+QString TPlotboard::Counted(qint64 count, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
 QString TPlotboard::Pages_Phrase(int count)
 {
-    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+    return Counted(count, QStringLiteral("page"), QStringLiteral("pages"));
 }
 
 void TPlotboard::Help_About()

@@ -124,6 +124,7 @@ private:
     void Restore_Dock_Position(QDockWidget* dock, const QPoint& position);
 
     void Set_Document_Actions_Enabled(bool enabled);
+    void Show_Removed(const QString& what);
     void Set_Working_Dir_To_Folder_Of(const QString& file_name);
     // The document's state as the window title shows it: the file's name,
     // or "Untitled", with the modified mark.
@@ -135,15 +136,18 @@ private:
     void Show_Header_Lines();
 
     // Every question and error goes through the one message box (plotboard.cpp).
+    // Buttons that read other than their standard text, as "Save As ...".
+    using TButtonTexts = std::vector<std::pair<QMessageBox::StandardButton, QString>>;
     int Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
                         QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                        QMessageBox::StandardButton default_button);
-    int Ask_Yes_No(const QString& text, const QString& informative_text);
+                        QMessageBox::StandardButton default_button, const TButtonTexts& button_texts = {});
     void Show_Error(const QString& text, const QString& informative_text);
     // What a finished flow did, in the status bar for a few seconds.
     void Show_Done(const QString& text);
     // "1 page" or "12 pages", as those messages count pages.
     static QString Pages_Phrase(int count);
+    // "1 item" or "12 items", and so for other words.
+    static QString Counted(qint64 count, const QString& one, const QString& many);
     bool May_Discard_Changes();
 
     // Image import (plotboard_import.cpp). Only the first of the files may
@@ -171,6 +175,7 @@ private:
     TFlowEnd Save_Document(const QString& file_name);
     TFlowEnd Load_Document(const QString& file_name);
     bool Write_Document(const QString& file_name);
+    void Show_Save_Failure(const QString& file_name);
     bool Read_Document(const QString& file_name);
     void Show_Read_Warnings(const QString& file_name, const QStringList& warnings);
 

@@ -174,15 +174,15 @@ void TPlotboard::File_SaveAs()
         return;
     }
     const bool written = end.Is_Done();
-    if (!written)
-        Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
     // Also after a failure, so that a later Save tries the same file again.
     d_session->Set_File_Name(name);
+    Set_Working_Dir_To_Folder_Of(name);
     if (written) {
         d_session->Mark_Saved();
         Remember_Recent_File(name);
+    } else {
+        Show_Save_Failure(name);
     }
-    Set_Working_Dir_To_Folder_Of(name);
 }
 
 void TPlotboard::File_Save()
@@ -197,7 +197,20 @@ void TPlotboard::File_Save()
     else if (end.kind == TFlowEnd::Cancelled)
         Show_Done(QStringLiteral("Save cancelled"));
     else
-        Show_Error(QStringLiteral("Error Saving Data"), QStringLiteral("The Plotboard file cannot be saved."));
+        Show_Save_Failure(d_session->File_Name());
+}
+
+// The file's full path and the reason, and the offer to save it elsewhere.
+void TPlotboard::Show_Save_Failure(const QString& file_name)
+{
+    const int answer =
+        Run_Message_Box(QStringLiteral("Error Saving Data"),
+                        QStringLiteral("The Plotboard file cannot be saved.<br><br>%1<br>%2")
+                            .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped(), d_error_text.toHtmlEscaped()),
+                        QString(), QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Save, QMessageBox::Ok,
+                        {{QMessageBox::Save, QStringLiteral("Save As ...")}});
+    if (answer == QMessageBox::Save)
+        File_SaveAs();
 }
 
 void TPlotboard::File_Open()
@@ -279,25 +292,8 @@ void TPlotboard::closeEvent(QCloseEvent* event)
     // The preferences are stored before the question, so that they are kept
     // also when the user then cancels the close.
     Store_Settings();
-    if (!d_session->Is_Modified()) {
+    if (May_Discard_Changes())
         event->accept();
-        return;
-    }
-
-    const int answer = Run_Message_Box(
-        QStringLiteral("Data Not Saved"), QStringLiteral("Do you want to save the Plotboard data?"), QString(),
-        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes) {
-        File_Save();
-        // Still modified: the save dialog was cancelled or the write failed,
-        // and closing now would throw away the work the user asked to keep.
-        if (d_session->Is_Modified())
-            event->ignore();
-        else
-            event->accept();
-    } else if (answer == QMessageBox::Cancel) {
+    else
         event->ignore();
-    } else {
-        event->accept();
-    }
 }

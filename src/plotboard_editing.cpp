@@ -35,14 +35,14 @@ void TPlotboard::Add_Item(QPointF position)
     d_session->Add_Item(position, d_label_widget->Get_Border_Type());
 }
 
+// Undo takes a removal back, so it asks nothing; the status bar says how.
 void TPlotboard::Remove_Item()
 {
     const std::vector<int> ids = d_session->Selected_Item_Ids();
     if (ids.empty())
         return;
-    if (Ask_Yes_No(QStringLiteral("Remove Labels"), QStringLiteral("Labels will be deleted.  Are you sure?"))
-        == QMessageBox::Yes)
-        d_session->Remove_Items(ids);
+    d_session->Remove_Items(ids);
+    Show_Removed(Counted(int(ids.size()), QStringLiteral("item"), QStringLiteral("items")));
 }
 
 void TPlotboard::Change_Item_Value(int id, int value)
@@ -133,10 +133,15 @@ void TPlotboard::Move_Page(int page_id, int row)
 
 void TPlotboard::Remove_Pages(QList<int> page_ids)
 {
-    if (Ask_Yes_No(QStringLiteral("Remove Pages"),
-                   QStringLiteral("All page associated labels will be deleted.  Are you sure?"))
-        == QMessageBox::Yes)
-        d_session->Remove_Pages(page_ids);
+    if (page_ids.isEmpty())
+        return;
+    d_session->Remove_Pages(page_ids);
+    Show_Removed(Pages_Phrase(page_ids.size()));
+}
+
+void TPlotboard::Show_Removed(const QString& what)
+{
+    Show_Done(QStringLiteral("Removed %1. Undo with Ctrl+Z").arg(what));
 }
 
 // A new document has no pages and keeps the marker settings and numbering.

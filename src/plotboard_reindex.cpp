@@ -14,22 +14,6 @@
 #include "reindexdialog.h"
 #include "renumbering.h"
 
-namespace {
-
-QString Counted(qint64 count, const QString& one, const QString& many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
-QString Done_Text(qint64 items, int pages)
-{
-    return QStringLiteral("Renumbered %1 on %2")
-        .arg(Counted(items, QStringLiteral("item"), QStringLiteral("items")),
-             Counted(pages, QStringLiteral("page"), QStringLiteral("pages")));
-}
-
-} // namespace
-
 // The renumbering changes the document only once complete, in one step: a
 // cancel leaves every page as it was. Numbering continues after the
 // renumbered items, also when no value changed; that alone is no change to
@@ -50,10 +34,10 @@ void TPlotboard::Edit_Reindex()
     const std::vector<int> selected_ids = d_session->Selected_Item_Ids();
     const std::unordered_set<int> selected(selected_ids.begin(), selected_ids.end());
     TFlowProgress progress(this, QStringLiteral("Renumbering items..."), page_ids.size());
-    const TRenumberResult result = TRenumbering::Renumber(
-        d_data, page_ids, d_reindex_dialog->Get_First_Value(),
-        all_pages ? d_reindex_dialog->Get_Increment() : TPageStart::Next_1,
-        scope == TReindexDialog::TScope::Selected_Items ? &selected : nullptr, progress);
+    const TRenumberResult result =
+        TRenumbering::Renumber(d_data, page_ids, d_reindex_dialog->Get_First_Value(),
+                               all_pages ? d_reindex_dialog->Get_Increment() : TPageStart::Next_1,
+                               scope == TReindexDialog::TScope::Selected_Items ? &selected : nullptr, progress);
     if (result.cancelled)
         return;
 
@@ -68,5 +52,7 @@ void TPlotboard::Edit_Reindex()
             new TNextValueCommand(&d_document, result.next_value, renumbering);
         d_session->Push(renumbering);
     }
-    Show_Done(Done_Text(result.numbered, page_ids.size()));
+    Show_Done(QStringLiteral("Renumbered %1 on %2")
+                  .arg(Counted(result.numbered, QStringLiteral("item"), QStringLiteral("items")),
+                       Pages_Phrase(page_ids.size())));
 }

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include <QAction>
 #include <QColor>
 #include <QDir>
 #include <QDockWidget>
@@ -27,11 +28,10 @@ private slots:
 
     void Test_Close_Writes_All_Keys_Before_The_Question();
     void Test_Close_Without_Changes_Asks_Nothing();
-    void Test_Close_Answered_No_Closes_Without_Saving();
-    void Test_Close_Answered_Yes_Saves_And_Closes();
-    void Test_Close_Answered_Yes_On_An_Unnamed_Document_Asks_For_A_Name();
-    void Test_Close_Answered_Yes_With_The_Save_Dialog_Cancelled_Keeps_The_Window_Open();
-    void Test_Close_Answered_Yes_With_A_Failed_Write_Keeps_The_Window_Open();
+    void Test_Closing_The_Document_Asks_The_Same_Question_data();
+    void Test_Closing_The_Document_Asks_The_Same_Question();
+    void Test_Saving_An_Unnamed_Document_Before_Closing_Asks_For_A_Name();
+    void Test_A_Cancelled_Save_Dialog_Keeps_The_Window_Open();
 
 private:
     QString Settings_File_Name() const;
@@ -92,12 +92,9 @@ void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(seen.text.contains(QStringLiteral(">Data Not Saved<")));
-    QVERIFY(seen.informative_text.contains(QStringLiteral(">Do you want to save the Plotboard data?<")));
+    QVERIFY(seen.text.contains(QStringLiteral(">Save changes to \"Untitled\" before closing?<")));
     QCOMPARE(seen.detailed_text, QString());
     QCOMPARE(seen.icon, QMessageBox::Question);
-    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    QCOMPARE(seen.default_button, QMessageBox::Yes);
     QVERIFY(window.isVisible());
     QCOMPARE(window.d_session->Is_Modified(), true);
 
@@ -135,61 +132,111 @@ void TPlotboardTest::Test_Close_Without_Changes_Asks_Nothing()
     QVERIFY(QFile::exists(Settings_File_Name()));
 }
 
-void TPlotboardTest::Test_Close_Answered_No_Closes_Without_Saving()
+void TPlotboardTest::Test_Closing_The_Document_Asks_The_Same_Question_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("save_fails");
+    QTest::addColumn<bool>("goes_on");
+    QTest::addColumn<bool>("saved");
+
+    for (const QString command : {"New", "Open", "Recent", "Close", "Quit"}) {
+        const QByteArray name = command.toLatin1();
+        QTest::newRow(name + ", save") << command << int(QMessageBox::Save) << false << true << true;
+        QTest::newRow(name + ", discard") << command << int(QMessageBox::Discard) << false << true << false;
+        QTest::newRow(name + ", cancel") << command << int(QMessageBox::Cancel) << false << false << false;
+        QTest::newRow(name + ", save that fails") << command << int(QMessageBox::Save) << true << false << false;
+    }
+}
+
+// New, Open, a recent file, closing the window and Quit all close the
+// document: with unsaved changes each asks whether to save them first, and
+// goes on only when they are saved or let go.
+void TPlotboardTest::Test_Closing_The_Document_Asks_The_Same_Question()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, save_fails);
+    QFETCH(bool, goes_on);
+    QFETCH(bool, saved);
+    const QString other = d_folder->filePath(QStringLiteral("other.plotsheet"));
+    {
+        TPlotboard writer;
+        QVERIFY(writer.Write_Document(other));
+    }
     Add_Page();
-    const QString file_name = d_folder->filePath(QStringLiteral("named.plotsheet"));
+    const QString file_name =
+        d_folder->filePath(save_fails ? QStringLiteral("missing/named.plotsheet") : QStringLiteral("named.plotsheet"));
     d_window->d_session->Set_File_Name(file_name);
 
     TModalScript script;
-    script.Answer_Box(QMessageBox::No);
-    QVERIFY(d_window->close());
+    TBoxSeen question;
+    TBoxSeen failure;
+    script.Answer_Box(QMessageBox::StandardButton(answer), &question);
+    if (save_fails)
+        script.Answer_Box(QMessageBox::Ok, &failure);
+    if (goes_on && command == "Open")
+        script.Choose_File(other);
+    bool closed = false;
+    if (command == "New")
+        d_window->d_action_new->trigger();
+    else if (command == "Open")
+        d_window->d_action_open->trigger();
+    else if (command == "Recent")
+        d_window->Open_Recent_File(other);
+    else if (command == "Close")
+        closed = d_window->close();
+    else
+        d_window->d_action_quit->trigger();
+    if (command == "Quit")
+        closed = !d_window->isVisible();
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(!QFile::exists(file_name));
+    QVERIFY(question.text.contains(QStringLiteral(">Save changes to \"named.plotsheet\" before closing?<")));
+    QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(question.default_button, QMessageBox::Save);
+    QCOMPARE(QFile::exists(file_name), saved);
+    if (save_fails) {
+        QVERIFY2(failure.informative_text.contains(QDir::toNativeSeparators(file_name)),
+                 qPrintable(failure.informative_text));
+        QVERIFY(failure.buttons & QMessageBox::Save);
+    }
+    const bool window_closes = command == "Close" || command == "Quit";
+    if (window_closes)
+        QCOMPARE(closed, goes_on);
+    else if (goes_on)
+        QCOMPARE(d_window->d_session->File_Name(), command == "New" ? QString() : other);
+    else
+        QCOMPARE(d_window->d_session->File_Name(), file_name);
+    // A closed window keeps what it was not told to save.
+    QCOMPARE(d_window->d_session->Is_Modified(), window_closes ? !saved : !goes_on);
 }
 
-void TPlotboardTest::Test_Close_Answered_Yes_Saves_And_Closes()
-{
-    Add_Page();
-    const QString file_name = d_folder->filePath(QStringLiteral("named.plotsheet"));
-    d_window->d_session->Set_File_Name(file_name);
-
-    TModalScript script;
-    script.Answer_Box(QMessageBox::Yes);
-    QVERIFY(d_window->close());
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(d_window->d_session->Is_Modified(), false);
-    TPlotboard reader;
-    QVERIFY(reader.Read_Document(file_name));
-    QCOMPARE(reader.d_data.Get_Page_Count(), 1);
-}
-
-void TPlotboardTest::Test_Close_Answered_Yes_On_An_Unnamed_Document_Asks_For_A_Name()
+void TPlotboardTest::Test_Saving_An_Unnamed_Document_Before_Closing_Asks_For_A_Name()
 {
     Add_Page();
     const QString file_name = d_folder->filePath(QStringLiteral("chosen.plotsheet"));
 
     TModalScript script;
-    script.Answer_Box(QMessageBox::Yes);
+    TBoxSeen question;
+    script.Answer_Box(QMessageBox::Save, &question);
     script.Choose_File(file_name);
     QVERIFY(d_window->close());
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(question.text.contains(QStringLiteral(">Save changes to \"Untitled\" before closing?<")));
     QCOMPARE(d_window->d_session->File_Name(), file_name);
     QVERIFY(QFile::exists(file_name));
 }
 
-void TPlotboardTest::Test_Close_Answered_Yes_With_The_Save_Dialog_Cancelled_Keeps_The_Window_Open()
+void TPlotboardTest::Test_A_Cancelled_Save_Dialog_Keeps_The_Window_Open()
 {
     Add_Page();
 
     TModalScript script;
-    script.Answer_Box(QMessageBox::Yes);
+    script.Answer_Box(QMessageBox::Save);
     script.Cancel_File_Dialog();
     QVERIFY(!d_window->close());
 
@@ -198,24 +245,6 @@ void TPlotboardTest::Test_Close_Answered_Yes_With_The_Save_Dialog_Cancelled_Keep
     QVERIFY(d_window->isVisible());
     QCOMPARE(d_window->d_session->Is_Modified(), true);
     QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
-}
-
-void TPlotboardTest::Test_Close_Answered_Yes_With_A_Failed_Write_Keeps_The_Window_Open()
-{
-    Add_Page();
-    d_window->d_session->Set_File_Name(d_folder->filePath(QStringLiteral("missing_folder/named.plotsheet")));
-
-    TModalScript script;
-    TBoxSeen seen;
-    script.Answer_Box(QMessageBox::Yes);
-    script.Answer_Box(QMessageBox::Ok, &seen);
-    QVERIFY(!d_window->close());
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(seen.detailed_text, QStringLiteral("Cannot open file for writing"));
-    QVERIFY(d_window->isVisible());
-    QCOMPARE(d_window->d_session->Is_Modified(), true);
 }
 
 // Made before main, and so before the application object.

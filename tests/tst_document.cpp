@@ -118,7 +118,7 @@ private slots:
     void Test_Failing_Final_Write_Leaves_The_Old_File_Intact();
     void Test_Save_As_Sets_Name_Folder_And_Clears_Modified();
     void Test_Save_As_Cancelled_Changes_Nothing();
-    void Test_Open_Answered_No_Changes_Nothing();
+    void Test_Open_Answered_Cancel_Changes_Nothing();
     void Test_Open_Cancelled_Sets_The_Actions_By_The_Page_Count();
     void Test_Open_Sets_Name_Folder_And_Clears_Modified();
     void Test_Open_Names_The_Texts_It_Cut_In_One_Message();
@@ -614,7 +614,8 @@ void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_A
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(seen.text.contains(QStringLiteral("Error Saving Data")));
     QVERIFY(seen.informative_text.contains(QStringLiteral(">The Plotboard file cannot be saved.<")));
-    QCOMPARE(seen.detailed_text, detail);
+    QVERIFY2(seen.informative_text.contains(detail.toHtmlEscaped()), qPrintable(seen.informative_text));
+    QVERIFY(seen.informative_text.contains(QDir::toNativeSeparators(file_name)));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(File_Bytes(file_name), QByteArray("old content"));
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
@@ -635,7 +636,9 @@ void TPlotboardTest::Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(seen.detailed_text, QStringLiteral("Cannot open file for writing"));
+    QVERIFY2(seen.informative_text.contains(QStringLiteral("Cannot open file for writing: ")),
+             qPrintable(seen.informative_text));
+    QVERIFY(seen.informative_text.contains(QDir::toNativeSeparators(file_name)));
     QCOMPARE(d_window->d_session->File_Name(), file_name);
     QCOMPARE(d_window->d_session->Is_Modified(), true);
     QCOMPARE(d_window->d_working_dir.path(), Temporary_File(QStringLiteral("missing_folder")));
@@ -662,7 +665,7 @@ int TPlotboardTest::Save_Beyond_File_Size_Limit(const QString& file_name, int im
 
     QTextStream out(stdout);
     out << "modified=" << (window.d_session->Is_Modified() ? 1 : 0) << "\n";
-    out << "detail=" << seen.detailed_text << "\n";
+    out << "reason shown=" << seen.informative_text.contains(window.d_error_text.toHtmlEscaped()) << "\n";
     out << "error=" << window.d_error_text << "\n";
     return script.Remaining_Steps() == 0 && script.Unexpected_Dialogs() == 0 ? 0 : 3;
 }
@@ -697,7 +700,7 @@ void TPlotboardTest::Test_Failing_Final_Write_Leaves_The_Old_File_Intact()
     QVERIFY2(child.exitCode() == 0, qPrintable(output + child.readAllStandardError()));
 
     QVERIFY2(output.contains(QStringLiteral("modified=1\n")), qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("detail=Cannot write file: File too large\n")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("reason shown=1\n")), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("error=Cannot write file: File too large\n")), qPrintable(output));
     QCOMPARE(File_Bytes(file_name), old_content);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden),
@@ -753,23 +756,22 @@ void TPlotboardTest::Test_Save_As_Cancelled_Changes_Nothing()
     QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
 }
 
-void TPlotboardTest::Test_Open_Answered_No_Changes_Nothing()
+void TPlotboardTest::Test_Open_Answered_Cancel_Changes_Nothing()
 {
     Build_Kept_Document();
     d_window->d_action_save->setEnabled(false);
 
     TModalScript script;
     TBoxSeen seen;
-    script.Answer_Box(QMessageBox::No, &seen);
+    script.Answer_Box(QMessageBox::Cancel, &seen);
     d_window->File_Open();
 
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(seen.text.contains(QStringLiteral(">Data Not Saved<")));
-    QVERIFY(seen.informative_text.contains(QStringLiteral(">Current data will be lost.  Do you want to continue?<")));
+    QVERIFY(seen.text.contains(QStringLiteral(" before closing?<")));
     QCOMPARE(seen.detailed_text, QString());
     QCOMPARE(seen.icon, QMessageBox::Question);
-    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(seen.default_button, QMessageBox::No);
+    QCOMPARE(seen.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(seen.default_button, QMessageBox::Save);
     Verify_Kept_Document();
     QVERIFY(!d_window->d_action_save->isEnabled());
 }
@@ -802,7 +804,7 @@ void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
     Build_Kept_Document();
 
     TModalScript script;
-    script.Answer_Box(QMessageBox::Yes);
+    script.Answer_Box(QMessageBox::Discard);
     script.Choose_File(file_name);
     d_window->File_Open();
 
@@ -851,7 +853,7 @@ void TPlotboardTest::Test_Failed_Open_Before_Clearing_Keeps_The_Document_And_Its
 
     TModalScript script;
     TBoxSeen seen;
-    script.Answer_Box(QMessageBox::Yes);
+    script.Answer_Box(QMessageBox::Discard);
     script.Choose_File(file_name);
     script.Answer_Box(QMessageBox::Ok, &seen);
     d_window->File_Open();
@@ -871,7 +873,7 @@ void TPlotboardTest::Test_Failed_Open_After_Clearing_Leaves_No_File_Name()
 
     TModalScript script;
     TBoxSeen seen;
-    script.Answer_Box(QMessageBox::Yes);
+    script.Answer_Box(QMessageBox::Discard);
     script.Choose_File(file_name);
     script.Answer_Box(QMessageBox::Ok, &seen);
     d_window->File_Open();

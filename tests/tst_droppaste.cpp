@@ -157,8 +157,8 @@ void TPlotboardTest::Test_Dropped_Document_Opens_After_The_Question_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("opened");
     QTest::newRow("unmodified, no question") << false << int(QMessageBox::NoButton) << true;
-    QTest::newRow("modified, answered yes") << true << int(QMessageBox::Yes) << true;
-    QTest::newRow("modified, answered no") << true << int(QMessageBox::No) << false;
+    QTest::newRow("modified, answered discard") << true << int(QMessageBox::Discard) << true;
+    QTest::newRow("modified, answered cancel") << true << int(QMessageBox::Cancel) << false;
 }
 
 void TPlotboardTest::Test_Dropped_Document_Opens_After_The_Question()
@@ -192,7 +192,7 @@ void TPlotboardTest::Test_Dropped_Document_Opens_After_The_Question()
 
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     if (question.shown)
-        QVERIFY(question.informative_text.contains(QStringLiteral("Current data will be lost.")));
+        QVERIFY(question.text.contains(QStringLiteral("Save changes to \"Untitled\" before closing?")));
     QCOMPARE(d_window->d_data.Get_Page_Count(), opened ? 2 : 1);
     QCOMPARE(d_window->d_session->File_Name(), opened ? document : QString());
 }

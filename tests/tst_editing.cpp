@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -97,8 +98,8 @@ private slots:
     void Test_Nothing_Is_Added_Without_A_Page_With_Background();
     void Test_Item_Edits_Reach_Model_And_Marker();
     void Test_Dragging_A_Marker_Stores_Its_Position();
-    void Test_Removing_Items_Asks_First_data();
-    void Test_Removing_Items_Asks_First();
+    void Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back_data();
+    void Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back();
     void Test_Removing_With_Nothing_Selected_Asks_Nothing();
     void Test_Arrow_Keys_Move_The_Selected_Markers();
     void Test_Select_All_Selects_Every_Marker_Of_The_Page();
@@ -112,8 +113,8 @@ private slots:
     void Test_Page_Without_Background_Disables_Item_Panel();
     void Test_Added_Page_Is_Listed_But_Not_Shown();
     void Test_Renaming_Or_Moving_A_Page_Marks_Modified();
-    void Test_Removing_Pages_Asks_And_Updates_Actions_data();
-    void Test_Removing_Pages_Asks_And_Updates_Actions();
+    void Test_Removing_Pages_Asks_Nothing_And_Updates_Actions_data();
+    void Test_Removing_Pages_Asks_Nothing_And_Updates_Actions();
     void Test_New_On_Modified_Document_Asks_data();
     void Test_New_On_Modified_Document_Asks();
     void Test_New_Entry_Format_Is_Applied_At_Once();
@@ -365,22 +366,17 @@ void TPlotboardTest::Test_Dragging_A_Marker_Stores_Its_Position()
     QVERIFY(window->d_session->Is_Modified());
 }
 
-void TPlotboardTest::Test_Removing_Items_Asks_First_data()
+void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("items_left");
     QTest::addColumn<QString>("way");
-    QTest::newRow("yes") << int(QMessageBox::Yes) << 1 << "-";
-    QTest::newRow("no") << int(QMessageBox::No) << 3 << "-";
-    QTest::newRow("Delete key, yes") << int(QMessageBox::Yes) << 1 << "Delete";
-    QTest::newRow("Backspace key, no") << int(QMessageBox::No) << 3 << "Backspace";
-    QTest::newRow("marker menu, yes") << int(QMessageBox::Yes) << 1 << "menu";
+    QTest::newRow("remove button") << "-";
+    QTest::newRow("Delete key") << "Delete";
+    QTest::newRow("Backspace key") << "Backspace";
+    QTest::newRow("marker menu") << "menu";
 }
 
-void TPlotboardTest::Test_Removing_Items_Asks_First()
+void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back()
 {
-    QFETCH(int, answer);
-    QFETCH(int, items_left);
     QFETCH(QString, way);
     auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
@@ -392,8 +388,6 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
     window->d_session->Mark_Saved();
 
     TModalScript script;
-    TBoxSeen box;
-    script.Answer_Box(QMessageBox::StandardButton(answer), &box);
     TDisplayWidget* view = window->d_display_widget;
     if (way == "-") {
         emit window->d_label_widget->Remove_Item();
@@ -403,24 +397,21 @@ void TPlotboardTest::Test_Removing_Items_Asks_First()
     } else {
         QTest::keyClick(view, way == "Delete" ? Qt::Key_Delete : Qt::Key_Backspace);
     }
+    QCoreApplication::processEvents();
 
-    QVERIFY(box.shown);
-    QVERIFY(box.text.contains(QStringLiteral(">Remove Labels<")));
-    QVERIFY(box.informative_text.contains(QStringLiteral(">Labels will be deleted.  Are you sure?<")));
-    QVERIFY(box.detailed_text.isEmpty());
-    QCOMPARE(box.icon, QMessageBox::Question);
-    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(box.default_button, QMessageBox::No);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    QCOMPARE(window->d_data.Get_Item(0).id, second);
+    QVERIFY(!window->d_display_widget->Contains_Item(first));
+    QVERIFY(!window->d_display_widget->Contains_Item(third));
+    QCOMPARE(Item_List(*window)->count(), 1);
+    QVERIFY(window->d_session->Is_Modified());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Removed 2 items. Undo with Ctrl+Z"));
 
-    QCOMPARE(window->d_data.Get_Item_Count(), items_left);
-    QCOMPARE(Marker_Count(window->d_display_widget), items_left);
-    QCOMPARE(Item_List(*window)->count(), items_left);
-    QCOMPARE(window->d_session->Is_Modified(), answer == QMessageBox::Yes);
-    if (items_left == 1) {
-        QCOMPARE(window->d_data.Get_Item(0).id, second);
-        QVERIFY(!window->d_display_widget->Contains_Item(first));
-        QVERIFY(!window->d_display_widget->Contains_Item(third));
-    }
+    window->d_action_undo->trigger();
+    QCOMPARE(window->d_data.Get_Item_Count(), 3);
+    QCOMPARE(Marker_Count(window->d_display_widget), 3);
+    QVERIFY(!window->d_session->Is_Modified());
 }
 
 void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
@@ -720,21 +711,20 @@ void TPlotboardTest::Test_Renaming_Or_Moving_A_Page_Marks_Modified()
     QVERIFY(window->d_session->Is_Modified());
 }
 
-void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions_data()
+void TPlotboardTest::Test_Removing_Pages_Asks_Nothing_And_Updates_Actions_data()
 {
-    QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("remove_all");
     QTest::addColumn<int>("pages_left");
-    QTest::newRow("yes, every page") << int(QMessageBox::Yes) << true << 0;
-    QTest::newRow("yes, some pages") << int(QMessageBox::Yes) << false << 1;
-    QTest::newRow("no") << int(QMessageBox::No) << true << 2;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("every page") << true << 0 << "Removed 2 pages. Undo with Ctrl+Z";
+    QTest::newRow("some pages") << false << 1 << "Removed 1 page. Undo with Ctrl+Z";
 }
 
-void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions()
+void TPlotboardTest::Test_Removing_Pages_Asks_Nothing_And_Updates_Actions()
 {
-    QFETCH(int, answer);
     QFETCH(bool, remove_all);
     QFETCH(int, pages_left);
+    QFETCH(QString, message);
     auto window = Make_Shown_Window();
     const int first_page = Add_Shown_Page(*window, Page_Image(300, 200));
     Add_Item_At(*window, QPointF(50, 50));
@@ -743,35 +733,28 @@ void TPlotboardTest::Test_Removing_Pages_Asks_And_Updates_Actions()
     window->d_session->Mark_Saved();
 
     TModalScript script;
-    TBoxSeen box;
-    script.Answer_Box(QMessageBox::StandardButton(answer), &box);
     const QList<int> removed = remove_all ? QList<int>({first_page, second_page}) : QList<int>({second_page});
     emit window->d_page_widget->Remove_Pages(removed);
+    QCoreApplication::processEvents();
 
-    QVERIFY(box.shown);
-    QVERIFY(box.text.contains(QStringLiteral(">Remove Pages<")));
-    QVERIFY(
-        box.informative_text.contains(QStringLiteral(">All page associated labels will be deleted.  Are you sure?<")));
-    QCOMPARE(box.default_button, QMessageBox::No);
-
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(window->statusBar()->currentMessage(), message);
     QCOMPARE(window->d_data.Get_Page_Count(), pages_left);
     QCOMPARE(window->d_page_widget->Get_Page_Ids().size(), pages_left);
-    QCOMPARE(window->d_session->Is_Modified(), answer == QMessageBox::Yes);
+    QVERIFY(window->d_session->Is_Modified());
     for (QAction* action :
          {window->d_action_save, window->d_action_export_images, window->d_action_export_pdf, window->d_action_reindex})
         QCOMPARE(action->isEnabled(), pages_left > 0);
-    if (answer == QMessageBox::Yes) {
-        QCOMPARE(Marker_Count(window->d_display_widget), 0);
-        QVERIFY(Entry_Texts(*window).isEmpty());
-        QCOMPARE(Background_Of(window->d_display_widget), Default_Background());
-    }
+    QCOMPARE(Marker_Count(window->d_display_widget), 0);
+    QVERIFY(Entry_Texts(*window).isEmpty());
+    QCOMPARE(Background_Of(window->d_display_widget), Default_Background());
 }
 
 void TPlotboardTest::Test_New_On_Modified_Document_Asks_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("yes") << int(QMessageBox::Yes);
-    QTest::newRow("no") << int(QMessageBox::No);
+    QTest::newRow("discard") << int(QMessageBox::Discard);
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
 }
 
 void TPlotboardTest::Test_New_On_Modified_Document_Asks()
@@ -790,10 +773,9 @@ void TPlotboardTest::Test_New_On_Modified_Document_Asks()
     window->d_action_new->trigger();
 
     QVERIFY(box.shown);
-    QVERIFY(box.text.contains(QStringLiteral(">Data Not Saved<")));
-    QVERIFY(box.informative_text.contains(QStringLiteral(">Current data will be lost.  Do you want to continue?<")));
-    QCOMPARE(box.default_button, QMessageBox::No);
-    if (answer == QMessageBox::No) {
+    QVERIFY(box.text.contains(QStringLiteral(">Save changes to \"report.plotsheet\" before closing?<")));
+    QCOMPARE(box.default_button, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel) {
         QCOMPARE(window->d_data.Get_Page_Count(), 1);
         QCOMPARE(Marker_Count(window->d_display_widget), 1);
         QCOMPARE(window->d_session->File_Name(), QStringLiteral("/tmp/report.plotsheet"));

@@ -363,7 +363,7 @@ void TPlotboardTest::Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Le
     d_window->d_session->Mark_Modified();
 
     TModalScript script;
-    script.Answer_Box(QMessageBox::Yes);
+    script.Answer_Box(QMessageBox::Discard);
     script.Choose_File(base_name + ".PBD");
     d_window->File_Open();
 
@@ -387,7 +387,7 @@ void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Nam
 
     TModalScript script;
     TBoxSeen seen;
-    script.Answer_Box(QMessageBox::Yes);
+    script.Answer_Box(QMessageBox::Discard);
     script.Choose_File(base_name + ".pbd");
     script.Answer_Box(QMessageBox::Ok, &seen);
     d_window->File_Open();

@@ -101,8 +101,6 @@ void TPlotboardTest::Renumber(TPlotboard& window, const QString& first_value, co
 
 void TPlotboardTest::Remove_Selected_Items(TPlotboard& window)
 {
-    TModalScript script;
-    script.Answer_Box(QMessageBox::Yes);
     window.Remove_Item();
 }
 
@@ -248,8 +246,6 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
     QTest::newRow("add a page") << TUserStep([](TPlotboard& window, const QString&) { window.Add_Page(); })
                                 << "Undo Add Page";
     QTest::newRow("remove both pages") << TUserStep([](TPlotboard& window, const QString&) {
-        TModalScript script;
-        script.Answer_Box(QMessageBox::Yes);
         window.Remove_Pages(window.d_data.Get_Page_Ids());
     }) << "Undo Remove Pages";
     QTest::newRow("rename a page by typing") << TUserStep([](TPlotboard& window, const QString&) {
@@ -401,7 +397,7 @@ void TPlotboardTest::Test_New_And_Open_Start_An_Empty_History()
     QVERIFY(window.d_session->History()->canUndo());
 
     TModalScript script;
-    script.Answer_Box(QMessageBox::Yes);
+    script.Answer_Box(QMessageBox::Discard);
     script.Choose_File(file_name);
     window.File_Open();
     QCOMPARE(script.Remaining_Steps(), 0);
@@ -409,7 +405,7 @@ void TPlotboardTest::Test_New_And_Open_Start_An_Empty_History()
     QVERIFY(!window.d_session->Is_Modified());
 
     window.Add_Page();
-    script.Answer_Box(QMessageBox::Yes);
+    script.Answer_Box(QMessageBox::Discard);
     window.File_New();
     QCOMPARE(script.Remaining_Steps(), 0);
     QVERIFY(!window.d_session->History()->canUndo());
