@@ -264,7 +264,7 @@ void TBenchmark::Report_Growth(const std::vector<double>& flow_ms, const std::ve
 void TBenchmark::Measure_Pdf_Export()
 {
     d_report.Print_Heading(
-        QStringLiteral("4. PDF export (Export_Pdf) of the %1-page document; "
+        QStringLiteral("4. PDF export (TPdfExport) of the %1-page document; "
                        "baseline: drawing its rendered pictures into a QPrinter at the report's resolution, "
                        "lossless like the report")
             .arg(d_sizes.page_count));
@@ -295,7 +295,7 @@ void TBenchmark::Measure_Pdf_Export()
 void TBenchmark::Measure_Compact_Pdf_Export()
 {
     d_report.Print_Heading(
-        QStringLiteral("4c. Compact PDF export (Export_Pdf, JPEG pictures under lossless markers) of "
+        QStringLiteral("4c. Compact PDF export (TPdfExport, JPEG pictures under lossless markers) of "
                        "the %1-page document; baseline: saving its pictures as JPEG quality 90")
             .arg(d_sizes.page_count));
     TPdfOptions options = d_driver->Pdf_Options();
@@ -326,7 +326,7 @@ void TBenchmark::Measure_Compact_Pdf_Export()
 
 void TBenchmark::Measure_Image_Export()
 {
-    d_report.Print_Heading(QStringLiteral("5. PNG export (Export_Images) of the %1-page document; "
+    d_report.Print_Heading(QStringLiteral("5. PNG export (TImageExport) of the %1-page document; "
                                           "baseline: painting the markers on the pictures, then saving them as "
                                           "PNG in parallel with QtConcurrent")
                                .arg(d_sizes.page_count));
