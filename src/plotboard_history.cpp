@@ -21,12 +21,6 @@ namespace {
 
 constexpr int undo_limit = 100;
 
-// The marker font grows with the marker: n * 0.4, rounded half up.
-int Font_Size_For_Label_Size(int size)
-{
-    return static_cast<int>(size * 0.4 + 0.5);
-}
-
 } // namespace
 
 void TPlotboard::Create_History()
@@ -219,10 +213,10 @@ void TPlotboard::Show_Settings()
     const int size = d_document.Get_Label_Size();
     if (d_settings_widget->Get_Label_Size() != size || d_display_widget->Get_Label_Size() != QSize(size, size)) {
         d_settings_widget->Set_Label_Size(size);
-        d_display_widget->Set_Label_Size(QSize(size, size), Font_Size_For_Label_Size(size));
+        d_display_widget->Set_Label_Size(size);
     }
     const QColor color = d_document.Get_Label_Color();
-    if (d_display_widget->Get_Label_Color() != color) {
+    if (d_settings_widget->Get_Color() != color || d_display_widget->Get_Label_Color() != color) {
         d_settings_widget->Set_Color(color);
         d_display_widget->Set_Label_Color(color);
     }
