@@ -9,8 +9,8 @@
 #include <QRectF>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "baselinemarkers.h"
 #include "benchfailure.h"
-#include "markerpainter.h"
 #include "pdflayout.h"
 
 namespace {
@@ -74,10 +74,10 @@ void TBaselines::Draw_Into_Printer(const std::vector<QPixmap>& pictures, const Q
     painter.end();
 }
 
-void TBaselines::Render_And_Save(const std::vector<TBenchPage>& pages, const TMarkerPainter& painter,
+void TBaselines::Render_And_Save(const std::vector<TBenchPage>& pages, const TBaselineMarkers& markers,
                                  const QString& folder)
 {
-    const QSize half = painter.Marker_Size() / 2;
+    const QSize half = markers.Marker_Size() / 2;
     std::vector<QImage> pictures;
     for (const TBenchPage& page : pages) {
         QImage picture(page.image.size(), QImage::Format_RGB32);
@@ -85,7 +85,7 @@ void TBaselines::Render_And_Save(const std::vector<TBenchPage>& pages, const TMa
         QPainter canvas(&picture);
         canvas.drawImage(0, 0, page.image);
         for (const TDataItem& item : page.items)
-            canvas.drawPixmap(item.position - QPointF(half.width(), half.height()), painter.Paint(item));
+            canvas.drawImage(item.position - QPointF(half.width(), half.height()), markers.Paint(item));
         canvas.end();
         pictures.push_back(picture);
     }

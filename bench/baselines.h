@@ -18,7 +18,7 @@
 #include "pdfoptions.h"
 #include "syntheticinput.h"
 
-class TMarkerPainter;
+class TBaselineMarkers;
 
 class TBaselines
 {
@@ -31,7 +31,7 @@ public:
                                   const TPdfOptions& options, bool lossless);
     // Each page's picture with its markers painted on it; then all of them
     // saved as PNG at once, one worker thread per picture.
-    static void Render_And_Save(const std::vector<TBenchPage>& pages, const TMarkerPainter& painter,
+    static void Render_And_Save(const std::vector<TBenchPage>& pages, const TBaselineMarkers& markers,
                                 const QString& folder);
     // The values that renumbering all pages gives, set by a direct loop over
     // the pages' items in page order.

@@ -10,11 +10,11 @@
 #include <QSize>
 #include <QThread>
 
+#include "baselinemarkers.h"
 #include "baselines.h"
 #include "benchchild.h"
 #include "benchfailure.h"
 #include "filebaselines.h"
-#include "markerpainter.h"
 #include "plotboardtest.h"
 #include "readgrowth.h"
 #include "syntheticinput.h"
@@ -201,7 +201,7 @@ void TBenchmark::Measure_Page_Display()
     const QList<int> page_ids = d_driver->Page_Ids();
     const int empty_page = page_ids.last();
     const std::vector<TBenchPage> pages = d_driver->Pages();
-    const TMarkerPainter painter(d_driver->Label_Size(), d_driver->Label_Color());
+    const TBaselineMarkers baseline_markers(d_driver->Label_Size(), d_driver->Label_Color());
 
     std::vector<double> flow_times;
     std::vector<double> baseline_times;
@@ -210,7 +210,7 @@ void TBenchmark::Measure_Page_Display()
         const double flow = d_timer.Median_Ms([this, empty_page]() { d_driver->Show_Page(empty_page); },
                                               [this, page_id]() { d_driver->Show_Page(page_id); });
         const std::vector<TDataItem>& items = pages.at(index).items;
-        const double baseline = d_timer.Median_Ms([&painter, &items]() { painter.Paint_All(items); });
+        const double baseline = d_timer.Median_Ms([&baseline_markers, &items]() { baseline_markers.Paint_All(items); });
         d_report.Add_Result(QStringLiteral("3 show page, %1 markers").arg(d_sizes.marker_counts.at(index)), flow,
                             baseline, QStringLiteral("ms"));
         flow_times.push_back(flow);
@@ -264,7 +264,7 @@ void TBenchmark::Report_Growth(const std::vector<double>& flow_ms, const std::ve
 void TBenchmark::Measure_Pdf_Export()
 {
     d_report.Print_Heading(
-        QStringLiteral("4. PDF export (Export_Pdf) of the %1-page document; "
+        QStringLiteral("4. PDF export (TPdfExport) of the %1-page document; "
                        "baseline: drawing its rendered pictures into a QPrinter at the report's resolution, "
                        "lossless like the report")
             .arg(d_sizes.page_count));
@@ -295,7 +295,7 @@ void TBenchmark::Measure_Pdf_Export()
 void TBenchmark::Measure_Compact_Pdf_Export()
 {
     d_report.Print_Heading(
-        QStringLiteral("4c. Compact PDF export (Export_Pdf, JPEG pictures under lossless markers) of "
+        QStringLiteral("4c. Compact PDF export (TPdfExport, JPEG pictures under lossless markers) of "
                        "the %1-page document; baseline: saving its pictures as JPEG quality 90")
             .arg(d_sizes.page_count));
     TPdfOptions options = d_driver->Pdf_Options();
@@ -326,19 +326,20 @@ void TBenchmark::Measure_Compact_Pdf_Export()
 
 void TBenchmark::Measure_Image_Export()
 {
-    d_report.Print_Heading(QStringLiteral("5. PNG export (Export_Images) of the %1-page document; "
+    d_report.Print_Heading(QStringLiteral("5. PNG export (TImageExport) of the %1-page document; "
                                           "baseline: painting the markers on the pictures, then saving them as "
                                           "PNG in parallel with QtConcurrent")
                                .arg(d_sizes.page_count));
     const std::vector<TBenchPage> pages = d_driver->Pages();
-    const TMarkerPainter painter(d_driver->Label_Size(), d_driver->Label_Color());
+    const TBaselineMarkers baseline_markers(d_driver->Label_Size(), d_driver->Label_Color());
     const QString flow_folder = Path(QStringLiteral("export_flow"));
     const QString baseline_folder = Path(QStringLiteral("export_baseline"));
     const double flow = d_timer.Median_Ms([this, &flow_folder]() { Fresh_Folder(flow_folder); },
                                           [this, &flow_folder]() { d_driver->Export_Images(flow_folder); });
-    const double baseline = d_timer.Median_Ms(
-        [this, &baseline_folder]() { Fresh_Folder(baseline_folder); },
-        [&pages, &painter, &baseline_folder]() { TBaselines::Render_And_Save(pages, painter, baseline_folder); });
+    const double baseline = d_timer.Median_Ms([this, &baseline_folder]() { Fresh_Folder(baseline_folder); },
+                                              [&pages, &baseline_markers, &baseline_folder]() {
+                                                  TBaselines::Render_And_Save(pages, baseline_markers, baseline_folder);
+                                              });
     d_report.Add_Result(QStringLiteral("5 PNG export"), flow, baseline, QStringLiteral("ms"));
     Fresh_Folder(flow_folder);
     Fresh_Folder(baseline_folder);
@@ -361,7 +362,7 @@ void TBenchmark::Measure_Reindex()
     const QList<int> page_ids = d_driver->Page_Ids();
     const int value_before = d_driver->First_Item_Value(page_ids.first());
     std::vector<TBenchPage> pages = d_driver->Pages();
-    const TMarkerPainter painter(d_driver->Label_Size(), d_driver->Label_Color());
+    const TBaselineMarkers baseline_markers(d_driver->Label_Size(), d_driver->Label_Color());
 
     d_driver->Reindex_All_Pages(reindex_first_value);
     const double flow = d_timer.Median_Ms([this]() { d_driver->Undo(); },
@@ -372,9 +373,9 @@ void TBenchmark::Measure_Reindex()
     const double undo = d_timer.Median_Ms([this]() { d_driver->Redo(); }, [this]() { d_driver->Undo(); });
     TBenchFailure::Require(d_driver->First_Item_Value(page_ids.first()) == value_before,
                            QStringLiteral("undoing the renumbering did not give the first item its value back"));
-    const double baseline = d_timer.Median_Ms([&pages, &painter]() {
+    const double baseline = d_timer.Median_Ms([&pages, &baseline_markers]() {
         TBaselines::Renumber(pages, reindex_first_value, reindex_increment);
-        painter.Paint_All(pages.front().items);
+        baseline_markers.Paint_All(pages.front().items);
     });
     d_report.Add_Result(QStringLiteral("6 renumber all pages"), flow, baseline, QStringLiteral("ms"));
     d_report.Add_Result(QStringLiteral("6 undo the renumbering"), undo, baseline, QStringLiteral("ms"));

@@ -15,8 +15,13 @@
 
 #include "benchfailure.h"
 #include "displaywidget.h"
+#include "imageexport.h"
+#include "markerstyle.h"
+#include "pagerenderer.h"
 #include "pagewidget.h"
+#include "pdfexport.h"
 #include "plotboard.h"
+#include "progress.h"
 #include "reindexdialog.h"
 #include "settingswidget.h"
 
@@ -147,7 +152,8 @@ void TPlotboardTest::Wait_For_Pictures()
         d_window->d_data.Get_Page_Picture(page_id).Decode();
 }
 
-// The PDF command's work once the header and file dialogs have answered.
+// The PDF export as the command runs it once the header and file dialogs
+// have answered, without the window's progress dialog.
 void TPlotboardTest::Export_Pdf(const QString& file_name)
 {
     Export_Pdf(file_name, Pdf_Options());
@@ -155,19 +161,26 @@ void TPlotboardTest::Export_Pdf(const QString& file_name)
 
 void TPlotboardTest::Export_Pdf(const QString& file_name, const TPdfOptions& options)
 {
-    const bool drawn = d_window->Export_Pdf(file_name, Page_Ids(), options);
+    TQuietProgress progress;
+    const TExportResult result =
+        TPdfExport(d_window->d_document, d_window->Marker_Style(), options, d_window->d_session->File_Name())
+            .Run(file_name, Page_Ids(), progress);
     Check_No_Unexpected_Dialog();
-    TBenchFailure::Require(drawn && QFileInfo(file_name).size() > 0, QStringLiteral("the PDF export wrote nothing"));
+    TBenchFailure::Require(result.failures.isEmpty() && QFileInfo(file_name).size() > 0,
+                           QStringLiteral("the PDF export wrote nothing: ") + result.failures.join(QChar(' ')));
 }
 
-// The image command's work once its folder dialog has answered.
+// The image export as the command runs it once its folder dialog has
+// answered, without the window's progress dialog.
 void TPlotboardTest::Export_Images(const QString& folder)
 {
-    const bool written = d_window->Export_Images(folder, Page_Ids());
+    TQuietProgress progress;
+    const TExportResult result = TImageExport(d_window->d_document, d_window->Marker_Style(), d_window->d_session->File_Name())
+                                     .Run(folder, Page_Ids(), progress);
     Check_No_Unexpected_Dialog();
     const int files = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size();
     TBenchFailure::Require(
-        written && files == Page_Ids().size(),
+        result.failures.isEmpty() && files == Page_Ids().size(),
         QStringLiteral("the image export wrote %1 of %2 pictures").arg(files).arg(Page_Ids().size()));
 }
 
@@ -236,16 +249,14 @@ QColor TPlotboardTest::Label_Color() const
     return d_window->d_settings_widget->Get_Color();
 }
 
-// Each page as the exports render it: loaded into the view, scene rendered.
+// Each page as the exports draw it.
 std::vector<QPixmap> TPlotboardTest::Rendered_Pages()
 {
-    const int active_page = d_window->d_data.Get_Active_Page_Id();
     std::vector<QPixmap> pictures;
     for (const int page_id : Page_Ids()) {
-        Show_Page(page_id);
-        pictures.push_back(d_window->d_display_widget->Render_Page());
+        const TPageRenderer renderer(*d_window->d_data.Get_Page(page_id), d_window->Marker_Style());
+        pictures.push_back(QPixmap::fromImage(renderer.Render_Page()));
     }
-    Show_Page(active_page);
     return pictures;
 }
 

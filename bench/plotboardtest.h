@@ -3,9 +3,10 @@
 
 // TPlotboardTest drives one shown main window for the benchmark: it builds
 // documents through the window's own import and model, runs the window's
-// real flows (the slots the menus run, or the operation a slot runs once its
-// dialog is answered), checks that each did its work, and hands the
-// baselines the same pictures, items and settings.
+// real flows (the slots the menus run, the operation a slot runs once its
+// dialog is answered, or the export a command runs, on the window's
+// document), checks that each did its work, and hands the baselines the same
+// pictures, items and settings.
 
 #include <vector>
 

@@ -5,36 +5,21 @@
 #include <unordered_set>
 
 #include <QApplication>
-#include <QBrush>
 #include <QContextMenuEvent>
-#include <QFont>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPen>
-#include <QPolygonF>
-#include <QRect>
 #include <QRectF>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QTransform>
+#include <QSize>
 #include <QWheelEvent>
 
-#include "data.h"
-#include "imageloading.h"
 #include "markeritem.h"
 
 namespace {
-
-// Below this share of the available width the text is not worth shrinking
-// and a "*" stands in for it.
-const double Smallest_Text_Scale = 0.2;
-
-// Share of the label width that the text may take.
-const double Text_Width_Share = 0.67;
 
 // The zoom range; beyond it the page is a speck or a blur of single pixels.
 const double Smallest_Zoom = 0.02;
@@ -67,83 +52,6 @@ QPointF Arrow_Step(int key, double distance)
     }
 }
 
-// Nearly transparent white: the marker stays clickable over its whole square
-// and hides nothing of the page beneath it.
-QBrush Ground_Brush()
-{
-    return QBrush(QColor(255, 255, 255, 1));
-}
-
-// The translucent blue box under a selected marker, (w - 2) x (h - 2) pixels
-// from the picture's top-left corner.
-void Draw_Selection_Box(QPainter& painter, const QSize& label_size)
-{
-    const int w = label_size.width();
-    const int h = label_size.height();
-    const int g = (w - 1) / 2;
-    painter.setPen(QPen(QBrush(QColor(0, 0, 255, 128)), 1));
-    painter.setBrush(QBrush(QColor(0, 0, 255, 64)));
-    painter.drawRect(QRect(QPoint(-g, -g), QPoint(w - g - 3, h - g - 3)));
-}
-
-// The outline in the painter's current pen and brush; unknown border types
-// draw nothing.
-void Draw_Outline(QPainter& painter, int border_type, const QSize& label_size)
-{
-    const int w = label_size.width();
-    const int h = label_size.height();
-    const int r = (w - 5) / 2;
-    const QRect square(QPoint(-r, -r), QPoint(w - r - 7, h - r - 7));
-    switch (border_type) {
-    case Border_Square:
-        painter.drawRects(&square, 1);
-        break;
-    case Border_Ellipse:
-        painter.drawEllipse(square);
-        break;
-    case Border_Triangle:
-        painter.drawPolygon(QPolygonF({QPointF(0, -r), QPointF(-r, 0), QPointF(-r, r), QPointF(r, r), QPointF(r, 0)}),
-                            Qt::OddEvenFill);
-        break;
-    case Border_Diamond:
-        painter.drawPolygon(QPolygonF({QPointF(0, -r), QPointF(-r, 0), QPointF(0, r), QPointF(r, 0)}), Qt::OddEvenFill);
-        break;
-    default:
-        break;
-    }
-}
-
-// The text as it will be drawn: unchanged, or "*" when it is far too wide.
-// A text somewhat too wide gets a proportionally smaller font on the painter.
-QString Fit_Text(QPainter& painter, const QString& text, int available_width)
-{
-    const int text_width = painter.boundingRect(QRect(), 0, text).width();
-    // A text without measurable width (blanks, zero-width characters) fits.
-    if (text_width <= 0)
-        return text;
-    const double scale = Text_Width_Share * available_width / text_width;
-    if (scale < Smallest_Text_Scale)
-        return QStringLiteral("*");
-    if (scale < 1) {
-        QFont font = painter.font();
-        font.setPointSizeF(scale * font.pointSizeF());
-        painter.setFont(font);
-    }
-    return text;
-}
-
-// The box the text is centred in: the lower, square part of a triangle, the
-// whole label for every other outline.
-QRect Text_Box(int border_type, const QSize& label_size)
-{
-    const int w5 = label_size.width() - 5;
-    const int h5 = label_size.height() - 5;
-    const int r = w5 / 2;
-    if (border_type == Border_Triangle)
-        return QRect(QPoint(-r, 0), QPoint(w5 - r - 1, h5 / 2 - 1));
-    return QRect(QPoint(-r, -r), QPoint(w5 - r - 1, h5 - r - 1));
-}
-
 } // namespace
 
 TDisplayWidget::TDisplayWidget(QWidget* parent)
@@ -151,16 +59,13 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_scene(new QGraphicsScene(this)),
       d_background_item(nullptr),
       d_grabbed_item(nullptr),
-      d_label_size(32, 32),
-      d_font_size(12),
+      d_painter(TMarkerStyle()),
       d_item_moved(false),
       d_mouse_buttons(Qt::NoButton),
       d_last_mouse_position(0, 0),
       d_right_press_on_marker(false),
       d_panning(false),
       d_fit_when_shown(false),
-      d_label_color(250, 8, 50, 255),
-      d_item_label(TItemLabel::Number_Or_Text),
       d_track_selected(true)
 {
     setScene(d_scene);
@@ -172,7 +77,6 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
     d_background_item = d_scene->addPixmap(QPixmap(QStringLiteral(":/images/background_default.png")));
     d_background_item->setTransformationMode(Qt::SmoothTransformation);
     d_background_item->setZValue(0);
-    Create_Ground_Pixmaps();
 }
 
 // The scene is a child of the view and takes the background and the markers
@@ -261,8 +165,9 @@ QGraphicsItem* TDisplayWidget::Create_Item(int id, int value, const QString& tex
     if (Contains_Item(id))
         return nullptr;
     const QPointF corner = New_Item_Corner();
-    const QPointF centre = corner + QPointF(d_label_size.width() / 2, d_label_size.height() / 2);
-    TMarkerItem* item = new TMarkerItem(id, Create_Marker_Pixmap(value, text, border_type, false));
+    const QSize marker_size = d_painter.Style().Marker_Size();
+    const QPointF centre = corner + QPointF(marker_size.width() / 2, marker_size.height() / 2);
+    TMarkerItem* item = new TMarkerItem(id, Marker_Pixmap(value, text, border_type, false));
     d_scene->addItem(item);
     item->setTransformationMode(Qt::SmoothTransformation);
     item->setPos(corner);
@@ -359,7 +264,8 @@ void TDisplayWidget::Update_Item(int id, int value, const QString& text, int bor
 
 QPointF TDisplayWidget::New_Item_Position() const
 {
-    return New_Item_Corner() + QPointF(d_label_size.width() / 2, d_label_size.height() / 2);
+    const QSize marker_size = d_painter.Style().Marker_Size();
+    return New_Item_Corner() + QPointF(marker_size.width() / 2, marker_size.height() / 2);
 }
 
 // The last of the markers that is shown, as the item list lists them.
@@ -396,137 +302,41 @@ void TDisplayWidget::Select_Items(const std::vector<int>& ids, bool allow_centri
         centerOn(last_selected_centre);
 }
 
-void TDisplayWidget::Set_Label_Size(const QSize& label_size, int font_size)
+// A new size moves every marker so that it keeps its centre.
+void TDisplayWidget::Set_Label_Size(int label_size)
 {
-    d_font_size = font_size;
-    d_label_size = label_size + QSize(5, 5);
-    Create_Ground_Pixmaps();
-    for (TMarkerItem* item : d_items) {
-        Redraw_Item(item);
+    TMarkerStyle style = d_painter.Style();
+    style.label_size = label_size;
+    Set_Marker_Style(style);
+    for (TMarkerItem* item : d_items)
         item->setPos(Corner_Of(item->data(Key_Position).toPointF()));
-    }
 }
 
 QSize TDisplayWidget::Get_Label_Size() const
 {
-    return d_label_size - QSize(5, 5);
+    const int label_size = d_painter.Style().label_size;
+    return QSize(label_size, label_size);
 }
 
 QColor TDisplayWidget::Get_Label_Color() const
 {
-    return d_label_color;
+    return d_painter.Style().color;
 }
 
 void TDisplayWidget::Set_Label_Color(const QColor& color)
 {
-    d_label_color = color;
-    Redraw_All_Items();
+    TMarkerStyle style = d_painter.Style();
+    style.color = color;
+    Set_Marker_Style(style);
 }
 
 void TDisplayWidget::Set_Item_Label(TItemLabel item_label)
 {
-    if (item_label == d_item_label)
+    if (item_label == d_painter.Style().item_label)
         return;
-    d_item_label = item_label;
-    Redraw_All_Items();
-}
-
-QPixmap TDisplayWidget::Render_Page(QString* failure)
-{
-    Fit_Scene_Rect();
-    // A page with a picture renders as exactly the picture, its markers
-    // clipped to it: a marker dragged or stored far beyond the picture
-    // neither enlarges nor shifts it. Without a picture the markers' extent is
-    // the page. For a page without picture and markers the fitted rectangle
-    // is empty, which Qt 5 takes as "none set": the scene then answers the
-    // largest extent it ever had, and the page renders as a white picture of
-    // that size rather than as a null picture that could not be saved.
-    const bool has_picture = !d_background_item->pixmap().isNull();
-    const QRectF page = Page_Rect();
-    // Compared as doubles, which also refuses an extent that no integer holds.
-    if (!has_picture && !(page.width() * page.height() <= double(Image_Pixel_Bound()))) {
-        if (failure != nullptr)
-            *failure = QStringLiteral("its markers span %1 x %2 pixels, more than the %3 a picture may have")
-                           .arg(page.width(), 0, 'g', 10)
-                           .arg(page.height(), 0, 'g', 10)
-                           .arg(Image_Pixel_Bound());
-        return QPixmap();
-    }
-    QPixmap picture(int(page.width()), int(page.height()));
-    if (picture.isNull()) {
-        if (failure != nullptr && !page.isEmpty())
-            *failure = QStringLiteral("not enough memory for its picture of %1 x %2 pixels")
-                           .arg(int(page.width()))
-                           .arg(int(page.height()));
-        return QPixmap();
-    }
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    d_scene->render(&painter, QRectF(0, 0, page.width(), page.height()), page, Qt::KeepAspectRatio);
-    painter.end();
-    return picture;
-}
-
-QSize TDisplayWidget::Page_Size()
-{
-    Fit_Scene_Rect();
-    const QRectF page = Page_Rect();
-    return QSize(int(page.width()), int(page.height()));
-}
-
-QImage TDisplayWidget::Render_Page(const QSize& size)
-{
-    Fit_Scene_Rect();
-    QImage picture(size, QImage::Format_RGB32);
-    if (picture.isNull())
-        return picture;
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    d_scene->render(&painter, QRectF(QPointF(0, 0), size), Page_Rect(), Qt::IgnoreAspectRatio);
-    painter.end();
-    return picture;
-}
-
-// The part of the scene that is the page: the picture, or without a picture
-// the markers' extent (which Fit_Scene_Rect() makes the scene's rectangle).
-QRectF TDisplayWidget::Page_Rect() const
-{
-    return d_background_item->pixmap().isNull() ? d_scene->sceneRect() : d_background_item->sceneBoundingRect();
-}
-
-// Everything over the background counts: markers and whatever the scene
-// shows with them. Only what this call hid is shown again.
-void TDisplayWidget::Set_Markers_Visible(bool visible)
-{
-    if (visible) {
-        for (QGraphicsItem* item : d_hidden_items)
-            item->show();
-        d_hidden_items.clear();
-        return;
-    }
-    for (QGraphicsItem* item : d_scene->items()) {
-        if (item != d_background_item && item->parentItem() == nullptr && item->isVisible()) {
-            item->hide();
-            d_hidden_items.push_back(item);
-        }
-    }
-}
-
-// The rendered page starts at the picture's corner, or without a picture at
-// the corner of the markers' extent.
-std::vector<QRectF> TDisplayWidget::Marker_Rects() const
-{
-    const QPointF page_origin = Page_Rect().topLeft();
-    std::vector<QRectF> rects;
-    for (const QGraphicsItem* item : d_scene->items())
-        if (item != d_background_item && item->isVisible())
-            rects.push_back(item->sceneBoundingRect().translated(-page_origin));
-    return rects;
-}
-
-QPixmap TDisplayWidget::Marker_Picture(int value, int border_type) const
-{
-    return Create_Item_Pixmap(value, border_type, false);
+    TMarkerStyle style = d_painter.Style();
+    style.item_label = item_label;
+    Set_Marker_Style(style);
 }
 
 void TDisplayWidget::mousePressEvent(QMouseEvent* event)
@@ -671,86 +481,17 @@ void TDisplayWidget::showEvent(QShowEvent* event)
     }
 }
 
-QPixmap TDisplayWidget::Create_Item_Pixmap(const QString& text, int border_type, bool selected) const
+void TDisplayWidget::Set_Marker_Style(const TMarkerStyle& style)
 {
-    QPixmap picture = Ground_Pixmap(selected);
-    QPainter painter(&picture);
-    Draw_Marker(painter, text, border_type);
-    painter.end();
-    return picture;
+    d_painter = TMarkerPainter(style);
+    Redraw_All_Items();
 }
 
-QPixmap TDisplayWidget::Create_Item_Pixmap(int value, int border_type, bool selected) const
+// Qt 5 keeps fromImageInPlace protected; the rvalue overload of fromImage
+// takes the painted picture over in place all the same.
+QPixmap TDisplayWidget::Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const
 {
-    return Create_Item_Pixmap(QStringLiteral("%1").arg(value), border_type, selected);
-}
-
-QPixmap TDisplayWidget::Create_Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const
-{
-    return Create_Item_Pixmap(Marker_Text(value, text), border_type, selected);
-}
-
-// The number stands in for an empty text, and stays on the marker when the
-// text goes into a caption.
-QString TDisplayWidget::Marker_Text(int value, const QString& text) const
-{
-    if (text.isEmpty() || d_item_label == TItemLabel::Number_And_Caption)
-        return QStringLiteral("%1").arg(value);
-    return text;
-}
-
-// The outline and the text over the ground the painter's picture holds.
-void TDisplayWidget::Draw_Marker(QPainter& painter, const QString& text, int border_type) const
-{
-    painter.setFont(QFont(QStringLiteral("Arial"), d_font_size, QFont::Bold, false));
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.translate(d_label_size.width() / 2, d_label_size.height() / 2);
-    painter.setPen(QPen(QBrush(d_label_color), 2));
-    painter.setBrush(Ground_Brush());
-    Draw_Outline(painter, border_type, d_label_size);
-    const QString shown_text = Fit_Text(painter, text, d_label_size.width() - 5);
-    painter.drawText(Text_Box(border_type, d_label_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);
-}
-
-// The picture starts again from the ground, copied over every pixel.
-void TDisplayWidget::Repaint_Marker_Pixmap(QPixmap& picture, const QString& text, int border_type, bool selected) const
-{
-    QPainter painter(&picture);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(0, 0, Ground_Pixmap(selected));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    Draw_Marker(painter, text, border_type);
-    painter.end();
-}
-
-const QPixmap& TDisplayWidget::Ground_Pixmap(bool selected) const
-{
-    return selected ? d_selected_ground_pixmap : d_ground_pixmap;
-}
-
-// What every marker picture of the size starts with, whatever its colour: the
-// ground and, for a selected marker, the selection box over it. Painted once
-// per size rather than for each marker, the box alone made a selected marker
-// a quarter dearer to paint.
-QPixmap TDisplayWidget::Create_Ground_Pixmap(bool selected) const
-{
-    QImage blank(d_label_size, QImage::Format_ARGB32);
-    blank.fill(Qt::transparent);
-    QPixmap picture = QPixmap::fromImage(blank);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(picture.rect(), Ground_Brush());
-    painter.translate(d_label_size.width() / 2, d_label_size.height() / 2);
-    if (selected)
-        Draw_Selection_Box(painter, d_label_size);
-    painter.end();
-    return picture;
-}
-
-void TDisplayWidget::Create_Ground_Pixmaps()
-{
-    d_ground_pixmap = Create_Ground_Pixmap(false);
-    d_selected_ground_pixmap = Create_Ground_Pixmap(true);
+    return QPixmap::fromImage(d_painter.Marker_Picture(d_painter.Marker_Text(value, text), border_type, selected));
 }
 
 // Takes everything the picture depends on from the marker and the view; the
@@ -761,15 +502,18 @@ void TDisplayWidget::Create_Ground_Pixmaps()
 // so that the painting does not copy it first.
 void TDisplayWidget::Redraw_Item(TMarkerItem* item)
 {
-    const QString text = Marker_Text(item->data(Key_Value).toInt(), item->data(Key_Text).toString());
+    const int value = item->data(Key_Value).toInt();
+    const QString text = item->data(Key_Text).toString();
     const int border_type = item->data(Key_Border).toInt();
     const bool selected = item->data(Key_Selected).toInt() != 0;
     QPixmap picture = item->pixmap();
-    if (picture.size() == d_label_size) {
+    if (picture.size() == d_painter.Style().Marker_Size()) {
         item->setPixmap(QPixmap());
-        Repaint_Marker_Pixmap(picture, text, border_type, selected);
+        QPainter painter(&picture);
+        d_painter.Repaint_Marker(painter, d_painter.Marker_Text(value, text), border_type, selected);
+        painter.end();
     } else {
-        picture = Create_Item_Pixmap(text, border_type, selected);
+        picture = Marker_Pixmap(value, text, border_type, selected);
     }
     item->setPixmap(picture);
     Update_Caption(item);
@@ -779,11 +523,11 @@ void TDisplayWidget::Redraw_Item(TMarkerItem* item)
 // the scene, and it shows only in the caption label kind.
 void TDisplayWidget::Update_Caption(TMarkerItem* item) const
 {
-    if (d_item_label != TItemLabel::Number_And_Caption) {
+    if (d_painter.Style().item_label != TItemLabel::Number_And_Caption) {
         item->Remove_Caption();
         return;
     }
-    item->Set_Caption(item->data(Key_Text).toString(), QFont(QStringLiteral("Arial"), d_font_size), d_label_size);
+    item->Set_Caption(item->data(Key_Text).toString(), d_painter);
 }
 
 void TDisplayWidget::Redraw_All_Items()
@@ -806,7 +550,8 @@ TMarkerItem* TDisplayWidget::Find_Item(int id) const
 // The item position of a marker centred on the given point.
 QPointF TDisplayWidget::Corner_Of(const QPointF& centre) const
 {
-    return centre - QPointF(d_label_size.width() / 2, d_label_size.height() / 2);
+    const QSize marker_size = d_painter.Style().Marker_Size();
+    return centre - QPointF(marker_size.width() / 2, marker_size.height() / 2);
 }
 
 // A new marker goes to the page's top-left corner while that corner is in

@@ -2,24 +2,23 @@
 #define DISPLAYWIDGET_H
 
 // TDisplayWidget is the page view: a graphics view on a scene of its own that
-// shows one page's background and one marker per item, paints the marker
-// pictures, reports left clicks, right clicks, drags, rubber bands, the keys
-// for the selected markers and the wish for a marker's menu, zooms, and
-// renders the page at its own scale for the exports. It holds no document data beyond what each
-// marker carries in its data slots.
+// shows one page's background and one marker per item, painted in its marker
+// style, reports left clicks, right clicks, drags, rubber bands, the keys for
+// the selected markers and the wish for a marker's menu, and zooms. It holds
+// no document data beyond what each marker carries in its data slots.
 
 #include <unordered_map>
 #include <vector>
 
 #include <QColor>
 #include <QGraphicsView>
-#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include "markerpainter.h"
 #include "markerstyle.h"
 
 class QGraphicsItem;
@@ -28,7 +27,6 @@ class QGraphicsScene;
 class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
-class QPainter;
 class QShowEvent;
 class QWheelEvent;
 class QWidget;
@@ -82,27 +80,13 @@ public:
     // view tracks the selection.
     void Centre_On_Items(const std::vector<int>& ids);
 
-    void Set_Label_Size(const QSize& label_size, int font_size);
+    // The settings panel's item size n; the marker font follows it.
+    void Set_Label_Size(int label_size);
     void Set_Label_Color(const QColor& color);
+    // n x n for the item size n.
     QSize Get_Label_Size() const;
     QColor Get_Label_Color() const;
     void Set_Item_Label(TItemLabel item_label);
-    // The page as the exports show it, or a null picture, with the reason in
-    // failure when there is one.
-    QPixmap Render_Page(QString* failure = nullptr);
-    // The size Render_Page() draws the page at, without drawing it.
-    QSize Page_Size();
-    // The page as Render_Page() draws it, scaled to fill the given size: an
-    // export that needs a smaller picture draws it at that size.
-    QImage Render_Page(const QSize& size);
-    // For the compact report: the markers (and all else over the background)
-    // hidden or shown again for Render_Page, and their rectangles in the
-    // pixels of the rendered page.
-    void Set_Markers_Visible(bool visible);
-    std::vector<QRectF> Marker_Rects() const;
-    // The picture of an unselected marker showing its number, as the view
-    // paints it at the current size and colour.
-    QPixmap Marker_Picture(int value, int border_type) const;
 
 signals:
     void Right_Mouse_Click(const QPointF& scene_point);
@@ -132,19 +116,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The benchmark's baseline paints marker pictures with this painter.
-    friend class TMarkerPainter;
-
-    QPixmap Create_Item_Pixmap(const QString& text, int border_type, bool selected) const;
-    QPixmap Create_Item_Pixmap(int value, int border_type, bool selected) const;
-    QPixmap Create_Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const;
-    QString Marker_Text(int value, const QString& text) const;
-    void Draw_Marker(QPainter& painter, const QString& text, int border_type) const;
-    void Repaint_Marker_Pixmap(QPixmap& picture, const QString& text, int border_type, bool selected) const;
-    const QPixmap& Ground_Pixmap(bool selected) const;
-    QPixmap Create_Ground_Pixmap(bool selected) const;
-    void Create_Ground_Pixmaps();
-    QRectF Page_Rect() const;
+    void Set_Marker_Style(const TMarkerStyle& style);
+    QPixmap Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const;
     void Update_Caption(TMarkerItem* item) const;
     void Redraw_Item(TMarkerItem* item);
     void Redraw_All_Items();
@@ -163,10 +136,8 @@ private:
     QGraphicsScene* d_scene;
     QGraphicsPixmapItem* d_background_item;
     QGraphicsItem* d_grabbed_item;
-    QSize d_label_size;
-    int d_font_size;
-    QPixmap d_ground_pixmap;
-    QPixmap d_selected_ground_pixmap;
+    // Paints every marker in the view's style, which it holds.
+    TMarkerPainter d_painter;
     std::vector<TMarkerItem*> d_items;
     // The same markers by id, for the lookups; d_items keeps their order.
     std::unordered_map<int, TMarkerItem*> d_items_by_id;
@@ -183,10 +154,6 @@ private:
     QPoint d_pan_position;
     // A page to be fitted once the view is shown and has its size.
     bool d_fit_when_shown;
-    QColor d_label_color;
-    TItemLabel d_item_label;
-    // What Set_Markers_Visible(false) hid.
-    std::vector<QGraphicsItem*> d_hidden_items;
 
 public:
     // Centre the view on the selected marker when the selection comes from

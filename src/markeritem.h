@@ -4,8 +4,9 @@
 // TMarkerItem is one item's marker in the page view: the pixmap item that
 // shows the marker picture and keeps its item's id at hand, so that the view
 // finds a marker by id without going through the scene's data slots. It may
-// carry a TMarkerCaption, the item's text on a light box beside the marker,
-// as a child item, so that the caption moves and renders with the marker.
+// carry a TMarkerCaption, the item's text on a light box beside the marker
+// as the marker painter paints it, as a child item, so that the caption
+// moves with the marker.
 
 #include <QFont>
 #include <QGraphicsItem>
@@ -16,9 +17,9 @@
 class QPainter;
 class QPainterPath;
 class QPixmap;
-class QSize;
 class QStyleOptionGraphicsItem;
 class QWidget;
+class TMarkerPainter;
 
 class TMarkerCaption : public QGraphicsItem
 {
@@ -45,9 +46,9 @@ public:
 
     int Get_Id() const;
 
-    // Shows the text beside the marker picture of marker_size, centred on
-    // its height; an empty text removes the caption.
-    void Set_Caption(const QString& text, const QFont& font, const QSize& marker_size);
+    // Shows the text beside the marker picture, where and as the painter
+    // puts captions; an empty text removes the caption.
+    void Set_Caption(const QString& text, const TMarkerPainter& painter);
     void Remove_Caption();
     // The shown caption, or null.
     const TMarkerCaption* Get_Caption() const;

@@ -46,11 +46,10 @@ class TFlowProgress;
 class TLabelWidget;
 class TMessageBox;
 class TPageWidget;
-class TPdfReport;
-struct TReportPage;
 class TReindexDialog;
 class TReportHeaderDialog;
 class TSettingsWidget;
+struct TMarkerStyle;
 
 class TPlotboard : public QMainWindow
 {
@@ -186,18 +185,12 @@ private:
     // Legacy two-file documents (plotboard_document.cpp).
     bool Import_Legacy(const QString& base_name);
 
-    // Exports (plotboard_export.cpp).
-    void Load_Active_Page_Into_View();
-    bool Export_Images(const QString& folder, const QList<int>& page_ids);
-    bool Export_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options);
-    bool Write_Pdf(const QString& file_name, const QList<int>& page_ids, const TPdfOptions& options,
-                   TFlowProgress& progress);
-    std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids);
-    QSize Rendered_Page_Size();
-    TReportPage Report_Page(int page_id, const QSize& picture_size, const TPdfOptions& options);
-
-    // The item list as a CSV file (plotboard_itemlist.cpp).
-    bool Export_Item_List(const QString& file_name, const QList<int>& page_ids);
+    // Exports (plotboard_export.cpp): what a command runs once its questions
+    // are answered, showing what the export did, and the markers as the
+    // exports draw them.
+    void Export_Images_To(const QString& folder);
+    void Export_Pdf_To(const QString& file_name, const TPdfOptions& options);
+    TMarkerStyle Marker_Style() const;
 
     QAction* d_action_export_images = nullptr;
     QAction* d_action_export_pdf = nullptr;

@@ -1,16 +1,17 @@
+#include <memory>
+
 #include <QDir>
 #include <QImage>
-#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QtTest>
 
+#include "document.h"
 #include "filesizelimit.h"
-#include "pagewidget.h"
+#include "markerstyle.h"
+#include "pdfexport.h"
 #include "pdftools.h"
-#include "plotboard.h"
-#include "progresscancel.h"
+#include "progress.h"
 #include "windowfixture.h"
 #include "windowtest.h"
 
@@ -32,7 +33,10 @@ private slots:
 
 private:
     void Add_Photo_Pages(int count, int items_per_page);
+    TExportResult Export(const TPdfOptions& options, TProgress& progress);
     QString Pdf_Path() const { return d_folder->filePath(QStringLiteral("report.pdf")); }
+
+    std::unique_ptr<TDocument> d_document;
 };
 
 namespace {
@@ -69,16 +73,17 @@ int Pdf_Page_Count(const QString& file)
 
 void TPlotboardTest::init()
 {
-    QVERIFY(Make_Window_And_Folder());
+    QVERIFY(Make_Folder());
+    d_document = std::make_unique<TDocument>();
 }
 
 void TPlotboardTest::cleanup()
 {
     Drop_Window_And_Folder();
+    d_document.reset();
 }
 
-// Noisy photo-like pages of alternating shapes with numbered items; they are
-// added to the page list.
+// Noisy photo-like pages of alternating shapes with numbered items.
 void TPlotboardTest::Add_Photo_Pages(int count, int items_per_page)
 {
     QRandomGenerator random(11);
@@ -88,13 +93,19 @@ void TPlotboardTest::Add_Photo_Pages(int count, int items_per_page)
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
                 image.setPixel(x, y, qRgb(int(random.bounded(70)), 70 + x % 110, 80 + int(random.bounded(130))));
-        const int page_id = d_window->d_data.Add_Page(image);
-        d_window->d_page_widget->Add_Page_Entry(page_id);
+        const int page_id = d_document->Data().Add_Page(image);
         for (int item = 0; item < items_per_page; ++item)
-            Add_Item_To_Page(d_window->d_data, page_id,
+            Add_Item_To_Page(d_document->Data(), page_id,
                              Make_Item(page_id * 100 + item, item + 1, QStringLiteral("Valve %1").arg(item + 1),
                                        Border_Square, QPointF(30 + item * 23 % 300, 30 + item * 17 % 360)));
     }
+}
+
+// The document's pages in its order, its markers as a new document has them.
+TExportResult TPlotboardTest::Export(const TPdfOptions& options, TProgress& progress)
+{
+    return TPdfExport(*d_document, TMarkerStyle(), options, QString())
+        .Run(Pdf_Path(), d_document->Data().Get_Page_Ids(), progress);
 }
 
 void TPlotboardTest::Test_Pictures_Are_Jpegs_Of_The_Report_Quality_data()
@@ -125,7 +136,8 @@ void TPlotboardTest::Test_Pictures_Are_Jpegs_Of_The_Report_Quality()
     options.resolution = TPdfResolution(resolution);
     options.legend = TPdfLegend(legend);
     options.orientation = TPdfOrientation(orientation);
-    QVERIFY(d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options));
+    TQuietProgress progress;
+    QCOMPARE(Export(options, progress).failures, QStringList());
 
     int exit_code = -1;
     const QByteArray check = Run_Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf_Path()}, &exit_code);
@@ -171,29 +183,22 @@ void TPlotboardTest::Test_Failed_Or_Cancelled_Export_Leaves_No_File()
     Add_Photo_Pages(2, 3);
     TPdfOptions options;
     options.pictures = TPdfPictures(1);
-    TBoxSeen seen;
-    TModalScript script;
-    if (!cancel)
-        script.Answer_Box(QMessageBox::Ok, &seen);
-    bool exported = true;
-    if (cancel) {
-        const TProgressCancel progress_cancel;
-        exported = d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options);
-        QVERIFY(progress_cancel.Cancelled());
-    } else {
-        const TFileSizeLimit limit(4096);
-        exported = d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options);
+    // Cancelled once the first page is painted.
+    TQuietProgress progress(cancel ? 1 : -1);
+    TExportResult result;
+    {
+        const TFileSizeLimit limit(cancel ? -1 : 4096);
+        result = Export(options, progress);
     }
 
-    QVERIFY(!exported);
-    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(result.cancelled, cancel);
+    QCOMPARE(result.pages_written, 0);
     if (cancel) {
-        QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Export cancelled"));
+        QCOMPARE(result.failures, QStringList());
     } else {
-        QVERIFY2(seen.informative_text.contains(QStringLiteral("cannot be written")),
-                 qPrintable(seen.informative_text));
-        QVERIFY2(seen.detailed_text.contains(QStringLiteral("Only part of the report reached the file")),
-                 qPrintable(seen.detailed_text));
+        QCOMPARE(result.failures.size(), 1);
+        QVERIFY2(result.failures.first().contains(QStringLiteral("Only part of the report reached the file")),
+                 qPrintable(result.failures.first()));
     }
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

@@ -1,7 +1,6 @@
 // The page view: markers and their data, placement of new markers, selection
-// and centring, resizing, zoom, page rendering, and the mouse: clicks, drags,
-// panning, right clicks and double clicks; the captions of the caption
-// label kind.
+// and centring, resizing, zoom, and the mouse: clicks, drags, panning, right
+// clicks and double clicks; the captions of the caption label kind.
 
 #include <cmath>
 #include <functional>
@@ -14,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -22,9 +22,7 @@
 
 #include "data.h"
 #include "displaywidget.h"
-#include "imageloading.h"
 #include "markeritem.h"
-#include "regioncount.h"
 
 namespace {
 
@@ -107,11 +105,7 @@ private slots:
     void Test_Redrawn_Marker_Shows_What_A_New_One_Shows_data();
     void Test_Redrawn_Marker_Shows_What_A_New_One_Shows();
     void Test_Zoom_Replaces_The_Previous_Zoom();
-    void Test_Render_Page_Clips_A_Marker_Dragged_Beyond_The_Picture();
-    void Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture_data();
-    void Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture();
-    void Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound_data();
-    void Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound();
+    void Test_Marker_Is_Dragged_Beyond_The_Picture();
     void Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects();
 
     void Test_Left_Click_On_A_Marker_Reports_It_And_Its_Unchanged_Centre();
@@ -138,8 +132,6 @@ private slots:
     void Test_Caption_Follows_Its_Marker_When_Dragged_And_Resized();
     void Test_Press_On_A_Caption_Finds_What_Lies_Beneath_data();
     void Test_Press_On_A_Caption_Finds_What_Lies_Beneath();
-    void Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption_Kind_data();
-    void Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption_Kind();
 
 private:
     QGraphicsItem* Add_Marker(int id, const QPointF& centre);
@@ -160,7 +152,7 @@ void TestDisplayWidget::init()
 {
     d_view = new TDisplayWidget(nullptr);
     d_view->resize(400, 300);
-    d_view->Set_Label_Size(QSize(Label_Size, Label_Size), 13);
+    d_view->Set_Label_Size(Label_Size);
     d_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(d_view));
 }
@@ -238,7 +230,8 @@ void TestDisplayWidget::Wheel(const QPoint& point, int angle, Qt::KeyboardModifi
 
 void TestDisplayWidget::Test_New_View_Shows_The_Placeholder_Picture()
 {
-    QCOMPARE(d_view->Render_Page().size(), QSize(415, 141));
+    QCOMPARE(d_view->sceneRect().size(), QSizeF(415, 141));
+    QCOMPARE(d_view->scene()->items().size(), 1);
 }
 
 void TestDisplayWidget::Test_Create_Item_Stores_The_Item_Data()
@@ -353,8 +346,12 @@ void TestDisplayWidget::Test_Clear_Display_Leaves_An_Empty_Page()
     QVERIFY(!d_view->Contains_Item(1));
     QVERIFY(!d_view->Contains_Item(2));
     QCOMPARE(d_view->scene()->items().size(), 1);
-    const QImage empty_page = d_view->Render_Page().toImage();
-    QVERIFY(!empty_page.isNull());
+    // Nothing is left to draw where the page was.
+    QImage empty_page(300, 200, QImage::Format_RGB32);
+    empty_page.fill(Qt::white);
+    QPainter painter(&empty_page);
+    d_view->scene()->render(&painter, QRectF(0, 0, 300, 200), QRectF(0, 0, 300, 200));
+    painter.end();
     QVERIFY(Is_All_White(empty_page));
     QVERIFY(d_view->Create_Item(1, 1, QString(), Border_None) != nullptr);
 }
@@ -567,7 +564,7 @@ void TestDisplayWidget::Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothi
     const QGraphicsItem* second = Add_Marker(2, QPointF(250.5, 40.25));
     QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
 
-    d_view->Set_Label_Size(QSize(64, 64), 26);
+    d_view->Set_Label_Size(64);
 
     QCOMPARE(positions.count(), 0);
     QCOMPARE(first->data(TDisplayWidget::Key_Position).toPointF(), QPointF(100, 100));
@@ -631,7 +628,8 @@ void TestDisplayWidget::Test_Zoom_Replaces_The_Previous_Zoom()
     QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 100));
 }
 
-void TestDisplayWidget::Test_Render_Page_Clips_A_Marker_Dragged_Beyond_The_Picture()
+// A marker may be dragged off the picture; the exports cut it off there.
+void TestDisplayWidget::Test_Marker_Is_Dragged_Beyond_The_Picture()
 {
     d_view->Set_Background(Plain_Page(QSize(100, 80), Qt::green));
     Add_Marker(1, QPointF(50, 40));
@@ -640,86 +638,8 @@ void TestDisplayWidget::Test_Render_Page_Clips_A_Marker_Dragged_Beyond_The_Pictu
     Move(Qt::LeftButton, start + QPoint(25, 0));
     Move(Qt::LeftButton, start + QPoint(50, 0));
     Release(Qt::LeftButton, start + QPoint(50, 0));
+
     QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 40));
-
-    // Neither zoom nor scroll position play a part.
-    d_view->Set_Zoom(2.0);
-    const QImage page = d_view->Render_Page().toImage();
-
-    // The marker's left half lies on the picture, its right half is cut off.
-    QCOMPARE(page.size(), QSize(100, 80));
-    QCOMPARE(page.pixelColor(10, 10), QColor(Qt::green));
-    QCOMPARE(page.pixelColor(99, 75), QColor(Qt::green));
-    const QColor outline = page.pixelColor(82 + 2, 22 + 17);
-    QVERIFY(outline.red() > 200 && outline.green() < 60 && outline.blue() < 90);
-}
-
-// The picture's own size whatever the markers' positions; what of a marker
-// lies on the picture is drawn, the rest is cut off.
-void TestDisplayWidget::Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QPointF>("centre");
-    QTest::addColumn<bool>("marker_drawn");
-
-    QTest::newRow("far to the left") << QSize(64, 48) << QPointF(-1e7, 5) << false;
-    QTest::newRow("far beyond the bottom right") << QSize(64, 48) << QPointF(1e6, 1e6) << false;
-    QTest::newRow("at the bottom right corner of a photo") << QSize(1600, 1200) << QPointF(1600, 1200) << true;
-    QTest::newRow("at the top left corner") << QSize(64, 48) << QPointF(0, 0) << true;
-}
-
-void TestDisplayWidget::Test_Render_Page_Of_A_Picture_Is_Exactly_The_Picture()
-{
-    QFETCH(QSize, size);
-    QFETCH(QPointF, centre);
-    QFETCH(bool, marker_drawn);
-
-    d_view->Set_Background(Plain_Page(size, Qt::green));
-    Add_Marker(1, centre);
-
-    QString failure;
-    const QImage page = d_view->Render_Page(&failure).toImage();
-
-    QCOMPARE(page.size(), size);
-    QCOMPARE(failure, QString());
-    QImage picture_alone(size, page.format());
-    picture_alone.fill(Qt::green);
-    QCOMPARE(page != picture_alone, marker_drawn);
-}
-
-void TestDisplayWidget::Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound_data()
-{
-    QTest::addColumn<QPointF>("far_centre");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("failure");
-
-    QTest::newRow("near") << QPointF(300, 200) << QSize(237, 137) << QString();
-    QTest::newRow("a million to the right and down")
-        << QPointF(1e6, 1e6) << QSize(0, 0)
-        << QStringLiteral("its markers span 999937 x 999937 pixels, more than the %1 a picture may have")
-               .arg(Image_Pixel_Bound());
-    QTest::newRow("beyond every integer")
-        << QPointF(1e300, 5) << QSize(0, 0)
-        << QStringLiteral("its markers span 1e+300 x 132 pixels, more than the %1 a picture may have")
-               .arg(Image_Pixel_Bound());
-}
-
-void TestDisplayWidget::Test_Render_Page_Without_Picture_Covers_The_Markers_Within_The_Bound()
-{
-    QFETCH(QPointF, far_centre);
-    QFETCH(QSize, size);
-    QFETCH(QString, failure);
-
-    d_view->Set_Background(QPixmap());
-    Add_Marker(1, QPointF(100, 100));
-    Add_Marker(2, far_centre);
-
-    QString reason;
-    const QPixmap page = d_view->Render_Page(&reason);
-
-    QCOMPARE(page.size(), size);
-    QCOMPARE(page.isNull(), size.isEmpty());
-    QCOMPARE(reason, failure);
 }
 
 // The whole page is rebuilt and selected as the main window does it; the
@@ -1154,7 +1074,7 @@ void TestDisplayWidget::Test_Caption_Follows_Its_Marker_When_Dragged_And_Resized
 
     // Markers of 53 x 53: the caption moves out by the 16 pixels of width
     // and stays centred on the marker's height.
-    d_view->Set_Label_Size(QSize(48, 48), 19);
+    d_view->Set_Label_Size(48);
     const QRectF box = Caption_Of(marker)->sceneBoundingRect();
     QCOMPARE(box.left(), d_view->Get_Item_Position(6).x() + offset.x() + 8);
     QVERIFY(qAbs(box.center().y() - d_view->Get_Item_Position(6).y()) <= 1);
@@ -1194,37 +1114,6 @@ void TestDisplayWidget::Test_Press_On_A_Caption_Finds_What_Lies_Beneath()
     QCOMPARE(clicks.at(0).at(0).toInt(), clicked_id);
     QCOMPARE(positions.count(), marker_beneath ? 1 : 0);
     QCOMPARE(d_view->Get_Item_Position(8), QPointF(100, 100));
-}
-
-void TestDisplayWidget::Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption_Kind_data()
-{
-    QTest::addColumn<int>("item_label");
-    QTest::addColumn<bool>("caption");
-
-    QTest::newRow("number or text") << int(TItemLabel::Number_Or_Text) << false;
-    QTest::newRow("number and caption") << int(TItemLabel::Number_And_Caption) << true;
-}
-
-void TestDisplayWidget::Test_Rendered_Page_Shows_The_Caption_Only_In_The_Caption_Kind()
-{
-    QFETCH(int, item_label);
-    QFETCH(bool, caption);
-    d_view->Set_Background(Plain_Page(QSize(300, 200), Qt::blue));
-    d_view->Set_Item_Label(TItemLabel(item_label));
-    d_view->Create_Item(4, 4, QStringLiteral("Valve"), Border_Square);
-    d_view->Set_Item_Position(4, QPointF(100, 100));
-
-    const QImage page = d_view->Render_Page().toImage();
-
-    QCOMPARE(page.size(), QSize(300, 200));
-    // Right of the marker's picture, which ends at x = 118.
-    const TRegionCount beside = Count_Region(page, QRect(120, 92, 30, 16), Qt::blue);
-    if (caption) {
-        QVERIFY(beside.light > 100);
-        QVERIFY(beside.dark > 5);
-    } else {
-        QCOMPARE(beside.changed, 0);
-    }
 }
 
 QTEST_MAIN(TestDisplayWidget)

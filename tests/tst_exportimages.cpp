@@ -1,4 +1,5 @@
 #include <csignal>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -19,10 +20,14 @@
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "document.h"
+#include "imageexport.h"
 #include "imageloading.h"
 #include "markeritem.h"
+#include "pagerenderer.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "progress.h"
 #include "progresscancel.h"
 #include "regioncount.h"
 #include "settingswidget.h"
@@ -30,7 +35,10 @@
 #include "windowtest.h"
 
 // The page image export: one PNG per page, named from the page name, one
-// time stamp and the running number, in the page list's order.
+// time stamp and the running number, in the order of the page ids given,
+// run on a document without a window; and the Export Images command, which
+// asks for the folder, exports the document's pages and says what it did,
+// leaving the shown page as it was.
 class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
@@ -39,32 +47,39 @@ private slots:
     void init();
     void cleanup();
 
-    void Test_Pages_Are_Written_In_List_Order_Under_One_Stamp();
+    void Test_Pages_Are_Written_In_The_Given_Order_Under_One_Stamp();
     void Test_File_Name_Comes_From_The_Page_Name_data();
     void Test_File_Name_Comes_From_The_Page_Name();
     void Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_Positions();
-    void Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_View_data();
-    void Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_View();
+    void Test_Unwritable_Folder_Fails_Every_Page_data();
+    void Test_Unwritable_Folder_Fails_Every_Page();
     void Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written_data();
     void Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written();
-    void Test_Export_Command_Lists_The_Failed_Pages_In_One_Box();
-    void Test_Worker_Threads_Write_What_The_View_Renders_data();
-    void Test_Worker_Threads_Write_What_The_View_Renders();
+    void Test_Worker_Threads_Write_What_The_Renderer_Draws_data();
+    void Test_Worker_Threads_Write_What_The_Renderer_Draws();
     void Test_Cancel_Keeps_The_Pages_Written_Before_It();
-    void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data();
-    void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image();
-    void Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export();
-    void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
+    void Test_Page_With_Nothing_To_Draw_Is_Passed_Over();
+
     void Test_Export_Command_Asks_For_The_Folder_And_Keeps_It();
     void Test_Cancelled_Folder_Dialog_Exports_Nothing();
+    void Test_Export_Command_Lists_The_Failed_Pages_In_One_Box();
+    void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data();
+    void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image();
+    void Test_Export_Leaves_The_Shown_Page_data();
+    void Test_Export_Leaves_The_Shown_Page();
+    void Test_Cancelled_Export_Says_So();
 
 private:
     int Add_Page(const QSize& size, const QColor& color = Qt::blue);
     void Add_Item(int page_id, int item_id, const QPointF& position);
-    void Show_Page(int page_id);
+    QList<int> Add_Pages(int count);
+    TExportResult Export(const QString& folder, const QList<int>& page_ids);
     QStringList Written_Files() const;
+    int Add_Window_Page(const QSize& size);
+    void Show_Page(int page_id);
     int Marker_Count() const;
-    QList<int> Add_Listed_Pages(int count);
+
+    std::unique_ptr<TDocument> d_document;
 };
 
 namespace {
@@ -74,27 +89,63 @@ const QRegularExpression Exported_Name(QStringLiteral("^(.*)-(\\d{14})(\\d+)\\.p
 
 } // namespace
 
+// The flows run on a document of the test's own; the command's tests make
+// their window.
 void TPlotboardTest::init()
 {
-    QVERIFY(Make_Window_And_Folder());
+    QVERIFY(Make_Folder());
+    d_document = std::make_unique<TDocument>();
 }
 
 void TPlotboardTest::cleanup()
 {
     Drop_Window_And_Folder();
+    d_document.reset();
 }
 
 int TPlotboardTest::Add_Page(const QSize& size, const QColor& color)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
-    const int page_id = d_window->d_data.Add_Page(image);
-    return page_id;
+    return d_document->Data().Add_Page(image);
 }
 
 void TPlotboardTest::Add_Item(int page_id, int item_id, const QPointF& position)
 {
-    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(item_id, item_id, QString(), Border_None, position));
+    Add_Item_To_Page(d_document->Data(), page_id, Make_Item(item_id, item_id, QString(), Border_None, position));
+}
+
+// Pages of different sizes and colours, each with a marker.
+QList<int> TPlotboardTest::Add_Pages(int count)
+{
+    QList<int> page_ids;
+    for (int index = 0; index < count; ++index) {
+        const int page_id = Add_Page(QSize(120 + 10 * index, 90), QColor::fromHsv(40 * index, 200, 200));
+        Add_Item(page_id, page_id, QPointF(30 + 5 * index, 40));
+        page_ids << page_id;
+    }
+    return page_ids;
+}
+
+// The document's markers as a new document has them.
+TExportResult TPlotboardTest::Export(const QString& folder, const QList<int>& page_ids)
+{
+    TQuietProgress progress;
+    return TImageExport(*d_document, TMarkerStyle(), QString()).Run(folder, page_ids, progress);
+}
+
+QStringList TPlotboardTest::Written_Files() const
+{
+    return QDir(d_folder->path()).entryList(QDir::Files, QDir::Name);
+}
+
+int TPlotboardTest::Add_Window_Page(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const int page_id = d_window->d_data.Add_Page(image);
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    return page_id;
 }
 
 void TPlotboardTest::Show_Page(int page_id)
@@ -103,43 +154,26 @@ void TPlotboardTest::Show_Page(int page_id)
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_id);
 }
 
-QStringList TPlotboardTest::Written_Files() const
-{
-    return QDir(d_folder->path()).entryList(QDir::Files, QDir::Name);
-}
-
 int TPlotboardTest::Marker_Count() const
 {
     // Everything in the scene but the background item.
     return d_window->d_display_widget->scene()->items().size() - 1;
 }
 
-// Pages of different sizes and colours, each with a marker, in the list.
-QList<int> TPlotboardTest::Add_Listed_Pages(int count)
+void TPlotboardTest::Test_Pages_Are_Written_In_The_Given_Order_Under_One_Stamp()
 {
-    QList<int> page_ids;
-    for (int index = 0; index < count; ++index) {
-        const int page_id = Add_Page(QSize(120 + 10 * index, 90), QColor::fromHsv(40 * index, 200, 200));
-        Add_Item(page_id, page_id, QPointF(30 + 5 * index, 40));
-        d_window->d_page_widget->Add_Page_Entry(page_id);
-        page_ids << page_id;
-    }
-    return page_ids;
-}
-
-void TPlotboardTest::Test_Pages_Are_Written_In_List_Order_Under_One_Stamp()
-{
-    // Told apart by their widths; listed 2, 1, 3 as after a drag in the list.
+    // Told apart by their widths; given as 2, 1, 3.
     const int page_1 = Add_Page(QSize(101, 50));
     const int page_2 = Add_Page(QSize(102, 50));
     const int page_3 = Add_Page(QSize(103, 50));
-    for (const int page_id : {page_2, page_1, page_3})
-        d_window->d_page_widget->Add_Page_Entry(page_id);
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    QVERIFY(d_window->Export_Images(d_folder->path(), d_window->d_page_widget->Get_Page_Ids()));
+    const TExportResult result = Export(d_folder->path(), {page_2, page_1, page_3});
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
 
+    QCOMPARE(result.failures, QStringList());
+    QVERIFY(!result.cancelled);
+    QCOMPARE(result.pages_written, 3);
     const QStringList files = Written_Files();
     QCOMPARE(files.size(), 3);
     QStringList stamps;
@@ -161,8 +195,6 @@ void TPlotboardTest::Test_Pages_Are_Written_In_List_Order_Under_One_Stamp()
     QCOMPARE(name_by_number.keys(), QList<int>({1, 2, 3}));
     QCOMPARE(name_by_number.values(), QStringList({"Page 2", "Page 1", "Page 3"}));
     QCOMPARE(width_by_number.values(), QList<int>({102, 101, 103}));
-    QCOMPARE(d_window->statusBar()->currentMessage(),
-             QStringLiteral("Exported 3 pages to %1").arg(QDir::toNativeSeparators(d_folder->path())));
 }
 
 void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name_data()
@@ -187,11 +219,10 @@ void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name()
     QFETCH(QString, file_name_start);
 
     const int page_id = Add_Page(QSize(40, 30));
-    d_window->d_page_widget->Add_Page_Entry(page_id);
     if (!page_name.isNull())
-        d_window->d_document.Rename_Page(page_id, page_name);
+        d_document->Rename_Page(page_id, page_name);
 
-    QVERIFY(d_window->Export_Images(d_folder->path() + folder_end, {page_id}));
+    QCOMPARE(Export(d_folder->path() + folder_end, {page_id}).failures, QStringList());
 
     const QStringList files = Written_Files();
     QCOMPARE(files.size(), 1);
@@ -205,11 +236,10 @@ void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name()
 void TPlotboardTest::Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_Positions()
 {
     const int page_id = Add_Page(QSize(1600, 1200));
-    d_window->d_page_widget->Add_Page_Entry(page_id);
     Add_Item(page_id, 7, QPointF(1600, 1200));
     Add_Item(page_id, 8, QPointF(-1e7, 5));
 
-    QVERIFY(d_window->Export_Images(d_folder->path(), {page_id}));
+    QCOMPARE(Export(d_folder->path(), {page_id}).failures, QStringList());
 
     const QImage image(d_folder->filePath(Written_Files().value(0)));
     QCOMPARE(image.size(), QSize(1600, 1200));
@@ -219,61 +249,13 @@ void TPlotboardTest::Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_
         for (int y = 1180; y < 1200; ++y)
             marker_drawn = marker_drawn || image.pixelColor(x, y) != QColor(Qt::blue);
     QVERIFY(marker_drawn);
-    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
-    QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(1600, 1200));
-    QCOMPARE(d_window->d_data.Get_Item(1).position, QPointF(-1e7, 5));
-}
-
-void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data()
-{
-    QTest::addColumn<int>("key_presses");
-    QTest::addColumn<bool>("caption");
-
-    QTest::newRow("default, number or text") << 0 << false;
-    QTest::newRow("number and caption") << 1 << true;
-}
-
-// The label kind is chosen in the settings panel while the page is shown.
-void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image()
-{
-    QFETCH(int, key_presses);
-    QFETCH(bool, caption);
-    const int page_id = Add_Page(QSize(300, 200));
-    d_window->d_page_widget->Add_Page_Entry(page_id);
-    Add_Item_To_Page(d_window->d_data, page_id,
-                     Make_Item(7, 7, QStringLiteral("Valve"), Border_Square, QPointF(100, 100)));
-    Show_Page(page_id);
-
-    QComboBox* item_label_combo = nullptr;
-    for (QComboBox* combo : d_window->d_settings_widget->findChildren<QComboBox*>())
-        if (combo->itemText(0) == QStringLiteral("Number or Text"))
-            item_label_combo = combo;
-    QVERIFY(item_label_combo != nullptr);
-    for (int press = 0; press < key_presses; ++press)
-        QTest::keyClick(item_label_combo, Qt::Key_Down);
-
-    QList<const TMarkerCaption*> captions;
-    for (QGraphicsItem* item : d_window->d_display_widget->scene()->items())
-        if (item->parentItem() != nullptr)
-            captions << static_cast<const TMarkerItem*>(item->parentItem())->Get_Caption();
-    QCOMPARE(captions.size(), caption ? 1 : 0);
-    if (caption)
-        QCOMPARE(captions.first()->Get_Text(), QStringLiteral("Valve"));
-
-    QVERIFY(d_window->Export_Images(d_folder->path(), {page_id}));
-    const QImage image(d_folder->filePath(Written_Files().value(0)));
-    QCOMPARE(image.size(), QSize(300, 200));
-    // Right of the marker, whose picture ends at x = 118.
-    const TRegionCount beside = Count_Region(image, QRect(120, 92, 30, 16), Qt::blue);
-    if (caption)
-        QVERIFY(beside.light > 100 && beside.dark > 5);
-    else
-        QCOMPARE(beside.changed, 0);
-    QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(100, 100));
+    const TPageItem* page = d_document->Data().Get_Page(page_id);
+    QCOMPARE(page->data_items.at(0).position, QPointF(1600, 1200));
+    QCOMPARE(page->data_items.at(1).position, QPointF(-1e7, 5));
 }
 
 // Neither folder can be made or written, not even by root.
-void TPlotboardTest::Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_View_data()
+void TPlotboardTest::Test_Unwritable_Folder_Fails_Every_Page_data()
 {
     QTest::addColumn<QString>("folder_name");
     QTest::addColumn<QString>("reason");
@@ -283,29 +265,23 @@ void TPlotboardTest::Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_Vi
     QTest::newRow("missing folder") << QStringLiteral("missing/images") << QStringLiteral("No such file or directory");
 }
 
-void TPlotboardTest::Test_Unwritable_Folder_Fails_Every_Page_And_Restores_The_View()
+void TPlotboardTest::Test_Unwritable_Folder_Fails_Every_Page()
 {
     QFETCH(QString, folder_name);
     QFETCH(QString, reason);
 
     const int page_1 = Add_Page(QSize(60, 40));
     const int page_2 = Add_Page(QSize(70, 50));
-    for (const int page_id : {page_1, page_2})
-        d_window->d_page_widget->Add_Page_Entry(page_id);
     Add_Item(page_1, 3, QPointF(10, 10));
     Add_Item(page_2, 4, QPointF(20, 20));
-    Add_Item(page_2, 5, QPointF(30, 30));
-    Show_Page(page_2);
     QVERIFY(Write_File(d_folder->filePath(QStringLiteral("not a folder")), QByteArray()));
 
-    QVERIFY(!d_window->Export_Images(d_folder->filePath(folder_name), {page_1, page_2}));
+    const TExportResult result = Export(d_folder->filePath(folder_name), {page_1, page_2});
 
-    QCOMPARE(d_window->d_error_text, QStringLiteral("1. Page 1: %1\n2. Page 2: %1").arg(reason));
+    QCOMPARE(result.failures,
+             QStringList({QStringLiteral("1. Page 1: %1").arg(reason), QStringLiteral("2. Page 2: %1").arg(reason)}));
+    QCOMPARE(result.pages_written, 0);
     QCOMPARE(Written_Files(), QStringList({"not a folder"}));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
-    QCOMPARE(Marker_Count(), 2);
-    QCOMPARE(d_window->d_display_widget->Render_Page().height(), 50);
-    QVERIFY(d_window->d_display_widget->updatesEnabled());
 }
 
 // The first of two pages cannot be written; the second is, under its own
@@ -339,9 +315,10 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
     large_plain.fill(Qt::green);
     QTest::newRow("file size limit, as on a full disk")
         << QString() << large_plain << QPolygonF() << 4096 << true << QStringLiteral("1. Page 1: File too large");
-    QTest::newRow("entry for a page the document does not hold")
-        << QStringLiteral("Lost") << plain << QPolygonF() << 0 << false
-        << QStringLiteral("1. Lost: the page is missing from the document");
+    // A page the document does not hold has no name either.
+    QTest::newRow("id of a page the document does not hold")
+        << QString() << plain << QPolygonF() << 0 << false
+        << QStringLiteral("1. : the page is missing from the document");
 }
 
 void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written()
@@ -353,18 +330,15 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
     QFETCH(bool, in_document);
     QFETCH(QString, failure);
 
-    const int page_1 = in_document ? d_window->d_data.Add_Page(picture) : 99;
+    const int page_1 = in_document ? d_document->Data().Add_Page(picture) : 99;
     const int page_2 = Add_Page(QSize(70, 50));
-    for (const int page_id : {page_1, page_2})
-        d_window->d_page_widget->Add_Page_Entry(page_id);
-    // The entry of a page the document does not hold is named in the panel.
-    if (!name.isNull() && !d_window->d_document.Rename_Page(page_1, name))
-        d_window->d_page_widget->Set_Page_Name(page_1, name);
-    d_window->d_document.Rename_Page(page_2, QStringLiteral("Second"));
+    if (!name.isNull())
+        d_document->Rename_Page(page_1, name);
+    d_document->Rename_Page(page_2, QStringLiteral("Second"));
     for (int index = 0; index < markers.size(); ++index)
         Add_Item(page_1, index + 1, markers.at(index));
 
-    bool exported = false;
+    TExportResult result;
     if (file_size_limit > 0) {
         // Writing past the limit fails with EFBIG instead of ending the process.
         const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -372,15 +346,15 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
         const rlimit limit{rlim_t(file_size_limit), old_limit.rlim_max};
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        exported = d_window->Export_Images(d_folder->path(), {page_1, page_2});
+        result = Export(d_folder->path(), {page_1, page_2});
         setrlimit(RLIMIT_FSIZE, &old_limit);
         std::signal(SIGXFSZ, old_handler);
     } else {
-        exported = d_window->Export_Images(d_folder->path(), {page_1, page_2});
+        result = Export(d_folder->path(), {page_1, page_2});
     }
 
-    QVERIFY(!exported);
-    QCOMPARE(d_window->d_error_text, failure);
+    QCOMPARE(result.failures, QStringList({failure}));
+    QCOMPARE(result.pages_written, 1);
     const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(files.size(), 1);
     QCOMPARE(Exported_Name.match(files.at(0)).captured(1), QStringLiteral("Second"));
@@ -388,12 +362,130 @@ void TPlotboardTest::Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Writt
     QCOMPARE(QImage(d_folder->filePath(files.at(0))).size(), QSize(70, 50));
 }
 
+void TPlotboardTest::Test_Worker_Threads_Write_What_The_Renderer_Draws_data()
+{
+    QTest::addColumn<int>("threads");
+
+    // One thread makes every page wait for the one before; two, fewer than
+    // the pages, make some wait.
+    QTest::newRow("one worker thread") << 1;
+    QTest::newRow("two worker threads") << 2;
+    QTest::newRow("one per core") << QThread::idealThreadCount();
+}
+
+// The third of five pages cannot be written; the others are, each as the
+// page renderer draws it, under its own running number.
+void TPlotboardTest::Test_Worker_Threads_Write_What_The_Renderer_Draws()
+{
+    QFETCH(int, threads);
+    const QList<int> page_ids = Add_Pages(5);
+    const QString too_long(300, QChar('z'));
+    d_document->Rename_Page(page_ids.at(2), too_long);
+
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    const TExportResult result = Export(d_folder->path(), page_ids);
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+
+    QCOMPARE(result.failures, QStringList({QStringLiteral("3. %1: File name too long").arg(too_long)}));
+    QCOMPARE(result.pages_written, 4);
+    const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(files.size(), 4);
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = Exported_Name.match(file);
+        const int number = match.captured(3).toInt();
+        QVERIFY2(number != 3 && match.captured(1) == QStringLiteral("Page %1").arg(number), qPrintable(file));
+        const QImage drawn =
+            TPageRenderer(*d_document->Data().Get_Page(page_ids.at(number - 1)), TMarkerStyle()).Render_Page();
+        QCOMPARE(QImage(d_folder->filePath(file)).convertToFormat(drawn.format()), drawn);
+    }
+}
+
+// Cancelled once the first page is in its file; the pages handed to the
+// worker thread by then are written whole, and no page after them.
+void TPlotboardTest::Test_Cancel_Keeps_The_Pages_Written_Before_It()
+{
+    const QList<int> page_ids = Add_Pages(6);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    TQuietProgress progress(1);
+    const TExportResult result =
+        TImageExport(*d_document, TMarkerStyle(), QString()).Run(d_folder->path(), page_ids, progress);
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+
+    QVERIFY(result.cancelled);
+    QCOMPARE(result.failures, QStringList());
+    const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QVERIFY2(!files.isEmpty() && files.size() < page_ids.size(), qPrintable(files.join(QChar(' '))));
+    QCOMPARE(result.pages_written, files.size());
+    for (int index = 0; index < files.size(); ++index) {
+        QCOMPARE(Exported_Name.match(files.at(index)).captured(3).toInt(), index + 1);
+        QCOMPARE(QImage(d_folder->filePath(files.at(index))).width(), 120 + 10 * index);
+    }
+}
+
+// A page with neither picture nor markers has no picture to write; the next
+// page is written under its own running number.
+void TPlotboardTest::Test_Page_With_Nothing_To_Draw_Is_Passed_Over()
+{
+    const int page_1 = d_document->Data().Add_Page();
+    const int page_2 = Add_Page(QSize(70, 50));
+
+    const TExportResult result = Export(d_folder->path(), {page_1, page_2});
+
+    QCOMPARE(result.failures, QStringList());
+    QCOMPARE(result.pages_written, 1);
+    const QStringList files = Written_Files();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(Exported_Name.match(files.at(0)).captured(1), QStringLiteral("Page 2"));
+    QCOMPARE(Exported_Name.match(files.at(0)).captured(3), QStringLiteral("2"));
+    QCOMPARE(QImage(d_folder->filePath(files.at(0))).size(), QSize(70, 50));
+}
+
+void TPlotboardTest::Test_Export_Command_Asks_For_The_Folder_And_Keeps_It()
+{
+    d_window = std::make_unique<TPlotboard>();
+    Add_Window_Page(QSize(60, 40));
+    Add_Window_Page(QSize(70, 40));
+    d_window->d_action_export_images->setEnabled(true);
+
+    TModalScript script;
+    TFileDialogSeen seen;
+    script.Choose_File(d_folder->path(), &seen);
+    d_window->d_action_export_images->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(seen.caption, QStringLiteral("Export image files"));
+    QCOMPARE(Written_Files().size(), 2);
+    QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
+    QCOMPARE(d_window->statusBar()->currentMessage(),
+             QStringLiteral("Exported 2 pages to %1").arg(QDir::toNativeSeparators(d_folder->path())));
+}
+
+void TPlotboardTest::Test_Cancelled_Folder_Dialog_Exports_Nothing()
+{
+    d_window = std::make_unique<TPlotboard>();
+    Add_Window_Page(QSize(60, 40));
+    d_window->d_action_export_images->setEnabled(true);
+    d_window->d_working_dir.setPath(d_folder->path());
+    const QString working_dir = d_window->d_working_dir.absolutePath();
+
+    TModalScript script;
+    script.Cancel_File_Dialog();
+    d_window->d_action_export_images->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(Written_Files(), QStringList());
+    QCOMPARE(d_window->d_working_dir.absolutePath(), working_dir);
+}
+
 void TPlotboardTest::Test_Export_Command_Lists_The_Failed_Pages_In_One_Box()
 {
+    d_window = std::make_unique<TPlotboard>();
     const QString too_long(300, QChar('y'));
     for (int page = 0; page < 3; ++page)
-        d_window->d_page_widget->Add_Page_Entry(Add_Page(QSize(60, 40)));
-    const QList<int> page_ids = d_window->d_page_widget->Get_Page_Ids();
+        Add_Window_Page(QSize(60, 40));
+    const QList<int> page_ids = d_window->d_data.Get_Page_Ids();
     d_window->d_document.Rename_Page(page_ids.at(0), too_long);
     d_window->d_document.Rename_Page(page_ids.at(2), too_long);
     d_window->d_action_export_images->setEnabled(true);
@@ -411,150 +503,119 @@ void TPlotboardTest::Test_Export_Command_Lists_The_Failed_Pages_In_One_Box()
     QCOMPARE(seen.detailed_text, QStringLiteral("1. %1: File name too long\n3. %1: File name too long").arg(too_long));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(Written_Files().size(), 1);
+    QCOMPARE(d_window->statusBar()->currentMessage(),
+             QStringLiteral("Exported 1 page to %1").arg(QDir::toNativeSeparators(d_folder->path())));
 }
 
-void TPlotboardTest::Test_Worker_Threads_Write_What_The_View_Renders_data()
+void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data()
 {
-    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("key_presses");
+    QTest::addColumn<bool>("caption");
 
-    // One thread makes every page wait for the one before; two, fewer than
-    // the pages, make some wait.
-    QTest::newRow("one worker thread") << 1;
-    QTest::newRow("two worker threads") << 2;
-    QTest::newRow("one per core") << QThread::idealThreadCount();
+    QTest::newRow("default, number or text") << 0 << false;
+    QTest::newRow("number and caption") << 1 << true;
 }
 
-// The third of five pages cannot be written; the others are, each as the
-// view renders it, under its own running number.
-void TPlotboardTest::Test_Worker_Threads_Write_What_The_View_Renders()
+// The label kind is chosen in the settings panel while the page is shown.
+void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image()
 {
-    QFETCH(int, threads);
-    const QList<int> page_ids = Add_Listed_Pages(5);
-    const QString too_long(300, QChar('z'));
-    d_window->d_document.Rename_Page(page_ids.at(2), too_long);
+    QFETCH(int, key_presses);
+    QFETCH(bool, caption);
+    d_window = std::make_unique<TPlotboard>();
+    const int page_id = Add_Window_Page(QSize(300, 200));
+    Add_Item_To_Page(d_window->d_data, page_id,
+                     Make_Item(7, 7, QStringLiteral("Valve"), Border_Square, QPointF(100, 100)));
+    Show_Page(page_id);
 
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    const bool exported = d_window->Export_Images(d_folder->path(), page_ids);
-    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+    QComboBox* item_label_combo = nullptr;
+    for (QComboBox* combo : d_window->d_settings_widget->findChildren<QComboBox*>())
+        if (combo->itemText(0) == QStringLiteral("Number or Text"))
+            item_label_combo = combo;
+    QVERIFY(item_label_combo != nullptr);
+    for (int press = 0; press < key_presses; ++press)
+        QTest::keyClick(item_label_combo, Qt::Key_Down);
 
-    QVERIFY(!exported);
-    QCOMPARE(d_window->d_error_text, QStringLiteral("3. %1: File name too long").arg(too_long));
-    const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    QCOMPARE(files.size(), 4);
-    for (const QString& file : files) {
-        const QRegularExpressionMatch match = Exported_Name.match(file);
-        const int number = match.captured(3).toInt();
-        QVERIFY2(number != 3 && match.captured(1) == QStringLiteral("Page %1").arg(number), qPrintable(file));
-        Show_Page(page_ids.at(number - 1));
-        const QImage rendered = d_window->d_display_widget->Render_Page().toImage();
-        QCOMPARE(QImage(d_folder->filePath(file)).convertToFormat(rendered.format()), rendered);
-    }
+    QList<const TMarkerCaption*> captions;
+    for (QGraphicsItem* item : d_window->d_display_widget->scene()->items())
+        if (item->parentItem() != nullptr)
+            captions << static_cast<const TMarkerItem*>(item->parentItem())->Get_Caption();
+    QCOMPARE(captions.size(), caption ? 1 : 0);
+    if (caption)
+        QCOMPARE(captions.first()->Get_Text(), QStringLiteral("Valve"));
+
+    d_window->Export_Images_To(d_folder->path());
+    const QImage image(d_folder->filePath(Written_Files().value(0)));
+    QCOMPARE(image.size(), QSize(300, 200));
+    // Right of the marker, whose picture ends at x = 118.
+    const TRegionCount beside = Count_Region(image, QRect(120, 92, 30, 16), Qt::blue);
+    if (caption)
+        QVERIFY(beside.light > 100 && beside.dark > 5);
+    else
+        QCOMPARE(beside.changed, 0);
+    QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(100, 100));
 }
 
-// Cancelled once the first page is in its file; the pages handed to the
-// worker threads by then are written whole, and no page after them.
-void TPlotboardTest::Test_Cancel_Keeps_The_Pages_Written_Before_It()
+void TPlotboardTest::Test_Export_Leaves_The_Shown_Page_data()
 {
-    const QList<int> page_ids = Add_Listed_Pages(6);
+    QTest::addColumn<bool>("page_shown");
+    QTest::addColumn<QString>("folder_name");
+
+    // The folder cannot be made, so that the error box comes up over the
+    // shown page.
+    QTest::newRow("a page shown, every page failed") << true << QStringLiteral("missing/images");
+    QTest::newRow("no page shown, the placeholder stays") << false << QString();
+}
+
+// The view neither blinks nor changes: it shows what it showed before, with
+// its markers, or the placeholder picture of 415 x 141.
+void TPlotboardTest::Test_Export_Leaves_The_Shown_Page()
+{
+    QFETCH(bool, page_shown);
+    QFETCH(QString, folder_name);
+    d_window = std::make_unique<TPlotboard>();
+    const int page_1 = Add_Window_Page(QSize(60, 40));
+    const int page_2 = Add_Window_Page(QSize(70, 50));
+    Add_Item_To_Page(d_window->d_data, page_1, Make_Item(3, 3, QString(), Border_None, QPointF(10, 10)));
+    Add_Item_To_Page(d_window->d_data, page_2, Make_Item(4, 4, QString(), Border_None, QPointF(20, 20)));
+    Add_Item_To_Page(d_window->d_data, page_2, Make_Item(5, 5, QString(), Border_None, QPointF(30, 30)));
+    if (page_shown)
+        Show_Page(page_2);
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_shown ? page_2 : -1);
+
+    TModalScript script;
+    if (page_shown)
+        script.Answer_Box(QMessageBox::Ok);
+    d_window->Export_Images_To(d_folder->filePath(folder_name));
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(Written_Files().size(), page_shown ? 0 : 2);
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_shown ? page_2 : -1);
+    QCOMPARE(Marker_Count(), page_shown ? 2 : 0);
+    QCOMPARE(d_window->d_display_widget->sceneRect().size(), page_shown ? QSizeF(70, 50) : QSizeF(415, 141));
+    QVERIFY(d_window->d_display_widget->updatesEnabled());
+}
+
+// Cancelled from the progress dialog as soon as it shows: no error box, and
+// the status bar says so.
+void TPlotboardTest::Test_Cancelled_Export_Says_So()
+{
+    d_window = std::make_unique<TPlotboard>();
+    for (int page = 0; page < 6; ++page)
+        Add_Window_Page(QSize(120, 90));
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    bool exported = false;
     int other_dialogs = 0;
     {
-        const TProgressCancel cancel([this]() { return !Written_Files().isEmpty(); });
-        exported = d_window->Export_Images(d_folder->path(), page_ids);
+        const TProgressCancel cancel;
+        d_window->Export_Images_To(d_folder->path());
         QVERIFY(cancel.Cancelled());
         other_dialogs = cancel.Other_Dialogs();
     }
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 
-    QVERIFY(exported);
     QCOMPARE(other_dialogs, 0);
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Export cancelled"));
-    const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    QVERIFY2(!files.isEmpty() && files.size() < page_ids.size(), qPrintable(files.join(QChar(' '))));
-    for (int index = 0; index < files.size(); ++index) {
-        QCOMPARE(Exported_Name.match(files.at(index)).captured(3).toInt(), index + 1);
-        QCOMPARE(QImage(d_folder->filePath(files.at(index))).width(), 120 + 10 * index);
-    }
-}
-
-void TPlotboardTest::Test_Page_With_Nothing_To_Draw_Does_Not_Stop_The_Export()
-{
-    const int page_1 = d_window->d_data.Add_Page();
-    const int page_2 = Add_Page(QSize(70, 50));
-    for (const int page_id : {page_1, page_2})
-        d_window->d_page_widget->Add_Page_Entry(page_id);
-
-    QVERIFY(d_window->Export_Images(d_folder->path(), {page_1, page_2}));
-
-    // The empty page is written white or not at all; the next page is
-    // written under its own running number either way.
-    const QStringList files = Written_Files();
-    QVERIFY(!files.isEmpty());
-    const QString last_file = files.last();
-    QCOMPARE(Exported_Name.match(last_file).captured(1), QStringLiteral("Page 2"));
-    QCOMPARE(Exported_Name.match(last_file).captured(3), QStringLiteral("2"));
-    QCOMPARE(QImage(d_folder->filePath(last_file)).size(), QSize(70, 50));
-    if (files.size() == 2) {
-        const QImage empty_page(d_folder->filePath(files.first()));
-        for (int y = 0; y < empty_page.height(); ++y)
-            for (int x = 0; x < empty_page.width(); ++x)
-                QCOMPARE(empty_page.pixelColor(x, y), QColor(Qt::white));
-    }
-}
-
-void TPlotboardTest::Test_Export_Without_Active_Page_Leaves_The_Placeholder()
-{
-    const int page_1 = Add_Page(QSize(60, 40));
-    const int page_2 = Add_Page(QSize(70, 50));
-    for (const int page_id : {page_1, page_2})
-        d_window->d_page_widget->Add_Page_Entry(page_id);
-    Add_Item(page_2, 4, QPointF(20, 20));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), -1);
-
-    QVERIFY(d_window->Export_Images(d_folder->path(), d_window->d_page_widget->Get_Page_Ids()));
-
-    QCOMPARE(Written_Files().size(), 2);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), -1);
-    QCOMPARE(Marker_Count(), 0);
-    QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(415, 141));
-    QVERIFY(d_window->d_display_widget->updatesEnabled());
-}
-
-void TPlotboardTest::Test_Export_Command_Asks_For_The_Folder_And_Keeps_It()
-{
-    const int page_id = Add_Page(QSize(60, 40));
-    d_window->d_page_widget->Add_Page_Entry(page_id);
-    d_window->d_action_export_images->setEnabled(true);
-
-    TModalScript script;
-    script.Choose_File(d_folder->path());
-    d_window->d_action_export_images->trigger();
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(Written_Files().size(), 1);
-    QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
-    QCOMPARE(d_window->statusBar()->currentMessage(),
-             QStringLiteral("Exported 1 page to %1").arg(QDir::toNativeSeparators(d_folder->path())));
-}
-
-void TPlotboardTest::Test_Cancelled_Folder_Dialog_Exports_Nothing()
-{
-    const int page_id = Add_Page(QSize(60, 40));
-    d_window->d_page_widget->Add_Page_Entry(page_id);
-    d_window->d_action_export_images->setEnabled(true);
-    d_window->d_working_dir.setPath(d_folder->path());
-    const QString working_dir = d_window->d_working_dir.absolutePath();
-
-    TModalScript script;
-    script.Cancel_File_Dialog();
-    d_window->d_action_export_images->trigger();
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(Written_Files(), QStringList());
-    QCOMPARE(d_window->d_working_dir.absolutePath(), working_dir);
+    QVERIFY(Written_Files().size() < 6);
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

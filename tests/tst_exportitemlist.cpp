@@ -12,8 +12,9 @@
 #include "windowtest.h"
 
 // The item list export command: the file dialog and its suffix, the rows
-// gathered from the pages in the page list's order, the refusal to write
-// over the open document and the report of a failed write.
+// gathered from the pages in the document's order, which the page list
+// shows, the refusal to write over the open document and the report of a
+// failed write.
 class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
@@ -62,8 +63,10 @@ void TPlotboardTest::Add_Two_Pages_Listed_2_1()
     image.fill(Qt::gray);
     const int page_1 = d_window->d_data.Add_Page(image);
     const int page_2 = d_window->d_data.Add_Page(image);
-    for (const int page_id : {page_2, page_1})
+    for (const int page_id : {page_1, page_2})
         d_window->d_page_widget->Add_Page_Entry(page_id);
+    // As after a drag in the page list.
+    d_window->d_document.Move_Page(page_2, 0);
     d_window->d_document.Rename_Page(page_1, QStringLiteral("Cellar"));
     d_window->d_document.Rename_Page(page_2, QStringLiteral("Roof"));
     Add_Item_To_Page(d_window->d_data, page_1, Make_Item(1, 7, QStringLiteral("Valve"), Border_Square, {10, 12}));

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QAction>
 #include <QColor>
 #include <QDir>
@@ -17,17 +19,25 @@
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "document.h"
 #include "filesizelimit.h"
+#include "markerpainter.h"
 #include "pagewidget.h"
+#include "pdfexport.h"
 #include "pdflayout.h"
 #include "plotboard.h"
+#include "progress.h"
 #include "progresscancel.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
 #include "windowfixture.h"
 #include "windowtest.h"
 
-// The PDF report, checked on the written file with the poppler tools and qpdf.
+// The PDF report, checked on the written file with the poppler tools and
+// qpdf: the export run on a document without a window, and the Export PDF
+// command, which asks for the header lines and the file, takes the settings
+// panel's choices, exports the document's pages and says what it did,
+// leaving the shown page as it was.
 class TPlotboardTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
@@ -36,15 +46,14 @@ private slots:
     void init();
     void cleanup();
 
-    void Test_Report_Has_A_Page_Per_Document_Page_In_List_Order_data();
-    void Test_Report_Has_A_Page_Per_Document_Page_In_List_Order();
+    void Test_Report_Has_A_Page_Per_Document_Page_In_The_Given_Order_data();
+    void Test_Report_Has_A_Page_Per_Document_Page_In_The_Given_Order();
     void Test_Report_Without_Pages_Writes_Nothing();
     void Test_Unwritable_File_Is_Reported_And_Leaves_No_File_data();
     void Test_Unwritable_File_Is_Reported_And_Leaves_No_File();
     void Test_Failed_Export_Keeps_The_Earlier_Report();
     void Test_Cancelled_Export_Leaves_No_File_data();
     void Test_Cancelled_Export_Leaves_No_File();
-    void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
     void Test_Document_Information_Names_The_Report_data();
     void Test_Document_Information_Names_The_Report();
     void Test_Automatic_Orientation_Follows_Each_Picture();
@@ -54,23 +63,34 @@ private slots:
     void Test_Long_Legend_Texts_Appear_Whole_data();
     void Test_Long_Legend_Texts_Appear_Whole();
     void Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers();
+    void Test_Captions_Reach_The_Report_data();
+    void Test_Captions_Reach_The_Report();
+
     void Test_Export_Command_Writes_The_Report_data();
     void Test_Export_Command_Writes_The_Report();
     void Test_Panel_Choices_Reach_The_Report();
     void Test_Rejected_Header_Dialog_Writes_Nothing();
     void Test_Cancelled_File_Dialog_Keeps_The_Typed_Header();
-    void Test_Captions_Reach_The_Report_data();
-    void Test_Captions_Reach_The_Report();
+    void Test_Failed_Export_Shows_Why_And_Leaves_The_Shown_Page();
+    void Test_Cancelled_Export_Says_So_And_Leaves_The_Shown_Page();
+    void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
 
 private:
     int Add_Page(const QSize& size);
-    int Add_Photo_Page(const QSize& size, int item_count);
-    QString Export(const QString& name, const TPdfOptions& options);
+    int Add_Photo_Page(TData& data, const QSize& size, int item_count);
     void Add_Item(int page_id, int item_id, const QPointF& position);
-    void Add_Three_Pages_Listed_2_1_3();
+    void Add_Three_Pages_Given_2_1_3();
+    TExportResult Run_Export(const QString& file, const TPdfOptions& options,
+                             const TMarkerStyle& style = TMarkerStyle(), const QString& document_file = QString());
+    QString Export(const QString& name, const TPdfOptions& options);
+    void Make_Window_With_Three_Pages();
     void Prepare_Export_Command();
     int Marker_Count() const;
     QString Pdf_Path() const;
+
+    std::unique_ptr<TDocument> d_document;
+    // The pages in the order they are given to the export.
+    QList<int> d_page_ids;
 };
 
 namespace {
@@ -247,26 +267,33 @@ QSizeF Default_Paper_Size()
 
 } // namespace
 
+// The flows run on a document of the test's own; the command's tests make
+// their window.
 void TPlotboardTest::init()
 {
-    QVERIFY(Make_Window_And_Folder());
+    QVERIFY(Make_Folder());
+    d_document = std::make_unique<TDocument>();
+    d_page_ids.clear();
 }
 
 void TPlotboardTest::cleanup()
 {
     Drop_Window_And_Folder();
+    d_document.reset();
 }
 
 int TPlotboardTest::Add_Page(const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(40, 160, 40));
-    return d_window->d_data.Add_Page(image);
+    const int page_id = d_document->Data().Add_Page(image);
+    d_page_ids << page_id;
+    return page_id;
 }
 
 // A noisy photo-like page in blues and greens with numbered items that carry
-// texts; it is added to the page list.
-int TPlotboardTest::Add_Photo_Page(const QSize& size, int item_count)
+// texts, last in the order given to the export.
+int TPlotboardTest::Add_Photo_Page(TData& data, const QSize& size, int item_count)
 {
     QImage image(size, QImage::Format_RGB32);
     QRandomGenerator random(7);
@@ -275,49 +302,68 @@ int TPlotboardTest::Add_Photo_Page(const QSize& size, int item_count)
             image.setPixel(x, y,
                            qRgb(int(random.bounded(60)), 80 + x * 100 / size.width() + int(random.bounded(60)),
                                 90 + y * 100 / size.height() + int(random.bounded(50))));
-    const int page_id = d_window->d_data.Add_Page(image);
-    d_window->d_page_widget->Add_Page_Entry(page_id);
+    const int page_id = data.Add_Page(image);
+    d_page_ids << page_id;
     for (int index = 0; index < item_count; ++index) {
         // Listed in reverse value order, so that the legend must sort.
         const int value = item_count - index;
         const QPointF position(40 + (index * 97) % (size.width() - 80), 40 + (index * 53) % (size.height() - 80));
         Add_Item_To_Page(
-            d_window->d_data, page_id,
+            data, page_id,
             Make_Item(page_id * 1000 + index, value, QStringLiteral("Valve %1").arg(value), Border_Square, position));
     }
     return page_id;
 }
 
-QString TPlotboardTest::Export(const QString& name, const TPdfOptions& options)
-{
-    const QString file = d_folder->filePath(name);
-    if (!d_window->Export_Pdf(file, d_window->d_page_widget->Get_Page_Ids(), options))
-        return QString();
-    return file;
-}
-
 void TPlotboardTest::Add_Item(int page_id, int item_id, const QPointF& position)
 {
-    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(item_id, item_id, QString(), Border_Ellipse, position));
+    Add_Item_To_Page(d_document->Data(), page_id, Make_Item(item_id, item_id, QString(), Border_Ellipse, position));
 }
 
-// Page 1 is wide, page 2 tall, page 3 square; the list shows 2, 1, 3.
-void TPlotboardTest::Add_Three_Pages_Listed_2_1_3()
+// Page 1 is wide, page 2 tall, page 3 square; they are given as 2, 1, 3.
+void TPlotboardTest::Add_Three_Pages_Given_2_1_3()
 {
     const int page_1 = Add_Page(QSize(600, 200));
     const int page_2 = Add_Page(QSize(200, 600));
     const int page_3 = Add_Page(QSize(400, 400));
-    for (const int page_id : {page_2, page_1, page_3})
-        d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_page_ids = {page_2, page_1, page_3};
     Add_Item(page_1, 11, QPointF(100, 100));
     Add_Item(page_2, 12, QPointF(100, 100));
+}
+
+TExportResult TPlotboardTest::Run_Export(const QString& file, const TPdfOptions& options, const TMarkerStyle& style,
+                                         const QString& document_file)
+{
+    TQuietProgress progress;
+    return TPdfExport(*d_document, style, options, document_file).Run(file, d_page_ids, progress);
+}
+
+QString TPlotboardTest::Export(const QString& name, const TPdfOptions& options)
+{
+    const QString file = d_folder->filePath(name);
+    return Run_Export(file, options).failures.isEmpty() ? file : QString();
+}
+
+// The three pages in a window, page 1 shown with its marker; the window
+// exports them in the document's order.
+void TPlotboardTest::Make_Window_With_Three_Pages()
+{
+    d_window = std::make_unique<TPlotboard>();
+    TData& data = d_window->d_data;
+    for (const QSize& size : {QSize(600, 200), QSize(200, 600), QSize(400, 400)}) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(40, 160, 40));
+        d_window->d_page_widget->Add_Page_Entry(data.Add_Page(image));
+    }
+    Add_Item_To_Page(data, 1, Make_Item(11, 11, QString(), Border_Ellipse, QPointF(100, 100)));
+    Add_Item_To_Page(data, 2, Make_Item(12, 12, QString(), Border_Ellipse, QPointF(100, 100)));
 }
 
 // The three pages, unmodified, with the export command enabled and the
 // test's folder as the working folder.
 void TPlotboardTest::Prepare_Export_Command()
 {
-    Add_Three_Pages_Listed_2_1_3();
+    Make_Window_With_Three_Pages();
     d_window->d_action_export_pdf->setEnabled(true);
     d_window->d_working_dir.setPath(d_folder->path());
     d_window->d_session->Mark_Saved();
@@ -333,7 +379,7 @@ QString TPlotboardTest::Pdf_Path() const
     return d_folder->filePath(QStringLiteral("report.pdf"));
 }
 
-void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order_data()
+void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_The_Given_Order_data()
 {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("resolution");
@@ -347,20 +393,23 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order_data
     QTest::newRow("landscape, 372 DPI, second line") << 1 << 4 << QString() << QStringLiteral("North wing");
 }
 
-void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order()
+void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_The_Given_Order()
 {
     QFETCH(int, orientation);
     QFETCH(int, resolution);
     QFETCH(QString, header_1);
     QFETCH(QString, header_2);
 
-    Add_Three_Pages_Listed_2_1_3();
+    Add_Three_Pages_Given_2_1_3();
     TPdfOptions options;
     options.orientation = TPdfOrientation(orientation);
     options.resolution = TPdfResolution(resolution);
     options.header_1 = header_1;
     options.header_2 = header_2;
-    QVERIFY(d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), options));
+    const TExportResult result = Run_Export(Pdf_Path(), options);
+    QCOMPARE(result.failures, QStringList());
+    QVERIFY(!result.cancelled);
+    QCOMPARE(result.pages_written, 3);
 
     int check_result = -1;
     Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf_Path()}, &check_result);
@@ -385,8 +434,8 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order()
         QCOMPARE(text.contains(QStringLiteral("North wing")), !header_2.isEmpty());
     }
 
-    // The pictures follow the list: tall, wide, square; each fills its frame
-    // at the report's resolution.
+    // The pictures follow the order given: tall, wide, square; each fills its
+    // frame at the report's resolution.
     const QList<TPdfImage> images = Pdf_Images(Pdf_Path());
     QCOMPARE(images.size(), 3);
     QCOMPARE(images.at(0).page, 1);
@@ -405,8 +454,13 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_List_Order()
 
 void TPlotboardTest::Test_Report_Without_Pages_Writes_Nothing()
 {
-    Add_Three_Pages_Listed_2_1_3();
-    QVERIFY(!d_window->Export_Pdf(Pdf_Path(), QList<int>(), TPdfOptions()));
+    Add_Three_Pages_Given_2_1_3();
+    d_page_ids.clear();
+
+    const TExportResult result = Run_Export(Pdf_Path(), TPdfOptions());
+
+    QCOMPARE(result.failures, QStringList({"The document has no pages."}));
+    QCOMPARE(result.pages_written, 0);
     QVERIFY(!QFile::exists(Pdf_Path()));
 }
 
@@ -431,49 +485,35 @@ void TPlotboardTest::Test_Unwritable_File_Is_Reported_And_Leaves_No_File()
     QFile blocker(d_folder->filePath(QStringLiteral("not a folder")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Add_Three_Pages_Listed_2_1_3();
-    d_window->d_session->Show_Page(1);
-    QCOMPARE(Marker_Count(), 1);
+    Add_Three_Pages_Given_2_1_3();
 
-    TBoxSeen seen;
-    TModalScript script;
-    script.Answer_Box(QMessageBox::Ok, &seen);
-    bool exported = true;
+    TExportResult result;
     {
         const TFileSizeLimit limit(file_size_limit);
-        exported = d_window->Export_Pdf(QDir(d_folder->path()).filePath(file_name),
-                                        d_window->d_page_widget->Get_Page_Ids(), TPdfOptions());
+        result = Run_Export(QDir(d_folder->path()).filePath(file_name), TPdfOptions());
     }
-    QVERIFY(!exported);
 
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QVERIFY2(seen.text.contains(QStringLiteral(">Error Exporting PDF<")), qPrintable(seen.text));
-    QVERIFY2(seen.informative_text.contains(QStringLiteral("cannot be written")), qPrintable(seen.informative_text));
-    QVERIFY(!seen.detailed_text.isEmpty());
-    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(result.failures.size(), 1);
+    QVERIFY(!result.failures.first().isEmpty());
+    QVERIFY(!result.cancelled);
+    QCOMPARE(result.pages_written, 0);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList({"not a folder"}));
     QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
-    QCOMPARE(Marker_Count(), 1);
-    QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(600, 200));
 }
 
 void TPlotboardTest::Test_Failed_Export_Keeps_The_Earlier_Report()
 {
-    Add_Three_Pages_Listed_2_1_3();
+    Add_Three_Pages_Given_2_1_3();
     QVERIFY(Write_File(Pdf_Path(), QByteArray("earlier report")));
 
-    TModalScript script;
-    script.Answer_Box(QMessageBox::Ok);
-    bool exported = true;
+    TExportResult result;
     {
         const TFileSizeLimit limit(4096);
-        exported = d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), TPdfOptions());
+        result = Run_Export(Pdf_Path(), TPdfOptions());
     }
-    QVERIFY(!exported);
 
-    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(result.failures.size(), 1);
     QFile report(Pdf_Path());
     QVERIFY(report.open(QIODevice::ReadOnly));
     QCOMPARE(report.readAll(), QByteArray("earlier report"));
@@ -488,26 +528,21 @@ void TPlotboardTest::Test_Cancelled_Export_Leaves_No_File_data()
     QTest::newRow("earlier report kept") << QByteArrayLiteral("earlier report");
 }
 
+// Cancelled once the first page is painted.
 void TPlotboardTest::Test_Cancelled_Export_Leaves_No_File()
 {
     QFETCH(QByteArray, earlier_report);
-    Add_Three_Pages_Listed_2_1_3();
-    d_window->d_session->Show_Page(1);
+    Add_Three_Pages_Given_2_1_3();
     if (!earlier_report.isEmpty())
         QVERIFY(Write_File(Pdf_Path(), earlier_report));
 
-    bool exported = true;
-    int other_dialogs = 0;
-    {
-        const TProgressCancel cancel;
-        exported = d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), TPdfOptions());
-        QVERIFY(cancel.Cancelled());
-        other_dialogs = cancel.Other_Dialogs();
-    }
+    TQuietProgress progress(1);
+    const TExportResult result =
+        TPdfExport(*d_document, TMarkerStyle(), TPdfOptions(), QString()).Run(Pdf_Path(), d_page_ids, progress);
 
-    QVERIFY(!exported);
-    QCOMPARE(other_dialogs, 0);
-    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Export cancelled"));
+    QVERIFY(result.cancelled);
+    QCOMPARE(result.failures, QStringList());
+    QCOMPARE(result.pages_written, 0);
     const QStringList files = QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(files, earlier_report.isEmpty() ? QStringList() : QStringList({"report.pdf"}));
     if (!earlier_report.isEmpty()) {
@@ -515,181 +550,6 @@ void TPlotboardTest::Test_Cancelled_Export_Leaves_No_File()
         QVERIFY(report.open(QIODevice::ReadOnly));
         QCOMPARE(report.readAll(), earlier_report);
     }
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
-    QCOMPARE(Marker_Count(), 1);
-}
-
-void TPlotboardTest::Test_Export_Without_Active_Page_Leaves_The_Placeholder()
-{
-    Add_Three_Pages_Listed_2_1_3();
-    QVERIFY(d_window->Export_Pdf(Pdf_Path(), d_window->d_page_widget->Get_Page_Ids(), TPdfOptions()));
-
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), -1);
-    QCOMPARE(Marker_Count(), 0);
-    QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(415, 141));
-    QVERIFY(d_window->d_display_widget->updatesEnabled());
-}
-
-void TPlotboardTest::Test_Export_Command_Writes_The_Report_data()
-{
-    QTest::addColumn<QString>("header_1");
-    QTest::addColumn<QString>("header_2");
-    QTest::addColumn<bool>("modified");
-
-    // The header lines are part of the document.
-    QTest::newRow("no header lines") << QString() << QString() << false;
-    QTest::newRow("first line") << QStringLiteral("Site survey") << QString() << true;
-    QTest::newRow("second line") << QString() << QStringLiteral("North wing") << true;
-}
-
-void TPlotboardTest::Test_Export_Command_Writes_The_Report()
-{
-    QFETCH(QString, header_1);
-    QFETCH(QString, header_2);
-    QFETCH(bool, modified);
-
-    // Pages without items, so that re-placing markers marks nothing.
-    const int page_1 = Add_Page(QSize(300, 200));
-    const int page_2 = Add_Page(QSize(200, 300));
-    d_window->d_page_widget->Add_Page_Entry(page_1);
-    d_window->d_page_widget->Add_Page_Entry(page_2);
-    d_window->d_session->Show_Page(page_2);
-    d_window->d_settings_widget->Set_Pdf_Resolution(TPdfResolution(1));
-    d_window->d_action_export_pdf->setEnabled(true);
-    d_window->d_session->Mark_Saved();
-
-    TModalScript script;
-    script.Answer_Dialog<TReportHeaderDialog>([&](TReportHeaderDialog* dialog) {
-        dialog->Set_Header_1_Text(header_1);
-        dialog->Set_Header_2_Text(header_2);
-        dialog->accept();
-    });
-    script.Choose_File(Pdf_Path());
-    d_window->d_action_export_pdf->trigger();
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(Pdf_Info(Pdf_Path(), QStringLiteral("Pages")), QStringLiteral("2"));
-    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
-    QCOMPARE(texts.size(), 2);
-    if (!header_1.isEmpty())
-        QVERIFY(texts.at(0).contains(header_1));
-    if (!header_2.isEmpty())
-        QVERIFY(texts.at(1).contains(header_2));
-    QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
-    QCOMPARE(d_window->d_session->Is_Modified(), modified);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
-    QCOMPARE(d_window->d_display_widget->Render_Page().size(), QSize(200, 300));
-    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Exported 2 pages to report.pdf"));
-}
-
-void TPlotboardTest::Test_Panel_Choices_Reach_The_Report()
-{
-    const int page_id = Add_Photo_Page(QSize(900, 600), 2);
-    d_window->d_page_widget->Set_Page_Name(page_id, QStringLiteral("Boiler room"));
-    d_window->d_action_export_pdf->setEnabled(true);
-    TSettingsWidget* panel = d_window->d_settings_widget;
-    panel->Set_Pdf_Orientation(TPdfOrientation(2));
-    panel->Set_Pdf_Legend(TPdfLegend(1));
-    panel->Set_Pdf_Page_Titles(true);
-    panel->Set_Pdf_Pictures(TPdfPictures(1));
-
-    TModalScript script;
-    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
-    script.Choose_File(Pdf_Path());
-    d_window->d_action_export_pdf->trigger();
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
-    QCOMPARE(texts.size(), 1);
-    for (const QString& text : {QStringLiteral("Boiler room"), QStringLiteral("Valve 1"), QStringLiteral("Valve 2")})
-        QVERIFY2(texts.first().contains(text), qPrintable(texts.first()));
-    QCOMPARE(Pdf_Page_Sizes(Pdf_Path(), 1).value(0).toSize(), Default_Paper_Size().transposed().toSize());
-    QCOMPARE(Pdf_Images(Pdf_Path()).value(0).encoding, QStringLiteral("jpeg"));
-}
-
-void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
-{
-    Prepare_Export_Command();
-
-    TModalScript script;
-    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
-        dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
-        dialog->reject();
-    });
-    d_window->d_action_export_pdf->trigger();
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(!d_window->d_session->Is_Modified());
-    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
-}
-
-void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
-{
-    Prepare_Export_Command();
-
-    TModalScript script;
-    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
-        dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
-        dialog->accept();
-    });
-    script.Cancel_File_Dialog();
-    d_window->d_action_export_pdf->trigger();
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(!d_window->d_session->Is_Modified());
-    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
-    QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Site survey"));
-}
-
-void TPlotboardTest::Test_Captions_Reach_The_Report_data()
-{
-    QTest::addColumn<int>("item_label");
-    QTest::addColumn<bool>("caption");
-
-    QTest::newRow("number or text") << int(TItemLabel::Number_Or_Text) << false;
-    QTest::newRow("number and caption") << int(TItemLabel::Number_And_Caption) << true;
-}
-
-// The caption's box, light and slightly see-through over the green picture,
-// has a colour that neither the picture, the marker, the white paper nor the
-// black text has: it is found on the rendered report or not at all.
-void TPlotboardTest::Test_Captions_Reach_The_Report()
-{
-    QFETCH(int, item_label);
-    QFETCH(bool, caption);
-    const int page_id = Add_Page(QSize(400, 300));
-    d_window->d_page_widget->Add_Page_Entry(page_id);
-    Add_Item_To_Page(d_window->d_data, page_id,
-                     Make_Item(5, 5, QStringLiteral("Valve"), Border_Square, QPointF(100, 150)));
-    d_window->d_display_widget->Set_Item_Label(TItemLabel(item_label));
-    TPdfOptions options;
-    options.resolution = TPdfResolution(1);
-    QVERIFY(d_window->Export_Pdf(Pdf_Path(), {page_id}, options));
-
-    const QString prefix = d_folder->filePath(QStringLiteral("page"));
-    int exit_code = -1;
-    Run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf_Path(),
-         prefix},
-        &exit_code);
-    QCOMPARE(exit_code, 0);
-    const QImage page(prefix + QStringLiteral(".png"));
-    QVERIFY(!page.isNull());
-    int box_pixels = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor colour = page.pixelColor(x, y);
-            box_pixels +=
-                colour.red() > 195 && colour.red() < 240 && colour.green() > 220 && colour.green() - colour.blue() > 15;
-        }
-    if (caption)
-        QVERIFY2(box_pixels > 500, qPrintable(QString::number(box_pixels)));
-    else
-        QCOMPARE(box_pixels, 0);
 }
 
 void TPlotboardTest::Test_Document_Information_Names_The_Report_data()
@@ -711,17 +571,15 @@ void TPlotboardTest::Test_Document_Information_Names_The_Report()
     QFETCH(QString, document_file);
     QFETCH(QString, title);
 
-    Add_Three_Pages_Listed_2_1_3();
-    d_window->d_session->Set_File_Name(document_file);
+    Add_Three_Pages_Given_2_1_3();
     TPdfOptions options;
     options.header_1 = header_1;
-    const QString file = Export(QStringLiteral("report.pdf"), options);
-    QVERIFY(!file.isEmpty());
+    QCOMPARE(Run_Export(Pdf_Path(), options, TMarkerStyle(), document_file).failures, QStringList());
 
-    QCOMPARE(Pdf_Info(file, QStringLiteral("Title")), title);
-    QCOMPARE(Pdf_Info(file, QStringLiteral("Creator")), QStringLiteral("Plotboard"));
-    QVERIFY(!Pdf_Info(file, QStringLiteral("CreationDate")).isEmpty());
-    const QStringList texts = Pdf_Page_Texts(file);
+    QCOMPARE(Pdf_Info(Pdf_Path(), QStringLiteral("Title")), title);
+    QCOMPARE(Pdf_Info(Pdf_Path(), QStringLiteral("Creator")), QStringLiteral("Plotboard"));
+    QVERIFY(!Pdf_Info(Pdf_Path(), QStringLiteral("CreationDate")).isEmpty());
+    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
     QCOMPARE(texts.size(), 3);
     for (int index = 0; index < texts.size(); ++index)
         QVERIFY2(texts.at(index).contains(QStringLiteral("Page %1 of 3").arg(index + 1)), qPrintable(texts.at(index)));
@@ -729,13 +587,13 @@ void TPlotboardTest::Test_Document_Information_Names_The_Report()
 
 void TPlotboardTest::Test_Automatic_Orientation_Follows_Each_Picture()
 {
-    Add_Three_Pages_Listed_2_1_3();
+    Add_Three_Pages_Given_2_1_3();
     TPdfOptions options;
     options.orientation = TPdfOrientation(2);
     const QString file = Export(QStringLiteral("report.pdf"), options);
     QVERIFY(!file.isEmpty());
 
-    // Tall, wide and square pictures in list order.
+    // Tall, wide and square pictures in the order given.
     const QList<QSizeF> sizes = Pdf_Page_Sizes(file, 3);
     QCOMPARE(sizes.size(), 3);
     const QSizeF paper = Default_Paper_Size();
@@ -750,9 +608,9 @@ void TPlotboardTest::Test_Automatic_Orientation_Follows_Each_Picture()
 
 void TPlotboardTest::Test_Page_Titles_Name_Each_Page()
 {
-    Add_Three_Pages_Listed_2_1_3();
-    d_window->d_page_widget->Set_Page_Name(2, QStringLiteral("North wing"));
-    d_window->d_page_widget->Set_Page_Name(1, QStringLiteral("Boiler room"));
+    Add_Three_Pages_Given_2_1_3();
+    d_document->Rename_Page(2, QStringLiteral("North wing"));
+    d_document->Rename_Page(1, QStringLiteral("Boiler room"));
     TPdfOptions options;
     const QString plain = Export(QStringLiteral("plain.pdf"), options);
     options.page_titles = true;
@@ -790,8 +648,8 @@ void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On()
     QFETCH(bool, runs_on);
     QFETCH(bool, picture_shrinks);
 
-    Add_Photo_Page(picture_size, item_count);
-    Add_Photo_Page(QSize(300, 300), 1);
+    Add_Photo_Page(d_document->Data(), picture_size, item_count);
+    Add_Photo_Page(d_document->Data(), QSize(300, 300), 1);
     TPdfOptions options;
     const QString plain = Export(QStringLiteral("plain.pdf"), options);
     options.legend = TPdfLegend(1);
@@ -852,10 +710,10 @@ void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole()
     for (int index = 0; index < words.size(); index += word_length)
         text += words.mid(index, word_length).join(QString()) + QChar(' ');
     const int page_id = Add_Page(QSize(800, 500));
-    d_window->d_page_widget->Add_Page_Entry(page_id);
-    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(1, 1, QStringLiteral("Valve"), Border_Square, {50, 50}));
-    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(2, 2, text.trimmed(), Border_Square, {90, 50}));
-    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(3, 3, QStringLiteral("Pump"), Border_Square, {130, 50}));
+    TData& data = d_document->Data();
+    Add_Item_To_Page(data, page_id, Make_Item(1, 1, QStringLiteral("Valve"), Border_Square, {50, 50}));
+    Add_Item_To_Page(data, page_id, Make_Item(2, 2, text.trimmed(), Border_Square, {90, 50}));
+    Add_Item_To_Page(data, page_id, Make_Item(3, 3, QStringLiteral("Pump"), Border_Square, {130, 50}));
     TPdfOptions options;
     options.legend = TPdfLegend(1);
     options.orientation = TPdfOrientation(orientation);
@@ -883,7 +741,7 @@ void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole()
 
 void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
 {
-    const int page_id = Add_Photo_Page(QSize(900, 600), 12);
+    const int page_id = Add_Photo_Page(d_document->Data(), QSize(900, 600), 12);
     TPdfOptions options;
     options.resolution = TPdfResolution(2);
     const QString lossless = Export(QStringLiteral("lossless.pdf"), options);
@@ -911,15 +769,244 @@ void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
     QVERIFY(qAbs(photo_rect.width() - lossless_images.first().size.width()) <= 1);
     QVERIFY(qAbs(photo_rect.height() - lossless_images.first().size.height()) <= 1);
     QList<QPointF> centres;
-    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
-    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
-        centres << d_window->d_data.Get_Item(index).position;
+    for (const TDataItem& item : d_document->Data().Get_Page(page_id)->data_items)
+        centres << item.position;
     QCOMPARE(centres.size(), 12);
-    const int side = d_window->d_display_widget->Marker_Picture(1, Border_Square).width();
+    const int side = TMarkerPainter(TMarkerStyle()).Number_Picture(1, Border_Square).width();
     const int difference = Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 900, centres, side);
     QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
     // Outside the markers the picture is JPEG's.
     QVERIFY(Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 900, {QPointF(450, 300)}, 600) > 8);
+}
+
+void TPlotboardTest::Test_Captions_Reach_The_Report_data()
+{
+    QTest::addColumn<int>("item_label");
+    QTest::addColumn<bool>("caption");
+
+    QTest::newRow("number or text") << int(TItemLabel::Number_Or_Text) << false;
+    QTest::newRow("number and caption") << int(TItemLabel::Number_And_Caption) << true;
+}
+
+// The caption's box, light and slightly see-through over the green picture,
+// has a colour that neither the picture, the marker, the white paper nor the
+// black text has: it is found on the rendered report or not at all.
+void TPlotboardTest::Test_Captions_Reach_The_Report()
+{
+    QFETCH(int, item_label);
+    QFETCH(bool, caption);
+    const int page_id = Add_Page(QSize(400, 300));
+    Add_Item_To_Page(d_document->Data(), page_id,
+                     Make_Item(5, 5, QStringLiteral("Valve"), Border_Square, QPointF(100, 150)));
+    TMarkerStyle style;
+    style.item_label = TItemLabel(item_label);
+    TPdfOptions options;
+    options.resolution = TPdfResolution(1);
+    QCOMPARE(Run_Export(Pdf_Path(), options, style).failures, QStringList());
+
+    const QString prefix = d_folder->filePath(QStringLiteral("page"));
+    int exit_code = -1;
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf_Path(),
+         prefix},
+        &exit_code);
+    QCOMPARE(exit_code, 0);
+    const QImage page(prefix + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    int box_pixels = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor colour = page.pixelColor(x, y);
+            box_pixels +=
+                colour.red() > 195 && colour.red() < 240 && colour.green() > 220 && colour.green() - colour.blue() > 15;
+        }
+    if (caption)
+        QVERIFY2(box_pixels > 500, qPrintable(QString::number(box_pixels)));
+    else
+        QCOMPARE(box_pixels, 0);
+}
+
+void TPlotboardTest::Test_Export_Command_Writes_The_Report_data()
+{
+    QTest::addColumn<QString>("header_1");
+    QTest::addColumn<QString>("header_2");
+    QTest::addColumn<bool>("modified");
+
+    // The header lines are part of the document.
+    QTest::newRow("no header lines") << QString() << QString() << false;
+    QTest::newRow("first line") << QStringLiteral("Site survey") << QString() << true;
+    QTest::newRow("second line") << QString() << QStringLiteral("North wing") << true;
+}
+
+void TPlotboardTest::Test_Export_Command_Writes_The_Report()
+{
+    QFETCH(QString, header_1);
+    QFETCH(QString, header_2);
+    QFETCH(bool, modified);
+
+    d_window = std::make_unique<TPlotboard>();
+    QImage wide(QSize(300, 200), QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    QImage tall(QSize(200, 300), QImage::Format_RGB32);
+    tall.fill(Qt::green);
+    const int page_1 = d_window->d_data.Add_Page(wide);
+    const int page_2 = d_window->d_data.Add_Page(tall);
+    d_window->d_page_widget->Add_Page_Entry(page_1);
+    d_window->d_page_widget->Add_Page_Entry(page_2);
+    d_window->d_session->Show_Page(page_2);
+    d_window->d_settings_widget->Set_Pdf_Resolution(TPdfResolution(1));
+    d_window->d_action_export_pdf->setEnabled(true);
+    d_window->d_session->Mark_Saved();
+
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([&](TReportHeaderDialog* dialog) {
+        dialog->Set_Header_1_Text(header_1);
+        dialog->Set_Header_2_Text(header_2);
+        dialog->accept();
+    });
+    script.Choose_File(Pdf_Path());
+    d_window->d_action_export_pdf->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(Pdf_Info(Pdf_Path(), QStringLiteral("Pages")), QStringLiteral("2"));
+    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
+    QCOMPARE(texts.size(), 2);
+    if (!header_1.isEmpty())
+        QVERIFY(texts.at(0).contains(header_1));
+    if (!header_2.isEmpty())
+        QVERIFY(texts.at(1).contains(header_2));
+    QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
+    QCOMPARE(d_window->d_session->Is_Modified(), modified);
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
+    QCOMPARE(d_window->d_display_widget->sceneRect().size(), QSizeF(200, 300));
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Exported 2 pages to report.pdf"));
+}
+
+void TPlotboardTest::Test_Panel_Choices_Reach_The_Report()
+{
+    d_window = std::make_unique<TPlotboard>();
+    const int page_id = Add_Photo_Page(d_window->d_data, QSize(900, 600), 2);
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_document.Rename_Page(page_id, QStringLiteral("Boiler room"));
+    d_window->d_action_export_pdf->setEnabled(true);
+    TSettingsWidget* panel = d_window->d_settings_widget;
+    panel->Set_Pdf_Orientation(TPdfOrientation(2));
+    panel->Set_Pdf_Legend(TPdfLegend(1));
+    panel->Set_Pdf_Page_Titles(true);
+    panel->Set_Pdf_Pictures(TPdfPictures(1));
+
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
+    script.Choose_File(Pdf_Path());
+    d_window->d_action_export_pdf->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
+    QCOMPARE(texts.size(), 1);
+    for (const QString& text : {QStringLiteral("Boiler room"), QStringLiteral("Valve 1"), QStringLiteral("Valve 2")})
+        QVERIFY2(texts.first().contains(text), qPrintable(texts.first()));
+    QCOMPARE(Pdf_Page_Sizes(Pdf_Path(), 1).value(0).toSize(), Default_Paper_Size().transposed().toSize());
+    QCOMPARE(Pdf_Images(Pdf_Path()).value(0).encoding, QStringLiteral("jpeg"));
+}
+
+void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
+{
+    Prepare_Export_Command();
+
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
+        dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
+        dialog->reject();
+    });
+    d_window->d_action_export_pdf->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(!d_window->d_session->Is_Modified());
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
+}
+
+void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
+{
+    Prepare_Export_Command();
+
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
+        dialog->Set_Header_1_Text(QStringLiteral("Site survey"));
+        dialog->accept();
+    });
+    script.Cancel_File_Dialog();
+    d_window->d_action_export_pdf->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(!d_window->d_session->Is_Modified());
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Site survey"));
+}
+
+// The file cannot be made in a missing folder; the box names the file and
+// the reason, and the view shows page 1 as before, with its marker.
+void TPlotboardTest::Test_Failed_Export_Shows_Why_And_Leaves_The_Shown_Page()
+{
+    Make_Window_With_Three_Pages();
+    d_window->d_session->Show_Page(1);
+    QCOMPARE(Marker_Count(), 1);
+    const QString file_name = d_folder->filePath(QStringLiteral("missing/report.pdf"));
+
+    TBoxSeen seen;
+    TModalScript script;
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->Export_Pdf_To(file_name, TPdfOptions());
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QVERIFY2(seen.text.contains(QStringLiteral(">Error Exporting PDF<")), qPrintable(seen.text));
+    QVERIFY2(seen.informative_text.contains(
+                 QStringLiteral("The PDF file %1 cannot be written.").arg(QDir::toNativeSeparators(file_name))),
+             qPrintable(seen.informative_text));
+    QVERIFY(!seen.detailed_text.isEmpty());
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(Marker_Count(), 1);
+    QCOMPARE(d_window->d_display_widget->sceneRect().size(), QSizeF(600, 200));
+}
+
+// Cancelled from the progress dialog as soon as it shows: no error box, the
+// status bar says so and the view shows page 1 as before.
+void TPlotboardTest::Test_Cancelled_Export_Says_So_And_Leaves_The_Shown_Page()
+{
+    Make_Window_With_Three_Pages();
+    d_window->d_session->Show_Page(1);
+
+    int other_dialogs = 0;
+    {
+        const TProgressCancel cancel;
+        d_window->Export_Pdf_To(Pdf_Path(), TPdfOptions());
+        QVERIFY(cancel.Cancelled());
+        other_dialogs = cancel.Other_Dialogs();
+    }
+
+    QCOMPARE(other_dialogs, 0);
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Export cancelled"));
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(Marker_Count(), 1);
+}
+
+void TPlotboardTest::Test_Export_Without_Active_Page_Leaves_The_Placeholder()
+{
+    Make_Window_With_Three_Pages();
+
+    d_window->Export_Pdf_To(Pdf_Path(), TPdfOptions());
+
+    QCOMPARE(Pdf_Info(Pdf_Path(), QStringLiteral("Pages")), QStringLiteral("3"));
+    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), -1);
+    QCOMPARE(Marker_Count(), 0);
+    QCOMPARE(d_window->d_display_widget->sceneRect().size(), QSizeF(415, 141));
+    QVERIFY(d_window->d_display_widget->updatesEnabled());
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

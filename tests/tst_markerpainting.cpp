@@ -20,7 +20,7 @@ namespace {
 
 const QColor Marker_Colour(250, 8, 50);
 
-// Label size 32 as the main window sets it: 37 x 37 pictures, 13 pt font.
+// Label size 32 as a new document has it: 37 x 37 pictures, 13 pt font.
 const int Label_Size = 32;
 const int Font_Size = 13;
 const int Picture_Size = Label_Size + 5;
@@ -129,7 +129,8 @@ private:
 void TestMarkerPainting::init()
 {
     d_view = new TDisplayWidget(nullptr);
-    d_view->Set_Label_Size(QSize(Label_Size, Label_Size), Font_Size);
+    d_view->Set_Label_Size(Label_Size);
+    d_view->Set_Label_Color(Marker_Colour);
 }
 
 void TestMarkerPainting::cleanup()
@@ -161,7 +162,7 @@ void TestMarkerPainting::Test_Picture_Is_Label_Size_Plus_Five_Without_Transparen
     QFETCH(int, label_size);
     QFETCH(int, border_type);
     QFETCH(bool, selected);
-    d_view->Set_Label_Size(QSize(label_size, label_size), int(0.4 * label_size + 0.5));
+    d_view->Set_Label_Size(label_size);
     const QGraphicsItem* marker = Create(QStringLiteral("12345"), border_type);
     if (selected)
         d_view->Select_Items({marker->data(TDisplayWidget::Key_Id).toInt()}, false);
@@ -255,16 +256,19 @@ void TestMarkerPainting::Test_Selection_Box_Lies_Under_The_Outline()
     QVERIFY(Is_Colour(picture.pixel(2, 17), Marker_Colour));
 }
 
-// A text that fits keeps the full point size: its ink does not depend on the
-// label size, and it is centred in the label.
+// A text that fits keeps the full point size: its ink grows with the marker
+// font of the label size alone, and it is centred in the label. Label size
+// 64 has the 26 pt font, twice the 13 pt of size 32.
 void TestMarkerPainting::Test_Fitting_Text_Is_Centred_At_Full_Size()
 {
     QVERIFY(Fitting_Scale(QStringLiteral("7")) >= 1);
     const QRect small_ink = Ink_Box(Picture_Of(Create(QStringLiteral("7"), Border_None)));
-    d_view->Set_Label_Size(QSize(64, 64), Font_Size);
+    d_view->Set_Label_Size(64);
     const QRect large_ink = Ink_Box(Picture_Of(Create(QStringLiteral("7"), Border_None)));
 
-    QCOMPARE(large_ink.size(), small_ink.size());
+    QVERIFY(small_ink.width() <= Measured_Width(QStringLiteral("7"), Font_Size) + 1);
+    QVERIFY(std::abs(large_ink.width() - 2 * small_ink.width()) <= 2);
+    QVERIFY(std::abs(large_ink.height() - 2 * small_ink.height()) <= 2);
     QVERIFY(std::abs(small_ink.center().x() - 18) <= 2);
     QVERIFY(std::abs(small_ink.center().y() - 18) <= 3);
     QVERIFY(std::abs(large_ink.center().x() - 34) <= 2);

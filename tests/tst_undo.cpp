@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -328,7 +329,10 @@ void TPlotboardTest::Test_Only_Changes_Mark_The_Document_Modified_data()
         window.d_zoom_slider->setSliderPosition(40);
     }) << false;
     QTest::newRow("PNG export") << TUserStep([](TPlotboard& window, const QString& folder) {
-        QVERIFY(window.Export_Images(folder, window.d_data.Get_Page_Ids()));
+        TModalScript script;
+        script.Choose_File(folder);
+        window.File_Export_Images();
+        QVERIFY(!QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
     }) << false;
     QTest::newRow("PDF export with the same header") << TUserStep([](TPlotboard& window, const QString& folder) {
         TModalScript script;

@@ -3,8 +3,9 @@
 
 // What the main window's tests start from: TWindowFixture, a base of the test
 // class that holds a main window and an empty folder made afresh for every
-// test function, a shown window for tests that make their own, and the
-// items and files they put on its pages and in the folder.
+// test function (or the folder alone, for the tests of a flow without a
+// window), a shown window for tests that make their own, and the items and
+// files they put on its pages and in the folder.
 
 #include <memory>
 
@@ -24,8 +25,14 @@ protected:
     // Called from the test's init; false when no folder can be made.
     bool Make_Window_And_Folder()
     {
-        d_folder = std::make_unique<QTemporaryDir>();
+        const bool made = Make_Folder();
         d_window = std::make_unique<TPlotboard>();
+        return made;
+    }
+
+    bool Make_Folder()
+    {
+        d_folder = std::make_unique<QTemporaryDir>();
         return d_folder->isValid();
     }
 

@@ -188,7 +188,7 @@ void TDocumentView::Show_Marker_Style()
     d_settings.Set_Label_Size(style.label_size);
     d_settings.Set_Color(style.color);
     if (d_display.Get_Label_Size() != QSize(style.label_size, style.label_size))
-        d_display.Set_Label_Size(QSize(style.label_size, style.label_size), style.Font_Size());
+        d_display.Set_Label_Size(style.label_size);
     if (d_display.Get_Label_Color() != style.color)
         d_display.Set_Label_Color(style.color);
 }

@@ -1,16 +1,19 @@
 #include "pngwrites.h"
 
+#include <QImage>
 #include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "data.h"
 #include "filewriting.h"
+#include "markerstyle.h"
+#include "pagerenderer.h"
 #include "progress.h"
 
 namespace {
 
-// Runs on a worker thread and touches only the picture and its bytes: the
-// reason the file could not be written, or an empty text.
+// The reason the file could not be written, or an empty text.
 QString Write_Png(const QImage& picture, const QString& file_name)
 {
     QString reason;
@@ -21,6 +24,24 @@ QString Write_Png(const QImage& picture, const QString& file_name)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Write_All(file, bytes) || !file.commit())
         return file.errorString();
     return QString();
+}
+
+// Runs on a worker thread and touches only the page's picture, its items and
+// the bytes. A refused page is drawn all the same, so that a page with
+// nothing to draw is passed over whatever its file.
+TPngWrites::TOutcome Draw_And_Write(const TPageItem& page, const TMarkerStyle& style, const QString& file_name,
+                                    const QString& refusal)
+{
+    QString failure;
+    const QImage picture = TPageRenderer(page, style).Render_Page(&failure);
+    if (picture.isNull() && failure.isEmpty())
+        return {false, QString()};
+    if (!refusal.isEmpty())
+        return {false, refusal};
+    if (!failure.isEmpty())
+        return {false, failure};
+    failure = Write_Png(picture, file_name);
+    return {failure.isEmpty(), failure};
 }
 
 } // namespace
@@ -36,9 +57,10 @@ void TPngWrites::Wait_For_Room()
         Collect_Oldest();
 }
 
-void TPngWrites::Start(int number, const QString& page_name, const QImage& picture, const QString& file_name)
+void TPngWrites::Start(int number, const QString& page_name, const TPageItem& page, const TMarkerStyle& style,
+                       const QString& file_name, const QString& refusal)
 {
-    d_waiting.push_back({number, page_name, QtConcurrent::run(Write_Png, picture, file_name)});
+    d_waiting.push_back({number, page_name, QtConcurrent::run(Draw_And_Write, page, style, file_name, refusal)});
 }
 
 void TPngWrites::Fail(int number, const QString& page_name, const QString& reason)
@@ -68,10 +90,10 @@ void TPngWrites::Collect_Oldest()
 {
     const TWaiting oldest = d_waiting.front();
     d_waiting.pop_front();
-    d_progress.Wait_For(oldest.failure);
-    const QString reason = oldest.failure.result();
-    if (reason.isEmpty())
+    d_progress.Wait_For(oldest.outcome);
+    const TOutcome outcome = oldest.outcome.result();
+    if (outcome.written)
         ++d_written;
-    else
-        Fail(oldest.number, oldest.page_name, reason);
+    else if (!outcome.failure.isEmpty())
+        Fail(oldest.number, oldest.page_name, outcome.failure);
 }

@@ -1,6 +1,8 @@
 #include "reportthread.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <functional>
+
+#include <QFutureInterface>
 
 #include "progress.h"
 
@@ -8,16 +10,21 @@ namespace {
 
 const int Pages_Waiting = 2;
 
-// Runs on the report's thread and touches only the report and the page's
-// pictures.
-bool Write_Page(TPdfReport* report, const TReportPage& page, const std::atomic<bool>* cancelled)
+// Runs the task on the thread and answers its result. In Qt 5.15 a thread
+// that waits for a future of QtConcurrent::run takes the task off its pool
+// and runs it itself while it has not started, as a quiet progress's wait
+// does; this future has no task to take, so that the report is always
+// painted on its own thread and never by two at once.
+QFuture<bool> Run_On(QThreadPool& thread, const std::function<bool()>& task)
 {
-    return !*cancelled && report->Write_Page(page);
-}
-
-bool Finish_Report(TPdfReport* report)
-{
-    return report->Finish();
+    QFutureInterface<bool> result;
+    result.reportStarted();
+    thread.start([result, task]() mutable {
+        const bool done = task();
+        result.reportResult(done);
+        result.reportFinished();
+    });
+    return result.future();
 }
 
 } // namespace
@@ -45,7 +52,12 @@ bool TReportThread::Start(const TReportPage& page)
         d_failed = !Collect_Oldest();
     if (d_failed || d_progress.Was_Cancelled())
         return false;
-    d_waiting.push_back(QtConcurrent::run(&d_thread, Write_Page, &d_report, page, &d_progress.Cancel_Flag()));
+    // Runs on the report's thread and touches only the report and the page's
+    // pictures.
+    TPdfReport& report = d_report;
+    const std::atomic<bool>& cancelled = d_progress.Cancel_Flag();
+    d_waiting.push_back(
+        Run_On(d_thread, [&report, page, &cancelled]() { return !cancelled && report.Write_Page(page); }));
     return true;
 }
 
@@ -63,7 +75,8 @@ bool TReportThread::Finish()
 QFuture<bool> TReportThread::End_Report()
 {
     d_ended = true;
-    return QtConcurrent::run(&d_thread, Finish_Report, &d_report);
+    TPdfReport& report = d_report;
+    return Run_On(d_thread, [&report]() { return report.Finish(); });
 }
 
 bool TReportThread::Collect_Oldest()

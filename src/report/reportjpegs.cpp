@@ -3,8 +3,8 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "progress.h"
 #include "pdfjpegs.h"
+#include "progress.h"
 
 TReportJpegs::TReportJpegs(TProgress& progress)
     : d_progress(progress),

@@ -1,0 +1,59 @@
+// TMarkerPainter paints the markers of a TMarkerStyle: a marker's picture
+// (the nearly transparent ground, the selection box of a selected marker,
+// the outline and the fitted number or text) and the caption box that the
+// caption label kind puts beside it. The page view shows what it paints and
+// the page renderer draws it into the exports. It works on images and
+// painters alone, so that it may run on any thread.
+#ifndef PLOTBOARD_MARKERPAINTER_H
+#define PLOTBOARD_MARKERPAINTER_H
+
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include "markerstyle.h"
+
+class QPainter;
+
+class TMarkerPainter
+{
+public:
+    explicit TMarkerPainter(const TMarkerStyle& style);
+
+    const TMarkerStyle& Style() const { return d_style; }
+
+    // What a marker shows: the number stands in for an empty text, and stays
+    // on the marker when the text goes into a caption.
+    QString Marker_Text(int value, const QString& text) const;
+    // The picture of a marker showing the text, of the style's marker size.
+    QImage Marker_Picture(const QString& text, int border_type, bool selected) const;
+    // The picture of an unselected marker showing the number, as the report's
+    // legend shows it.
+    QImage Number_Picture(int value, int border_type) const;
+    // Paints a marker afresh over the whole picture of the marker size that
+    // the painter is open on, nothing of its former content left.
+    void Repaint_Marker(QPainter& painter, const QString& text, int border_type, bool selected) const;
+
+    // The caption of an item's text: its font, the box the text takes with
+    // its padding, the box with the half pixel of its border around it, and
+    // where that box goes from the marker's corner.
+    QFont Caption_Font() const;
+    static QRectF Caption_Box(const QString& text, const QFont& font);
+    static QRectF Caption_Bounds(const QRectF& box);
+    QPointF Caption_Position(const QRectF& bounds) const;
+    static void Paint_Caption(QPainter& painter, const QRectF& box, const QString& text, const QFont& font);
+
+private:
+    QImage Ground(bool selected) const;
+    QImage Paint_Ground(bool selected) const;
+    void Draw_Marker(QPainter& painter, const QString& text, int border_type) const;
+
+    TMarkerStyle d_style;
+    // What every marker picture starts with, painted once per painter.
+    QImage d_ground;
+    QImage d_selected_ground;
+};
+
+#endif

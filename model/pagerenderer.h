@@ -1,0 +1,80 @@
+// TPageRenderer draws one page of the document off screen, as the exports
+// show it: its picture with its markers in a TMarkerStyle, each marker
+// followed by its caption, in the order the items were added; the ids it is
+// given are drawn selected. A page with a picture is exactly its picture, its
+// markers clipped to it; without a picture the page is the markers' extent,
+// captions included. Its pixels are those of the page view's scene drawn at
+// the page's scale, and it works on images alone, so that it may run on any
+// thread.
+#ifndef PLOTBOARD_PAGERENDERER_H
+#define PLOTBOARD_PAGERENDERER_H
+
+#include <unordered_set>
+#include <vector>
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QTransform>
+
+#include "markerpainter.h"
+
+class QPainter;
+struct TDataItem;
+struct TPageItem;
+
+class TPageRenderer
+{
+public:
+    TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
+                  const std::unordered_set<int>& selected_ids = std::unordered_set<int>());
+
+    // The page at its own size. A page with neither picture nor markers, or
+    // one that cannot be drawn, gives a null image; only the latter gives a
+    // reason in failure.
+    QImage Render_Page(QString* failure = nullptr) const;
+    // The size Render_Page() draws the page at, without drawing it.
+    QSize Page_Size() const;
+    // The page drawn scaled to fill the size, with its markers or without
+    // them; a null image when there is no memory for it.
+    QImage Render_Page(const QSize& size) const;
+    QImage Render_Background(const QSize& size) const;
+    // The rectangles of the markers and their captions in the pixels of the
+    // page at its own size.
+    std::vector<QRectF> Marker_Rects() const;
+
+private:
+    // A marker as the page places it: what its picture shows and where its
+    // corner lies, and its caption, if it has one, with the caption box's
+    // place from that corner.
+    struct TMarker
+    {
+        QString text;
+        int border_type;
+        bool selected;
+        QPointF corner;
+        QString caption;
+        QRectF caption_box;
+        QPointF caption_position;
+    };
+
+    TMarker Place(const TDataItem& item, bool selected) const;
+    QRectF Marker_Bounds(const TMarker& marker) const;
+    QRectF Caption_Bounds(const TMarker& marker) const;
+    QRectF Page_Rect() const;
+    QRectF Markers_Extent() const;
+    QImage Render(const QSize& size, bool with_markers) const;
+    void Draw(QPainter& painter, const QRectF& target, const QRectF& source, Qt::AspectRatioMode aspect_ratio,
+              bool with_markers) const;
+    void Draw_Picture(QPainter& painter, const QTransform& view) const;
+    void Draw_Marker(QPainter& painter, const QTransform& view, const TMarker& marker) const;
+
+    QImage d_picture;
+    const TMarkerPainter d_painter;
+    const QFont d_caption_font;
+    std::vector<TMarker> d_markers;
+};
+
+#endif

@@ -1,0 +1,36 @@
+#include "itemlistexport.h"
+
+#include <vector>
+
+#include <QSaveFile>
+
+#include "data.h"
+#include "document.h"
+#include "filewriting.h"
+#include "itemlistcsv.h"
+
+TItemListExport::TItemListExport(const TDocument& document) : d_document(document) {}
+
+TExportResult TItemListExport::Run(const QString& file_name, const QList<int>& page_ids) const
+{
+    const TData& data = d_document.Data();
+    std::vector<TItemListPage> pages;
+    for (const int page_id : page_ids) {
+        const TPageItem* page = data.Get_Page(page_id);
+        Q_ASSERT_X(page != nullptr, "TItemListExport::Run", "every listed page is in the document");
+        pages.push_back({data.Get_Page_Name(page_id), page->data_items});
+    }
+
+    TExportResult result;
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        result.failures << QStringLiteral("Cannot open file for writing: ") + file.errorString();
+        return result;
+    }
+    if (!Write_All(file, Item_List_Csv(pages)) || !file.commit()) {
+        result.failures << QStringLiteral("Cannot write file: ") + file.errorString();
+        return result;
+    }
+    result.pages_written = page_ids.size();
+    return result;
+}

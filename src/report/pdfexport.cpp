@@ -1,0 +1,191 @@
+#include "pdfexport.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include "data.h"
+#include "document.h"
+#include "pagerenderer.h"
+#include "pdfjpegs.h"
+#include "pdfreport.h"
+#include "progress.h"
+#include "reportjpegs.h"
+#include "reportmemory.h"
+#include "reportthread.h"
+
+namespace {
+
+// The PDF's title: the first header line, else the document's file name.
+QString Report_Title(const TPdfOptions& options, const QString& document_file_name)
+{
+    if (!options.header_1.isEmpty())
+        return options.header_1;
+    const QString name = QFileInfo(document_file_name).fileName();
+    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+}
+
+// The page's items in value order, without their marker pictures.
+std::vector<TLegendRow> Legend_Rows(const TPageItem& page)
+{
+    std::vector<TLegendRow> rows;
+    for (const TDataItem& item : Items_In_Value_Order(page.data_items))
+        rows.push_back({item.value, item.border_type, item.text, QImage()});
+    return rows;
+}
+
+// Drawn at twice the report's size where the page is that large, then
+// halved smoothly: a picture drawn shrunk is sampled, which alone would show
+// a picture shrunk further as grain.
+QImage Report_Picture(const TPageRenderer& renderer, const QSize& page_size, const QSize& size, bool with_markers)
+{
+    const QSize twice = size * 2;
+    const bool drawn_at_size = twice.width() > page_size.width() || twice.height() > page_size.height();
+    const QSize drawn_size = drawn_at_size ? size : twice;
+    const QImage picture = with_markers ? renderer.Render_Page(drawn_size) : renderer.Render_Background(drawn_size);
+    if (drawn_at_size)
+        return picture;
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The report as Qt wrote it, with the pictures at the report's quality in
+// place of Qt's, onto the file; false with the reason in failure, or with
+// failure left alone when the user cancelled.
+bool Write_Compact_Report(const QByteArray& pdf, TReportJpegs& jpegs, const TProgress& progress, QIODevice* file,
+                          QString* failure)
+{
+    const std::vector<QByteArray>& encoded = jpegs.Finish();
+    if (progress.Was_Cancelled())
+        return false;
+    QByteArray result;
+    if (!Replace_Pdf_Jpegs(pdf, encoded, &result, failure))
+        return false;
+    TCheckedOutput output(file);
+    output.write(result);
+    *failure = output.Failure();
+    return failure->isEmpty();
+}
+
+} // namespace
+
+TPdfExport::TPdfExport(const TDocument& document, const TMarkerStyle& style, const TPdfOptions& options,
+                       const QString& document_file_name)
+    : d_document(document),
+      d_style(style),
+      d_painter(style),
+      d_options(options),
+      d_title(Report_Title(options, document_file_name))
+{}
+
+// A report finished as the user cancelled is written all the same.
+TExportResult TPdfExport::Run(const QString& file_name, const QList<int>& page_ids, TProgress& progress) const
+{
+    TExportResult result;
+    if (page_ids.isEmpty()) {
+        result.failures << QStringLiteral("The document has no pages.");
+        return result;
+    }
+    QString failure;
+    if (Write(file_name, page_ids, progress, &failure))
+        result.pages_written = page_ids.size();
+    else if (progress.Was_Cancelled())
+        result.cancelled = true;
+    else
+        result.failures << failure;
+    return result;
+}
+
+// A failure leaves no file and its reason in failure; a cancel leaves no
+// file either.
+bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TProgress& progress,
+                       QString* failure) const
+{
+    // A device or a pipe would be replaced by a regular file.
+    const QFileInfo target(file_name);
+    if (target.exists() && !target.isFile()) {
+        *failure = QStringLiteral("The name belongs to something other than a regular file.");
+        return false;
+    }
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *failure = file.errorString();
+        return false;
+    }
+    const bool compact = d_options.pictures == TPdfPictures::Compact;
+    TReportMemory memory;
+    TReportJpegs jpegs(progress);
+    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, d_options, d_title);
+    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids);
+    TReportThread painting(report, progress);
+    for (int index = 0; index < page_ids.size(); ++index) {
+        const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)));
+        if (compact)
+            jpegs.Start(page.background);
+        if (!painting.Start(page))
+            break;
+    }
+    if (!painting.Finish()) {
+        if (!progress.Was_Cancelled())
+            *failure = report.Failure();
+        return false;
+    }
+    if (compact && !Write_Compact_Report(memory.Bytes(), jpegs, progress, &file, failure))
+        return false;
+    // Qt 5.15's commit() can succeed after its own final flush failed.
+    if (!file.flush() || !file.commit()) {
+        *failure = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Every page is measured before the first is painted, since the report's
+// thread paints with the writer that measures: the size each page's picture
+// takes on its report page, and the report's page count, as a legend may
+// run on over several report pages.
+std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>& page_ids) const
+{
+    std::vector<QSize> picture_sizes;
+    int page_count = 0;
+    for (const int page_id : page_ids) {
+        const TPageItem& page = Page(page_id);
+        const QSize page_size = TPageRenderer(page, d_style).Page_Size();
+        const std::vector<TLegendRow> legend =
+            d_options.legend != TPdfLegend::None ? Legend_Rows(page) : std::vector<TLegendRow>();
+        const TPageMeasure measure = report.Measure_Page(page_size, legend);
+        page_count += measure.report_pages;
+        picture_sizes.push_back(measure.picture_size);
+    }
+    report.Set_Page_Count(page_count);
+    return picture_sizes;
+}
+
+// The page drawn straight at the size its picture takes on its report page,
+// with the markers of its legend, so that the report's thread paints no
+// marker itself.
+TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) const
+{
+    const TPageItem& data_page = Page(page_id);
+    const TPageRenderer renderer(data_page, d_style);
+    TReportPage page;
+    page.name = d_document.Data().Get_Page_Name(page_id);
+    page.size = renderer.Page_Size();
+    if (d_options.legend != TPdfLegend::None) {
+        page.legend = Legend_Rows(data_page);
+        for (TLegendRow& row : page.legend)
+            row.marker = d_painter.Number_Picture(row.value, row.border_type);
+    }
+    page.picture = Report_Picture(renderer, page.size, picture_size, true);
+    if (d_options.pictures == TPdfPictures::Compact) {
+        page.marker_rects = renderer.Marker_Rects();
+        page.background = Report_Picture(renderer, page.size, picture_size, false);
+    }
+    return page;
+}
+
+const TPageItem& TPdfExport::Page(int page_id) const
+{
+    const TPageItem* page = d_document.Data().Get_Page(page_id);
+    Q_ASSERT_X(page != nullptr, "TPdfExport::Page", "every listed page is in the document");
+    return *page;
+}

@@ -1,0 +1,55 @@
+#ifndef PDFEXPORT_H
+#define PDFEXPORT_H
+
+// TPdfExport writes the PDF report of document pages, in the order of the
+// page ids given, with the report's options: each page drawn by the page
+// renderer in the marker style at the size its picture takes on its report
+// page, its legend's markers painted as the page shows them. The pages are
+// drawn here while the report's thread paints the pages before them into
+// the report. The report goes to a temporary file beside the target, which
+// replaces the target only when the whole report is written; a compact
+// report is held in memory until its pictures are stored at the report's
+// JPEG quality. A failed or cancelled export leaves the target as it was.
+
+#include <vector>
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include "exportresult.h"
+#include "markerpainter.h"
+#include "markerstyle.h"
+#include "pdfoptions.h"
+
+class TDocument;
+class TPdfReport;
+class TProgress;
+struct TPageItem;
+struct TReportPage;
+
+class TPdfExport
+{
+public:
+    // The open document's file name gives the report its title when the
+    // first header line is empty.
+    TPdfExport(const TDocument& document, const TMarkerStyle& style, const TPdfOptions& options,
+               const QString& document_file_name);
+
+    TExportResult Run(const QString& file_name, const QList<int>& page_ids, TProgress& progress) const;
+
+private:
+    bool Write(const QString& file_name, const QList<int>& page_ids, TProgress& progress, QString* failure) const;
+    std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids) const;
+    TReportPage Report_Page(int page_id, const QSize& picture_size) const;
+    const TPageItem& Page(int page_id) const;
+
+    const TDocument& d_document;
+    const TMarkerStyle d_style;
+    // Paints the legends' markers.
+    const TMarkerPainter d_painter;
+    const TPdfOptions d_options;
+    const QString d_title;
+};
+
+#endif
