@@ -15,6 +15,7 @@
 
 #include "benchfailure.h"
 #include "displaywidget.h"
+#include "documentcommands.h"
 #include "imageexport.h"
 #include "markerstyle.h"
 #include "pagerenderer.h"
@@ -140,7 +141,7 @@ void TPlotboardTest::Save(const QString& file_name)
 // The Open command's work once its file dialog has answered.
 void TPlotboardTest::Open(const QString& file_name)
 {
-    const bool read = d_window->Read_Document(file_name);
+    const bool read = d_window->d_document_commands->Read(file_name).Is_Done();
     QApplication::processEvents();
     Check_No_Unexpected_Dialog();
     TBenchFailure::Require(read, QStringLiteral("opening failed: ") + d_window->d_error_text);
@@ -175,8 +176,9 @@ void TPlotboardTest::Export_Pdf(const QString& file_name, const TPdfOptions& opt
 void TPlotboardTest::Export_Images(const QString& folder)
 {
     TQuietProgress progress;
-    const TExportResult result = TImageExport(d_window->d_document, d_window->Marker_Style(), d_window->d_session->File_Name())
-                                     .Run(folder, Page_Ids(), progress);
+    const TExportResult result =
+        TImageExport(d_window->d_document, d_window->Marker_Style(), d_window->d_session->File_Name())
+            .Run(folder, Page_Ids(), progress);
     Check_No_Unexpected_Dialog();
     const int files = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size();
     TBenchFailure::Require(

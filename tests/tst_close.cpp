@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "documentcommands.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -67,7 +68,7 @@ void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
     TPlotboard& window = *d_window;
     window.move(120, 90);
     window.resize(640, 480);
-    window.d_working_dir.setPath(d_folder->path());
+    window.d_settings.Set_Working_Path(d_folder->path());
     window.d_settings_widget->Set_Track_Item(false);
     window.d_session->Set_Label_Size(48);
     window.d_settings_widget->Set_Item_Display_Format(QStringLiteral("No. %1"));
@@ -162,7 +163,7 @@ void TPlotboardTest::Test_Closing_The_Document_Asks_The_Same_Question()
     const QString other = d_folder->filePath(QStringLiteral("other.plotsheet"));
     {
         TPlotboard writer;
-        QVERIFY(writer.Write_Document(other));
+        QVERIFY(writer.d_document_commands->Save_To(other).Is_Done());
     }
     Add_Page();
     const QString file_name =
@@ -183,7 +184,7 @@ void TPlotboardTest::Test_Closing_The_Document_Asks_The_Same_Question()
     else if (command == "Open")
         d_window->d_action_open->trigger();
     else if (command == "Recent")
-        d_window->Open_Recent_File(other);
+        d_window->d_document_commands->Open_Recent(other);
     else if (command == "Close")
         closed = d_window->close();
     else

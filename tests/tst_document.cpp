@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "documentbytes.h"
+#include "documentcommands.h"
 #include "fifowatchdog.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
@@ -219,7 +220,7 @@ void TPlotboardTest::Verify_Kept_Document()
 void TPlotboardTest::Test_Document_Without_Pages_Is_The_31_Byte_Example()
 {
     const QString file_name = Temporary_File(QStringLiteral("empty.plotsheet"));
-    QVERIFY(d_window->Write_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
     QCOMPARE(File_Bytes(file_name), QByteArray::fromHex("62600100"
                                                         "20000000"
                                                         "07000000"
@@ -229,7 +230,7 @@ void TPlotboardTest::Test_Document_Without_Pages_Is_The_31_Byte_Example()
                                                         "00000000"));
 
     d_window->d_document.Set_Next_Value(17);
-    QVERIFY(d_window->Read_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
     QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
     QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
     QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
@@ -240,13 +241,13 @@ void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
 {
     Build_Sample_Document();
     const QString first_file = Temporary_File(QStringLiteral("first.plotsheet"));
-    QVERIFY(d_window->Write_Document(first_file));
+    QVERIFY(d_window->d_document_commands->Save_To(first_file).Is_Done());
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
 
     d_window = std::make_unique<TPlotboard>();
-    QVERIFY(d_window->Read_Document(first_file));
+    QVERIFY(d_window->d_document_commands->Read(first_file).Is_Done());
     const QString second_file = Temporary_File(QStringLiteral("second.plotsheet"));
-    QVERIFY(d_window->Write_Document(second_file));
+    QVERIFY(d_window->d_document_commands->Save_To(second_file).Is_Done());
     QCOMPARE(File_Bytes(second_file), File_Bytes(first_file));
 }
 
@@ -266,7 +267,7 @@ void TPlotboardTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Pa
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({second, first}));
 
     const QString file_name = Temporary_File(QStringLiteral("fields.plotsheet"));
-    QVERIFY(d_window->Write_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
 
     const QByteArray items = "<Item><Id>3</Id><Value>8</Value><Text>a&amp;b</Text><Border_Type>1</Border_Type>"
                              "<Position>1.50,-2.00</Position></Item><Item><Id>4</Id><Value>9</Value><Text></Text>"
@@ -282,10 +283,10 @@ void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Cont
 {
     Build_Sample_Document();
     const QString file_name = Temporary_File(QStringLiteral("sample.plotsheet"));
-    QVERIFY(d_window->Write_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
 
     d_window = std::make_unique<TPlotboard>();
-    QVERIFY(d_window->Read_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
     TPlotboard& window = *d_window;
 
     QCOMPARE(window.d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
@@ -329,20 +330,20 @@ void TPlotboardTest::Test_Every_Truncation_Is_A_Complete_Read_Or_Invalid_File()
 {
     Build_Sample_Document();
     const QString file_name = Temporary_File(QStringLiteral("whole.plotsheet"));
-    QVERIFY(d_window->Write_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
     const QByteArray whole = File_Bytes(file_name);
     const QString cut_name = Temporary_File(QStringLiteral("cut.plotsheet"));
 
     for (int size = 0; size <= whole.size(); ++size) {
         QVERIFY(Write_File(cut_name, whole.left(size)));
-        d_window->d_error_text.clear();
-        const bool read = d_window->Read_Document(cut_name);
+        d_window->d_document_commands->Last_Error().clear();
+        const bool read = d_window->d_document_commands->Read(cut_name).Is_Done();
         if (size == whole.size()) {
             QVERIFY(read);
             QCOMPARE(d_window->d_data.Get_Page_Count(), 3);
         } else {
             QVERIFY2(!read, qPrintable(QStringLiteral("cut at %1").arg(size)));
-            QCOMPARE(d_window->d_error_text, invalid_file);
+            QCOMPARE(d_window->d_document_commands->Last_Error(), invalid_file);
         }
     }
 }
@@ -394,8 +395,8 @@ void TPlotboardTest::Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit()
     Build_Kept_Document();
     const QString file_name = Temporary_File(QStringLiteral("damaged.plotsheet"));
     QVERIFY(Write_File(file_name, bytes));
-    QVERIFY(!d_window->Read_Document(file_name));
-    QCOMPARE(d_window->d_error_text, invalid_file);
+    QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
+    QCOMPARE(d_window->d_document_commands->Last_Error(), invalid_file);
     if (document_kept) {
         Verify_Kept_Document();
     } else {
@@ -413,8 +414,8 @@ void TPlotboardTest::Test_Failure_Before_Clearing_Keeps_The_Modified_Flag_And_Ap
     const QString file_name = Temporary_File(QStringLiteral("cut.plotsheet"));
     QVERIFY(Write_File(file_name, Header(50, "#00ff00", "Line one", "Line two").left(30)));
 
-    QVERIFY(!d_window->Read_Document(file_name));
-    QCOMPARE(d_window->d_error_text, invalid_file);
+    QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
+    QCOMPARE(d_window->d_document_commands->Last_Error(), invalid_file);
     QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_session->File_Name(), QStringLiteral("/kept/name.plotsheet"));
     QCOMPARE(d_window->d_data.Get_Page_Count(), 2);
@@ -422,8 +423,8 @@ void TPlotboardTest::Test_Failure_Before_Clearing_Keeps_The_Modified_Flag_And_Ap
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 50);
     QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#00ff00"));
 
-    QVERIFY(!d_window->Read_Document(Temporary_File(QStringLiteral("missing.plotsheet"))));
-    QCOMPARE(d_window->d_error_text, QStringLiteral("Cannot open file for reading"));
+    QVERIFY(!d_window->d_document_commands->Read(Temporary_File(QStringLiteral("missing.plotsheet"))).Is_Done());
+    QCOMPARE(d_window->d_document_commands->Last_Error(), QStringLiteral("Cannot open file for reading"));
     QCOMPARE(d_window->d_data.Get_Page_Count(), 2);
 }
 
@@ -435,8 +436,8 @@ void TPlotboardTest::Test_Cut_Off_Second_Record_Leaves_The_First_Page()
     const QString file_name = Temporary_File(QStringLiteral("cut.plotsheet"));
     QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(2) + first + second.left(second.size() - 3)));
 
-    QVERIFY(!d_window->Read_Document(file_name));
-    QCOMPARE(d_window->d_error_text, invalid_file);
+    QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
+    QCOMPARE(d_window->d_document_commands->Last_Error(), invalid_file);
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("First")}));
     QVERIFY(d_window->d_data.Set_Active_Page(1));
     QCOMPARE(d_window->d_data.Get_Item_Count(), 2);
@@ -460,7 +461,7 @@ void TPlotboardTest::Test_Page_Count_Below_One_Is_A_Document_Without_Pages()
     QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(page_count) + Block("ignored")));
     d_window->d_document.Set_Next_Value(17);
 
-    QVERIFY(d_window->Read_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
     QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
     QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
     QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
@@ -472,7 +473,7 @@ void TPlotboardTest::Test_Bytes_After_The_Last_Record_Are_Ignored()
     const QString file_name = Temporary_File(QStringLiteral("trailing.plotsheet"));
     QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record + Int32(-1) + "rest"));
 
-    QVERIFY(d_window->Read_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("P")}));
     // The largest value there is: the numbering stays there, not overflowing.
     QCOMPARE(d_window->d_document.Get_Next_Value(), 2147483647);
@@ -495,7 +496,8 @@ void TPlotboardTest::Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(seen.text.contains(QStringLiteral("Error Loading Data")));
     QVERIFY(seen.informative_text.contains(QStringLiteral(">The Plotboard file cannot be loaded<")));
-    QCOMPARE(seen.detailed_text, QStringLiteral("XML Version not recognized"));
+    QVERIFY2(seen.informative_text.contains(QStringLiteral("XML Version not recognized")),
+             qPrintable(seen.informative_text));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen.default_button, QMessageBox::Ok);
@@ -515,8 +517,9 @@ void TPlotboardTest::Test_Items_Nested_Too_Deep_Are_Refused_With_The_Reason()
     const QString file_name = Temporary_File(QStringLiteral("nested.plotsheet"));
     QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
 
-    QVERIFY(!d_window->Read_Document(file_name));
-    QCOMPARE(d_window->d_error_text, QStringLiteral("ERR: Reference data XML nested deeper than 256 levels"));
+    QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
+    QCOMPARE(d_window->d_document_commands->Last_Error(),
+             QStringLiteral("ERR: Reference data XML nested deeper than 256 levels"));
     QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
 }
 
@@ -527,8 +530,8 @@ void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting()
     const TFifoWatchdog watchdog(file_name);
     QVERIFY(watchdog.Made());
 
-    QVERIFY(!d_window->Read_Document(file_name));
-    QCOMPARE(d_window->d_error_text, QStringLiteral("Cannot open file for reading"));
+    QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
+    QCOMPARE(d_window->d_document_commands->Last_Error(), QStringLiteral("Cannot open file for reading"));
     QVERIFY(!watchdog.Fired());
     Verify_Kept_Document();
 }
@@ -539,7 +542,7 @@ void TPlotboardTest::Test_Background_That_Is_No_Image_Gives_A_Page_Without_Backg
     const QString file_name = Temporary_File(QStringLiteral("noimage.plotsheet"));
     QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
 
-    QVERIFY(d_window->Read_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
     QVERIFY(d_window->d_data.Set_Active_Page(1));
     QVERIFY(!d_window->d_data.Has_Image());
     QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
@@ -551,7 +554,7 @@ void TPlotboardTest::Test_Page_Name_Is_Cut_At_A_Zero_Byte()
     const QString file_name = Temporary_File(QStringLiteral("zero.plotsheet"));
     QVERIFY(Write_File(file_name, Header(32, QByteArray("#ff0000\0zz", 10), "", "") + Int32(1) + record));
 
-    QVERIFY(d_window->Read_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("Ab")}));
     QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#ff0000"));
 }
@@ -563,14 +566,14 @@ void TPlotboardTest::Test_Empty_Header_Lines_Keep_The_Dialog_Texts()
     QVERIFY(Write_File(with_lines, Header(32, "#f79741", "Top", "") + Int32(0)));
     QVERIFY(Write_File(without_lines, Header(32, "#f79741", "", "") + Int32(0)));
 
-    QVERIFY(d_window->Read_Document(with_lines));
-    QVERIFY(d_window->Read_Document(without_lines));
+    QVERIFY(d_window->d_document_commands->Read(with_lines).Is_Done());
+    QVERIFY(d_window->d_document_commands->Read(without_lines).Is_Done());
     QVERIFY(d_window->d_report_header_dialog);
     QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Top"));
     QCOMPARE(d_window->d_report_header_dialog->Get_Header_2_Text(), QString());
 
     const QString saved = Temporary_File(QStringLiteral("saved.plotsheet"));
-    QVERIFY(d_window->Write_Document(saved));
+    QVERIFY(d_window->d_document_commands->Save_To(saved).Is_Done());
     QCOMPARE(File_Bytes(saved), File_Bytes(with_lines));
 }
 
@@ -641,7 +644,7 @@ void TPlotboardTest::Test_Save_As_To_A_File_That_Cannot_Be_Opened_Keeps_The_Name
     QVERIFY(seen.informative_text.contains(QDir::toNativeSeparators(file_name)));
     QCOMPARE(d_window->d_session->File_Name(), file_name);
     QCOMPARE(d_window->d_session->Is_Modified(), true);
-    QCOMPARE(d_window->d_working_dir.path(), Temporary_File(QStringLiteral("missing_folder")));
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), Temporary_File(QStringLiteral("missing_folder")));
 }
 
 int TPlotboardTest::Save_Beyond_File_Size_Limit(const QString& file_name, int image_side)
@@ -665,8 +668,9 @@ int TPlotboardTest::Save_Beyond_File_Size_Limit(const QString& file_name, int im
 
     QTextStream out(stdout);
     out << "modified=" << (window.d_session->Is_Modified() ? 1 : 0) << "\n";
-    out << "reason shown=" << seen.informative_text.contains(window.d_error_text.toHtmlEscaped()) << "\n";
-    out << "error=" << window.d_error_text << "\n";
+    out << "reason shown=" << seen.informative_text.contains(window.d_document_commands->Last_Error().toHtmlEscaped())
+        << "\n";
+    out << "error=" << window.d_document_commands->Last_Error() << "\n";
     return script.Remaining_Steps() == 0 && script.Unexpected_Dialogs() == 0 ? 0 : 3;
 }
 
@@ -711,7 +715,7 @@ void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
 {
     Add_Page(Filled_Image(2, 2, qRgb(0, 0, 0)), QStringLiteral("One"));
     d_window->d_session->Mark_Modified();
-    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->d_settings.Set_Working_Path(d_folder->path());
     const QString file_name = Temporary_File(QStringLiteral("new.plotsheet"));
 
     TModalScript script;
@@ -726,7 +730,7 @@ void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(seen.directory, QDir(d_folder->path()).absolutePath());
     QCOMPARE(d_window->d_session->File_Name(), file_name);
     QCOMPARE(d_window->d_session->Is_Modified(), false);
-    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
     const QByteArray written = File_Bytes(file_name);
     QVERIFY(written.contains("One"));
 
@@ -743,7 +747,7 @@ void TPlotboardTest::Test_Save_As_Cancelled_Changes_Nothing()
 {
     d_window->d_session->Mark_Modified();
     d_window->d_session->Set_File_Name(QStringLiteral("/kept/name.plotsheet"));
-    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->d_settings.Set_Working_Path(d_folder->path());
 
     TModalScript script;
     script.Cancel_File_Dialog();
@@ -753,7 +757,7 @@ void TPlotboardTest::Test_Save_As_Cancelled_Changes_Nothing()
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(d_window->d_session->File_Name(), QStringLiteral("/kept/name.plotsheet"));
     QCOMPARE(d_window->d_session->Is_Modified(), true);
-    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
 }
 
 void TPlotboardTest::Test_Open_Answered_Cancel_Changes_Nothing()
@@ -778,11 +782,11 @@ void TPlotboardTest::Test_Open_Answered_Cancel_Changes_Nothing()
 
 void TPlotboardTest::Test_Open_Cancelled_Sets_The_Actions_By_The_Page_Count()
 {
-    Add_Page(QImage(), QStringLiteral("One"));
+    d_window->d_document.Add_Page(TPagePicture());
     TModalScript script;
     TFileDialogSeen seen;
     script.Cancel_File_Dialog(&seen);
-    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->d_settings.Set_Working_Path(d_folder->path());
     d_window->File_Open();
 
     QCOMPARE(script.Unexpected_Dialogs(), 0);
@@ -792,7 +796,7 @@ void TPlotboardTest::Test_Open_Cancelled_Sets_The_Actions_By_The_Page_Count()
     QVERIFY(d_window->d_action_export_pdf->isEnabled());
     QVERIFY(d_window->d_action_export_images->isEnabled());
     QVERIFY(d_window->d_action_reindex->isEnabled());
-    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
 }
 
 void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
@@ -813,7 +817,7 @@ void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("Only")}));
     QCOMPARE(d_window->d_session->File_Name(), file_name);
     QCOMPARE(d_window->d_session->Is_Modified(), false);
-    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
     QCOMPARE(d_window->d_document.Get_Next_Value(), 42);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
     QVERIFY(d_window->d_action_export_pdf->isEnabled());
@@ -833,7 +837,7 @@ void TPlotboardTest::Test_Open_Names_The_Texts_It_Cut_In_One_Message()
     TModalScript script;
     TBoxSeen seen;
     script.Answer_Box(QMessageBox::Ok, &seen);
-    QVERIFY(d_window->Read_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
 
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(seen.shown);
@@ -860,7 +864,7 @@ void TPlotboardTest::Test_Failed_Open_Before_Clearing_Keeps_The_Document_And_Its
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(seen.detailed_text, invalid_file);
+    QVERIFY2(seen.informative_text.contains(invalid_file), qPrintable(seen.informative_text));
     Verify_Kept_Document();
 }
 
@@ -879,11 +883,11 @@ void TPlotboardTest::Test_Failed_Open_After_Clearing_Leaves_No_File_Name()
     d_window->File_Open();
 
     QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(seen.detailed_text, invalid_file);
+    QVERIFY2(seen.informative_text.contains(invalid_file), qPrintable(seen.informative_text));
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("Page")}));
     QCOMPARE(d_window->d_session->File_Name(), QString());
     QCOMPARE(d_window->d_session->Is_Modified(), false);
-    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
 }
 
 int main(int argc, char** argv)

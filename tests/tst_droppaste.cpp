@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "documentcommands.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -172,7 +173,7 @@ void TPlotboardTest::Test_Dropped_Document_Opens_After_The_Question()
         TPlotboard writer;
         emit writer.d_page_widget->Add_Page();
         emit writer.d_page_widget->Add_Page();
-        QVERIFY(writer.Write_Document(document));
+        QVERIFY(writer.d_document_commands->Save_To(document).Is_Done());
     }
     emit d_window->d_page_widget->Add_Page();
     if (modified)

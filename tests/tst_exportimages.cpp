@@ -456,7 +456,7 @@ void TPlotboardTest::Test_Export_Command_Asks_For_The_Folder_And_Keeps_It()
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(seen.caption, QStringLiteral("Export image files"));
     QCOMPARE(Written_Files().size(), 2);
-    QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), QDir(d_folder->path()).absolutePath());
     QCOMPARE(d_window->statusBar()->currentMessage(),
              QStringLiteral("Exported 2 pages to %1").arg(QDir::toNativeSeparators(d_folder->path())));
 }
@@ -466,8 +466,8 @@ void TPlotboardTest::Test_Cancelled_Folder_Dialog_Exports_Nothing()
     d_window = std::make_unique<TPlotboard>();
     Add_Window_Page(QSize(60, 40));
     d_window->d_action_export_images->setEnabled(true);
-    d_window->d_working_dir.setPath(d_folder->path());
-    const QString working_dir = d_window->d_working_dir.absolutePath();
+    d_window->d_settings.Set_Working_Path(d_folder->path());
+    const QString working_dir = d_window->d_settings.Get_Working_Path();
 
     TModalScript script;
     script.Cancel_File_Dialog();
@@ -476,7 +476,7 @@ void TPlotboardTest::Test_Cancelled_Folder_Dialog_Exports_Nothing()
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Written_Files(), QStringList());
-    QCOMPARE(d_window->d_working_dir.absolutePath(), working_dir);
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), working_dir);
 }
 
 void TPlotboardTest::Test_Export_Command_Lists_The_Failed_Pages_In_One_Box()

@@ -48,7 +48,7 @@ const QByteArray Error_Text("Error Exporting Item List");
 void TPlotboardTest::init()
 {
     QVERIFY(Make_Window_And_Folder());
-    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->d_settings.Set_Working_Path(d_folder->path());
 }
 
 void TPlotboardTest::cleanup()
@@ -123,7 +123,7 @@ void TPlotboardTest::Test_Command_Writes_The_Pages_In_List_Order()
                                    "1,Roof,1,Crack,Ellipse,20,30\r\n"
                                    "2,Cellar,3,,Diamond,4.5,6\r\n"
                                    "2,Cellar,7,Valve,Square,10,12\r\n");
-    QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(subfolder).absolutePath());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), QDir(subfolder).absolutePath());
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), d_active_page_id);
     QVERIFY(!d_window->d_session->Is_Modified());
 }
@@ -196,7 +196,7 @@ void TPlotboardTest::Test_Cancelled_Dialog_Writes_Nothing()
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Written_Files(), QStringList());
-    QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), QDir(d_folder->path()).absolutePath());
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

@@ -365,7 +365,7 @@ void TPlotboardTest::Prepare_Export_Command()
 {
     Make_Window_With_Three_Pages();
     d_window->d_action_export_pdf->setEnabled(true);
-    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->d_settings.Set_Working_Path(d_folder->path());
     d_window->d_session->Mark_Saved();
 }
 
@@ -876,7 +876,7 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
         QVERIFY(texts.at(0).contains(header_1));
     if (!header_2.isEmpty())
         QVERIFY(texts.at(1).contains(header_2));
-    QCOMPARE(d_window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), QDir(d_folder->path()).absolutePath());
     QCOMPARE(d_window->d_session->Is_Modified(), modified);
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
     QCOMPARE(d_window->d_display_widget->sceneRect().size(), QSizeF(200, 300));

@@ -32,6 +32,7 @@
 #include "data.h"
 #include "document.h"
 #include "documentbytes.h"
+#include "documentcommands.h"
 #include "documentfile.h"
 #include "legacyfile.h"
 #include "pagewidget.h"
@@ -250,7 +251,7 @@ void TPlotboardTest::Build_Document(TPlotboard& window, const QList<QImage>& bac
 
 bool TPlotboardTest::Write_Document(TPlotboard& window, const QString& file_name)
 {
-    return window.Write_Document(file_name);
+    return window.d_document_commands->Save_To(file_name).Is_Done();
 }
 
 void TPlotboardTest::Import_Image(TPlotboard& window, const QString& file_name)
@@ -261,12 +262,12 @@ void TPlotboardTest::Import_Image(TPlotboard& window, const QString& file_name)
 
 bool TPlotboardTest::Read_Document(TPlotboard& window, const QString& file_name)
 {
-    return window.Read_Document(file_name);
+    return window.d_document_commands->Read(file_name).Is_Done();
 }
 
 bool TPlotboardTest::Import_Legacy(TPlotboard& window, const QString& base_name)
 {
-    return window.Import_Legacy(base_name);
+    return window.d_document_commands->Read_Legacy(base_name);
 }
 
 // "WxH" for each page in the page panel's order, "none" for a page without
@@ -291,7 +292,7 @@ void TPlotboardTest::Name_Pages(TPlotboard& window, const QString& name)
 
 QString TPlotboardTest::Error_Text(const TPlotboard& window)
 {
-    return window.d_error_text;
+    return window.d_document_commands->Last_Error();
 }
 
 namespace {

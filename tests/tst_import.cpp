@@ -181,7 +181,7 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
     QVERIFY(window->d_label_widget->isEnabled());
     Check_Document_Actions(*window, true);
     QVERIFY(window->d_session->Is_Modified());
-    QCOMPARE(window->d_working_dir.absolutePath(), QDir(d_folder->path()).absolutePath());
+    QCOMPARE(window->d_settings.Get_Working_Path(), QDir(d_folder->path()).absolutePath());
 
     // The next import starts in the folder of the first file.
     TFileDialogSeen next;
@@ -312,7 +312,7 @@ void TPlotboardTest::Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Fold
     QCOMPARE(window->d_data.Get_Page_Count(), 1);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
     QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
-    QCOMPARE(window->d_working_dir.absolutePath(), QDir(d_folder->filePath(QStringLiteral("broken"))).absolutePath());
+    QCOMPARE(window->d_settings.Get_Working_Path(), QDir(d_folder->filePath(QStringLiteral("broken"))).absolutePath());
     QVERIFY(window->d_session->Is_Modified());
     Check_Document_Actions(*window, true);
 }
@@ -338,7 +338,7 @@ void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State()
         window->d_session->Mark_Modified();
     else
         window->d_session->Mark_Saved();
-    const QString folder = window->d_working_dir.absolutePath();
+    const QString folder = window->d_settings.Get_Working_Path();
 
     TModalScript script;
     TFileDialogSeen seen;
@@ -348,7 +348,7 @@ void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State()
     QVERIFY(seen.shown);
     Check_Document_Actions(*window, with_page);
     QCOMPARE(window->d_session->Is_Modified(), modified);
-    QCOMPARE(window->d_working_dir.absolutePath(), folder);
+    QCOMPARE(window->d_settings.Get_Working_Path(), folder);
     QCOMPARE(window->d_data.Get_Page_Count(), with_page ? 1 : 0);
 }
 

@@ -6,9 +6,9 @@
 #include <QPointF>
 #include <QtTest>
 
-#include "plotboard.h"
-#include "windowfixture.h"
-#include "windowtest.h"
+#include "data.h"
+#include "documentfile.h"
+#include "itemfixture.h"
 #include "xmlfile.h"
 
 namespace {
@@ -55,7 +55,7 @@ QByteArray Billion_Laughs_Document()
 
 } // namespace
 
-class TPlotboardTest : public QObject
+class TItemsXmlTest : public QObject
 {
     Q_OBJECT
 
@@ -79,74 +79,80 @@ private slots:
     void Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept();
 
 private:
-    void Make_Active_Page();
     QList<TDataItem> Active_Page_Items() const;
+    QByteArray Write_Items_Xml() const;
+    void Read_Items_Xml(const QByteArray& xml);
 
-    std::unique_ptr<TPlotboard> d_window;
+    std::unique_ptr<TData> d_data;
 };
 
-void TPlotboardTest::init()
+// A page with a picture, as pages with items have.
+void TItemsXmlTest::init()
 {
-    d_window = std::make_unique<TPlotboard>();
-    Make_Active_Page();
-}
-
-void TPlotboardTest::cleanup()
-{
-    d_window.reset();
-}
-
-void TPlotboardTest::Make_Active_Page()
-{
+    d_data = std::make_unique<TData>();
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const int page_id = d_window->d_data.Add_Page(image);
-    QVERIFY(d_window->d_data.Set_Active_Page(page_id));
+    QVERIFY(d_data->Set_Active_Page(d_data->Add_Page(image)));
 }
 
-QList<TDataItem> TPlotboardTest::Active_Page_Items() const
+void TItemsXmlTest::cleanup()
+{
+    d_data.reset();
+}
+
+QList<TDataItem> TItemsXmlTest::Active_Page_Items() const
 {
     QList<TDataItem> items;
-    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
-        items.append(d_window->d_data.Get_Item(index));
+    for (int index = 0; index < d_data->Get_Item_Count(); ++index)
+        items.append(d_data->Get_Item(index));
     return items;
 }
 
-void TPlotboardTest::Test_Writer_Writes_The_Example_Item_Exactly()
+QByteArray TItemsXmlTest::Write_Items_Xml() const
 {
-    d_window->d_data.Add_Item(Make_Item(7, 3, QStringLiteral("A&B"), Border_Ellipse, QPointF(120.5, 33)));
-    QCOMPARE(d_window->Write_Items_Xml(),
+    return TDocumentFile::Write_Items_Xml(d_data->Get_Page(d_data->Get_Active_Page_Id())->data_items);
+}
+
+void TItemsXmlTest::Read_Items_Xml(const QByteArray& xml)
+{
+    TDocumentFile::Read_Items_Xml(xml, *d_data, nullptr);
+}
+
+void TItemsXmlTest::Test_Writer_Writes_The_Example_Item_Exactly()
+{
+    d_data->Add_Item(Make_Item(7, 3, QStringLiteral("A&B"), Border_Ellipse, QPointF(120.5, 33)));
+    QCOMPARE(Write_Items_Xml(),
              declaration
                  + "<Plotboard_Data File_Version=\"1\"><Item><Id>7</Id><Value>3</Value><Text>A&amp;B</Text>"
                    "<Border_Type>2</Border_Type><Position>120.50,33.00</Position></Item></Plotboard_Data>");
 }
 
-void TPlotboardTest::Test_Writer_Writes_A_Page_Without_Items_As_An_Empty_Root()
+void TItemsXmlTest::Test_Writer_Writes_A_Page_Without_Items_As_An_Empty_Root()
 {
-    const QByteArray xml = d_window->Write_Items_Xml();
+    const QByteArray xml = Write_Items_Xml();
     QCOMPARE(xml, declaration + "<Plotboard_Data File_Version=\"1\"/>");
-    d_window->Read_Items_Xml(xml);
-    QCOMPARE(d_window->d_data.Get_Item_Count(), 0);
+    Read_Items_Xml(xml);
+    QCOMPARE(d_data->Get_Item_Count(), 0);
 }
 
-void TPlotboardTest::Test_Writer_And_Reader_Ignore_The_Locale()
+void TItemsXmlTest::Test_Writer_And_Reader_Ignore_The_Locale()
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    d_window->d_data.Add_Item(Make_Item(1, 1234567, QString(), Border_None, QPointF(1234.5, -0.25)));
-    const QByteArray xml = d_window->Write_Items_Xml();
-    d_window->d_data.Clear();
-    Make_Active_Page();
-    d_window->Read_Items_Xml(xml);
+    d_data->Add_Item(Make_Item(1, 1234567, QString(), Border_None, QPointF(1234.5, -0.25)));
+    const QByteArray xml = Write_Items_Xml();
+    d_data->Clear();
+    init();
+    Read_Items_Xml(xml);
     QLocale::setDefault(previous);
 
     QVERIFY2(xml.contains("<Value>1234567</Value><Text></Text><Border_Type>0</Border_Type>"
                           "<Position>1234.50,-0.25</Position>"),
              xml.constData());
-    QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(1234.5, -0.25));
+    QCOMPARE(d_data->Get_Item(0).position, QPointF(1234.5, -0.25));
 }
 
-void TPlotboardTest::Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_Positions()
+void TItemsXmlTest::Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_Positions()
 {
     const QList<TDataItem> written = {
         Make_Item(42, 1, QStringLiteral("<tag> & \"quoted\" 'single' >"), Border_None, QPointF(0, 0)),
@@ -159,12 +165,12 @@ void TPlotboardTest::Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_P
     };
     for (TDataItem item : written) {
         item.selected = true;
-        QVERIFY(d_window->d_data.Add_Item(item));
+        QVERIFY(d_data->Add_Item(item));
     }
-    const QByteArray xml = d_window->Write_Items_Xml();
-    d_window->d_data.Clear();
-    Make_Active_Page();
-    d_window->Read_Items_Xml(xml);
+    const QByteArray xml = Write_Items_Xml();
+    d_data->Clear();
+    init();
+    Read_Items_Xml(xml);
 
     const QList<TDataItem> read = Active_Page_Items();
     QCOMPARE(read.size(), written.size());
@@ -179,18 +185,18 @@ void TPlotboardTest::Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_P
     QCOMPARE(read[2].position, QPointF(-10.5, 99999.99));
 }
 
-void TPlotboardTest::Test_Writer_Throws_For_A_Character_Xml_Cannot_Hold()
+void TItemsXmlTest::Test_Writer_Throws_For_A_Character_Xml_Cannot_Hold()
 {
-    d_window->d_data.Add_Item(Make_Item(1, 1, QStringLiteral("a\u0001b"), Border_None, QPointF()));
+    d_data->Add_Item(Make_Item(1, 1, QStringLiteral("a\u0001b"), Border_None, QPointF()));
     try {
-        d_window->Write_Items_Xml();
+        Write_Items_Xml();
         QFAIL("no exception");
     } catch (TXmlFileException exception) {
         QCOMPARE(exception.d_message, QStringLiteral("ERR:  Cannot write node 'Text' with data 'a\u0001b'"));
     }
 }
 
-void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml_data()
+void TItemsXmlTest::Test_Reader_Throws_For_Bad_Xml_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QString>("message");
@@ -278,7 +284,7 @@ void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml_data()
                                       << entities << 0;
 }
 
-void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml()
+void TItemsXmlTest::Test_Reader_Throws_For_Bad_Xml()
 {
     QFETCH(QByteArray, xml);
     QFETCH(QString, message);
@@ -287,16 +293,16 @@ void TPlotboardTest::Test_Reader_Throws_For_Bad_Xml()
     if (message == QLatin1String("XML Version not recognized"))
         QTest::ignoreMessage(QtWarningMsg, "version not recognized");
     try {
-        d_window->Read_Items_Xml(xml);
+        Read_Items_Xml(xml);
         QFAIL("no exception");
     } catch (TXmlFileException exception) {
         QVERIFY2(exception.d_message.startsWith(message), qPrintable(exception.d_message));
         QCOMPARE(exception.d_code, 1);
     }
-    QCOMPARE(d_window->d_data.Get_Item_Count(), items_kept);
+    QCOMPARE(d_data->Get_Item_Count(), items_kept);
 }
 
-void TPlotboardTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Zero_data()
+void TItemsXmlTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Zero_data()
 {
     QTest::addColumn<QByteArray>("position");
     QTest::addColumn<QPointF>("expected");
@@ -312,43 +318,43 @@ void TPlotboardTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_
     QTest::newRow("decimal comma") << QByteArray("1;5,2") << QPointF(0, 2);
 }
 
-void TPlotboardTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Zero()
+void TItemsXmlTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Zero()
 {
     QFETCH(QByteArray, position);
     QFETCH(QPointF, expected);
 
-    d_window->Read_Items_Xml(Items_Document(Item_Xml("1", position)));
-    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
-    QCOMPARE(d_window->d_data.Get_Item(0).position, expected);
+    Read_Items_Xml(Items_Document(Item_Xml("1", position)));
+    QCOMPARE(d_data->Get_Item_Count(), 1);
+    QCOMPARE(d_data->Get_Item(0).position, expected);
 }
 
-void TPlotboardTest::Test_Reader_Reads_An_Id_That_Is_No_Number_As_Zero()
+void TItemsXmlTest::Test_Reader_Reads_An_Id_That_Is_No_Number_As_Zero()
 {
-    d_window->Read_Items_Xml(Items_Document("<Item><Id>abc</Id><Value>4x</Value><Text>t</Text>"
-                                            "<Border_Type>9</Border_Type><Position>1,2</Position></Item>"));
-    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
-    const TDataItem item = d_window->d_data.Get_Item(0);
+    Read_Items_Xml(Items_Document("<Item><Id>abc</Id><Value>4x</Value><Text>t</Text>"
+                                  "<Border_Type>9</Border_Type><Position>1,2</Position></Item>"));
+    QCOMPARE(d_data->Get_Item_Count(), 1);
+    const TDataItem item = d_data->Get_Item(0);
     QCOMPARE(item.id, 0);
     QCOMPARE(item.value, 0);
     QCOMPARE(item.border_type, 9);
 }
 
-void TPlotboardTest::Test_Reader_Drops_The_Second_Item_With_The_Same_Id()
+void TItemsXmlTest::Test_Reader_Drops_The_Second_Item_With_The_Same_Id()
 {
-    d_window->Read_Items_Xml(Items_Document(Item_Xml("4", "1,1") + Item_Xml("4", "2,2") + Item_Xml("5", "3,3")));
+    Read_Items_Xml(Items_Document(Item_Xml("4", "1,1") + Item_Xml("4", "2,2") + Item_Xml("5", "3,3")));
     const QList<TDataItem> items = Active_Page_Items();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0].position, QPointF(1, 1));
     QCOMPARE(items[1].id, 5);
 }
 
-void TPlotboardTest::Test_Reader_Finds_Children_By_Name_And_Skips_Other_Elements()
+void TItemsXmlTest::Test_Reader_Finds_Children_By_Name_And_Skips_Other_Elements()
 {
-    d_window->Read_Items_Xml(
+    Read_Items_Xml(
         Items_Document("<Note>skip</Note><Item><Position>8,9</Position><Extra>x</Extra><Border_Type>4</Border_Type>"
                        "<Text><![CDATA[a<b]]></Text><Value>6</Value><Id>2</Id><Id>3</Id></Item><Note/>"));
-    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
-    const TDataItem item = d_window->d_data.Get_Item(0);
+    QCOMPARE(d_data->Get_Item_Count(), 1);
+    const TDataItem item = d_data->Get_Item(0);
     QCOMPARE(item.id, 2);
     QCOMPARE(item.value, 6);
     QCOMPARE(item.text, QStringLiteral("a<b"));
@@ -356,28 +362,25 @@ void TPlotboardTest::Test_Reader_Finds_Children_By_Name_And_Skips_Other_Elements
     QCOMPARE(item.position, QPointF(8, 9));
 }
 
-void TPlotboardTest::Test_Reader_Accepts_A_Document_Type_Without_Entities()
+void TItemsXmlTest::Test_Reader_Accepts_A_Document_Type_Without_Entities()
 {
-    d_window->Read_Items_Xml(declaration + "<!DOCTYPE Plotboard_Data>"
-                             + Items_Document(Item_Xml("1", "1,2")).mid(declaration.size()));
-    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
+    Read_Items_Xml(declaration + "<!DOCTYPE Plotboard_Data>"
+                   + Items_Document(Item_Xml("1", "1,2")).mid(declaration.size()));
+    QCOMPARE(d_data->Get_Item_Count(), 1);
 }
 
-void TPlotboardTest::Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept()
+void TItemsXmlTest::Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept()
 {
-    d_window->d_data.Add_Item(Make_Item(1, 1, QStringLiteral("   "), Border_None, QPointF()));
-    d_window->d_data.Add_Item(Make_Item(2, 2, QStringLiteral("two\nlines"), Border_None, QPointF()));
-    const QByteArray xml = d_window->Write_Items_Xml();
-    d_window->d_data.Clear();
-    Make_Active_Page();
-    d_window->Read_Items_Xml(xml);
+    d_data->Add_Item(Make_Item(1, 1, QStringLiteral("   "), Border_None, QPointF()));
+    d_data->Add_Item(Make_Item(2, 2, QStringLiteral("two\nlines"), Border_None, QPointF()));
+    const QByteArray xml = Write_Items_Xml();
+    d_data->Clear();
+    init();
+    Read_Items_Xml(xml);
 
-    QCOMPARE(d_window->d_data.Get_Item(0).text, QString());
-    QCOMPARE(d_window->d_data.Get_Item(1).text, QStringLiteral("twolines"));
+    QCOMPARE(d_data->Get_Item(0).text, QString());
+    QCOMPARE(d_data->Get_Item(1).text, QStringLiteral("twolines"));
 }
 
-// Made before main, and so before the application object.
-const TTestHome test_home;
-
-QTEST_MAIN(TPlotboardTest)
+QTEST_MAIN(TItemsXmlTest)
 #include "tst_itemsxml.moc"

@@ -16,6 +16,7 @@
 
 #include "document.h"
 #include "documentbytes.h"
+#include "documentcommands.h"
 #include "documentfile.h"
 #include "pagewidget.h"
 #include "picturework.h"
@@ -146,11 +147,11 @@ void TPlotboardTest::Test_Picture_Of_Another_Encoder_Keeps_Its_Bytes_And_Pixels(
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(file_bytes) == file_bytes.size());
     file.close();
 
-    QVERIFY(d_window->Read_Document(other_file));
+    QVERIFY(d_window->d_document_commands->Read(other_file).Is_Done());
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Opened 1 page from other.plotsheet"));
     QCOMPARE(d_window->d_data.Get_Page_Image(1).convertToFormat(QImage::Format_RGB32), picture);
     const QString saved_file = d_folder->filePath(QStringLiteral("saved.plotsheet"));
-    QVERIFY(d_window->Write_Document(saved_file));
+    QVERIFY(d_window->d_document_commands->Save_To(saved_file).Is_Done());
     QCOMPARE(File_Bytes(saved_file), file_bytes);
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Saved 1 page to saved.plotsheet"));
 }
@@ -164,21 +165,21 @@ void TPlotboardTest::Test_Save_Finds_Kept_Bytes_Gone_Stale_And_Encodes_Again()
     fresh.Data().Add_Page(picture);
     const QString file_name = d_folder->filePath(QStringLiteral("changing.plotsheet"));
     const QByteArray original = Written(fresh, file_name);
-    QVERIFY(d_window->Read_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
     QCOMPARE(d_window->d_data.Get_Page_Image(1), picture);
 
     QFile file(file_name);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("changed") == 7);
     file.close();
     const QString saved_file = d_folder->filePath(QStringLiteral("saved.plotsheet"));
-    QVERIFY(d_window->Write_Document(saved_file));
+    QVERIFY(d_window->d_document_commands->Save_To(saved_file).Is_Done());
     QCOMPARE(File_Bytes(saved_file), original);
 }
 
 void TPlotboardTest::Test_Cancelled_Save_Leaves_The_File_And_The_Unsaved_Mark()
 {
     const QString file_name = d_folder->filePath(QStringLiteral("report.plotsheet"));
-    QVERIFY(d_window->Write_Document(file_name));
+    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
     const QByteArray before = File_Bytes(file_name);
     d_window->d_session->Set_File_Name(file_name);
     for (int page = 0; page < 2; ++page)
@@ -207,7 +208,7 @@ void TPlotboardTest::Test_Cancelled_Open_Keeps_The_Window_Document()
     d_window->d_data.Set_Page_Name(page_id, QStringLiteral("Mine"));
 
     const TProgressCancel cancel;
-    QVERIFY(!d_window->Open_Document(file_name));
+    QVERIFY(!d_window->d_document_commands->Open_Document(file_name));
     QVERIFY(cancel.Cancelled());
     QCOMPARE(cancel.Other_Dialogs(), 0);
     QCOMPARE(d_window->d_data.Get_Page_Ids(), QList<int>({page_id}));

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "documentcommands.h"
 #include "fifowatchdog.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
@@ -116,7 +117,7 @@ QList<TDataItem> TPlotboardTest::Page_Items(int page_id)
 void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
 {
     d_window->d_session->Mark_Modified();
-    QVERIFY(d_window->Import_Legacy(legacy_data + "/site_v1"));
+    QVERIFY(d_window->d_document_commands->Read_Legacy(legacy_data + "/site_v1"));
 
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
     QCOMPARE(d_window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
@@ -148,7 +149,7 @@ void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
 
 void TPlotboardTest::Test_Version_2_Takes_Texts_That_Are_No_Numbers()
 {
-    QVERIFY(d_window->Import_Legacy(legacy_data + "/site_v2"));
+    QVERIFY(d_window->d_document_commands->Read_Legacy(legacy_data + "/site_v2"));
 
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 128);
     QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#10e020"));
@@ -188,7 +189,7 @@ void TPlotboardTest::Test_Width_Outside_16_To_128_Gives_32()
     d_window->d_session->Set_Label_Size(64);
     const QString base_name = Write_Legacy(Legacy_Data("1", width, QByteArray()));
     QVERIFY(!base_name.isEmpty());
-    QVERIFY(d_window->Import_Legacy(base_name));
+    QVERIFY(d_window->d_document_commands->Read_Legacy(base_name));
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
     QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#abcdef"));
 }
@@ -212,7 +213,7 @@ void TPlotboardTest::Test_Border_Type_Follows_The_Legacy_Numbering()
     QFETCH(int, border_type);
 
     const QString base_name = Write_Legacy(Legacy_Data("1", "32", Legacy_Item("1", legacy, "1,1")));
-    QVERIFY(d_window->Import_Legacy(base_name));
+    QVERIFY(d_window->d_document_commands->Read_Legacy(base_name));
     const QList<TDataItem> items = Page_Items(1);
     QCOMPARE(items.size(), 1);
     QCOMPARE(items[0].border_type, border_type);
@@ -235,7 +236,7 @@ void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone()
     d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#010203")));
     d_window->d_document.Set_Next_Value(50);
     const QString base_name = Write_Legacy(Legacy_Data(version, "20", Legacy_Item("4", "1", "1,1")));
-    QVERIFY(d_window->Import_Legacy(base_name));
+    QVERIFY(d_window->d_document_commands->Read_Legacy(base_name));
 
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
     QCOMPARE(Page_Items(1).size(), 0);
@@ -323,8 +324,9 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document()
     if (!image)
         QVERIFY(QFile::remove(base_name + ".pbi"));
 
-    QVERIFY(!d_window->Import_Legacy(base_name));
-    QVERIFY2(d_window->d_error_text.startsWith(message), qPrintable(d_window->d_error_text));
+    QVERIFY(!d_window->d_document_commands->Read_Legacy(base_name));
+    QVERIFY2(d_window->d_document_commands->Last_Error().startsWith(message),
+             qPrintable(d_window->d_document_commands->Last_Error()));
     Verify_Kept_Document();
     QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
@@ -349,8 +351,8 @@ void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting()
     const TFifoWatchdog watchdog(base_name + suffix);
     QVERIFY(watchdog.Made());
 
-    QVERIFY(!d_window->Import_Legacy(base_name));
-    QCOMPARE(d_window->d_error_text, message.arg(base_name + suffix));
+    QVERIFY(!d_window->d_document_commands->Read_Legacy(base_name));
+    QCOMPARE(d_window->d_document_commands->Last_Error(), message.arg(base_name + suffix));
     QVERIFY(!watchdog.Fired());
     Verify_Kept_Document();
 }
@@ -373,7 +375,7 @@ void TPlotboardTest::Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Le
     QCOMPARE(Page_Items(1).size(), 1);
     QCOMPARE(d_window->d_session->File_Name(), QString());
     QCOMPARE(d_window->d_session->Is_Modified(), false);
-    QCOMPARE(d_window->d_working_dir.path(), d_folder->path());
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
     QCOMPARE(d_window->d_document.Get_Next_Value(), 7);
     QVERIFY(d_window->d_action_save->isEnabled());
 }
@@ -396,7 +398,8 @@ void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Nam
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(seen.text.contains(QStringLiteral(">Error Loading Data<")));
     QVERIFY(seen.informative_text.contains(QStringLiteral(">The legacy Plotboard file cannot be loaded<")));
-    QCOMPARE(seen.detailed_text, QStringLiteral("Background image not found"));
+    QVERIFY2(seen.informative_text.contains(QStringLiteral("Background image not found")),
+             qPrintable(seen.informative_text));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     Verify_Kept_Document();
     QCOMPARE(d_window->d_session->Is_Modified(), true);

@@ -24,12 +24,14 @@
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "filedialogs.h"
 #include "labelwidget.h"
 #include "markeritem.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "settingswidget.h"
 #include "windowtest.h"
+#include "zoomcontrol.h"
 
 namespace {
 
@@ -172,7 +174,7 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Untitled[*] - Plotboard"));
     QVERIFY(!window->isWindowModified());
-    QCOMPARE(window->d_working_dir.absolutePath(), QDir::home().absolutePath());
+    QCOMPARE(window->d_settings.Get_Working_Path(), QDir::home().absolutePath());
 
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock}) {
         QVERIFY(dock->isVisible());
@@ -186,8 +188,8 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     QCOMPARE(window->dockWidgetArea(window->d_settings_dock), Qt::RightDockWidgetArea);
     QVERIFY(window->d_page_dock->y() < window->d_settings_dock->y());
 
-    QCOMPARE(window->d_zoom_slider->value(), 0);
-    QCOMPARE(window->d_zoom_label->text(), QStringLiteral("1.00 X"));
+    QCOMPARE(window->d_zoom_control->findChild<QSlider*>()->value(), 0);
+    QCOMPARE(window->d_zoom_control->findChildren<QLabel*>().last()->text(), QStringLiteral("1.00 X"));
     QCOMPARE(Marker_Size(*window), QSize(37, 37));
     QCOMPARE(window->d_settings_widget->Get_Color().name(), QStringLiteral("#f79741"));
     QCOMPARE(window->d_settings_widget->Get_Item_Display_Format(), QStringLiteral("Item[%1]"));
@@ -385,7 +387,7 @@ void TPlotboardTest::Test_Stored_Working_Path_Becomes_Working_Folder()
         settings.setValue(QStringLiteral("Working_Path"), stored);
     }
     auto window = Make_Window();
-    QCOMPARE(window->d_working_dir.absolutePath(), working_folder);
+    QCOMPARE(window->d_settings.Get_Working_Path(), working_folder);
 }
 
 void TPlotboardTest::Test_Working_Folder_Is_The_Chosen_File_Folder_data()
@@ -402,9 +404,7 @@ void TPlotboardTest::Test_Working_Folder_Is_The_Chosen_File_Folder()
 {
     QFETCH(QString, file_name);
     QFETCH(QString, folder);
-    const std::unique_ptr<TPlotboard> window = Make_Window();
-    window->Set_Working_Dir_To_Folder_Of(file_name);
-    QCOMPARE(window->d_working_dir.path(), folder);
+    QCOMPARE(Folder_Of(file_name), folder);
 }
 
 void TPlotboardTest::Test_Stored_Format_Reaches_Item_List_Cleaned_data()
@@ -457,9 +457,9 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
         QStringLiteral("New | Open ... [Save] | [Undo] [Redo] | Import ... [&Export Images ...] [Export PDF ...]"));
     QCOMPARE(window->iconSize(), QSize(32, 32));
 
-    QCOMPARE(window->d_zoom_slider->minimum(), -100);
-    QCOMPARE(window->d_zoom_slider->maximum(), 100);
-    QCOMPARE(window->d_zoom_slider->toolTip(), QStringLiteral("Image Magnification"));
+    QCOMPARE(window->d_zoom_control->findChild<QSlider*>()->minimum(), -100);
+    QCOMPARE(window->d_zoom_control->findChild<QSlider*>()->maximum(), 100);
+    QCOMPARE(window->d_zoom_control->findChild<QSlider*>()->toolTip(), QStringLiteral("Image Magnification"));
 }
 
 void TPlotboardTest::Test_Actions_Carry_Standard_Shortcuts_And_Tips()
@@ -536,7 +536,7 @@ void TPlotboardTest::Test_Garbage_Settings_Start_With_Usable_Values()
     QVERIFY(marker.width() >= 21 && marker.width() <= 133);
     QCOMPARE(marker.height(), marker.width());
     QVERIFY(window->d_settings_widget->Get_Color().isValid());
-    QVERIFY(!window->d_working_dir.absolutePath().isEmpty());
+    QVERIFY(!window->d_settings.Get_Working_Path().isEmpty());
     QVERIFY(!window->d_label_widget->Get_Entry_Format().isEmpty());
     QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel(0));
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock})
@@ -562,13 +562,13 @@ void TPlotboardTest::Test_Zoom_Slider_Scales_View_And_Readout()
     QFETCH(QString, readout);
     QFETCH(double, scale);
     auto window = Make_Window();
-    window->d_zoom_slider->setSliderPosition(value);
-    QCOMPARE(window->d_zoom_label->text(), readout);
+    window->d_zoom_control->findChild<QSlider*>()->setSliderPosition(value);
+    QCOMPARE(window->d_zoom_control->findChildren<QLabel*>().last()->text(), readout);
     QCOMPARE(window->d_display_widget->transform().m11(), scale);
     QCOMPARE(window->d_display_widget->transform().m22(), scale);
 
-    window->d_zoom_slider->setSliderPosition(0);
-    QCOMPARE(window->d_zoom_label->text(), QStringLiteral("1.00 X"));
+    window->d_zoom_control->findChild<QSlider*>()->setSliderPosition(0);
+    QCOMPARE(window->d_zoom_control->findChildren<QLabel*>().last()->text(), QStringLiteral("1.00 X"));
     QVERIFY(window->d_display_widget->transform().isIdentity());
     QVERIFY(!window->d_session->Is_Modified());
 }
@@ -622,8 +622,10 @@ void TPlotboardTest::Test_Zoom_Readout_Follows_Every_Zoom_Change()
     }
 
     QVERIFY(qFuzzyCompare(view->Get_Zoom(), zoom));
-    QCOMPARE(window->d_zoom_label->text(), QStringLiteral("%1 X").arg(zoom, 0, 'f', 2));
-    QCOMPARE(window->d_zoom_slider->value(), qBound(-100, int(std::lround(50 * std::log(zoom))), 100));
+    QCOMPARE(window->d_zoom_control->findChildren<QLabel*>().last()->text(),
+             QStringLiteral("%1 X").arg(zoom, 0, 'f', 2));
+    QCOMPARE(window->d_zoom_control->findChild<QSlider*>()->value(),
+             qBound(-100, int(std::lround(50 * std::log(zoom))), 100));
     QVERIFY(!window->d_session->Is_Modified());
 }
 
@@ -642,7 +644,8 @@ void TPlotboardTest::Test_Large_Page_Is_Fitted_When_First_Shown_Then_Keeps_The_U
     const QSize room = view->maximumViewportSize();
     const double fitted = std::min(room.width() / 3000.0, room.height() / 2000.0);
     QCOMPARE(view->Get_Zoom(), fitted);
-    QCOMPARE(window->d_zoom_label->text(), QStringLiteral("%1 X").arg(fitted, 0, 'f', 2));
+    QCOMPARE(window->d_zoom_control->findChildren<QLabel*>().last()->text(),
+             QStringLiteral("%1 X").arg(fitted, 0, 'f', 2));
 
     window->d_action_zoom_in->trigger();
     window->d_session->Show_Page(small);
@@ -687,7 +690,8 @@ void TPlotboardTest::Test_Large_Page_Selected_Before_The_Window_Is_Shown_Is_Fitt
 
     const QSize room = window->d_display_widget->maximumViewportSize();
     QCOMPARE(window->d_display_widget->Get_Zoom(), std::min(room.width() / 3000.0, room.height() / 2000.0));
-    QCOMPARE(window->d_zoom_label->text(), QStringLiteral("%1 X").arg(window->d_display_widget->Get_Zoom(), 0, 'f', 2));
+    QCOMPARE(window->d_zoom_control->findChildren<QLabel*>().last()->text(),
+             QStringLiteral("%1 X").arg(window->d_display_widget->Get_Zoom(), 0, 'f', 2));
 }
 
 void TPlotboardTest::Test_Only_Marker_Size_And_Colour_Changes_Mark_Document_Modified()
@@ -740,7 +744,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         window->d_settings_widget->Set_Pdf_Pictures(TPdfPictures(1));
         window->d_settings_widget->Set_Track_Item(false);
         window->d_label_widget->Set_Border_Type(Border_Triangle);
-        window->d_working_dir.setPath(QDir::tempPath());
+        window->d_settings.Set_Working_Path(QDir::tempPath());
         window->d_page_dock->hide();
         window->d_settings_dock->setFloating(true);
         window->d_settings_dock->move(Available_Screen_Area().topLeft() + QPoint(120, 80));
@@ -781,7 +785,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(1));
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Triangle));
-    QCOMPARE(window->d_working_dir.absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    QCOMPARE(window->d_settings.Get_Working_Path(), QDir(QDir::tempPath()).absolutePath());
     QVERIFY(!window->d_page_dock->isVisible());
     QVERIFY(window->d_settings_dock->isFloating());
     QCOMPARE(window->d_settings_dock->pos(), Available_Screen_Area().topLeft() + QPoint(120, 80));

@@ -33,7 +33,7 @@ void TPlotboardTest::init()
     image.fill(Qt::darkCyan);
     d_window->d_page_widget->Add_Page_Entry(d_window->d_data.Add_Page(image));
     d_window->d_action_export_pdf->setEnabled(true);
-    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->d_settings.Set_Working_Path(d_folder->path());
 }
 
 void TPlotboardTest::cleanup()

@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "documentcommands.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -30,6 +31,7 @@
 #include "settingswidget.h"
 #include "windowfixture.h"
 #include "windowtest.h"
+#include "zoomcontrol.h"
 
 // What the user does in one step, in the window and with the folder it may
 // write files to.
@@ -151,7 +153,7 @@ void TPlotboardTest::Build_Document()
 QByteArray TPlotboardTest::Saved_Bytes()
 {
     const QString file_name = d_folder->filePath(QStringLiteral("saved.plotsheet"));
-    if (!d_window->Write_Document(file_name))
+    if (!d_window->d_document_commands->Save_To(file_name).Is_Done())
         return QByteArray();
     QFile file(file_name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -326,7 +328,7 @@ void TPlotboardTest::Test_Only_Changes_Mark_The_Document_Modified_data()
         window.d_session->Show_Page(window.d_data.Get_Page_Ids().at(1));
     }) << false;
     QTest::newRow("zoom changed") << TUserStep([](TPlotboard& window, const QString&) {
-        window.d_zoom_slider->setSliderPosition(40);
+        window.d_zoom_control->findChild<QSlider*>()->setSliderPosition(40);
     }) << false;
     QTest::newRow("PNG export") << TUserStep([](TPlotboard& window, const QString& folder) {
         TModalScript script;
@@ -396,7 +398,7 @@ void TPlotboardTest::Test_New_And_Open_Start_An_Empty_History()
 {
     TPlotboard& window = *d_window;
     const QString file_name = d_folder->filePath(QStringLiteral("doc.plotsheet"));
-    QVERIFY(window.Write_Document(file_name));
+    QVERIFY(window.d_document_commands->Save_To(file_name).Is_Done());
     window.Add_Page();
     QVERIFY(window.d_session->History()->canUndo());
 

@@ -27,7 +27,7 @@ private:
 void TPlotboardTest::init()
 {
     QVERIFY(Make_Window_And_Folder());
-    d_window->d_working_dir.setPath(d_folder->path());
+    d_window->d_settings.Set_Working_Path(d_folder->path());
 }
 
 void TPlotboardTest::cleanup()

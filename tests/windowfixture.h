@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "data.h"
+#include "itemfixture.h"
 #include "plotboard.h"
 
 class TWindowFixture
@@ -53,26 +54,6 @@ inline std::unique_ptr<TPlotboard> Make_Shown_Window()
     auto window = std::make_unique<TPlotboard>();
     window->show();
     return window;
-}
-
-// Adds the item to the page of the model alone; the active page stays.
-inline void Add_Item_To_Page(TData& data, int page_id, const TDataItem& item)
-{
-    const int active_page_id = data.Get_Active_Page_Id();
-    QVERIFY(data.Set_Active_Page(page_id));
-    QVERIFY(data.Add_Item(item));
-    data.Set_Active_Page(active_page_id);
-}
-
-inline TDataItem Make_Item(int id, int value, const QString& text, int border_type, const QPointF& position)
-{
-    TDataItem item;
-    item.id = id;
-    item.value = value;
-    item.text = text;
-    item.border_type = border_type;
-    item.position = position;
-    return item;
 }
 
 // Writes the bytes as the whole content of the file; false when that fails.

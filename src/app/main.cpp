@@ -7,6 +7,7 @@
 
 #include "filewriting.h"
 #include "plotboard.h"
+#include "terminationwatch.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ int main(int argc, char* argv[])
     // The window is deleted before the application object, which the
     // widgets need for their destruction.
     TPlotboard* window = new TPlotboard();
+    const TTerminationWatch termination;
+    QObject::connect(&termination, &TTerminationWatch::Termination_Requested, window, &TPlotboard::End_On_Termination);
     window->show();
     if (!file_names.isEmpty())
         window->Open_Files(file_names);

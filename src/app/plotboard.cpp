@@ -1,8 +1,8 @@
-#include <cmath>
 #include <initializer_list>
 
 #include <QAction>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QFont>
@@ -30,12 +30,14 @@
 #include <QWidget>
 
 #include "displaywidget.h"
+#include "documentcommands.h"
 #include "documentview.h"
 #include "labelwidget.h"
-#include "messagebox.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "recentmenu.h"
 #include "settingswidget.h"
+#include "zoomcontrol.h"
 
 namespace {
 
@@ -81,28 +83,11 @@ QList<QKeySequence> Keys_Or(QKeySequence::StandardKey key, const QKeySequence& f
     return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
 }
 
-// The slider's range is spread over the zooms from 1/e^2 to e^2; its middle
-// is 1:1.
-const double smallest_slider_zoom = 0.1353352832366127;
-
-double Zoom_For_Slider_Value(const QSlider& slider, int value)
-{
-    const double x = static_cast<double>(value - slider.minimum()) / slider.maximum();
-    return std::exp(2.0 * x) * smallest_slider_zoom;
-}
-
-// The nearest slider value; zooms beyond its range put it at its end.
-int Slider_Value_For_Zoom(const QSlider& slider, double factor)
-{
-    const double x = std::log(factor / smallest_slider_zoom) / 2.0;
-    return qBound(slider.minimum(), static_cast<int>(std::lround(x * slider.maximum())) + slider.minimum(),
-                  slider.maximum());
-}
-
 } // namespace
 
 TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags),
+      d_messages(this),
       d_session(new TDocumentSession(this)),
       d_document(d_session->Document()),
       d_data(d_document.Data())
@@ -115,14 +100,12 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     Create_Menus_And_Tool_Bar();
     Create_Status_Bar();
     Show_Title();
-    d_working_dir.setPath(d_settings.Get_Working_Path());
 
     Create_Docks();
     Create_Central_Widget();
     Create_Item_Menu();
     Make_Connections();
     Apply_Stored_Settings();
-    Restore_Recent_Files();
     setAcceptDrops(true);
 }
 
@@ -207,8 +190,6 @@ void TPlotboard::Create_Actions()
 
     d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
 
-    d_action_clear_recent = Make_Action(this, QString(), QStringLiteral("Clear List"), QString(), QString());
-
     // A focused text field takes the same keys for its own paste first.
     d_action_paste_image = Make_Action(this, QString(), QStringLiteral("Paste Image as Page"), QString(), QString());
     d_action_paste_image->setShortcut(QKeySequence::Paste);
@@ -272,23 +253,10 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
 
 void TPlotboard::Create_Status_Bar()
 {
-    QStatusBar* status_bar = new QStatusBar(this);
+    auto* status_bar = new QStatusBar(this);
     setStatusBar(status_bar);
-
-    QWidget* zoom_control = new QWidget(status_bar);
-    QHBoxLayout* layout = new QHBoxLayout(zoom_control);
-    layout->addWidget(new QLabel(QStringLiteral("Zoom:"), zoom_control));
-
-    d_zoom_slider = new QSlider(Qt::Horizontal, zoom_control);
-    d_zoom_slider->setRange(-100, 100);
-    d_zoom_slider->setValue(0);
-    d_zoom_slider->setToolTip(QStringLiteral("Image Magnification"));
-    layout->addWidget(d_zoom_slider);
-
-    d_zoom_label = new QLabel(QStringLiteral("1.00 X"), zoom_control);
-    layout->addWidget(d_zoom_label);
-
-    status_bar->addPermanentWidget(zoom_control, 0);
+    d_zoom_control = new TZoomControl(status_bar);
+    status_bar->addPermanentWidget(d_zoom_control, 0);
 }
 
 QDockWidget* TPlotboard::Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel, QMenu* view_menu)
@@ -415,6 +383,8 @@ void TPlotboard::Make_Connections()
 {
     d_document_view =
         new TDocumentView(*d_session, *d_display_widget, *d_label_widget, *d_page_widget, *d_settings_widget, this);
+    d_recent = new TRecentMenu(d_recent_menu, d_settings, this);
+    d_document_commands = new TDocumentCommands(this, *d_session, d_settings, d_messages, *d_recent, this);
     connect(d_action_new, &QAction::triggered, this, &TPlotboard::File_New);
     connect(d_action_open, &QAction::triggered, this, &TPlotboard::File_Open);
     connect(d_action_save, &QAction::triggered, this, &TPlotboard::File_Save);
@@ -429,18 +399,12 @@ void TPlotboard::Make_Connections()
     connect(d_action_delete_items, &QAction::triggered, this, &TPlotboard::Remove_Item);
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
     connect(d_action_paste_image, &QAction::triggered, this, &TPlotboard::Edit_Paste_Image);
-    connect(d_recent_menu, &QMenu::aboutToShow, this, &TPlotboard::Update_Recent_Menu);
-    connect(d_action_clear_recent, &QAction::triggered, this, [this]() {
-        d_recent_files.Clear();
-        Store_Recent_Files();
-    });
     // Quit takes the same way out as closing the window, so the settings are
     // stored and unsaved work is offered for saving.
     connect(d_action_quit, &QAction::triggered, this, &TPlotboard::close);
 
-    connect(d_zoom_slider, &QSlider::actionTriggered, this,
-            [this]() { Image_Zoom_Changed(d_zoom_slider->sliderPosition()); });
-    connect(d_display_widget, &TDisplayWidget::Zoom_Changed, this, &TPlotboard::Show_Zoom);
+    connect(d_zoom_control, &TZoomControl::Zoom_Chosen, d_display_widget, &TDisplayWidget::Set_Zoom);
+    connect(d_display_widget, &TDisplayWidget::Zoom_Changed, d_zoom_control, &TZoomControl::Show_Zoom);
     connect(d_action_zoom_in, &QAction::triggered, d_display_widget, &TDisplayWidget::Zoom_In);
     connect(d_action_zoom_out, &QAction::triggered, d_display_widget, &TDisplayWidget::Zoom_Out);
     connect(d_action_fit_to_window, &QAction::triggered, d_display_widget, &TDisplayWidget::Fit_To_Window);
@@ -481,7 +445,6 @@ void TPlotboard::Store_Settings()
 {
     d_settings.Set_Window_Position(pos());
     d_settings.Set_Window_Size(size());
-    d_settings.Set_Working_Path(d_working_dir.absolutePath());
     d_settings.Set_Track_Selected_Label(d_settings_widget->Get_Track_Item());
     d_settings.Set_Label_Size(d_settings_widget->Get_Label_Size());
     d_settings.Set_Item_Display_Format(d_settings_widget->Get_Item_Display_Format());
@@ -505,109 +468,6 @@ void TPlotboard::Store_Settings()
     d_settings.Sync();
 }
 
-void TPlotboard::Restore_Recent_Files()
-{
-    d_recent_files.Set_Files(d_settings.Get_Recent_Files());
-}
-
-void TPlotboard::Remember_Recent_File(const QString& file_name)
-{
-    d_recent_files.Add(file_name);
-    Store_Recent_Files();
-}
-
-// Written at once, so that a second window or a later start finds the list
-// as this one left it.
-void TPlotboard::Store_Recent_Files()
-{
-    d_settings.Set_Recent_Files(d_recent_files.Get_Files());
-    d_settings.Sync();
-}
-
-// Made afresh each time the menu opens, never while one of its entries is
-// being delivered. One entry per file, numbered for the keyboard; a "&" in a
-// name is doubled so that it shows instead of marking a shortcut.
-void TPlotboard::Update_Recent_Menu()
-{
-    d_recent_menu->clear();
-    const QStringList& files = d_recent_files.Get_Files();
-    for (int index = 0; index < files.size(); ++index) {
-        const QString file_name = files.at(index);
-        QString shown = QDir::toNativeSeparators(file_name);
-        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* action = d_recent_menu->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(shown));
-        connect(action, &QAction::triggered, this, [this, file_name]() { Open_Recent_File(file_name); });
-    }
-    d_recent_menu->addSeparator();
-    d_recent_menu->addAction(d_action_clear_recent);
-    d_action_clear_recent->setEnabled(!files.isEmpty());
-}
-
-void TPlotboard::Open_Recent_File(const QString& file_name)
-{
-    if (!QFileInfo::exists(file_name)) {
-        d_recent_files.Remove(file_name);
-        Store_Recent_Files();
-        Run_Message_Box(QStringLiteral("File Not Found"),
-                        QStringLiteral("%1 no longer exists; it is taken off the list of recent files.")
-                            .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped()),
-                        QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
-    if (May_Discard_Changes())
-        Open_Document(file_name);
-}
-
-// The box is made when the first message comes, not with the window, and
-// then reused, so every piece of its content is set afresh, the detailed
-// text too: an earlier error's detail must not show in a question.
-int TPlotboard::Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
-                                QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton default_button, const TButtonTexts& button_texts)
-{
-    if (!d_message_box)
-        d_message_box = new TMessageBox(this);
-    d_message_box->Set_Text(text);
-    d_message_box->Set_Informative_Text(informative_text);
-    d_message_box->setDetailedText(detailed_text);
-    d_message_box->setIcon(icon);
-    d_message_box->setStandardButtons(buttons);
-    d_message_box->setDefaultButton(default_button);
-    for (const auto& [button, button_text] : button_texts)
-        d_message_box->button(button)->setText(button_text);
-    return d_message_box->exec();
-}
-
-// True when there are no unsaved changes, or the user saved them or let them
-// go. A save that fails or is cancelled keeps the document and its question.
-bool TPlotboard::May_Discard_Changes()
-{
-    if (!d_session->Is_Modified())
-        return true;
-    const QString name =
-        d_session->File_Name().isEmpty() ? QStringLiteral("Untitled") : QFileInfo(d_session->File_Name()).fileName();
-    const int answer = Run_Message_Box(
-        QStringLiteral("Save changes to \"%1\" before closing?").arg(name.toHtmlEscaped()), QString(), QString(),
-        QMessageBox::Question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save) {
-        File_Save();
-        return !d_session->Is_Modified();
-    }
-    return answer == QMessageBox::Discard;
-}
-
-// A failed file operation, with its reason as the detail.
-void TPlotboard::Show_Error(const QString& text, const QString& informative_text)
-{
-    Run_Message_Box(text, informative_text, d_error_text, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
-}
-
-void TPlotboard::Show_Done(const QString& text)
-{
-    constexpr int shown_ms = 5000;
-    statusBar()->showMessage(text, shown_ms);
-}
-
 QString TPlotboard::Counted(qint64 count, const QString& one, const QString& many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
@@ -620,22 +480,15 @@ QString TPlotboard::Pages_Phrase(int count)
 
 void TPlotboard::Help_About()
 {
-    Run_Message_Box(QStringLiteral("Help - About"), QStringLiteral("Plotboard - Version 3.0"), QString(),
+    d_messages.Show(QStringLiteral("Help - About"), QStringLiteral("Plotboard - Version 3.0"), QString(),
                     QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-// The view reports the zoom back through Show_Zoom, which sets the readout.
-void TPlotboard::Image_Zoom_Changed(int value)
+void TPlotboard::End_On_Termination()
 {
-    d_display_widget->Set_Zoom(Zoom_For_Slider_Value(*d_zoom_slider, value));
-}
-
-// Every zoom change of the view, from the slider or not, reaches the readout
-// and the slider, which reports only the user's moves.
-void TPlotboard::Show_Zoom(double factor)
-{
-    d_zoom_label->setText(QStringLiteral("%1 X").arg(factor, 0, 'f', 2));
-    d_zoom_slider->setValue(Slider_Value_For_Zoom(*d_zoom_slider, factor));
+    Store_Settings();
+    d_document_commands->Write_Emergency_Copy();
+    QCoreApplication::exit(0);
 }
 
 void TPlotboard::Label_Size_Changed(int size)
@@ -663,22 +516,12 @@ void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
     d_action_select_all->setEnabled(enabled);
 }
 
-// The file dialogs answer with "/" separators on every platform. A file
-// directly in the root folder keeps "/" as its folder: an empty path would
-// make the next dialog start in the program's current folder instead.
-void TPlotboard::Set_Working_Dir_To_Folder_Of(const QString& file_name)
-{
-    const int slash = file_name.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        d_working_dir.setPath(file_name);
-    else
-        d_working_dir.setPath(slash == 0 ? QStringLiteral("/") : file_name.left(slash));
-}
-
 void TPlotboard::Show_Title()
 {
     const QString file_name = d_session->File_Name();
-    const QString shown = file_name.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(file_name).fileName();
+    QString shown = file_name.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(file_name).fileName();
+    if (d_session->Is_Read_Only())
+        shown += QStringLiteral(" [read-only]");
     setWindowTitle(shown + QStringLiteral("[*] - Plotboard"));
     setWindowModified(d_session->Is_Modified());
 }

@@ -2,31 +2,25 @@
 #define PLOTBOARD_H
 
 // TPlotboard is the program's one main window, the shell around the document
-// session: it builds the page view, the three side panels, the actions, menus
-// and docks, hands the user's gestures to the session, asks the questions of
-// the file commands, imports, exports and renumbering and shows their
-// progress and results. The document view keeps the widgets showing the
-// session.
+// session: it builds the page view, the three side panels, the actions,
+// menus and docks, hands the user's gestures to the session and the
+// commands to the flows that run them. The document view keeps the widgets
+// showing the session; the document commands run the file commands.
 
 #include <vector>
 
-#include <QDir>
-#include <QFuture>
 #include <QList>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
-#include "data.h"
 #include "document.h"
 #include "documentsession.h"
-#include "flowend.h"
 #include "pdfoptions.h"
-#include "recentfiles.h"
 #include "settings.h"
+#include "windowmessages.h"
 
 class QAction;
 class QCloseEvent;
@@ -34,21 +28,17 @@ class QColor;
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
-class QImage;
-class QLabel;
 class QMenu;
-class QSlider;
-class QUndoCommand;
-class QUndoStack;
 class TDisplayWidget;
+class TDocumentCommands;
 class TDocumentView;
-class TFlowProgress;
 class TLabelWidget;
-class TMessageBox;
 class TPageWidget;
+class TRecentMenu;
 class TReindexDialog;
 class TReportHeaderDialog;
 class TSettingsWidget;
+class TZoomControl;
 struct TMarkerStyle;
 
 class TPlotboard : public QMainWindow
@@ -63,6 +53,10 @@ public:
     // (.plotsheet, legacy .pbd) are opened, every other file is imported as
     // a new page.
     void Open_Files(const QStringList& file_names);
+    // At a shutdown or a logout the system waits a few seconds at most and
+    // asks nothing: a modified document is kept as a recovery copy, offered
+    // again at the next start, and the program ends without its questions.
+    void End_On_Termination();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,7 +75,6 @@ private slots:
     void Edit_Reindex();
     void Edit_Paste_Image();
     void Help_About();
-    void Image_Zoom_Changed(int value);
     void Label_Size_Changed(int size);
     void Color_Changed(QColor color);
     void Item_Display_Format_Changed(QString format);
@@ -100,7 +93,6 @@ private slots:
     void Page_Selection_Changed(int page_id);
     void Rename_Page(int page_id, QString name);
     void Move_Page(int page_id, int row);
-    void Show_Zoom(double factor);
     void Edit_Select_All();
     void Display_Items_Selected(std::vector<int> ids);
     void Move_Selected_Items(QPointF step);
@@ -124,9 +116,8 @@ private:
 
     void Set_Document_Actions_Enabled(bool enabled);
     void Show_Removed(const QString& what);
-    void Set_Working_Dir_To_Folder_Of(const QString& file_name);
     // The document's state as the window title shows it: the file's name,
-    // or "Untitled", with the modified mark.
+    // or "Untitled", read-only or not, with the modified mark.
     void Show_Title();
 
     // The undo history's actions and the session's signals (plotboard_history.cpp).
@@ -134,63 +125,23 @@ private:
     void Connect_Session();
     void Show_Header_Lines();
 
-    // Every question and error goes through the one message box (plotboard.cpp).
-    // Buttons that read other than their standard text, as "Save As ...".
-    using TButtonTexts = std::vector<std::pair<QMessageBox::StandardButton, QString>>;
-    int Run_Message_Box(const QString& text, const QString& informative_text, const QString& detailed_text,
-                        QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                        QMessageBox::StandardButton default_button, const TButtonTexts& button_texts = {});
-    void Show_Error(const QString& text, const QString& informative_text);
-    // What a finished flow did, in the status bar for a few seconds.
-    void Show_Done(const QString& text);
     // "1 page" or "12 pages", as those messages count pages.
     static QString Pages_Phrase(int count);
     // "1 item" or "12 items", and so for other words.
     static QString Counted(qint64 count, const QString& one, const QString& many);
-    bool May_Discard_Changes();
 
     // Image import (plotboard_import.cpp). Only the first of the files may
     // go into the shown page; every further file becomes a new page.
     void Import_Files(const QStringList& file_names, bool first_into_shown_page);
 
-    // Save dialogs that add the suffix to a name typed without one, and the
-    // guard that keeps exports off the open document's file
-    // (plotboard_document.cpp).
-    QString Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix);
-    bool Is_Open_Document_File(const QString& file_name) const;
-    bool Refuse_Document_File(const QString& file_name);
-
-    // File > Open Recent, kept in the settings file (plotboard.cpp).
-    void Restore_Recent_Files();
-    void Remember_Recent_File(const QString& file_name);
-    void Store_Recent_Files();
-    void Update_Recent_Menu();
-    void Open_Recent_File(const QString& file_name);
-
-    // Document file (plotboard_document.cpp).
-    bool Open_Document(const QString& name);
-    static bool Is_Document_Name(const QString& file_name);
-    static bool Is_Legacy_Document_Name(const QString& file_name);
-    TFlowEnd Save_Document(const QString& file_name);
-    TFlowEnd Load_Document(const QString& file_name);
-    bool Write_Document(const QString& file_name);
-    void Show_Save_Failure(const QString& file_name);
-    bool Read_Document(const QString& file_name);
-    void Show_Read_Warnings(const QString& file_name, const QStringList& warnings);
-
-    // The active page's items as XML (plotboard_document.cpp).
-    QByteArray Write_Items_Xml();
-    void Read_Items_Xml(const QByteArray& xml);
-
-    // Legacy two-file documents (plotboard_document.cpp).
-    bool Import_Legacy(const QString& base_name);
-
     // Exports (plotboard_export.cpp): what a command runs once its questions
     // are answered, showing what the export did, and the markers as the
-    // exports draw them.
+    // exports draw them. An export never writes over the open document.
     void Export_Images_To(const QString& folder);
     void Export_Pdf_To(const QString& file_name, const TPdfOptions& options);
     TMarkerStyle Marker_Style() const;
+    bool Refuse_Document_File(const QString& file_name);
+    QString Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix);
 
     QAction* d_action_export_images = nullptr;
     QAction* d_action_export_pdf = nullptr;
@@ -215,35 +166,28 @@ private:
     QAction* d_action_about = nullptr;
     QAction* d_action_undo = nullptr;
     QAction* d_action_redo = nullptr;
-    QAction* d_action_clear_recent = nullptr;
     QAction* d_action_paste_image = nullptr;
     QMenu* d_recent_menu = nullptr;
-    TRecentFiles d_recent_files;
     QDockWidget* d_label_dock = nullptr;
     QDockWidget* d_settings_dock = nullptr;
     QDockWidget* d_page_dock = nullptr;
-    QLabel* d_zoom_label = nullptr;
-    QSlider* d_zoom_slider = nullptr;
+    TZoomControl* d_zoom_control = nullptr;
     TLabelWidget* d_label_widget = nullptr;
     TSettingsWidget* d_settings_widget = nullptr;
     TPageWidget* d_page_widget = nullptr;
     TDisplayWidget* d_display_widget = nullptr;
     TReindexDialog* d_reindex_dialog = nullptr;
     TReportHeaderDialog* d_report_header_dialog = nullptr;
-    TMessageBox* d_message_box = nullptr;
     TSettings d_settings;
-    QDir d_working_dir{QString()};
+    TWindowMessages d_messages;
     TDocumentSession* d_session;
-    // The session's document and its storage, read by the file code and the
-    // exports.
+    // The session's document and its storage, read by the exports.
     TDocument& d_document;
     TData& d_data;
     TDocumentView* d_document_view = nullptr;
+    TRecentMenu* d_recent = nullptr;
+    TDocumentCommands* d_document_commands = nullptr;
     QString d_error_text;
-    // The decoding of an opened document's pictures after its first page.
-    // A save waits for it before it replaces the file they are read from:
-    // the undo history may hold pages that are no longer in the document.
-    QFuture<bool> d_decoding;
 
     // The window's tests reach its private state through this class.
     friend class TPlotboardTest;

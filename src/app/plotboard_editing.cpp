@@ -141,15 +141,5 @@ void TPlotboard::Remove_Pages(QList<int> page_ids)
 
 void TPlotboard::Show_Removed(const QString& what)
 {
-    Show_Done(QStringLiteral("Removed %1. Undo with Ctrl+Z").arg(what));
-}
-
-// A new document has no pages and keeps the marker settings and numbering.
-void TPlotboard::File_New()
-{
-    if (!May_Discard_Changes())
-        return;
-    TDocument empty;
-    empty.Take_Settings_From(d_document);
-    d_session->Start(empty, QString());
+    d_messages.Show_Done(QStringLiteral("Removed %1. Undo with Ctrl+Z").arg(what));
 }

@@ -10,21 +10,23 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "filedialogs.h"
 #include "flowprogress.h"
 #include "imageexport.h"
 #include "markerstyle.h"
 #include "pdfexport.h"
 #include "plotboard.h"
 #include "reportheaderdialog.h"
+#include "samefile.h"
 #include "settingswidget.h"
 
 void TPlotboard::File_Export_Images()
 {
     const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Export image files"),
-                                                             d_working_dir.absolutePath(), QFileDialog::ShowDirsOnly);
+                                                             d_settings.Get_Working_Path(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
-    d_working_dir.setPath(folder);
+    d_settings.Set_Working_Path(folder);
     Export_Images_To(folder);
 }
 
@@ -39,14 +41,15 @@ void TPlotboard::Export_Images_To(const QString& folder)
         result = TImageExport(d_document, Marker_Style(), d_session->File_Name()).Run(folder, page_ids, progress);
     }
     if (!page_ids.isEmpty())
-        Show_Done(result.cancelled ? QStringLiteral("Export cancelled")
-                                   : QStringLiteral("Exported %1 to %2")
-                                         .arg(Pages_Phrase(result.pages_written), QDir::toNativeSeparators(folder)));
+        d_messages.Show_Done(result.cancelled
+                                 ? QStringLiteral("Export cancelled")
+                                 : QStringLiteral("Exported %1 to %2")
+                                       .arg(Pages_Phrase(result.pages_written), QDir::toNativeSeparators(folder)));
     if (result.cancelled || result.failures.isEmpty())
         return;
     d_error_text = result.failures.join(QLatin1Char('\n'));
-    Show_Error(QStringLiteral("Error Exporting Images"),
-               QStringLiteral("Not every page could be exported as an image."));
+    d_messages.Show_Error(QStringLiteral("Error Exporting Images"),
+                          QStringLiteral("Not every page could be exported as an image."), d_error_text);
 }
 
 void TPlotboard::File_Export_Pdf()
@@ -74,7 +77,7 @@ void TPlotboard::File_Export_Pdf()
     d_session->Set_Header_Lines(options.header_1, options.header_2);
     Export_Pdf_To(file_name, options);
 
-    Set_Working_Dir_To_Folder_Of(file_name);
+    d_settings.Set_Working_Path(Folder_Of(file_name));
 }
 
 // The progress is gone before a failure is shown.
@@ -84,17 +87,20 @@ void TPlotboard::Export_Pdf_To(const QString& file_name, const TPdfOptions& opti
     TExportResult result;
     {
         TFlowProgress progress(this, QStringLiteral("Exporting the PDF report..."), page_ids.size());
-        result = TPdfExport(d_document, Marker_Style(), options, d_session->File_Name()).Run(file_name, page_ids, progress);
+        result =
+            TPdfExport(d_document, Marker_Style(), options, d_session->File_Name()).Run(file_name, page_ids, progress);
     }
     if (result.cancelled) {
-        Show_Done(QStringLiteral("Export cancelled"));
+        d_messages.Show_Done(QStringLiteral("Export cancelled"));
     } else if (result.failures.isEmpty()) {
-        Show_Done(QStringLiteral("Exported %1 to %2")
-                      .arg(Pages_Phrase(result.pages_written), QFileInfo(file_name).fileName()));
+        d_messages.Show_Done(QStringLiteral("Exported %1 to %2")
+                                 .arg(Pages_Phrase(result.pages_written), QFileInfo(file_name).fileName()));
     } else {
         d_error_text = result.failures.join(QLatin1Char('\n'));
-        Show_Error(QStringLiteral("Error Exporting PDF"),
-                   QStringLiteral("The PDF file %1 cannot be written.").arg(QDir::toNativeSeparators(file_name)));
+        d_messages.Show_Error(
+            QStringLiteral("Error Exporting PDF"),
+            QStringLiteral("The PDF file %1 cannot be written.").arg(QDir::toNativeSeparators(file_name)),
+            d_error_text);
     }
 }
 
@@ -107,4 +113,21 @@ TMarkerStyle TPlotboard::Marker_Style() const
     style.color = d_document.Get_Label_Color();
     style.item_label = d_settings_widget->Get_Item_Label();
     return style;
+}
+
+// The export's own save dialog, starting in the working folder.
+QString TPlotboard::Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix)
+{
+    return ::Ask_Save_File_Name(this, d_settings.Get_Working_Path(), caption, filter, suffix);
+}
+
+// True, after telling the user, when the file is the open document's own.
+bool TPlotboard::Refuse_Document_File(const QString& file_name)
+{
+    if (!Is_Same_File(file_name, d_session->File_Name()))
+        return false;
+    d_messages.Show_Warning(QStringLiteral("Export Refused"),
+                            QStringLiteral("The chosen file is the open Plotboard document; the export would "
+                                           "overwrite it. Choose another name."));
+    return true;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "filedialogs.h"
 #include "flowprogress.h"
 #include "pictureimport.h"
 #include "plotboard.h"
@@ -32,13 +33,13 @@ QStringList Local_Files(const QMimeData* mime_data)
 void TPlotboard::File_Import()
 {
     const QStringList file_names = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Import one or more supported image files"), d_working_dir.absolutePath(),
+        this, QStringLiteral("Import one or more supported image files"), d_settings.Get_Working_Path(),
         QStringLiteral("Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.pbm *.pgm *.ppm *.xbm *.xpm)"));
     if (file_names.isEmpty()) {
         Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
         return;
     }
-    Set_Working_Dir_To_Folder_Of(file_names.first());
+    d_settings.Set_Working_Path(Folder_Of(file_names.first()));
     Import_Files(file_names, true);
 }
 
@@ -49,10 +50,10 @@ void TPlotboard::Import_Files(const QStringList& file_names, bool first_into_sho
     TFlowProgress progress(this, QStringLiteral("Importing pictures ..."), file_names.size());
     const TImportResult result = TPictureImport::Run(*d_session, file_names, first_into_shown_page, progress);
     if (result.cancelled)
-        Show_Done(
+        d_messages.Show_Done(
             QStringLiteral("Import cancelled after %1 of %2 files").arg(result.files_read).arg(file_names.size()));
     else
-        Show_Done(QStringLiteral("Imported %1 of %2 files").arg(result.imported).arg(file_names.size()));
+        d_messages.Show_Done(QStringLiteral("Imported %1 of %2 files").arg(result.imported).arg(file_names.size()));
     Set_Document_Actions_Enabled(d_data.Get_Page_Count() > 0);
     if (result.failures.isEmpty())
         return;
@@ -61,7 +62,7 @@ void TPlotboard::Import_Files(const QStringList& file_names, bool first_into_sho
     QStringList lines;
     for (const QString& failure : result.failures)
         lines << failure.toHtmlEscaped();
-    Run_Message_Box(QStringLiteral("Error Importing Images"),
+    d_messages.Show(QStringLiteral("Error Importing Images"),
                     QStringLiteral("These files were not imported:<br>") + lines.join(QStringLiteral("<br>")),
                     QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -71,7 +72,7 @@ void TPlotboard::Edit_Paste_Image()
     const QMimeData* mime_data = QGuiApplication::clipboard()->mimeData();
     const QImage image = mime_data && mime_data->hasImage() ? qvariant_cast<QImage>(mime_data->imageData()) : QImage();
     if (image.isNull()) {
-        Run_Message_Box(QStringLiteral("Nothing to Paste"), QStringLiteral("The clipboard holds no image."), QString(),
+        d_messages.Show(QStringLiteral("Nothing to Paste"), QStringLiteral("The clipboard holds no image."), QString(),
                         QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }

@@ -3,8 +3,10 @@
 
 #include <QStringList>
 
+#include "filedialogs.h"
 #include "itemlistexport.h"
 #include "plotboard.h"
+#include "samefile.h"
 
 void TPlotboard::File_Export_Item_List()
 {
@@ -12,16 +14,19 @@ void TPlotboard::File_Export_Item_List()
                                                  QStringLiteral("csv"));
     if (file_name.isEmpty())
         return;
-    Set_Working_Dir_To_Folder_Of(file_name);
-    if (Is_Open_Document_File(file_name)) {
+    d_settings.Set_Working_Path(Folder_Of(file_name));
+    if (Is_Same_File(file_name, d_session->File_Name())) {
         d_error_text = QStringLiteral("Open document: ") + d_session->File_Name();
-        Show_Error(QStringLiteral("Error Exporting Item List"),
-                   QStringLiteral("The item list would replace the open Plotboard file. Choose another file name."));
+        d_messages.Show_Error(
+            QStringLiteral("Error Exporting Item List"),
+            QStringLiteral("The item list would replace the open Plotboard file. Choose another file name."),
+            d_error_text);
         return;
     }
     const TExportResult result = TItemListExport(d_document).Run(file_name, d_data.Get_Page_Ids());
     if (result.failures.isEmpty())
         return;
     d_error_text = result.failures.join(QLatin1Char('\n'));
-    Show_Error(QStringLiteral("Error Exporting Item List"), QStringLiteral("The item list cannot be saved."));
+    d_messages.Show_Error(QStringLiteral("Error Exporting Item List"), QStringLiteral("The item list cannot be saved."),
+                          d_error_text);
 }

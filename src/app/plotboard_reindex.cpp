@@ -52,7 +52,7 @@ void TPlotboard::Edit_Reindex()
             new TNextValueCommand(&d_document, result.next_value, renumbering);
         d_session->Push(renumbering);
     }
-    Show_Done(QStringLiteral("Renumbered %1 on %2")
-                  .arg(Counted(result.numbered, QStringLiteral("item"), QStringLiteral("items")),
-                       Pages_Phrase(page_ids.size())));
+    d_messages.Show_Done(QStringLiteral("Renumbered %1 on %2")
+                             .arg(Counted(result.numbered, QStringLiteral("item"), QStringLiteral("items")),
+                                  Pages_Phrase(page_ids.size())));
 }

@@ -60,6 +60,19 @@ void TDocumentSession::Set_File_Name(const QString& file_name)
     emit File_Name_Changed();
 }
 
+bool TDocumentSession::Is_Read_Only() const
+{
+    return d_read_only;
+}
+
+void TDocumentSession::Set_Read_Only(bool read_only)
+{
+    if (read_only == d_read_only)
+        return;
+    d_read_only = read_only;
+    emit File_Name_Changed();
+}
+
 bool TDocumentSession::Is_Modified() const
 {
     return !d_history->isClean();
@@ -84,6 +97,7 @@ void TDocumentSession::Start(TDocument& content, const QString& file_name)
     d_document.Replace_With(content);
     d_history->setClean();
     Set_File_Name(file_name);
+    Set_Read_Only(false);
     emit Started();
 }
 

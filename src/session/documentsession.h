@@ -38,6 +38,10 @@ public:
     // new document.
     QString File_Name() const;
     void Set_File_Name(const QString& file_name);
+    // A document opened while another window has it: a save must go to
+    // another file.
+    bool Is_Read_Only() const;
+    void Set_Read_Only(bool read_only);
     // True while the document differs from its saved state.
     bool Is_Modified() const;
     void Mark_Saved();
@@ -81,6 +85,7 @@ public:
     int Free_Item_Id(int page_id) const;
 
 signals:
+    // The file name, or whether the document is read-only, changed.
     void File_Name_Changed();
     void Modified_Changed(bool modified);
     void Shown_Page_Changed();
@@ -102,6 +107,7 @@ private:
     TDocument d_document;
     QUndoStack* d_history;
     QString d_file_name;
+    bool d_read_only = false;
     int d_shown_page_id = -1;
     std::unordered_set<int> d_selection;
     // Edits of the selected items merge into one step within a burst; every

@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include "pagewidget.h"
+#include "documentcommands.h"
+#include "documentfile.h"
 #include "plotboard.h"
 #include "plotboardtest.h"
 #include "xmlfile.h"
@@ -83,7 +84,6 @@ void TPlotboardTest::Start_Empty_Document()
     TPlotboard& w = Window();
     TDocument empty;
     w.d_session->Start(empty, QString());
-    w.d_error_text.clear();
 }
 
 // Every picture is decoded before the next input replaces the file, so
@@ -92,7 +92,7 @@ bool TPlotboardTest::Read_Document(const QString& file_name)
 {
     Start_Empty_Document();
     TPlotboard& window = Window();
-    const bool read = window.Read_Document(file_name);
+    const bool read = window.d_document_commands->Read(file_name).Is_Done();
     for (const int page_id : window.d_data.Get_Page_Ids())
         window.d_data.Get_Page_Picture(page_id).Decode();
     return read;
@@ -104,7 +104,7 @@ void TPlotboardTest::Read_Items_Into_Empty_Page(const QByteArray& xml)
     TPlotboard& w = Window();
     w.d_data.Set_Active_Page(w.d_data.Add_Page());
     try {
-        w.Read_Items_Xml(xml);
+        TDocumentFile::Read_Items_Xml(xml, w.d_data, nullptr);
     } catch (TXmlFileException) {
         // The reader's way of refusing an input; what it added before stays.
     }
@@ -113,5 +113,5 @@ void TPlotboardTest::Read_Items_Into_Empty_Page(const QByteArray& xml)
 bool TPlotboardTest::Import_Legacy(const QString& base_name)
 {
     Start_Empty_Document();
-    return Window().Import_Legacy(base_name);
+    return Window().d_document_commands->Read_Legacy(base_name);
 }
