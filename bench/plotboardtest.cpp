@@ -16,6 +16,7 @@
 #include "benchfailure.h"
 #include "displaywidget.h"
 #include "documentcommands.h"
+#include "exportcommands.h"
 #include "imageexport.h"
 #include "markerstyle.h"
 #include "pagerenderer.h"
@@ -135,7 +136,7 @@ void TPlotboardTest::Save(const QString& file_name)
     d_window->File_Save();
     Check_No_Unexpected_Dialog();
     TBenchFailure::Require(!d_window->d_session->Is_Modified() && QFileInfo(file_name).size() > 0,
-                           QStringLiteral("saving failed: ") + d_window->d_error_text);
+                           QStringLiteral("saving failed: ") + d_window->d_document_commands->Last_Error());
 }
 
 // The Open command's work once its file dialog has answered.
@@ -144,7 +145,7 @@ void TPlotboardTest::Open(const QString& file_name)
     const bool read = d_window->d_document_commands->Read(file_name).Is_Done();
     QApplication::processEvents();
     Check_No_Unexpected_Dialog();
-    TBenchFailure::Require(read, QStringLiteral("opening failed: ") + d_window->d_error_text);
+    TBenchFailure::Require(read, QStringLiteral("opening failed: ") + d_window->d_document_commands->Last_Error());
 }
 
 void TPlotboardTest::Wait_For_Pictures()
@@ -163,9 +164,9 @@ void TPlotboardTest::Export_Pdf(const QString& file_name)
 void TPlotboardTest::Export_Pdf(const QString& file_name, const TPdfOptions& options)
 {
     TQuietProgress progress;
-    const TExportResult result =
-        TPdfExport(d_window->d_document, d_window->Marker_Style(), options, d_window->d_session->File_Name())
-            .Run(file_name, Page_Ids(), progress);
+    const TExportResult result = TPdfExport(d_window->d_document, d_window->d_export_commands->Marker_Style(), options,
+                                            d_window->d_session->File_Name())
+                                     .Run(file_name, Page_Ids(), progress);
     Check_No_Unexpected_Dialog();
     TBenchFailure::Require(result.failures.isEmpty() && QFileInfo(file_name).size() > 0,
                            QStringLiteral("the PDF export wrote nothing: ") + result.failures.join(QChar(' ')));
@@ -176,9 +177,9 @@ void TPlotboardTest::Export_Pdf(const QString& file_name, const TPdfOptions& opt
 void TPlotboardTest::Export_Images(const QString& folder)
 {
     TQuietProgress progress;
-    const TExportResult result =
-        TImageExport(d_window->d_document, d_window->Marker_Style(), d_window->d_session->File_Name())
-            .Run(folder, Page_Ids(), progress);
+    const TExportResult result = TImageExport(d_window->d_document, d_window->d_export_commands->Marker_Style(),
+                                              d_window->d_session->File_Name())
+                                     .Run(folder, Page_Ids(), progress);
     Check_No_Unexpected_Dialog();
     const int files = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size();
     TBenchFailure::Require(
@@ -256,7 +257,7 @@ std::vector<QPixmap> TPlotboardTest::Rendered_Pages()
 {
     std::vector<QPixmap> pictures;
     for (const int page_id : Page_Ids()) {
-        const TPageRenderer renderer(*d_window->d_data.Get_Page(page_id), d_window->Marker_Style());
+        const TPageRenderer renderer(*d_window->d_data.Get_Page(page_id), d_window->d_export_commands->Marker_Style());
         pictures.push_back(QPixmap::fromImage(renderer.Render_Page()));
     }
     return pictures;

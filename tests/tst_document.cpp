@@ -20,6 +20,7 @@
 
 #include "documentbytes.h"
 #include "documentcommands.h"
+#include "exportcommands.h"
 #include "fifowatchdog.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
@@ -234,7 +235,7 @@ void TPlotboardTest::Test_Document_Without_Pages_Is_The_31_Byte_Example()
     QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
     QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
     QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
-    QVERIFY(!d_window->d_report_header_dialog);
+    QVERIFY(!d_window->findChild<TReportHeaderDialog*>());
 }
 
 void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
@@ -294,9 +295,9 @@ void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Cont
              QStringList({QStringLiteral("Last"), QStringLiteral("Premi\u00e8re"), QStringLiteral("Euro ?")}));
     QCOMPARE(window.d_settings_widget->Get_Label_Size(), 40);
     QCOMPARE(window.d_settings_widget->Get_Color().name(), QStringLiteral("#123abc"));
-    QVERIFY(window.d_report_header_dialog);
-    QCOMPARE(window.d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Report caf\u00e9"));
-    QCOMPARE(window.d_report_header_dialog->Get_Header_2_Text(), QStringLiteral("Cost ? 5"));
+    QVERIFY(window.findChild<TReportHeaderDialog*>());
+    QCOMPARE(window.findChild<TReportHeaderDialog*>()->Get_Header_1_Text(), QStringLiteral("Report caf\u00e9"));
+    QCOMPARE(window.findChild<TReportHeaderDialog*>()->Get_Header_2_Text(), QStringLiteral("Cost ? 5"));
     QCOMPARE(window.d_document.Get_Next_Value(), 10);
     // The first page read is selected and shown.
     QCOMPARE(window.d_data.Get_Active_Page_Id(), 1);
@@ -568,9 +569,9 @@ void TPlotboardTest::Test_Empty_Header_Lines_Keep_The_Dialog_Texts()
 
     QVERIFY(d_window->d_document_commands->Read(with_lines).Is_Done());
     QVERIFY(d_window->d_document_commands->Read(without_lines).Is_Done());
-    QVERIFY(d_window->d_report_header_dialog);
-    QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Top"));
-    QCOMPARE(d_window->d_report_header_dialog->Get_Header_2_Text(), QString());
+    QVERIFY(d_window->findChild<TReportHeaderDialog*>());
+    QCOMPARE(d_window->findChild<TReportHeaderDialog*>()->Get_Header_1_Text(), QStringLiteral("Top"));
+    QCOMPARE(d_window->findChild<TReportHeaderDialog*>()->Get_Header_2_Text(), QString());
 
     const QString saved = Temporary_File(QStringLiteral("saved.plotsheet"));
     QVERIFY(d_window->d_document_commands->Save_To(saved).Is_Done());

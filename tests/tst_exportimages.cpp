@@ -21,6 +21,7 @@
 
 #include "displaywidget.h"
 #include "document.h"
+#include "exportcommands.h"
 #include "imageexport.h"
 #include "imageloading.h"
 #include "markeritem.h"
@@ -543,7 +544,7 @@ void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image()
     if (caption)
         QCOMPARE(captions.first()->Get_Text(), QStringLiteral("Valve"));
 
-    d_window->Export_Images_To(d_folder->path());
+    d_window->d_export_commands->Export_Images_To(d_folder->path());
     const QImage image(d_folder->filePath(Written_Files().value(0)));
     QCOMPARE(image.size(), QSize(300, 200));
     // Right of the marker, whose picture ends at x = 118.
@@ -585,7 +586,7 @@ void TPlotboardTest::Test_Export_Leaves_The_Shown_Page()
     TModalScript script;
     if (page_shown)
         script.Answer_Box(QMessageBox::Ok);
-    d_window->Export_Images_To(d_folder->filePath(folder_name));
+    d_window->d_export_commands->Export_Images_To(d_folder->filePath(folder_name));
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
@@ -607,7 +608,7 @@ void TPlotboardTest::Test_Cancelled_Export_Says_So()
     int other_dialogs = 0;
     {
         const TProgressCancel cancel;
-        d_window->Export_Images_To(d_folder->path());
+        d_window->d_export_commands->Export_Images_To(d_folder->path());
         QVERIFY(cancel.Cancelled());
         other_dialogs = cancel.Other_Dialogs();
     }

@@ -20,6 +20,7 @@
 
 #include "displaywidget.h"
 #include "document.h"
+#include "exportcommands.h"
 #include "filesizelimit.h"
 #include "markerpainter.h"
 #include "pagewidget.h"
@@ -944,7 +945,7 @@ void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(!d_window->d_session->Is_Modified());
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
-    QCOMPARE(d_window->d_report_header_dialog->Get_Header_1_Text(), QStringLiteral("Site survey"));
+    QCOMPARE(d_window->findChild<TReportHeaderDialog*>()->Get_Header_1_Text(), QStringLiteral("Site survey"));
 }
 
 // The file cannot be made in a missing folder; the box names the file and
@@ -959,7 +960,7 @@ void TPlotboardTest::Test_Failed_Export_Shows_Why_And_Leaves_The_Shown_Page()
     TBoxSeen seen;
     TModalScript script;
     script.Answer_Box(QMessageBox::Ok, &seen);
-    d_window->Export_Pdf_To(file_name, TPdfOptions());
+    d_window->d_export_commands->Export_Pdf_To(file_name, TPdfOptions());
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QVERIFY2(seen.text.contains(QStringLiteral(">Error Exporting PDF<")), qPrintable(seen.text));
@@ -984,7 +985,7 @@ void TPlotboardTest::Test_Cancelled_Export_Says_So_And_Leaves_The_Shown_Page()
     int other_dialogs = 0;
     {
         const TProgressCancel cancel;
-        d_window->Export_Pdf_To(Pdf_Path(), TPdfOptions());
+        d_window->d_export_commands->Export_Pdf_To(Pdf_Path(), TPdfOptions());
         QVERIFY(cancel.Cancelled());
         other_dialogs = cancel.Other_Dialogs();
     }
@@ -1000,7 +1001,7 @@ void TPlotboardTest::Test_Export_Without_Active_Page_Leaves_The_Placeholder()
 {
     Make_Window_With_Three_Pages();
 
-    d_window->Export_Pdf_To(Pdf_Path(), TPdfOptions());
+    d_window->d_export_commands->Export_Pdf_To(Pdf_Path(), TPdfOptions());
 
     QCOMPARE(Pdf_Info(Pdf_Path(), QStringLiteral("Pages")), QStringLiteral("3"));
     QCOMPARE(d_window->d_data.Get_Active_Page_Id(), -1);

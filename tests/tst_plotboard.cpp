@@ -24,11 +24,13 @@
 #include <QtTest>
 
 #include "displaywidget.h"
+#include "exportcommands.h"
 #include "filedialogs.h"
 #include "labelwidget.h"
 #include "markeritem.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "reportheaderdialog.h"
 #include "settingswidget.h"
 #include "windowtest.h"
 #include "zoomcontrol.h"
@@ -207,7 +209,7 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     QVERIFY(window->d_session->File_Name().isEmpty());
     QCOMPARE(window->d_data.Get_Page_Count(), 0);
     QVERIFY(window->d_reindex_dialog == nullptr);
-    QVERIFY(window->d_report_header_dialog == nullptr);
+    QVERIFY(window->findChild<TReportHeaderDialog*>() == nullptr);
 }
 
 void TPlotboardTest::Test_Stored_Window_Rectangle_Is_Kept_On_Screen_data()

@@ -32,6 +32,7 @@
 #include "displaywidget.h"
 #include "documentcommands.h"
 #include "documentview.h"
+#include "exportcommands.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -385,6 +386,7 @@ void TPlotboard::Make_Connections()
         new TDocumentView(*d_session, *d_display_widget, *d_label_widget, *d_page_widget, *d_settings_widget, this);
     d_recent = new TRecentMenu(d_recent_menu, d_settings, this);
     d_document_commands = new TDocumentCommands(this, *d_session, d_settings, d_messages, *d_recent, this);
+    d_export_commands = new TExportCommands(this, *d_session, d_settings, d_messages, *d_settings_widget, this);
     connect(d_action_new, &QAction::triggered, this, &TPlotboard::File_New);
     connect(d_action_open, &QAction::triggered, this, &TPlotboard::File_Open);
     connect(d_action_save, &QAction::triggered, this, &TPlotboard::File_Save);

@@ -32,14 +32,13 @@ class QMenu;
 class TDisplayWidget;
 class TDocumentCommands;
 class TDocumentView;
+class TExportCommands;
 class TLabelWidget;
 class TPageWidget;
 class TRecentMenu;
 class TReindexDialog;
-class TReportHeaderDialog;
 class TSettingsWidget;
 class TZoomControl;
-struct TMarkerStyle;
 
 class TPlotboard : public QMainWindow
 {
@@ -123,7 +122,6 @@ private:
     // The undo history's actions and the session's signals (plotboard_history.cpp).
     void Create_History();
     void Connect_Session();
-    void Show_Header_Lines();
 
     // "1 page" or "12 pages", as those messages count pages.
     static QString Pages_Phrase(int count);
@@ -133,15 +131,6 @@ private:
     // Image import (plotboard_import.cpp). Only the first of the files may
     // go into the shown page; every further file becomes a new page.
     void Import_Files(const QStringList& file_names, bool first_into_shown_page);
-
-    // Exports (plotboard_export.cpp): what a command runs once its questions
-    // are answered, showing what the export did, and the markers as the
-    // exports draw them. An export never writes over the open document.
-    void Export_Images_To(const QString& folder);
-    void Export_Pdf_To(const QString& file_name, const TPdfOptions& options);
-    TMarkerStyle Marker_Style() const;
-    bool Refuse_Document_File(const QString& file_name);
-    QString Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix);
 
     QAction* d_action_export_images = nullptr;
     QAction* d_action_export_pdf = nullptr;
@@ -177,7 +166,6 @@ private:
     TPageWidget* d_page_widget = nullptr;
     TDisplayWidget* d_display_widget = nullptr;
     TReindexDialog* d_reindex_dialog = nullptr;
-    TReportHeaderDialog* d_report_header_dialog = nullptr;
     TSettings d_settings;
     TWindowMessages d_messages;
     TDocumentSession* d_session;
@@ -187,7 +175,7 @@ private:
     TDocumentView* d_document_view = nullptr;
     TRecentMenu* d_recent = nullptr;
     TDocumentCommands* d_document_commands = nullptr;
-    QString d_error_text;
+    TExportCommands* d_export_commands = nullptr;
 
     // The window's tests reach its private state through this class.
     friend class TPlotboardTest;

@@ -1,6 +1,5 @@
 // The undo history's actions, and how the window follows the session beyond
-// what the document view shows: the title, the actions that need pages and
-// the report header dialog.
+// what the document view shows: the title and the actions that need pages.
 
 #include <QAction>
 #include <QIcon>
@@ -8,7 +7,6 @@
 #include <QUndoStack>
 
 #include "plotboard.h"
-#include "reportheaderdialog.h"
 
 void TPlotboard::Create_History()
 {
@@ -33,18 +31,4 @@ void TPlotboard::Connect_Session()
     connect(&d_document, &TDocument::Page_Added, this, show_actions);
     connect(&d_document, &TDocument::Page_Removed, this, show_actions);
     connect(d_session, &TDocumentSession::Started, this, show_actions);
-    connect(&d_document, &TDocument::Header_Lines_Changed, this, &TPlotboard::Show_Header_Lines);
-}
-
-// The dialog shows the document's lines; it is made once there are any.
-void TPlotboard::Show_Header_Lines()
-{
-    const QString header_1 = d_document.Get_Header_1();
-    const QString header_2 = d_document.Get_Header_2();
-    if (!d_report_header_dialog && (!header_1.isEmpty() || !header_2.isEmpty()))
-        d_report_header_dialog = new TReportHeaderDialog(this);
-    if (d_report_header_dialog) {
-        d_report_header_dialog->Set_Header_1_Text(header_1);
-        d_report_header_dialog->Set_Header_2_Text(header_2);
-    }
 }

@@ -1,0 +1,198 @@
+#include "exportcommands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+
+#include "documentsession.h"
+#include "filedialogs.h"
+#include "flowprogress.h"
+#include "imageexport.h"
+#include "itemlistexport.h"
+#include "pdfexport.h"
+#include "reportheaderdialog.h"
+#include "samefile.h"
+#include "settings.h"
+#include "settingswidget.h"
+#include "windowmessages.h"
+
+namespace {
+
+QString Pages_Phrase(int count)
+{
+    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
+} // namespace
+
+TExportCommands::TExportCommands(QMainWindow* window, TDocumentSession& session, TSettings& settings,
+                                 TWindowMessages& messages, const TSettingsWidget& panel, QObject* parent)
+    : QObject(parent),
+      d_window(window),
+      d_session(session),
+      d_settings(settings),
+      d_messages(messages),
+      d_panel(panel)
+{
+    connect(&d_session.Document(), &TDocument::Header_Lines_Changed, this, &TExportCommands::Show_Header_Lines);
+}
+
+void TExportCommands::Export_Images()
+{
+    const QString folder = QFileDialog::getExistingDirectory(d_window, QStringLiteral("Export image files"),
+                                                             d_settings.Get_Working_Path(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    d_settings.Set_Working_Path(folder);
+    Export_Images_To(folder);
+}
+
+// A cancelled export keeps the pages written so far and is no failure. A
+// document without pages has no pages to count, only its failure. The image
+// export goes on past a page it cannot write and names every such page, with
+// its reason, at the end.
+void TExportCommands::Export_Images_To(const QString& folder)
+{
+    const QList<int> page_ids = d_session.Data().Get_Page_Ids();
+    TExportResult result;
+    {
+        TFlowProgress progress(d_window, QStringLiteral("Exporting images..."), page_ids.size());
+        result =
+            TImageExport(d_session.Document(), Marker_Style(), d_session.File_Name()).Run(folder, page_ids, progress);
+    }
+    if (!page_ids.isEmpty())
+        d_messages.Show_Done(result.cancelled
+                                 ? QStringLiteral("Export cancelled")
+                                 : QStringLiteral("Exported %1 to %2")
+                                       .arg(Pages_Phrase(result.pages_written), QDir::toNativeSeparators(folder)));
+    if (result.cancelled || result.failures.isEmpty())
+        return;
+    d_messages.Show_Error(QStringLiteral("Error Exporting Images"),
+                          QStringLiteral("Not every page could be exported as an image.<br><br>%1")
+                              .arg(QDir::toNativeSeparators(folder).toHtmlEscaped()),
+                          result.failures.join(QLatin1Char('\n')));
+}
+
+// The typed lines become the document's with the export; a cancelled
+// export leaves them in the dialog for the next one.
+void TExportCommands::Export_Pdf()
+{
+    TReportHeaderDialog* dialog = Header_Dialog();
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const QString file_name = Ask_Save_File_Name(QStringLiteral("Export PDF file"), QStringLiteral("PDF File (*.pdf)"),
+                                                 QStringLiteral("pdf"));
+    if (file_name.isEmpty() || Refuse_Document_File(file_name))
+        return;
+    TPdfOptions options = Report_Options();
+    options.header_1 = dialog->Get_Header_1_Text();
+    options.header_2 = dialog->Get_Header_2_Text();
+    d_session.Set_Header_Lines(options.header_1, options.header_2);
+    Export_Pdf_To(file_name, options);
+    d_settings.Set_Working_Path(Folder_Of(file_name));
+}
+
+// The progress is gone before a failure is shown.
+void TExportCommands::Export_Pdf_To(const QString& file_name, const TPdfOptions& options)
+{
+    const QList<int> page_ids = d_session.Data().Get_Page_Ids();
+    TExportResult result;
+    {
+        TFlowProgress progress(d_window, QStringLiteral("Exporting the PDF report..."), page_ids.size());
+        result = TPdfExport(d_session.Document(), Marker_Style(), options, d_session.File_Name())
+                     .Run(file_name, page_ids, progress);
+    }
+    if (result.cancelled) {
+        d_messages.Show_Done(QStringLiteral("Export cancelled"));
+    } else if (result.failures.isEmpty()) {
+        d_messages.Show_Done(QStringLiteral("Exported %1 to %2")
+                                 .arg(Pages_Phrase(result.pages_written), QFileInfo(file_name).fileName()));
+    } else {
+        const QString reason = result.failures.join(QLatin1Char('\n'));
+        d_messages.Show_Error(QStringLiteral("Error Exporting PDF"),
+                              QStringLiteral("The PDF file %1 cannot be written.<br><br>%2")
+                                  .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped(), reason.toHtmlEscaped()),
+                              reason);
+    }
+}
+
+// The file keeps its old content unless the new content is complete.
+void TExportCommands::Export_Item_List()
+{
+    const QString file_name = Ask_Save_File_Name(QStringLiteral("Export item list"), QStringLiteral("CSV File (*.csv)"),
+                                                 QStringLiteral("csv"));
+    if (file_name.isEmpty())
+        return;
+    d_settings.Set_Working_Path(Folder_Of(file_name));
+    if (Is_Same_File(file_name, d_session.File_Name())) {
+        d_messages.Show_Error(
+            QStringLiteral("Error Exporting Item List"),
+            QStringLiteral("The item list would replace the open Plotboard file. Choose another file name."),
+            QStringLiteral("Open document: ") + d_session.File_Name());
+        return;
+    }
+    const TExportResult result = TItemListExport(d_session.Document()).Run(file_name, d_session.Data().Get_Page_Ids());
+    if (result.failures.isEmpty())
+        return;
+    const QString reason = result.failures.join(QLatin1Char('\n'));
+    d_messages.Show_Error(QStringLiteral("Error Exporting Item List"),
+                          QStringLiteral("The item list cannot be saved.<br><br>%1<br>%2")
+                              .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped(), reason.toHtmlEscaped()),
+                          reason);
+}
+
+TMarkerStyle TExportCommands::Marker_Style() const
+{
+    TMarkerStyle style;
+    style.label_size = d_session.Document().Get_Label_Size();
+    style.color = d_session.Document().Get_Label_Color();
+    style.item_label = d_panel.Get_Item_Label();
+    return style;
+}
+
+// The dialog shows the document's lines; it is made once there are any.
+void TExportCommands::Show_Header_Lines()
+{
+    const QString header_1 = d_session.Document().Get_Header_1();
+    const QString header_2 = d_session.Document().Get_Header_2();
+    if (!d_header_dialog && header_1.isEmpty() && header_2.isEmpty())
+        return;
+    TReportHeaderDialog* dialog = Header_Dialog();
+    dialog->Set_Header_1_Text(header_1);
+    dialog->Set_Header_2_Text(header_2);
+}
+
+TReportHeaderDialog* TExportCommands::Header_Dialog()
+{
+    if (!d_header_dialog)
+        d_header_dialog = new TReportHeaderDialog(d_window);
+    return d_header_dialog;
+}
+
+TPdfOptions TExportCommands::Report_Options() const
+{
+    TPdfOptions options;
+    options.orientation = d_panel.Get_Pdf_Orientation();
+    options.resolution = d_panel.Get_Pdf_Resolution();
+    options.legend = d_panel.Get_Pdf_Legend();
+    options.page_titles = d_panel.Get_Pdf_Page_Titles();
+    options.pictures = d_panel.Get_Pdf_Pictures();
+    return options;
+}
+
+QString TExportCommands::Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix)
+{
+    return ::Ask_Save_File_Name(d_window, d_settings.Get_Working_Path(), caption, filter, suffix);
+}
+
+// True, after telling the user, when the file is the open document's own.
+bool TExportCommands::Refuse_Document_File(const QString& file_name)
+{
+    if (!Is_Same_File(file_name, d_session.File_Name()))
+        return false;
+    d_messages.Show_Warning(QStringLiteral("Export Refused"),
+                            QStringLiteral("The chosen file is the open Plotboard document; the export would "
+                                           "overwrite it. Choose another name."));
+    return true;
+}
