@@ -62,7 +62,8 @@ bool Read_Document(const QString& file_name, TDocument& document)
     QFile file(file_name);
     bool past_settings = false;
     QString error;
-    return file.open(QIODevice::ReadOnly) && TDocumentFile::Read(file, file_name, document, &past_settings, &error, nullptr);
+    return file.open(QIODevice::ReadOnly)
+           && TDocumentFile::Read(file, file_name, document, &past_settings, &error, nullptr);
 }
 
 TFlowEnd Result_Of(QFuture<TFlowEnd> future)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -19,6 +20,7 @@
 #include "flowprogress.h"
 #include "legacyfile.h"
 #include "recentmenu.h"
+#include "recoverydialog.h"
 #include "recoverynote.h"
 #include "samefile.h"
 #include "settings.h"
@@ -416,17 +418,87 @@ void TDocumentCommands::End_Cleanly()
 // seconds at most.
 void TDocumentCommands::Write_Emergency_Copy()
 {
-    if (!d_session.Is_Modified())
-        return;
+    if (d_session.Is_Modified())
+        Keep_Recovery_Copy();
+}
+
+// This instance's recovery copy of the document, written before it returns.
+TFlowEnd TDocumentCommands::Keep_Recovery_Copy()
+{
     try {
-        d_recovery
+        return d_recovery
             .Write_Own(TDocumentFile::Snapshot(d_session.Document()),
                        TRecoveryNote::Of(d_session.Document(), d_session.File_Name()))
-            .waitForFinished();
-    } catch (const TXmlFileException&) {
+            .result();
+    } catch (const TXmlFileException& exception) {
         // A text XML cannot hold cannot be saved either; the last copy stays.
+        return TFlowEnd::Failure(exception.d_message);
     } catch (const std::bad_alloc&) {
+        return TFlowEnd::Failure(QStringLiteral("not enough memory"));
     }
+}
+
+// The copies another instance offers at the same time are left to it. A
+// copy is deleted only when the user chose to discard it, or once what it
+// holds is safe in this instance's own copy.
+void TDocumentCommands::Offer_Recovery()
+{
+    QList<TRecoveryCopy> copies;
+    for (const TRecoveryCopy& copy : d_recovery.Ended_Copies())
+        if (d_recovery.Take(copy).Is_Done())
+            copies << copy;
+    if (copies.isEmpty())
+        return;
+    TRecoveryDialog dialog(copies, d_window);
+    const bool decided = dialog.exec() == QDialog::Accepted;
+    for (int row = 0; row < copies.size(); ++row) {
+        const TRecoveryDialog::TChoice choice = decided ? dialog.Choice(row) : TRecoveryDialog::TChoice::Later;
+        if (choice == TRecoveryDialog::TChoice::Recover) {
+            Recover(copies[row]);
+        } else if (choice == TRecoveryDialog::TChoice::Discard) {
+            const TFlowEnd end = d_recovery.Remove_Taken(copies[row]);
+            if (!end.Is_Done())
+                d_messages.Show_Done(QStringLiteral("The recovery copy could not be discarded: ") + end.error);
+        } else {
+            d_recovery.Release_Taken(copies[row]);
+        }
+    }
+}
+
+// The copy opens as the document it was made of, with that document's file
+// name and changes to save: Save writes to the original.
+void TDocumentCommands::Recover(const TRecoveryCopy& copy)
+{
+    const QString original = copy.note.document_path;
+    std::unique_ptr<TDocumentLock> lock;
+    bool read_only = false;
+    if (!original.isEmpty() && !Lock_For_Open(original, &lock, &read_only)) {
+        d_recovery.Release_Taken(copy);
+        return;
+    }
+    const TFlowEnd end = Read(copy.file_name);
+    if (!end.Is_Done()) {
+        d_recovery.Release_Taken(copy);
+        if (end.kind != TFlowEnd::Cancelled)
+            d_messages.Show_Error(QStringLiteral("Error Loading Data"),
+                                  QStringLiteral("The recovery copy cannot be opened; it is kept for the next start.")
+                                      + Path_And_Reason(copy.file_name, d_error));
+        return;
+    }
+    d_session.Set_File_Name(original);
+    d_session.Set_Read_Only(read_only);
+    d_session.Mark_Modified();
+    d_lock = std::move(lock);
+    d_identity = original.isEmpty() ? TFileIdentity() : TFileIdentity::Of(original);
+    if (!original.isEmpty())
+        Set_Working_Folder_Of(original);
+    // Until this instance's own copy holds the document, the taken one
+    // stays: a crash now must not lose it.
+    if (Keep_Recovery_Copy().Is_Done())
+        d_recovery.Remove_Taken(copy);
+    d_messages.Show_Done(
+        QStringLiteral("Recovered %1 as it was at %2; save it to keep it")
+            .arg(Shown_Name(), QLocale().toString(copy.note.written.toLocalTime(), QLocale::ShortFormat)));
 }
 
 bool TDocumentCommands::Is_Document_Name(const QString& file_name)

@@ -61,6 +61,9 @@ public:
     // The system ends the program: a modified document is kept as a
     // recovery copy, offered again at the next start.
     void Write_Emergency_Copy();
+    // At start-up: the recovery copies of sessions that ended without
+    // closing their documents, offered to recover, discard or keep.
+    void Offer_Recovery();
 
     // The flows behind the commands, without their questions: the document
     // written to a file, whose name it does not take, and a file read into
@@ -82,6 +85,8 @@ private:
     bool Lock_For_Open(const QString& file_name, std::unique_ptr<TDocumentLock>* lock, bool* read_only);
     bool Lock_For_Save(const QString& file_name, std::unique_ptr<TDocumentLock>* lock);
     void Start_New_Document();
+    void Recover(const TRecoveryCopy& copy);
+    TFlowEnd Keep_Recovery_Copy();
     void Set_Working_Folder_Of(const QString& file_name);
     QString Shown_Name() const;
 

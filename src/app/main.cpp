@@ -52,6 +52,7 @@ int main(int argc, char* argv[])
     const TTerminationWatch termination;
     QObject::connect(&termination, &TTerminationWatch::Termination_Requested, window, &TPlotboard::End_On_Termination);
     window->show();
+    window->Offer_Recovery();
     if (!file_names.isEmpty())
         window->Open_Files(file_names);
     const int result = QApplication::exec();

@@ -493,6 +493,11 @@ void TPlotboard::End_On_Termination()
     QCoreApplication::exit(0);
 }
 
+void TPlotboard::Offer_Recovery()
+{
+    d_document_commands->Offer_Recovery();
+}
+
 void TPlotboard::Label_Size_Changed(int size)
 {
     d_session->Set_Label_Size(size);

@@ -56,6 +56,9 @@ public:
     // asks nothing: a modified document is kept as a recovery copy, offered
     // again at the next start, and the program ends without its questions.
     void End_On_Termination();
+    // At start-up, before any file is opened: the documents earlier
+    // sessions left unsaved when they ended without closing.
+    void Offer_Recovery();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
