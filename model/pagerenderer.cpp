@@ -5,6 +5,7 @@
 
 #include "data.h"
 #include "imageloading.h"
+#include "markerarea.h"
 
 // The drawing follows what Qt 5.15's QGraphicsScene::render does with the
 // page view's scene, call for call, so that a page has the same pixels in
@@ -58,6 +59,12 @@ QPointF Ratios(const QRectF& target, const QRectF& source, Qt::AspectRatioMode a
     return QPointF(x_ratio, y_ratio);
 }
 
+// Compared as doubles, which also refuses an extent that no integer holds.
+bool Fits_The_Bound(const QRectF& page)
+{
+    return page.width() * page.height() <= double(Image_Pixel_Bound());
+}
+
 // An item's transform: its place on the page, then the page onto the target.
 QTransform Item_Transform(const QPointF& position, const QTransform& view)
 {
@@ -77,15 +84,16 @@ TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
     d_markers.reserve(page.data_items.size());
     for (const TDataItem& item : page.data_items)
         d_markers.push_back(Place(item, selected_ids.count(item.id) != 0));
+    d_page_rect = Canvas();
+    if (!d_picture.isNull())
+        for (TMarker& marker : d_markers)
+            marker.shown = d_page_rect.contains(Marker_Bounds(marker));
 }
 
-// A page with a picture is exactly the picture: a marker dragged or stored
-// far beyond it neither enlarges nor shifts it.
 QImage TPageRenderer::Render_Page(QString* failure) const
 {
-    const QRectF page = Page_Rect();
-    // Compared as doubles, which also refuses an extent that no integer holds.
-    if (d_picture.isNull() && !(page.width() * page.height() <= double(Image_Pixel_Bound()))) {
+    const QRectF page = d_page_rect;
+    if (d_picture.isNull() && !Fits_The_Bound(page)) {
         if (failure != nullptr)
             *failure = QStringLiteral("its markers span %1 x %2 pixels, more than the %3 a picture may have")
                            .arg(page.width(), 0, 'g', 10)
@@ -110,7 +118,7 @@ QImage TPageRenderer::Render_Page(QString* failure) const
 
 QSize TPageRenderer::Page_Size() const
 {
-    const QRectF page = Page_Rect();
+    const QRectF page = d_page_rect;
     return QSize(int(page.width()), int(page.height()));
 }
 
@@ -129,15 +137,25 @@ QImage TPageRenderer::Render_Background(const QSize& size) const
 // corner of the markers' extent.
 std::vector<QRectF> TPageRenderer::Marker_Rects() const
 {
-    const QPointF page_origin = Page_Rect().topLeft();
+    const QPointF page_origin = d_page_rect.topLeft();
     std::vector<QRectF> rects;
     rects.reserve(2 * d_markers.size());
     for (auto marker = d_markers.rbegin(); marker != d_markers.rend(); ++marker) {
+        if (!marker->shown)
+            continue;
         if (!marker->caption.isEmpty())
             rects.push_back(Caption_Bounds(*marker).translated(-page_origin));
         rects.push_back(Marker_Bounds(*marker).translated(-page_origin));
     }
     return rects;
+}
+
+int TPageRenderer::Left_Out_Count() const
+{
+    int count = 0;
+    for (const TMarker& marker : d_markers)
+        count += marker.shown ? 0 : 1;
+    return count;
 }
 
 // The corner lies half a marker up and left of the centre, in whole pixels
@@ -149,6 +167,7 @@ TPageRenderer::TMarker TPageRenderer::Place(const TDataItem& item, bool selected
     marker.text = d_painter.Marker_Text(item.value, item.text);
     marker.border_type = item.border_type;
     marker.selected = selected;
+    marker.centre = item.position;
     marker.corner = item.position - QPointF(marker_size.width() / 2, marker_size.height() / 2);
     if (d_painter.Style().item_label == TItemLabel::Number_And_Caption && !item.text.isEmpty()) {
         marker.caption = item.text;
@@ -171,17 +190,35 @@ QRectF TPageRenderer::Caption_Bounds(const TMarker& marker) const
         .translated(marker.corner.x() + marker.caption_position.x(), marker.corner.y() + marker.caption_position.y());
 }
 
-QRectF TPageRenderer::Page_Rect() const
+// A page with a picture takes in every marker beside it when that keeps it
+// within the size a picture may have; otherwise it takes in those within the
+// marker area, and at the last the picture alone. It is in whole pixels, so
+// that the picture is drawn pixel for pixel.
+QRectF TPageRenderer::Canvas() const
 {
-    return d_picture.isNull() ? Markers_Extent() : QRectF(QPointF(0, 0), d_picture.size());
+    if (d_picture.isNull())
+        return Markers_Extent();
+    const QRectF picture(QPointF(0, 0), d_picture.size());
+    const QRectF everything = picture | Markers_Extent();
+    // A pixel more on each side, for the rounding out to whole pixels.
+    if (Fits_The_Bound(everything.adjusted(-1, -1, 1, 1)))
+        return QRectF(everything.toAlignedRect());
+    const QRectF area = Marker_Area(d_picture.size(), d_painter.Style().Marker_Size());
+    const QRectF near = picture | Markers_Extent(&area);
+    if (Fits_The_Bound(near.adjusted(-1, -1, 1, 1)))
+        return QRectF(near.toAlignedRect());
+    return picture;
 }
 
 // United from the topmost down, as a scene unites its items' rectangles, so
-// that the extent is the same to the last bit.
-QRectF TPageRenderer::Markers_Extent() const
+// that the extent is the same to the last bit; only the markers whose centre
+// lies within the rectangle, when one is given.
+QRectF TPageRenderer::Markers_Extent(const QRectF* centres_within) const
 {
     QRectF extent;
     for (auto marker = d_markers.rbegin(); marker != d_markers.rend(); ++marker) {
+        if (centres_within && !centres_within->contains(marker->centre))
+            continue;
         if (!marker->caption.isEmpty())
             extent |= Caption_Bounds(*marker);
         extent |= Marker_Bounds(*marker);
@@ -197,7 +234,7 @@ QImage TPageRenderer::Render(const QSize& size, bool with_markers) const
     if (picture.isNull())
         return picture;
     picture.fill(Qt::white);
-    const QRectF page = Page_Rect();
+    const QRectF page = d_page_rect;
     if (page.isEmpty())
         return picture;
     QPainter painter(&picture);
@@ -222,8 +259,9 @@ void TPageRenderer::Draw(QPainter& painter, const QRectF& target, const QRectF& 
         Draw_Picture(painter, view);
     if (with_markers) {
         for (const TMarker& marker : d_markers)
-            if (source.intersects(Marker_Bounds(marker))
-                || (!marker.caption.isEmpty() && source.intersects(Caption_Bounds(marker))))
+            if (marker.shown
+                && (source.intersects(Marker_Bounds(marker))
+                    || (!marker.caption.isEmpty() && source.intersects(Caption_Bounds(marker)))))
                 Draw_Marker(painter, view, marker);
     }
     painter.restore();

@@ -1,11 +1,12 @@
 // TPageRenderer draws one page of the document off screen, as the exports
 // show it: its picture with its markers in a TMarkerStyle, each marker
 // followed by its caption, in the order the items were added; the ids it is
-// given are drawn selected. A page with a picture is exactly its picture, its
-// markers clipped to it; without a picture the page is the markers' extent,
-// captions included. Its pixels are those of the page view's scene drawn at
-// the page's scale, and it works on images alone, so that it may run on any
-// thread.
+// given are drawn selected. A page with a picture is its picture enlarged
+// with white to take in the markers beside it, captions included, within the
+// size a picture may have; markers stored too far out for that are left out
+// and counted. Without a picture the page is the markers' extent. Its pixels
+// are those of the page view's scene drawn at the page's scale, and it works
+// on images alone, so that it may run on any thread.
 #ifndef PLOTBOARD_PAGERENDERER_H
 #define PLOTBOARD_PAGERENDERER_H
 
@@ -44,6 +45,8 @@ public:
     // The rectangles of the markers and their captions in the pixels of the
     // page at its own size.
     std::vector<QRectF> Marker_Rects() const;
+    // The markers too far beside the picture to be drawn on the page.
+    int Left_Out_Count() const;
 
 private:
     // A marker as the page places it: what its picture shows and where its
@@ -54,17 +57,19 @@ private:
         QString text;
         int border_type;
         bool selected;
+        QPointF centre;
         QPointF corner;
         QString caption;
         QRectF caption_box;
         QPointF caption_position;
+        bool shown = true;
     };
 
     TMarker Place(const TDataItem& item, bool selected) const;
     QRectF Marker_Bounds(const TMarker& marker) const;
     QRectF Caption_Bounds(const TMarker& marker) const;
-    QRectF Page_Rect() const;
-    QRectF Markers_Extent() const;
+    QRectF Canvas() const;
+    QRectF Markers_Extent(const QRectF* centres_within = nullptr) const;
     QImage Render(const QSize& size, bool with_markers) const;
     void Draw(QPainter& painter, const QRectF& target, const QRectF& source, Qt::AspectRatioMode aspect_ratio,
               bool with_markers) const;
@@ -75,6 +80,7 @@ private:
     const TMarkerPainter d_painter;
     const QFont d_caption_font;
     std::vector<TMarker> d_markers;
+    QRectF d_page_rect;
 };
 
 #endif

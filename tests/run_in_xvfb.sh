@@ -4,7 +4,9 @@
 # Quit shortcut and expects it to end with exit code 0. Then starts it as a
 # file manager or a shell would: --version; a document and an image named on
 # the command line, which open and become a page; a missing document, which
-# gives the error box, titled with the program's name.
+# gives the error box, titled with the program's name. The modified document
+# ended by the system is kept as a recovery copy: the next start offers it,
+# and the recovered document saves to the original.
 set -euo pipefail
 
 program="$1"
@@ -85,6 +87,23 @@ pid=$!
     || fail "the document and image named on the command line did not open as one modified document"
 kill "$pid"
 wait "$pid" || true
+
+"$program" &
+pid=$!
+dialog="$(wait_for_window "^Recover Documents")"
+[ -n "$dialog" ] || fail "no recovery offered after the modified document was ended by the system"
+xdotool windowfocus --sync "$dialog"
+xdotool key Return
+window="$(wait_for_window "^empty.plotsheet\* - Plotboard$")"
+[ -n "$window" ] || fail "the recovered document did not open under its own name with changes to save"
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+s
+[ -n "$(wait_for_window "^empty.plotsheet - Plotboard$")" ] || fail "the recovered document was not saved"
+kill "$pid"
+wait "$pid" || true
+# The empty document has 35 bytes; the imported page makes it larger.
+[ "$(stat -c %s "$home/empty.plotsheet")" -gt 35 ] \
+    || fail "the saved document does not hold the recovered page"
 
 "$program" "$home/missing.plotsheet" &
 pid=$!

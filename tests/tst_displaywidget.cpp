@@ -105,7 +105,7 @@ private slots:
     void Test_Redrawn_Marker_Shows_What_A_New_One_Shows_data();
     void Test_Redrawn_Marker_Shows_What_A_New_One_Shows();
     void Test_Zoom_Replaces_The_Previous_Zoom();
-    void Test_Marker_Is_Dragged_Beyond_The_Picture();
+    void Test_Dragged_Marker_Stops_At_The_Edge_Of_The_Margin();
     void Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects();
 
     void Test_Left_Click_On_A_Marker_Reports_It_And_Its_Unchanged_Centre();
@@ -628,18 +628,30 @@ void TestDisplayWidget::Test_Zoom_Replaces_The_Previous_Zoom()
     QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 100));
 }
 
-// A marker may be dragged off the picture; the exports cut it off there.
-void TestDisplayWidget::Test_Marker_Is_Dragged_Beyond_The_Picture()
+// A marker may be dragged beside the picture, by up to one marker size (37
+// pixels) beyond its edge; a pointer further out leaves it there until the
+// pointer is back within reach.
+void TestDisplayWidget::Test_Dragged_Marker_Stops_At_The_Edge_Of_The_Margin()
 {
     d_view->Set_Background(Plain_Page(QSize(100, 80), Qt::green));
     Add_Marker(1, QPointF(50, 40));
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
     const QPoint start = View_Point(QPointF(50, 40));
+    const double zoom = d_view->Get_Zoom();
+    const auto pointer = [start, zoom](double scene_x) { return start + QPoint(int(scene_x * zoom), 0); };
     Press(Qt::LeftButton, start);
-    Move(Qt::LeftButton, start + QPoint(25, 0));
-    Move(Qt::LeftButton, start + QPoint(50, 0));
-    Release(Qt::LeftButton, start + QPoint(50, 0));
-
+    Move(Qt::LeftButton, pointer(50));
     QCOMPARE(d_view->Get_Item_Position(1), QPointF(100, 40));
+    Move(Qt::LeftButton, pointer(150));
+    QCOMPARE(d_view->Get_Item_Position(1), QPointF(137, 40));
+    Move(Qt::LeftButton, pointer(100));
+    QCOMPARE(d_view->Get_Item_Position(1), QPointF(137, 40));
+    Move(Qt::LeftButton, pointer(60));
+    QCOMPARE(d_view->Get_Item_Position(1), QPointF(110, 40));
+    Release(Qt::LeftButton, pointer(60));
+
+    QCOMPARE(positions.count(), 1);
+    QCOMPARE(positions.at(0).at(1).toPointF(), QPointF(110, 40));
 }
 
 // The whole page is rebuilt and selected as the main window does it; the

@@ -39,6 +39,8 @@ private slots:
     void Test_Showing_Another_Page_Empties_The_Selection();
     void Test_Only_Items_Of_The_Shown_Page_Can_Be_Selected();
     void Test_Modified_Follows_The_Saved_Step();
+    void Test_Items_Stop_At_The_Edge_Of_The_Marker_Area_data();
+    void Test_Items_Stop_At_The_Edge_Of_The_Marker_Area();
 
 private:
     std::unique_ptr<TDocumentSession> d_session;
@@ -179,3 +181,37 @@ void TDocumentSessionTest::Test_Modified_Follows_The_Saved_Step()
 
 QTEST_MAIN(TDocumentSessionTest)
 #include "tst_documentsession.moc"
+
+void TDocumentSessionTest::Test_Items_Stop_At_The_Edge_Of_The_Marker_Area_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QPointF>("asked");
+    QTest::addColumn<QPointF>("placed");
+
+    // A picture of 40 x 30 and markers of 37 pixels: centres from -37, -37
+    // to 77, 67.
+    QTest::newRow("added on the picture") << "add" << QPointF(12.5, 7) << QPointF(12.5, 7);
+    QTest::newRow("added in the margin") << "add" << QPointF(-30, 60) << QPointF(-30, 60);
+    QTest::newRow("added beyond the bottom right") << "add" << QPointF(500, 90) << QPointF(77, 67);
+    QTest::newRow("moved beyond the top left") << "move" << QPointF(-1e6, -40) << QPointF(-37, -37);
+    QTest::newRow("moved by keys beyond the right edge") << "keys" << QPointF(100, 0) << QPointF(77, 10);
+}
+
+// A right click or a drag further out places the item at the limit; the
+// arrow keys stop there.
+void TDocumentSessionTest::Test_Items_Stop_At_The_Edge_Of_The_Marker_Area()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QPointF, asked);
+    QFETCH(QPointF, placed);
+    d_session->Add_Item(gesture == "add" ? asked : QPointF(10, 10), 0);
+    const int item_id = d_session->Data().Get_Page(d_first_page)->data_items.front().id;
+    if (gesture == "move") {
+        d_session->Move_Item(item_id, asked);
+    } else if (gesture == "keys") {
+        d_session->Select_Items({item_id});
+        for (int press = 0; press < 10; ++press)
+            d_session->Move_Selected_Items(asked / 10);
+    }
+    QCOMPARE(d_session->Data().Get_Page(d_first_page)->data_items.front().position, placed);
+}

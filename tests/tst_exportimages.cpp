@@ -27,6 +27,7 @@
 #include "markeritem.h"
 #include "pagerenderer.h"
 #include "pagewidget.h"
+#include "pdfoptions.h"
 #include "plotboard.h"
 #include "progress.h"
 #include "progresscancel.h"
@@ -51,7 +52,8 @@ private slots:
     void Test_Pages_Are_Written_In_The_Given_Order_Under_One_Stamp();
     void Test_File_Name_Comes_From_The_Page_Name_data();
     void Test_File_Name_Comes_From_The_Page_Name();
-    void Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_Positions();
+    void Test_Markers_Beside_The_Picture_Enlarge_The_Image_Or_Are_Named_data();
+    void Test_Markers_Beside_The_Picture_Enlarge_The_Image_Or_Are_Named();
     void Test_Unwritable_Folder_Fails_Every_Page_data();
     void Test_Unwritable_Folder_Fails_Every_Page();
     void Test_Failed_Page_Is_Listed_And_The_Pages_After_It_Are_Written_data();
@@ -64,6 +66,8 @@ private slots:
     void Test_Export_Command_Asks_For_The_Folder_And_Keeps_It();
     void Test_Cancelled_Folder_Dialog_Exports_Nothing();
     void Test_Export_Command_Lists_The_Failed_Pages_In_One_Box();
+    void Test_Export_Commands_Name_The_Markers_They_Left_Out_data();
+    void Test_Export_Commands_Name_The_Markers_They_Left_Out();
     void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data();
     void Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image();
     void Test_Export_Leaves_The_Shown_Page_data();
@@ -234,25 +238,45 @@ void TPlotboardTest::Test_File_Name_Comes_From_The_Page_Name()
              qPrintable(files.at(0)));
 }
 
-void TPlotboardTest::Test_Markers_Beyond_The_Picture_Are_Cut_Off_And_Keep_Their_Positions()
+void TPlotboardTest::Test_Markers_Beside_The_Picture_Enlarge_The_Image_Or_Are_Named_data()
 {
+    QTest::addColumn<QList<QPointF>>("centres");
+    QTest::addColumn<QSize>("image_size");
+    QTest::addColumn<QStringList>("left_out");
+
+    // Markers of 37 pixels on a photo of 1600 x 1200, the margin 37 wide.
+    QTest::newRow("on the picture") << QList<QPointF>{{800, 600}} << QSize(1600, 1200) << QStringList();
+    QTest::newRow("at the bottom right corner") << QList<QPointF>{{1600, 1200}} << QSize(1619, 1219) << QStringList();
+    QTest::newRow("at the margin's right edge") << QList<QPointF>{{1637, 600}} << QSize(1656, 1200) << QStringList();
+    QTest::newRow("stored further out, within the bound")
+        << QList<QPointF>{{2400, 600}} << QSize(2419, 1200) << QStringList();
+    QTest::newRow("stored far out, beyond the bound")
+        << QList<QPointF>{{1600, 1200}, {-1e7, 5}, {1e6, 1e6}} << QSize(1619, 1219)
+        << QStringList{QStringLiteral("1. Page 1: 2 markers")};
+}
+
+// The markers keep their positions in the document either way.
+void TPlotboardTest::Test_Markers_Beside_The_Picture_Enlarge_The_Image_Or_Are_Named()
+{
+    QFETCH(QList<QPointF>, centres);
+    QFETCH(QSize, image_size);
+    QFETCH(QStringList, left_out);
     const int page_id = Add_Page(QSize(1600, 1200));
-    Add_Item(page_id, 7, QPointF(1600, 1200));
-    Add_Item(page_id, 8, QPointF(-1e7, 5));
+    d_document->Data().Set_Page_Name(page_id, QStringLiteral("Page 1"));
+    for (int index = 0; index < centres.size(); ++index)
+        Add_Item(page_id, index + 1, centres.at(index));
 
-    QCOMPARE(Export(d_folder->path(), {page_id}).failures, QStringList());
+    const TExportResult result = Export(d_folder->path(), {page_id});
 
+    QCOMPARE(result.failures, QStringList());
+    QCOMPARE(result.left_out, left_out);
+    QCOMPARE(result.markers_left_out, left_out.isEmpty() ? 0 : 2);
     const QImage image(d_folder->filePath(Written_Files().value(0)));
-    QCOMPARE(image.size(), QSize(1600, 1200));
+    QCOMPARE(image.size(), image_size);
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::blue));
-    bool marker_drawn = false;
-    for (int x = 1580; x < 1600; ++x)
-        for (int y = 1180; y < 1200; ++y)
-            marker_drawn = marker_drawn || image.pixelColor(x, y) != QColor(Qt::blue);
-    QVERIFY(marker_drawn);
     const TPageItem* page = d_document->Data().Get_Page(page_id);
-    QCOMPARE(page->data_items.at(0).position, QPointF(1600, 1200));
-    QCOMPARE(page->data_items.at(1).position, QPointF(-1e7, 5));
+    for (int index = 0; index < centres.size(); ++index)
+        QCOMPARE(page->data_items.at(std::size_t(index)).position, centres.at(index));
 }
 
 // Neither folder can be made or written, not even by root.
@@ -506,6 +530,43 @@ void TPlotboardTest::Test_Export_Command_Lists_The_Failed_Pages_In_One_Box()
     QCOMPARE(Written_Files().size(), 1);
     QCOMPARE(d_window->statusBar()->currentMessage(),
              QStringLiteral("Exported 1 page to %1").arg(QDir::toNativeSeparators(d_folder->path())));
+}
+
+void TPlotboardTest::Test_Export_Commands_Name_The_Markers_They_Left_Out_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("images") << false;
+    QTest::newRow("PDF report") << true;
+}
+
+// The export succeeds, and its final message says how many markers it left
+// out and on which pages.
+void TPlotboardTest::Test_Export_Commands_Name_The_Markers_They_Left_Out()
+{
+    QFETCH(bool, pdf);
+    d_window = std::make_unique<TPlotboard>();
+    Add_Window_Page(QSize(60, 40));
+    const int page_id = Add_Window_Page(QSize(60, 40));
+    d_window->d_document.Rename_Page(page_id, QStringLiteral("Plan <B>"));
+    Add_Item_To_Page(d_window->d_data, page_id, Make_Item(1, 1, QString(), Border_None, QPointF(-1e7, 5)));
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    if (pdf)
+        d_window->d_export_commands->Export_Pdf_To(d_folder->filePath(QStringLiteral("report.pdf")), TPdfOptions());
+    else
+        d_window->d_export_commands->Export_Images_To(d_folder->path());
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(seen.text.contains(QStringLiteral("Markers Left Out")));
+    QVERIFY2(seen.informative_text.contains(QStringLiteral("1 marker lies too far beside the picture")),
+             qPrintable(seen.informative_text));
+    QVERIFY2(seen.informative_text.contains(QStringLiteral("2. Plan &lt;B&gt;: 1 marker")),
+             qPrintable(seen.informative_text));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QVERIFY(d_window->statusBar()->currentMessage().startsWith(QStringLiteral("Exported 2 pages")));
 }
 
 void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data()

@@ -1,10 +1,12 @@
-// The page renderer, checked by its pixels: a page with a picture is exactly
-// the picture with its markers clipped to it, a page without one is the
+// The page renderer, checked by its pixels: a page with a picture is the
+// picture enlarged with white to take in the markers beside it, those too
+// far out for the pixel bound left out and counted, a page without one is the
 // markers' extent, captions included, within the size a picture may have;
 // the markers lie at their places in item order, scaled with the page or
 // left out, selected where asked, and their rectangles are those of the
 // page's pixels.
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -74,9 +76,9 @@ class TPageRendererTest : public QObject
     Q_OBJECT
 
 private slots:
-    void Test_Page_Of_A_Picture_Is_Exactly_The_Picture_data();
-    void Test_Page_Of_A_Picture_Is_Exactly_The_Picture();
-    void Test_Marker_Beyond_The_Picture_Is_Cut_Off();
+    void Test_Page_Of_A_Picture_Takes_In_The_Markers_Beside_It_data();
+    void Test_Page_Of_A_Picture_Takes_In_The_Markers_Beside_It();
+    void Test_Marker_Beside_The_Picture_Is_Drawn_Whole();
     void Test_Page_Without_Picture_Covers_The_Markers_Within_The_Bound_data();
     void Test_Page_Without_Picture_Covers_The_Markers_Within_The_Bound();
     void Test_Page_With_Nothing_To_Draw_Gives_No_Picture_And_No_Failure();
@@ -90,48 +92,88 @@ private slots:
     void Test_Marker_Rects_Are_In_The_Pixels_Of_The_Page();
 };
 
-// The picture's own size whatever the markers' positions; what of a marker
-// lies on the picture is drawn, the rest is cut off.
-void TPageRendererTest::Test_Page_Of_A_Picture_Is_Exactly_The_Picture_data()
+void TPageRendererTest::Test_Page_Of_A_Picture_Takes_In_The_Markers_Beside_It_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QPointF>("centre");
-    QTest::addColumn<bool>("marker_drawn");
+    QTest::addColumn<QList<QPointF>>("centres");
+    QTest::addColumn<QSize>("page_size");
+    QTest::addColumn<QPoint>("picture_corner");
+    QTest::addColumn<int>("left_out");
 
-    QTest::newRow("far to the left") << QSize(64, 48) << QPointF(-1e7, 5) << false;
-    QTest::newRow("far beyond the bottom right") << QSize(64, 48) << QPointF(1e6, 1e6) << false;
-    QTest::newRow("at the bottom right corner of a photo") << QSize(1600, 1200) << QPointF(1600, 1200) << true;
-    QTest::newRow("at the top left corner") << QSize(64, 48) << QPointF(0, 0) << true;
+    // Markers of 37 pixels, their corners 18 up and left of the centre.
+    QTest::newRow("on the picture") << QSize(64, 48) << QList<QPointF>{{30, 20}} << QSize(64, 48) << QPoint(0, 0) << 0;
+    QTest::newRow("at the top left corner")
+        << QSize(64, 48) << QList<QPointF>{{0, 0}} << QSize(82, 66) << QPoint(18, 18) << 0;
+    QTest::newRow("at the bottom right corner of a photo")
+        << QSize(1600, 1200) << QList<QPointF>{{1600, 1200}} << QSize(1619, 1219) << QPoint(0, 0) << 0;
+    QTest::newRow("at the edge of the margin, half a pixel in")
+        << QSize(64, 48) << QList<QPointF>{{-36.5, 20}} << QSize(119, 48) << QPoint(55, 0) << 0;
+    QTest::newRow("stored further out, within the bound")
+        << QSize(64, 48) << QList<QPointF>{{200, 5}} << QSize(219, 61) << QPoint(0, 13) << 0;
+    QTest::newRow("stored far to the left")
+        << QSize(64, 48) << QList<QPointF>{{-1e7, 5}} << QSize(64, 48) << QPoint(0, 0) << 1;
+    QTest::newRow("stored far beyond the bottom right, one in the margin")
+        << QSize(64, 48) << QList<QPointF>{{1e6, 1e6}, {-30, 10}} << QSize(112, 56) << QPoint(48, 8) << 1;
 }
 
-void TPageRendererTest::Test_Page_Of_A_Picture_Is_Exactly_The_Picture()
+// The picture lies at its place on the page, drawn pixel for pixel, with
+// white around it where the markers beside it need room.
+void TPageRendererTest::Test_Page_Of_A_Picture_Takes_In_The_Markers_Beside_It()
 {
     QFETCH(QSize, size);
-    QFETCH(QPointF, centre);
-    QFETCH(bool, marker_drawn);
-    const TPageRenderer renderer(Page(Plain_Picture(size, Qt::green), {Item(1, centre)}), Style());
+    QFETCH(QList<QPointF>, centres);
+    QFETCH(QSize, page_size);
+    QFETCH(QPoint, picture_corner);
+    QFETCH(int, left_out);
+    std::vector<TDataItem> items;
+    for (const QPointF& centre : centres)
+        items.push_back(Item(int(items.size()) + 1, centre));
+    const TPageRenderer renderer(Page(Plain_Picture(size, Qt::green), items), Style());
 
     QString failure;
     const QImage page = renderer.Render_Page(&failure);
 
-    QCOMPARE(page.size(), size);
-    QCOMPARE(renderer.Page_Size(), size);
     QCOMPARE(failure, QString());
-    QCOMPARE(page != Plain_Picture(size, Qt::green), marker_drawn);
+    QCOMPARE(page.size(), page_size);
+    QCOMPARE(renderer.Page_Size(), page_size);
+    QCOMPARE(renderer.Left_Out_Count(), left_out);
+    QCOMPARE(int(renderer.Marker_Rects().size()), int(centres.size()) - left_out);
+    // The corners and the centre of the picture, and the corners of the
+    // page, where no marker covers them.
+    const QRect picture(picture_corner, size);
+    const std::vector<QRectF> markers = renderer.Marker_Rects();
+    const auto uncovered = [&markers](const QPoint& point) {
+        return std::none_of(markers.begin(), markers.end(), [point](const QRectF& marker) {
+            return marker.contains(QPointF(point) + QPointF(0.5, 0.5));
+        });
+    };
+    for (const QPoint& point :
+         {picture.topLeft(), picture.topRight(), picture.bottomLeft(), picture.bottomRight(), picture.center()})
+        if (uncovered(point))
+            QCOMPARE(page.pixelColor(point), QColor(Qt::green));
+    const QRect whole = page.rect();
+    for (const QPoint& point : {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()})
+        if (uncovered(point) && !picture.contains(point))
+            QCOMPARE(page.pixelColor(point), QColor(Qt::white));
 }
 
-void TPageRendererTest::Test_Marker_Beyond_The_Picture_Is_Cut_Off()
+// Beside the picture the marker is drawn whole, on white.
+void TPageRendererTest::Test_Marker_Beside_The_Picture_Is_Drawn_Whole()
 {
     const TPageRenderer renderer(Page(Plain_Picture(QSize(100, 80), Qt::green), {Item(1, QPointF(100, 40))}), Style());
 
     const QImage page = renderer.Render_Page();
 
-    // The marker's left half lies on the picture, its right half is cut off.
-    QCOMPARE(page.size(), QSize(100, 80));
+    QCOMPARE(page.size(), QSize(119, 80));
     QCOMPARE(page.pixelColor(10, 10), QColor(Qt::green));
     QCOMPARE(page.pixelColor(99, 75), QColor(Qt::green));
-    const QColor outline = page.pixelColor(82 + 2, 22 + 17);
-    QVERIFY(outline.red() > 200 && outline.green() < 60 && outline.blue() < 90);
+    QCOMPARE(page.pixelColor(110, 75), QColor(Qt::white));
+    const QColor left_outline = page.pixelColor(82 + 2, 22 + 17);
+    QVERIFY(left_outline.red() > 200 && left_outline.green() < 60 && left_outline.blue() < 90);
+    bool right_half_drawn = false;
+    for (int x = 100; x < 119; ++x)
+        right_half_drawn = right_half_drawn || page.pixelColor(x, 22 + 17).red() > 200;
+    QVERIFY(right_half_drawn);
 }
 
 void TPageRendererTest::Test_Page_Without_Picture_Covers_The_Markers_Within_The_Bound_data()

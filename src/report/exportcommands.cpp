@@ -66,6 +66,8 @@ void TExportCommands::Export_Images_To(const QString& folder)
                                  ? QStringLiteral("Export cancelled")
                                  : QStringLiteral("Exported %1 to %2")
                                        .arg(Pages_Phrase(result.pages_written), QDir::toNativeSeparators(folder)));
+    if (!result.cancelled)
+        Show_Left_Out(result);
     if (result.cancelled || result.failures.isEmpty())
         return;
     d_messages.Show_Error(QStringLiteral("Error Exporting Images"),
@@ -108,6 +110,7 @@ void TExportCommands::Export_Pdf_To(const QString& file_name, const TPdfOptions&
     } else if (result.failures.isEmpty()) {
         d_messages.Show_Done(QStringLiteral("Exported %1 to %2")
                                  .arg(Pages_Phrase(result.pages_written), QFileInfo(file_name).fileName()));
+        Show_Left_Out(result);
     } else {
         const QString reason = result.failures.join(QLatin1Char('\n'));
         d_messages.Show_Error(QStringLiteral("Error Exporting PDF"),
@@ -140,6 +143,24 @@ void TExportCommands::Export_Item_List()
                           QStringLiteral("The item list cannot be saved.<br><br>%1<br>%2")
                               .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped(), reason.toHtmlEscaped()),
                           reason);
+}
+
+// Markers stored too far beside their pictures, by older documents, are
+// never dropped without a word.
+void TExportCommands::Show_Left_Out(const TExportResult& result)
+{
+    if (result.markers_left_out == 0)
+        return;
+    d_messages.Show_Warning(
+        QStringLiteral("Markers Left Out"),
+        QStringLiteral("%1 too far beside the picture to be drawn and %2 left out of the export. The document "
+                       "keeps them; drag them nearer to the picture to show them.<br><br>%3")
+            .arg(result.markers_left_out == 1 ? QStringLiteral("1 marker lies")
+                                              : QStringLiteral("%1 markers lie").arg(result.markers_left_out),
+                 result.markers_left_out == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                 result.left_out.join(QLatin1Char('\n'))
+                     .toHtmlEscaped()
+                     .replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
 }
 
 TMarkerStyle TExportCommands::Marker_Style() const

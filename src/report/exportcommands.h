@@ -15,6 +15,7 @@
 #include "pdfoptions.h"
 
 class QMainWindow;
+struct TExportResult;
 class TDocumentSession;
 class TReportHeaderDialog;
 class TSettings;
@@ -46,6 +47,7 @@ private:
     TPdfOptions Report_Options() const;
     QString Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix);
     bool Refuse_Document_File(const QString& file_name);
+    void Show_Left_Out(const TExportResult& result);
 
     QMainWindow* d_window;
     TDocumentSession& d_session;

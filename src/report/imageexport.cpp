@@ -73,5 +73,6 @@ TExportResult TImageExport::Run(const QString& folder, const QList<int>& page_id
     result.cancelled = index < page_ids.size();
     result.pages_written = writes.Written();
     result.failures = writes.Failures();
+    writes.Add_Left_Out_To(result);
     return result;
 }

@@ -86,7 +86,7 @@ TExportResult TPdfExport::Run(const QString& file_name, const QList<int>& page_i
         return result;
     }
     QString failure;
-    if (Write(file_name, page_ids, progress, &failure))
+    if (Write(file_name, page_ids, progress, &failure, &result))
         result.pages_written = page_ids.size();
     else if (progress.Was_Cancelled())
         result.cancelled = true;
@@ -97,8 +97,8 @@ TExportResult TPdfExport::Run(const QString& file_name, const QList<int>& page_i
 
 // A failure leaves no file and its reason in failure; a cancel leaves no
 // file either.
-bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TProgress& progress,
-                       QString* failure) const
+bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TProgress& progress, QString* failure,
+                       TExportResult* left_out) const
 {
     // A device or a pipe would be replaced by a regular file.
     const QFileInfo target(file_name);
@@ -115,7 +115,7 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     TReportMemory memory;
     TReportJpegs jpegs(progress);
     TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, d_options, d_title);
-    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids);
+    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, left_out);
     TReportThread painting(report, progress);
     for (int index = 0; index < page_ids.size(); ++index) {
         const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)));
@@ -143,13 +143,17 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
 // thread paints with the writer that measures: the size each page's picture
 // takes on its report page, and the report's page count, as a legend may
 // run on over several report pages.
-std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>& page_ids) const
+std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>& page_ids,
+                                           TExportResult* left_out) const
 {
     std::vector<QSize> picture_sizes;
     int page_count = 0;
-    for (const int page_id : page_ids) {
+    for (int index = 0; index < page_ids.size(); ++index) {
+        const int page_id = page_ids.at(index);
         const TPageItem& page = Page(page_id);
-        const QSize page_size = TPageRenderer(page, d_style).Page_Size();
+        const TPageRenderer renderer(page, d_style);
+        const QSize page_size = renderer.Page_Size();
+        left_out->Add_Left_Out(index + 1, d_document.Data().Get_Page_Name(page_id), renderer.Left_Out_Count());
         const std::vector<TLegendRow> legend =
             d_options.legend != TPdfLegend::None ? Legend_Rows(page) : std::vector<TLegendRow>();
         const TPageMeasure measure = report.Measure_Page(page_size, legend);

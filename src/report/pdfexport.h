@@ -39,8 +39,10 @@ public:
     TExportResult Run(const QString& file_name, const QList<int>& page_ids, TProgress& progress) const;
 
 private:
-    bool Write(const QString& file_name, const QList<int>& page_ids, TProgress& progress, QString* failure) const;
-    std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids) const;
+    // The pages whose markers are left out go into left_out.
+    bool Write(const QString& file_name, const QList<int>& page_ids, TProgress& progress, QString* failure,
+               TExportResult* left_out) const;
+    std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids, TExportResult* left_out) const;
     TReportPage Report_Page(int page_id, const QSize& picture_size) const;
     const TPageItem& Page(int page_id) const;
 

@@ -6,6 +6,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "data.h"
+#include "exportresult.h"
 #include "filewriting.h"
 #include "markerstyle.h"
 #include "pagerenderer.h"
@@ -33,7 +34,8 @@ TPngWrites::TOutcome Draw_And_Write(const TPageItem& page, const TMarkerStyle& s
                                     const QString& refusal)
 {
     QString failure;
-    const QImage picture = TPageRenderer(page, style).Render_Page(&failure);
+    const TPageRenderer renderer(page, style);
+    const QImage picture = renderer.Render_Page(&failure);
     if (picture.isNull() && failure.isEmpty())
         return {false, QString()};
     if (!refusal.isEmpty())
@@ -41,7 +43,7 @@ TPngWrites::TOutcome Draw_And_Write(const TPageItem& page, const TMarkerStyle& s
     if (!failure.isEmpty())
         return {false, failure};
     failure = Write_Png(picture, file_name);
-    return {failure.isEmpty(), failure};
+    return {failure.isEmpty(), failure, renderer.Left_Out_Count()};
 }
 
 } // namespace
@@ -84,6 +86,12 @@ QStringList TPngWrites::Failures() const
     return lines;
 }
 
+void TPngWrites::Add_Left_Out_To(TExportResult& result) const
+{
+    for (const auto& [number, page] : d_left_out)
+        result.Add_Left_Out(number, page.first, page.second);
+}
+
 // A cancel during the wait is the export's to answer; the page itself is
 // written to the end either way.
 void TPngWrites::Collect_Oldest()
@@ -92,8 +100,10 @@ void TPngWrites::Collect_Oldest()
     d_waiting.pop_front();
     d_progress.Wait_For(oldest.outcome);
     const TOutcome outcome = oldest.outcome.result();
-    if (outcome.written)
+    if (outcome.written) {
         ++d_written;
-    else if (!outcome.failure.isEmpty())
+        if (outcome.left_out > 0)
+            d_left_out[oldest.number] = {oldest.page_name, outcome.left_out};
+    } else if (!outcome.failure.isEmpty())
         Fail(oldest.number, oldest.page_name, outcome.failure);
 }

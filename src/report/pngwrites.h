@@ -17,6 +17,7 @@
 #include <QStringList>
 
 class TProgress;
+struct TExportResult;
 struct TMarkerStyle;
 struct TPageItem;
 
@@ -46,6 +47,9 @@ public:
     int Written() const { return d_written; }
     // One line per failed page, by running number.
     QStringList Failures() const;
+    // The written pages whose markers lie too far beside their pictures to
+    // be drawn, put into the result.
+    void Add_Left_Out_To(TExportResult& result) const;
 
     // What a worker did with its page: wrote it, failed with the reason, or
     // neither, when the page has nothing to draw.
@@ -53,6 +57,7 @@ public:
     {
         bool written = false;
         QString failure;
+        int left_out = 0;
     };
 
 private:
@@ -69,6 +74,8 @@ private:
     const int d_threads;
     std::deque<TWaiting> d_waiting;
     std::map<int, QString> d_failures;
+    // By running number: the page's name and its markers left out.
+    std::map<int, std::pair<QString, int>> d_left_out;
     int d_written = 0;
 };
 

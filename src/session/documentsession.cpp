@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include <QImage>
 #include <QUndoStack>
 
 #include "commands.h"
+#include "markerarea.h"
+#include "markerstyle.h"
 
 namespace {
 
@@ -175,7 +178,7 @@ void TDocumentSession::Add_Item(const QPointF& position, int border_type)
     item.id = Free_Item_Id(d_shown_page_id);
     item.value = d_document.Get_Next_Value();
     item.border_type = border_type;
-    item.position = position;
+    item.position = Within_Marker_Area(position);
     const int next_value = item.value < std::numeric_limits<int>::max() ? item.value + 1 : item.value;
     Push(new TAddItemCommand(&d_document, d_shown_page_id, item, next_value));
 }
@@ -210,8 +213,20 @@ void TDocumentSession::Change_Item_Border(int item_id, int border_type)
 void TDocumentSession::Move_Item(int item_id, const QPointF& position)
 {
     TDataItem item = d_document.Get_Item(d_shown_page_id, item_id);
-    item.position = position;
+    item.position = Within_Marker_Area(position);
     Change_Item(item_id, item, QStringLiteral("Move Item"), -1);
+}
+
+// A page without a picture has no edge to stop at.
+QPointF TDocumentSession::Within_Marker_Area(const QPointF& centre) const
+{
+    const TPageItem* page = Data().Get_Page(d_shown_page_id);
+    const QImage picture = page ? page->picture.Image() : QImage();
+    if (picture.isNull())
+        return centre;
+    TMarkerStyle style;
+    style.label_size = d_document.Get_Label_Size();
+    return Into_Marker_Area(centre, picture.size(), style.Marker_Size());
 }
 
 // One step for the item, unless the change leaves it as it is.
@@ -231,8 +246,12 @@ void TDocumentSession::Move_Selected_Items(const QPointF& step)
 {
     std::vector<TDataItem> moved;
     for (const int item_id : Selected_Item_Ids()) {
-        moved.push_back(d_document.Get_Item(d_shown_page_id, item_id));
-        moved.back().position += step;
+        TDataItem item = d_document.Get_Item(d_shown_page_id, item_id);
+        const QPointF position = Within_Marker_Area(item.position + step);
+        if (position == item.position)
+            continue;
+        item.position = position;
+        moved.push_back(item);
     }
     if (moved.empty())
         return;

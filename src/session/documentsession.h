@@ -60,7 +60,8 @@ public:
     void Select_Items(const std::vector<int>& item_ids);
 
     // The user's edits; each is one undo step, or none when it changes
-    // nothing. The item edits act on the shown page.
+    // nothing. The item edits act on the shown page; an item placed or moved
+    // beyond its picture's marker area stops at the area's edge.
     void Add_Item(const QPointF& position, int border_type);
     void Remove_Items(const std::vector<int>& item_ids);
     void Change_Item_Value(int item_id, int value);
@@ -96,6 +97,7 @@ signals:
 private:
     void Connect_Document();
     void Change_Item(int item_id, TDataItem item, const QString& text, int merge_id);
+    QPointF Within_Marker_Area(const QPointF& centre) const;
     void Set_Selection(std::unordered_set<int> item_ids);
     void Note_Step_Page(int page_id);
     bool Note_Step_On_Shown_Page(int page_id);

@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QWheelEvent>
 
+#include "markerarea.h"
 #include "markeritem.h"
 
 namespace {
@@ -612,6 +613,7 @@ void TDisplayWidget::Grab_Item_At(const QPointF& scene_point)
         return;
     d_grabbed_item = item;
     d_last_mouse_position = scene_point;
+    d_drag_centre = item->data(Key_Position).toPointF();
     emit Item_Clicked(item->data(Key_Id).toInt());
 }
 
@@ -623,9 +625,20 @@ void TDisplayWidget::Drag_Grabbed_Item(const QPointF& scene_point)
     if (std::abs(step.x()) + std::abs(step.y()) <= 1)
         return;
     d_last_mouse_position = scene_point;
-    d_grabbed_item->setData(Key_Position, d_grabbed_item->data(Key_Position).toPointF() + step);
-    d_grabbed_item->moveBy(step.x(), step.y());
+    d_drag_centre += step;
+    const QPointF centre = Within_Marker_Area(d_drag_centre);
+    d_grabbed_item->setData(Key_Position, centre);
+    d_grabbed_item->setPos(Corner_Of(centre));
     d_item_moved = true;
+}
+
+// A page without a picture has no edge to stop at.
+QPointF TDisplayWidget::Within_Marker_Area(const QPointF& centre) const
+{
+    const QPixmap picture = d_background_item->pixmap();
+    if (picture.isNull())
+        return centre;
+    return Into_Marker_Area(centre, picture.size(), d_painter.Style().Marker_Size());
 }
 
 // The page point under the viewport point stays under it, as far as the

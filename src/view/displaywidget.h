@@ -131,6 +131,7 @@ private:
     void Pan(const QPoint& viewport_point);
     void Grab_Item_At(const QPointF& scene_point);
     void Drag_Grabbed_Item(const QPointF& scene_point);
+    QPointF Within_Marker_Area(const QPointF& centre) const;
     void Zoom_About(double factor, const QPoint& viewport_point);
 
     QGraphicsScene* d_scene;
@@ -144,6 +145,10 @@ private:
     bool d_item_moved;
     Qt::MouseButtons d_mouse_buttons;
     QPointF d_last_mouse_position;
+    // Where the grabbed marker's centre would be if the marker area did not
+    // stop it: back inside, the marker follows the pointer again only where
+    // the pointer is.
+    QPointF d_drag_centre;
     // Where the left button went down, the corner of a rubber band.
     QPoint d_press_position;
     // Whether the last right press was on a marker: only then does the context
