@@ -30,6 +30,7 @@
 #include "markeritem.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "reindexdialog.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
 #include "windowtest.h"
@@ -208,7 +209,7 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     QVERIFY(!window->d_session->Is_Modified());
     QVERIFY(window->d_session->File_Name().isEmpty());
     QCOMPARE(window->d_data.Get_Page_Count(), 0);
-    QVERIFY(window->d_reindex_dialog == nullptr);
+    QVERIFY(window->findChild<TReindexDialog*>() == nullptr);
     QVERIFY(window->findChild<TReportHeaderDialog*>() == nullptr);
 }
 

@@ -6,7 +6,6 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QFont>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
@@ -18,7 +17,6 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSize>
@@ -37,7 +35,9 @@
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "recentmenu.h"
+#include "renumbercommand.h"
 #include "settingswidget.h"
+#include "windowsettings.h"
 #include "zoomcontrol.h"
 
 namespace {
@@ -59,11 +59,6 @@ void Add_Tool_Button(QToolBar* tool_bar, QAction* action)
 }
 
 const QString view_menu_name = QStringLiteral("view_menu");
-
-QRect Available_Screen_Area()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
 
 QAction* Make_Action(QObject* parent, const QString& icon, const QString& text, const QString& tool_tip,
                      const QString& whats_this)
@@ -95,7 +90,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
 {
     resize(TSettings::default_window_size);
     setIconSize(QSize(32, 32));
-    Restore_Window_Geometry();
+    TWindowSettings::Restore_Geometry(*this, d_settings);
     Create_Actions();
     Create_History();
     Create_Menus_And_Tool_Bar();
@@ -106,7 +101,11 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     Create_Central_Widget();
     Create_Item_Menu();
     Make_Connections();
-    Apply_Stored_Settings();
+    d_window_settings = std::make_unique<TWindowSettings>(*this, d_settings,
+                                                          TWindowParts{d_label_dock, d_settings_dock, d_page_dock,
+                                                                       d_label_widget, d_settings_widget,
+                                                                       d_display_widget, d_document_view, &d_document});
+    d_window_settings->Apply();
     setAcceptDrops(true);
 }
 
@@ -118,19 +117,6 @@ TPlotboard::~TPlotboard()
     for (QObject* panel :
          std::initializer_list<QObject*>{d_label_widget, d_settings_widget, d_page_widget, d_display_widget})
         panel->disconnect(this);
-}
-
-void TPlotboard::Restore_Window_Geometry()
-{
-    const QRect stored(d_settings.Get_Window_Position(), d_settings.Get_Window_Size());
-    const QRect visible = stored.intersected(Available_Screen_Area());
-    if (visible.left() > visible.right() || visible.top() > visible.bottom()) {
-        resize(TSettings::default_window_size);
-        move(TSettings::default_window_position);
-    } else {
-        resize(visible.size());
-        move(visible.topLeft());
-    }
 }
 
 void TPlotboard::Create_Actions()
@@ -332,54 +318,6 @@ void TPlotboard::Create_Item_Menu()
     d_action_delete_items = d_item_menu->addAction(QStringLiteral("Delete"));
 }
 
-void TPlotboard::Apply_Stored_Settings()
-{
-    const bool track = d_settings.Get_Track_Selected_Label();
-    d_display_widget->d_track_selected = track;
-    d_settings_widget->Set_Track_Item(track);
-
-    d_document.Set_Label_Size(d_settings.Get_Label_Size());
-
-    // The item list follows the stored format from the first page on, cleaned
-    // as the settings panel cleans a format the user enters.
-    const QString format = d_settings.Get_Item_Display_Format();
-    d_settings_widget->Set_Item_Display_Format(format);
-    d_document_view->Set_Entry_Format(TSettingsWidget::Clean_Item_Display_Format(format));
-
-    d_document.Set_Label_Color(d_settings.Get_Label_Color());
-
-    d_settings_widget->Set_Pdf_Orientation(d_settings.Get_Pdf_Orientation());
-    d_settings_widget->Set_Pdf_Resolution(d_settings.Get_Pdf_Resolution());
-    d_settings_widget->Set_Item_Label(d_settings.Get_Item_Label());
-    d_document_view->Set_Item_Label(d_settings_widget->Get_Item_Label());
-    d_settings_widget->Set_Pdf_Legend(d_settings.Get_Pdf_Legend());
-    d_settings_widget->Set_Pdf_Page_Titles(d_settings.Get_Pdf_Page_Titles());
-    d_settings_widget->Set_Pdf_Pictures(d_settings.Get_Pdf_Pictures());
-    d_label_widget->Set_Border_Type(d_settings.Get_Border_Type());
-
-    d_label_dock->setVisible(d_settings.Get_Label_Visible());
-    d_settings_dock->setVisible(d_settings.Get_Settings_Visible());
-    d_page_dock->setVisible(d_settings.Get_Page_Visible());
-
-    d_label_dock->setFloating(d_settings.Get_Label_Floating());
-    d_settings_dock->setFloating(d_settings.Get_Settings_Floating());
-    d_page_dock->setFloating(d_settings.Get_Page_Floating());
-
-    Restore_Dock_Position(d_label_dock, d_settings.Get_Label_Position());
-    Restore_Dock_Position(d_settings_dock, d_settings.Get_Settings_Position());
-    Restore_Dock_Position(d_page_dock, d_settings.Get_Page_Position());
-}
-
-// A docked dock ignores its stored position. A floating one is moved there
-// unless it would then lie wholly off the screen, where nobody could reach it.
-void TPlotboard::Restore_Dock_Position(QDockWidget* dock, const QPoint& position)
-{
-    if (!dock->isFloating())
-        return;
-    if (QRect(position, dock->size()).intersects(Available_Screen_Area()))
-        dock->move(position);
-}
-
 void TPlotboard::Make_Connections()
 {
     d_document_view =
@@ -387,6 +325,7 @@ void TPlotboard::Make_Connections()
     d_recent = new TRecentMenu(d_recent_menu, d_settings, this);
     d_document_commands = new TDocumentCommands(this, *d_session, d_settings, d_messages, *d_recent, this);
     d_export_commands = new TExportCommands(this, *d_session, d_settings, d_messages, *d_settings_widget, this);
+    d_renumber_command = new TRenumberCommand(this, *d_session, d_messages, this);
     connect(d_action_new, &QAction::triggered, this, &TPlotboard::File_New);
     connect(d_action_open, &QAction::triggered, this, &TPlotboard::File_Open);
     connect(d_action_save, &QAction::triggered, this, &TPlotboard::File_Save);
@@ -445,29 +384,7 @@ void TPlotboard::Make_Connections()
 
 void TPlotboard::Store_Settings()
 {
-    d_settings.Set_Window_Position(pos());
-    d_settings.Set_Window_Size(size());
-    d_settings.Set_Track_Selected_Label(d_settings_widget->Get_Track_Item());
-    d_settings.Set_Label_Size(d_settings_widget->Get_Label_Size());
-    d_settings.Set_Item_Display_Format(d_settings_widget->Get_Item_Display_Format());
-    d_settings.Set_Label_Color(d_settings_widget->Get_Color());
-    d_settings.Set_Pdf_Orientation(d_settings_widget->Get_Pdf_Orientation());
-    d_settings.Set_Pdf_Resolution(d_settings_widget->Get_Pdf_Resolution());
-    d_settings.Set_Item_Label(d_settings_widget->Get_Item_Label());
-    d_settings.Set_Pdf_Legend(d_settings_widget->Get_Pdf_Legend());
-    d_settings.Set_Pdf_Page_Titles(d_settings_widget->Get_Pdf_Page_Titles());
-    d_settings.Set_Pdf_Pictures(d_settings_widget->Get_Pdf_Pictures());
-    d_settings.Set_Border_Type(d_label_widget->Get_Border_Type());
-    d_settings.Set_Label_Visible(d_label_dock->isVisible());
-    d_settings.Set_Settings_Visible(d_settings_dock->isVisible());
-    d_settings.Set_Page_Visible(d_page_dock->isVisible());
-    d_settings.Set_Label_Floating(d_label_dock->isFloating());
-    d_settings.Set_Settings_Floating(d_settings_dock->isFloating());
-    d_settings.Set_Page_Floating(d_page_dock->isFloating());
-    d_settings.Set_Label_Position(d_label_dock->pos());
-    d_settings.Set_Settings_Position(d_settings_dock->pos());
-    d_settings.Set_Page_Position(d_page_dock->pos());
-    d_settings.Sync();
+    d_window_settings->Store();
 }
 
 QString TPlotboard::Counted(qint64 count, const QString& one, const QString& many)

@@ -7,6 +7,7 @@
 // commands to the flows that run them. The document view keeps the widgets
 // showing the session; the document commands run the file commands.
 
+#include <memory>
 #include <vector>
 
 #include <QList>
@@ -36,7 +37,8 @@ class TExportCommands;
 class TLabelWidget;
 class TPageWidget;
 class TRecentMenu;
-class TReindexDialog;
+class TRenumberCommand;
+class TWindowSettings;
 class TSettingsWidget;
 class TZoomControl;
 
@@ -109,12 +111,9 @@ private:
     void Create_Docks();
     void Create_Central_Widget();
     void Create_Item_Menu();
-    void Apply_Stored_Settings();
     void Make_Connections();
     void Store_Settings();
-    void Restore_Window_Geometry();
     QDockWidget* Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel, QMenu* view_menu);
-    void Restore_Dock_Position(QDockWidget* dock, const QPoint& position);
 
     void Set_Document_Actions_Enabled(bool enabled);
     void Show_Removed(const QString& what);
@@ -168,7 +167,6 @@ private:
     TSettingsWidget* d_settings_widget = nullptr;
     TPageWidget* d_page_widget = nullptr;
     TDisplayWidget* d_display_widget = nullptr;
-    TReindexDialog* d_reindex_dialog = nullptr;
     TSettings d_settings;
     TWindowMessages d_messages;
     TDocumentSession* d_session;
@@ -179,6 +177,8 @@ private:
     TRecentMenu* d_recent = nullptr;
     TDocumentCommands* d_document_commands = nullptr;
     TExportCommands* d_export_commands = nullptr;
+    TRenumberCommand* d_renumber_command = nullptr;
+    std::unique_ptr<TWindowSettings> d_window_settings;
 
     // The window's tests reach its private state through this class.
     friend class TPlotboardTest;

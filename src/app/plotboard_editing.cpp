@@ -12,6 +12,12 @@
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "renumbercommand.h"
+
+void TPlotboard::Edit_Reindex()
+{
+    d_renumber_command->Run();
+}
 
 void TPlotboard::Page_Selection_Changed(int page_id)
 {

@@ -1,0 +1,75 @@
+#include "renumbercommand.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include <QList>
+#include <QString>
+#include <QUndoCommand>
+
+#include "commands.h"
+#include "documentsession.h"
+#include "flowprogress.h"
+#include "reindexdialog.h"
+#include "renumbering.h"
+#include "windowmessages.h"
+
+namespace {
+
+QString Counted(int count, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+} // namespace
+
+TRenumberCommand::TRenumberCommand(QWidget* window, TDocumentSession& session, TWindowMessages& messages,
+                                   QObject* parent)
+    : QObject(parent),
+      d_window(window),
+      d_session(session),
+      d_messages(messages)
+{}
+
+// The renumbering changes the document only once complete, in one step: a
+// cancel leaves every page as it was. Numbering continues after the
+// renumbered items, also when no value changed; that alone is no change to
+// the document.
+void TRenumberCommand::Run()
+{
+    if (!d_dialog)
+        d_dialog = new TReindexDialog(d_window);
+    if (d_dialog->exec() != QDialog::Accepted)
+        return;
+
+    const int shown_page_id = d_session.Shown_Page_Id();
+    const TReindexDialog::TScope scope = d_dialog->Get_Scope();
+    const bool all_pages = scope == TReindexDialog::TScope::All_Pages;
+    if (!all_pages && shown_page_id < 0)
+        return;
+    const QList<int> page_ids = all_pages ? d_session.Data().Get_Page_Ids() : QList<int>{shown_page_id};
+    const std::vector<int> selected_ids = d_session.Selected_Item_Ids();
+    const std::unordered_set<int> selected(selected_ids.begin(), selected_ids.end());
+    TFlowProgress progress(d_window, QStringLiteral("Renumbering items..."), page_ids.size());
+    const TRenumberResult result =
+        TRenumbering::Renumber(d_session.Data(), page_ids, d_dialog->Get_First_Value(),
+                               all_pages ? d_dialog->Get_Increment() : TPageStart::Next_1,
+                               scope == TReindexDialog::TScope::Selected_Items ? &selected : nullptr, progress);
+    if (result.cancelled)
+        return;
+
+    if (result.pages.empty()) {
+        if (shown_page_id >= 0)
+            d_session.Set_Next_Value(result.next_value);
+    } else {
+        auto* renumbering = new QUndoCommand(QStringLiteral("Renumber Items"));
+        for (const TRenumberedPage& page : result.pages)
+            new TChangeItemsCommand(&d_session.Document(), page.page_id, page.changed, QString(), -1, renumbering);
+        if (shown_page_id >= 0)
+            new TNextValueCommand(&d_session.Document(), result.next_value, renumbering);
+        d_session.Push(renumbering);
+    }
+    d_messages.Show_Done(QStringLiteral("Renumbered %1 on %2")
+                             .arg(Counted(result.numbered, QStringLiteral("item"), QStringLiteral("items")),
+                                  Counted(page_ids.size(), QStringLiteral("page"), QStringLiteral("pages"))));
+}
