@@ -227,14 +227,6 @@ void TPlotboardTest::Test_A_File_Changed_On_Disk_Is_Saved_Over_Only_When_Asked()
     QCOMPARE(Picture_Colour(other), saved_elsewhere ? QColor(Qt::red) : QColor());
 }
 
-int main(int argc, char* argv[])
-{
-    if (argc == 3 && qstrcmp(argv[1], hold_argument) == 0)
-        return Hold_Lock(argc, argv);
-    const TTestHome home;
-    QApplication application(argc, argv);
-    TPlotboardTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PLOTBOARD_WINDOW_TEST_MAIN_WITH_INSTANCE(TPlotboardTest, hold_argument, Hold_Lock)
 
 #include "tst_fileguards.moc"

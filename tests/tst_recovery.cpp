@@ -208,14 +208,6 @@ void TPlotboardTest::Test_Each_Choice_Does_What_It_Says()
         QVERIFY(failure.informative_text.contains(QDir::toNativeSeparators(copy.file_name)));
 }
 
-int main(int argc, char* argv[])
-{
-    if (argc == 4 && qstrcmp(argv[1], edit_argument) == 0)
-        return Edit_And_Wait(argc, argv);
-    const TTestHome home;
-    QApplication application(argc, argv);
-    TPlotboardTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PLOTBOARD_WINDOW_TEST_MAIN_WITH_INSTANCE(TPlotboardTest, edit_argument, Edit_And_Wait)
 
 #include "tst_recovery.moc"

@@ -48,6 +48,21 @@
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
+// The same for a test that starts its own executable again as another
+// instance of the program: with the argument first, it runs instance
+// (int (int argc, char* argv[])) instead of the tests, in the home folder of
+// the test that started it.
+#define PLOTBOARD_WINDOW_TEST_MAIN_WITH_INSTANCE(TestClass, argument, instance)                                        \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        if (argc > 1 && qstrcmp(argv[1], argument) == 0)                                                               \
+            return instance(argc, argv);                                                                               \
+        const TTestHome home;                                                                                          \
+        QApplication application(argc, argv);                                                                          \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
+
 // What a message box showed when it was answered.
 struct TBoxSeen
 {
