@@ -346,13 +346,10 @@ void TDocumentCommands::Show_Read_Warnings(const QString& file_name, const QStri
 {
     if (warnings.isEmpty())
         return;
-    QStringList lines;
-    for (const QString& warning : warnings)
-        lines << warning.toHtmlEscaped();
-    d_messages.Show_Warning(QStringLiteral("Document Opened With Changes"),
-                            QStringLiteral("%1 was opened, but not every part of it as stored:<br>")
-                                    .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped())
-                                + lines.join(QStringLiteral("<br>")));
+    d_messages.Show_Warning_List(QStringLiteral("Document Opened With Changes"),
+                                 QStringLiteral("%1 was opened, but not every part of it as stored:")
+                                     .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped()),
+                                 warnings);
 }
 
 // False when the user would rather not open the document another window

@@ -35,6 +35,19 @@ void TWindowMessages::Show_Warning(const QString& text, const QString& informati
     Show(text, informative_text, QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void TWindowMessages::Show_Warning_List(const QString& text, const QString& informative_text, const QStringList& lines)
+{
+    constexpr int shown_lines = 10;
+    QStringList shown;
+    for (const QString& line : lines.mid(0, shown_lines))
+        shown << line.toHtmlEscaped();
+    if (lines.size() > shown_lines)
+        shown << QStringLiteral("and %L1 more").arg(lines.size() - shown_lines);
+    Show(text, informative_text + QStringLiteral("<br><br>") + shown.join(QStringLiteral("<br>")),
+         lines.size() > shown_lines ? lines.join(QLatin1Char('\n')) : QString(), QMessageBox::Warning, QMessageBox::Ok,
+         QMessageBox::Ok);
+}
+
 void TWindowMessages::Show_Done(const QString& text)
 {
     constexpr int shown_ms = 5000;

@@ -13,6 +13,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QMainWindow;
 class TMessageBox;
@@ -31,6 +32,10 @@ public:
              const TButtonTexts& button_texts = {});
     void Show_Error(const QString& text, const QString& informative_text, const QString& detailed_text = QString());
     void Show_Warning(const QString& text, const QString& informative_text);
+    // A warning that lists lines of plain text below the explanation: at
+    // most ten of them, then how many more, with the whole list in the
+    // box's details, so that the box keeps a size that fits the screen.
+    void Show_Warning_List(const QString& text, const QString& informative_text, const QStringList& lines);
     void Show_Done(const QString& text);
 
 private:

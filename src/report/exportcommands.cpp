@@ -151,16 +151,14 @@ void TExportCommands::Show_Left_Out(const TExportResult& result)
 {
     if (result.markers_left_out == 0)
         return;
-    d_messages.Show_Warning(
+    d_messages.Show_Warning_List(
         QStringLiteral("Markers Left Out"),
         QStringLiteral("%1 too far beside the picture to be drawn and %2 left out of the export. The document "
-                       "keeps them; drag them nearer to the picture to show them.<br><br>%3")
+                       "keeps them; drag them nearer to the picture to show them.")
             .arg(result.markers_left_out == 1 ? QStringLiteral("1 marker lies")
                                               : QStringLiteral("%1 markers lie").arg(result.markers_left_out),
-                 result.markers_left_out == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                 result.left_out.join(QLatin1Char('\n'))
-                     .toHtmlEscaped()
-                     .replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+                 result.markers_left_out == 1 ? QStringLiteral("was") : QStringLiteral("were")),
+        result.left_out);
 }
 
 TMarkerStyle TExportCommands::Marker_Style() const
