@@ -144,7 +144,7 @@ void TPlotboardTest::Open(const QString& file_name)
 void TPlotboardTest::Wait_For_Pictures()
 {
     for (const int page_id : d_window->d_data.Get_Page_Ids())
-        d_window->d_data.Get_Page_Picture(page_id).Decode();
+        d_window->d_data.Get_Page_Picture(page_id).Image();
 }
 
 // The PDF command's work once the header and file dialogs have answered.

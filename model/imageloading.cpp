@@ -10,22 +10,12 @@
 
 #include "exiforientation.h"
 #include "photometadata.h"
+#include "physicalmemory.h"
 #include "regularfile.h"
-
-#include <unistd.h>
 
 namespace {
 
 constexpr qint64 bytes_per_pixel = 4;
-
-qint64 Physical_Memory()
-{
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long page_size = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || page_size <= 0)
-        return 0;
-    return qint64(pages) * page_size;
-}
 
 bool Is_Within_Bound(const QSize& size)
 {
@@ -65,18 +55,6 @@ const TImportFormatInfo* Open_For_Import(QFile& file, QString* failure)
     return &Import_Format_Info(*format);
 }
 
-// PNG's signature, then JPEG's start-of-image marker and the first byte of
-// the marker after it.
-const char* Picture_Format(QIODevice* device)
-{
-    const QByteArray head = device->peek(8);
-    if (head == QByteArray("\x89PNG\r\n\x1a\n"))
-        return "png";
-    if (head.startsWith("\xff\xd8\xff"))
-        return "jpeg";
-    return nullptr;
-}
-
 } // namespace
 
 qint64 Image_Pixel_Bound()
@@ -113,12 +91,24 @@ QImage Load_Image_Data(const QByteArray& data)
 // decoder cannot read the bytes, unless format detection is off.
 QImage Load_Image_Device(QIODevice* device)
 {
-    const char* const format = Picture_Format(device);
+    const char* const format = Document_Picture_Format(device);
     if (format == nullptr)
         return QImage();
     QImageReader reader(device, format);
     reader.setAutoDetectImageFormat(false);
     return Read_Within_Bound(reader);
+}
+
+// PNG's signature, then JPEG's start-of-image marker and the first byte of
+// the marker after it.
+const char* Document_Picture_Format(QIODevice* device)
+{
+    const QByteArray head = device->peek(8);
+    if (head == QByteArray("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (head.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    return nullptr;
 }
 
 std::optional<TImportFormat> Import_File_Format(const QString& file_name)

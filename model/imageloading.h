@@ -38,6 +38,9 @@ QImage Load_Image_File(const QString& file_name);
 QImage Load_Image_Data(const QByteArray& data);
 // The bytes of an open device, read as a stream from its position.
 QImage Load_Image_Device(QIODevice* device);
+// The reader format of the picture at the device's position, "png" or
+// "jpeg", told by its first bytes; null for bytes of neither.
+const char* Document_Picture_Format(QIODevice* device);
 
 // A picture the user imports, or a null image and the reason: "does not
 // exist", "not a readable image" or "too large: W x H".

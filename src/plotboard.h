@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <QDir>
-#include <QFuture>
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -242,10 +241,6 @@ private:
     TData& d_data;
     TDocumentView* d_document_view = nullptr;
     QString d_error_text;
-    // The decoding of an opened document's pictures after its first page.
-    // A save waits for it before it replaces the file they are read from:
-    // the undo history may hold pages that are no longer in the document.
-    QFuture<bool> d_decoding;
 
     // The window's tests reach its private state through this class.
     friend class TPlotboardTest;

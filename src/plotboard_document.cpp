@@ -26,7 +26,7 @@ TFlowEnd TPlotboard::Save_Document(const QString& file_name)
 {
     const int page_count = d_data.Get_Page_Count();
     TFlowProgress progress(this, QStringLiteral("Saving %1 ...").arg(QFileInfo(file_name).fileName()), page_count);
-    const TFlowEnd end = TDocumentSave::Run(d_document, file_name, d_decoding, progress);
+    const TFlowEnd end = TDocumentSave::Run(d_document, file_name, progress);
     if (end.Is_Done())
         Show_Done(QStringLiteral("Saved %1 to %2").arg(Pages_Phrase(page_count), QFileInfo(file_name).fileName()));
     d_error_text = end.error;
@@ -60,7 +60,6 @@ TFlowEnd TPlotboard::Load_Document(const QString& file_name)
         return result.end;
     }
     d_session->Start(read, QString());
-    d_decoding = result.decoding;
     if (!result.end.Is_Done())
         return result.end;
     // A document read whole shows its first page.

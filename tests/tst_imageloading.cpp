@@ -188,8 +188,8 @@ void TImageLoadingTest::Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg_data()
     QTest::newRow("png signature cut short") << Encoded("PNG").left(7) << "png" << false;
 }
 
-// From bytes in memory, from a file named for the bytes' format, and from a
-// place in a document file, as a page's picture is read.
+// From bytes in memory, from a file named for the bytes' format, and as a
+// page's picture of bytes read from a document.
 void TImageLoadingTest::Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg()
 {
     QFETCH(QByteArray, bytes);
@@ -199,12 +199,10 @@ void TImageLoadingTest::Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg()
     QTemporaryDir folder;
     const QString file_name = folder.filePath(QStringLiteral("picture.") + suffix);
     QVERIFY(Write_File(file_name, bytes));
-    const QString document_name = folder.filePath(QStringLiteral("picture.plotsheet"));
-    QVERIFY(Write_File(document_name, "head" + bytes + "tail"));
 
     QCOMPARE(Load_Image_Data(bytes).size(), expected);
     QCOMPARE(Load_Image_File(file_name).size(), expected);
-    QCOMPARE(TPagePicture::In_File(TFilePlace::Of(document_name, 4, bytes.size())).Image().size(), expected);
+    QCOMPARE(TPagePicture::From_Bytes(bytes).Image().size(), expected);
 }
 
 void TImageLoadingTest::Test_Import_Names_The_Reason_A_File_Gives_No_Image_data()

@@ -63,8 +63,7 @@ bool Read(const QString& file_name, TDocument& document)
     QFile file(file_name);
     bool past_settings = false;
     QString error;
-    return file.open(QIODevice::ReadOnly)
-           && TDocumentFile::Read(file, file_name, document, &past_settings, &error, nullptr);
+    return file.open(QIODevice::ReadOnly) && TDocumentFile::Read(file, document, &past_settings, &error, nullptr);
 }
 
 } // namespace
