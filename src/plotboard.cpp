@@ -34,6 +34,7 @@
 #include "labelwidget.h"
 #include "messagebox.h"
 #include "pagewidget.h"
+#include "picturecache.h"
 #include "plotboard.h"
 #include "settingswidget.h"
 
@@ -399,6 +400,9 @@ void TPlotboard::Apply_Stored_Settings()
     Restore_Dock_Position(d_label_dock, d_settings.Get_Label_Position());
     Restore_Dock_Position(d_settings_dock, d_settings.Get_Settings_Position());
     Restore_Dock_Position(d_page_dock, d_settings.Get_Page_Position());
+
+    // The one cache serves every window of the process.
+    TPictureCache::Instance().Set_Budget(qint64(d_settings.Get_Picture_Memory_Mb()) << 20);
 }
 
 // A docked dock ignores its stored position. A floating one is moved there
