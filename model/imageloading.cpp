@@ -120,6 +120,38 @@ std::optional<TImportFormat> Import_File_Format(const QString& file_name)
     return Import_Format_Of(file.peek(import_signature_size), file_name);
 }
 
+QString Pixel_Bound_Failure(const QSize& size)
+{
+    if (!size.isValid() || Is_Within_Bound(size))
+        return QString();
+    return QStringLiteral("too large: %1 x %2").arg(size.width()).arg(size.height());
+}
+
+// The size is read from the header, before any pixel is decoded.
+TImportedImage Load_Image_Bytes_For_Paste(const QByteArray& bytes)
+{
+    TImportedImage result;
+    const std::optional<TImportFormat> format = Import_Format_Of(bytes.left(import_signature_size), QString());
+    if (!format || *format == TImportFormat::Pdf || !Is_Import_Format_Available(*format)) {
+        result.failure = not_readable;
+        return result;
+    }
+    const TImportFormatInfo& info = Import_Format_Info(*format);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, info.reader_format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(info.orientation == TOrientationHandling::Qt_Reader);
+    result.failure = Pixel_Bound_Failure(reader.size());
+    if (!result.failure.isEmpty())
+        return result;
+    result.image = reader.read();
+    if (result.image.isNull())
+        result.failure = not_readable;
+    return result;
+}
+
 TImportedImage Load_Image_For_Import(const QString& file_name)
 {
     return Load_Page_For_Import(file_name, 0);
@@ -162,11 +194,9 @@ TImportedImage Load_Page_For_Import(const QString& file_name, int index)
         result.failure = not_readable;
         return result;
     }
-    const QSize size = reader.size();
-    if (size.isValid() && !Is_Within_Bound(size)) {
-        result.failure = QStringLiteral("too large: %1 x %2").arg(size.width()).arg(size.height());
+    result.failure = Pixel_Bound_Failure(reader.size());
+    if (!result.failure.isEmpty())
         return result;
-    }
     result.image = reader.read();
     if (result.image.isNull()) {
         result.failure = not_readable;

@@ -127,7 +127,7 @@ private slots:
 };
 
 // 1-bit images are complete at a few kilobytes and take one bit a pixel, so
-// the bound itself is cheap to reach.
+// the bound itself is cheap to reach. Every way in has the same bound.
 void TImageLoadingTest::Test_Image_Is_Read_Up_To_The_Bound_And_Refused_Beyond_data()
 {
     QTest::addColumn<QSize>("size");
@@ -159,6 +159,10 @@ void TImageLoadingTest::Test_Image_Is_Read_Up_To_The_Bound_And_Refused_Beyond()
     const QSize expected = read ? size : QSize(0, 0);
     QCOMPARE(Load_Image_File(file_name).size(), expected);
     QCOMPARE(Load_Image_Data(png).size(), expected);
+    // The same bound for a pasted picture and a page's picture.
+    QCOMPARE(Pixel_Bound_Failure(size).isEmpty(), read);
+    QCOMPARE(Load_Image_Bytes_For_Paste(png).image.size(), expected);
+    QCOMPARE(TPagePicture::From_Bytes(png).Image().size(), expected);
 }
 
 void TImageLoadingTest::Test_Bytes_That_Are_No_Image_Give_A_Null_Image()
