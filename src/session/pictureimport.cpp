@@ -96,7 +96,7 @@ QString TPictureImport::Add_Part(TDocumentSession& session, const QString& file_
     const TPagePicture picture = Encode_In_Background(imported.image);
     const int page_id = session.Shown_Page_Id();
     const TPageItem* page = session.Data().Get_Page(page_id);
-    if (!into_shown_page || !page || !page->data_items.empty() || !page->picture.Is_Null())
+    if (!into_shown_page || !page || !page->data_items.empty() || !page->picture.Is_Empty())
         new TAddPageCommand(&session.Document(), picture, import);
     else
         new TSetPageImageCommand(&session.Document(), page_id, picture, import);
