@@ -16,6 +16,7 @@
 #include "benchfailure.h"
 #include "displaywidget.h"
 #include "pagewidget.h"
+#include "picturecache.h"
 #include "plotboard.h"
 #include "reindexdialog.h"
 #include "settingswidget.h"
@@ -141,10 +142,10 @@ void TPlotboardTest::Open(const QString& file_name)
     TBenchFailure::Require(read, QStringLiteral("opening failed: ") + d_window->d_error_text);
 }
 
-void TPlotboardTest::Wait_For_Pictures()
+void TPlotboardTest::Show_Every_Page()
 {
-    for (const int page_id : d_window->d_data.Get_Page_Ids())
-        d_window->d_data.Get_Page_Picture(page_id).Image();
+    for (const int page_id : Page_Ids())
+        Show_Page(page_id);
 }
 
 // The PDF command's work once the header and file dialogs have answered.
@@ -276,6 +277,20 @@ qint64 TPlotboardTest::Decoded_Picture_Bytes()
     for (const TBenchPage& page : Pages())
         bytes += page.image.sizeInBytes();
     return bytes;
+}
+
+QByteArray TPlotboardTest::Picture_Bytes(int page_id) const
+{
+    QByteArray bytes;
+    QString reason;
+    TBenchFailure::Require(d_window->d_data.Get_Page_Picture(page_id).Bytes(&bytes, &reason),
+                           QStringLiteral("no bytes for the picture of page %1: %2").arg(page_id).arg(reason));
+    return bytes;
+}
+
+bool TPlotboardTest::Is_Decoded(int page_id) const
+{
+    return !TPictureCache::Instance().Find(d_window->d_data.Get_Page_Picture(page_id).Key()).isNull();
 }
 
 int TPlotboardTest::First_Item_Value(int page_id)
