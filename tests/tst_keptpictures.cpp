@@ -5,10 +5,10 @@
 // removed, appended to, changed in place, made unreadable), a save writes
 // the document as it was opened; a picture that cannot be shown keeps its
 // bytes, is named in the open's message and in the page view, and a plain
-// save writes it unchanged; a save right after an open decodes no other page; a
-// picture another encoder wrote keeps its bytes and its pixels; and a save
-// or an open the user cancels leaves the file and the window's document as
-// they were.
+// save writes it unchanged; a save right after an open decodes no other
+// page; a picture another encoder wrote keeps its bytes and its pixels; and
+// a save or an open the user cancels leaves the file and the window's
+// document as they were.
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
