@@ -13,6 +13,14 @@ namespace {
 
 std::atomic<quint64> next_key{1};
 
+// Room is made for the pixels before they are decoded.
+TDecodedPicture Decode(const QByteArray& bytes, TPictureCache& cache)
+{
+    TPictureDecoder decoder(bytes);
+    cache.Make_Room(decoder.Pixel_Bytes());
+    return decoder.Decode();
+}
+
 } // namespace
 
 // The decoding and encoding mutexes are held through that work, so that
@@ -77,7 +85,9 @@ TPagePicture TPagePicture::From_Bytes(const QByteArray& bytes)
 }
 
 // Pixels without kept bytes never leave the cache, so a picture that finds
-// no pixels there has bytes to decode or is no picture.
+// no pixels there has bytes to decode or is no picture. Memory that runs
+// short under the budget, as under a limit of the address space, is got
+// back from the other pictures' pixels for a second try.
 QImage TPagePicture::Image() const
 {
     TPictureCache& cache = TPictureCache::Instance();
@@ -91,9 +101,9 @@ QImage TPagePicture::Image() const
     const QByteArray bytes = d_state->Bytes_To_Decode();
     if (bytes.isEmpty())
         return image;
-    TPictureDecoder decoder(bytes);
-    cache.Make_Room(decoder.Pixel_Bytes());
-    const TDecodedPicture decoded = decoder.Decode();
+    TDecodedPicture decoded = Decode(bytes, cache);
+    if (decoded.out_of_memory && cache.Let_Go_Of_All())
+        decoded = Decode(bytes, cache);
     d_state->Set_Decoded(decoded);
     cache.Insert(d_state->key, decoded.image, true);
     return decoded.image;

@@ -1,6 +1,7 @@
 #include "picturecache.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QMutexLocker>
 
@@ -88,6 +89,14 @@ void TPictureCache::Make_Room(qint64 bytes)
 {
     QMutexLocker lock(&d_mutex);
     Evict_Locked(bytes);
+}
+
+bool TPictureCache::Let_Go_Of_All()
+{
+    QMutexLocker lock(&d_mutex);
+    const qint64 held_before = d_held_bytes;
+    Evict_Locked(std::numeric_limits<qint64>::max() - d_held_bytes);
+    return d_held_bytes < held_before;
 }
 
 void TPictureCache::Remove(quint64 key)

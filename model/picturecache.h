@@ -39,6 +39,9 @@ public:
     void Set_Has_Bytes(quint64 key);
     // Lets pixels go until the given number of bytes more fits the budget.
     void Make_Room(qint64 bytes);
+    // Lets go all pixels that may go, whatever the budget, as when memory
+    // ran short; true when any went.
+    bool Let_Go_Of_All();
     // The picture of the key is gone.
     void Remove(quint64 key);
 

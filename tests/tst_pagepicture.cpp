@@ -1,9 +1,11 @@
 // A page's picture keeps the bytes it was made from and a save writes them
 // as they are, whatever they decode to; pixels without bytes are encoded as
 // PNG once; a picture that gives no pixels says why, from its header where
-// that can tell, and a decoding short of memory says so and succeeds once
-// memory is there again (in a child process of its own with a small address
-// space).
+// that can tell; and a decoding short of memory lets the other pictures'
+// pixels go and tries again, or says so and succeeds once memory is there
+// again (in a child process of its own with a small address space).
+#include <cstdio>
+
 #include <sys/resource.h>
 
 #include <QBuffer>
@@ -17,6 +19,7 @@
 #include <QtTest>
 
 #include "pagepicture.h"
+#include "picturecache.h"
 #include "pngdata.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -81,24 +84,58 @@ qint64 Address_Space()
     return -1;
 }
 
-// The child: the large picture decoded with 16 MiB of address space to
-// spare, then again with the limit lifted. It prints what each gave.
+// While it lives, the process has 16 MiB of address space to spare.
+class TShortOfMemory
+{
+public:
+    TShortOfMemory()
+    {
+        getrlimit(RLIMIT_AS, &d_previous);
+        rlimit limit = d_previous;
+        limit.rlim_cur = rlim_t(Address_Space()) + (rlim_t(16) << 20);
+        d_set = setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    ~TShortOfMemory() { setrlimit(RLIMIT_AS, &d_previous); }
+    TShortOfMemory(const TShortOfMemory&) = delete;
+    TShortOfMemory& operator=(const TShortOfMemory&) = delete;
+
+    bool Is_Set() const { return d_set; }
+
+private:
+    rlimit d_previous{};
+    bool d_set = false;
+};
+
+// "WxH failure" of the picture decoded now.
+QByteArray Decoded(const TPagePicture& picture)
+{
+    const QImage image = picture.Image();
+    return QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ' '
+           + picture.Failure().toLatin1();
+}
+
+// The child: the large picture decoded short of memory, with nothing else
+// in the cache; then once the limit is lifted; then a second one short of
+// memory while the first one's pixels are in the cache. It prints what each
+// gave, one line each.
 int Decode_Short_Of_Memory()
 {
-    const TPagePicture picture = TPagePicture::From_Bytes(Large_Black_Png());
-    rlimit limit{};
-    getrlimit(RLIMIT_AS, &limit);
-    const rlim_t previous = limit.rlim_cur;
-    limit.rlim_cur = rlim_t(Address_Space()) + (rlim_t(16) << 20);
-    if (setrlimit(RLIMIT_AS, &limit) != 0)
-        return 2;
-    const QImage short_of_memory = picture.Image();
-    const QString failure = picture.Failure();
-    limit.rlim_cur = previous;
-    setrlimit(RLIMIT_AS, &limit);
-    const QImage later = picture.Image();
-    std::printf("%d %s|%dx%d %s\n", short_of_memory.isNull() ? 0 : 1, qPrintable(failure), later.width(),
-                later.height(), qPrintable(picture.Failure()));
+    const TPagePicture first = TPagePicture::From_Bytes(Large_Black_Png());
+    const TPagePicture second = TPagePicture::From_Bytes(Large_Black_Png());
+    QByteArray lines;
+    {
+        const TShortOfMemory limit;
+        if (!limit.Is_Set())
+            return 2;
+        lines += Decoded(first) + '\n';
+    }
+    lines += Decoded(first) + '\n';
+    {
+        const TShortOfMemory limit;
+        lines += Decoded(second) + '\n';
+    }
+    lines += TPictureCache::Instance().Find(first.Key()).isNull() ? "first let go" : "first kept";
+    std::printf("%s\n", lines.constData());
     return 0;
 }
 
@@ -113,7 +150,7 @@ private slots:
     void Test_Picture_Of_Bytes_Keeps_Them_And_Says_Why_It_Gives_No_Pixels();
     void Test_Pixels_Are_Encoded_Once_As_Png();
     void Test_No_Picture_Has_No_Bytes_And_No_Failure();
-    void Test_Decoding_Short_Of_Memory_Says_So_And_Succeeds_Later();
+    void Test_Decoding_Short_Of_Memory_Lets_Other_Pixels_Go_Or_Says_So();
 };
 
 void TPagePictureTest::Test_Picture_Of_Bytes_Keeps_Them_And_Says_Why_It_Gives_No_Pixels_data()
@@ -187,7 +224,7 @@ void TPagePictureTest::Test_No_Picture_Has_No_Bytes_And_No_Failure()
     }
 }
 
-void TPagePictureTest::Test_Decoding_Short_Of_Memory_Says_So_And_Succeeds_Later()
+void TPagePictureTest::Test_Decoding_Short_Of_Memory_Lets_Other_Pixels_Go_Or_Says_So()
 {
 #ifdef PLOTBOARD_ADDRESS_SANITIZER
     QSKIP("The address sanitizer's reserved address space leaves no limit to lower");
@@ -198,7 +235,8 @@ void TPagePictureTest::Test_Decoding_Short_Of_Memory_Says_So_And_Succeeds_Later(
     QVERIFY(child.waitForFinished(-1));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("0 out of memory|4000x3000"));
+    QCOMPARE(child.readAllStandardOutput().trimmed(),
+             QByteArray("0x0 out of memory\n4000x3000 \n4000x3000 \nfirst let go"));
 }
 
 int main(int argc, char* argv[])
