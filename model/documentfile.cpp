@@ -138,7 +138,7 @@ void Read_Items(const QByteArray& xml_data, TData& data, QStringList* warnings)
         throw TXmlFileException(QStringLiteral("XML Version not recognized"), 1);
     }
 
-    const int page_number = data.Get_Page_Ids().indexOf(data.Get_Active_Page_Id()) + 1;
+    const int page_number = data.Get_Page_Index(data.Get_Active_Page_Id()) + 1;
     for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
          element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true)) {
         bool text_cut = false;
