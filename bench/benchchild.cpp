@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "benchfailure.h"
+#include "picturecache.h"
 #include "plotboard.h"
 #include "plotboardtest.h"
 #include "referencewindow.h"
@@ -44,8 +45,8 @@ int TBenchChild::Run(int argc, char* argv[])
             && std::strcmp(argv[2], Startup_Flag(window)) == 0)
             return Run_Startup_Timer(argc, argv, Startup_Flag(window));
     }
-    if (std::strcmp(argv[1], peak_memory_flag) == 0 && argc > 2)
-        return Run_Peak_Memory(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (std::strcmp(argv[1], peak_memory_flag) == 0 && argc > 3)
+        return Run_Peak_Memory(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());
     return -1;
 }
 
@@ -116,17 +117,28 @@ int TBenchChild::Run_Startup_Timer(int argc, char* argv[], const char* startup_f
     return 0;
 }
 
-int TBenchChild::Run_Peak_Memory(int argc, char* argv[], const QString& document)
+// The budget is set after the window, which gives the cache the stored one.
+// What the child prints after the peak is taken decodes nothing.
+int TBenchChild::Run_Peak_Memory(int argc, char* argv[], const QString& document, qint64 budget)
 {
     QApplication application(argc, argv);
     Start_Like_The_Program();
     TPlotboardTest driver;
+    if (budget > 0)
+        TPictureCache::Instance().Set_Budget(budget);
     const qint64 before_kb = Peak_Resident_Kb();
     driver.Open(document);
-    driver.Wait_For_Pictures();
+    if (budget > 0)
+        driver.Show_Every_Page();
     const qint64 after_kb = Peak_Resident_Kb();
-    std::printf("%s %lld %lld %lld\n", peak_memory_tag, static_cast<long long>(before_kb),
-                static_cast<long long>(after_kb), static_cast<long long>(driver.Decoded_Picture_Bytes()));
+    const QList<int> page_ids = driver.Page_Ids();
+    qint64 kept_bytes = 0;
+    for (const int page_id : page_ids)
+        kept_bytes += driver.Picture_Bytes(page_id).size();
+    const qint64 picture_bytes = driver.Document().Get_Page_Image(page_ids.last()).sizeInBytes();
+    std::printf("%s %lld %lld %lld %lld\n", peak_memory_tag, static_cast<long long>(before_kb),
+                static_cast<long long>(after_kb), static_cast<long long>(picture_bytes),
+                static_cast<long long>(kept_bytes));
     return 0;
 }
 
@@ -166,16 +178,18 @@ TBenchChild::TStartup TBenchChild::Startup(const QString& program, TWindow windo
     throw TBenchFailure(QStringLiteral("the start-up timer reported nothing: ") + output);
 }
 
-TBenchChild::TPeakMemory TBenchChild::Peak_Memory(const QString& program, const QString& document)
+TBenchChild::TPeakMemory TBenchChild::Peak_Memory(const QString& program, const QString& document, qint64 budget)
 {
-    const QString output = Run_Child(program, {QString::fromLatin1(peak_memory_flag), document});
+    const QString output =
+        Run_Child(program, {QString::fromLatin1(peak_memory_flag), document, QString::number(budget)});
     for (const QString& line : output.split(QLatin1Char('\n'))) {
         const QStringList fields = line.split(QLatin1Char(' '));
-        if (fields.size() == 4 && fields.at(0) == QLatin1String(peak_memory_tag)) {
+        if (fields.size() == 5 && fields.at(0) == QLatin1String(peak_memory_tag)) {
             TPeakMemory memory;
             memory.before_open_mb = fields.at(1).toDouble() / kb_per_mb;
             memory.after_open_mb = fields.at(2).toDouble() / kb_per_mb;
-            memory.decoded_mb = fields.at(3).toDouble() / bytes_per_mb;
+            memory.picture_mb = fields.at(3).toDouble() / bytes_per_mb;
+            memory.kept_mb = fields.at(4).toDouble() / bytes_per_mb;
             return memory;
         }
     }

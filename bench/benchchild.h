@@ -5,7 +5,7 @@
 // start-up of the main window (or of the same widgets built with Qt alone, or
 // of a bare QMainWindow) as a whole process,
 // and the peak resident memory of opening a document in a fresh process that
-// nothing else has touched. The benchmark re-executes itself with a flag that
+// nothing else has touched, and of showing each of its pages once. The benchmark re-executes itself with a flag that
 // names the child's job; the parent side starts the child and reads its result.
 // Start-up is timed from a small process of its own between the benchmark and
 // the child: forking from the benchmark, which by then holds the pictures of
@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class QMainWindow;
 class QProcess;
@@ -39,20 +40,25 @@ public:
         double ended_ms = 0.0;
     };
     static TStartup Startup(const QString& program, TWindow window);
+    // With a budget for the picture cache, every page is shown once after
+    // the open; without one (0), the open alone shows its first page.
     struct TPeakMemory
     {
         double before_open_mb = 0.0;
         double after_open_mb = 0.0;
-        double decoded_mb = 0.0;
+        // One decoded picture, the last one shown, and the bytes that all
+        // pictures keep.
+        double picture_mb = 0.0;
+        double kept_mb = 0.0;
     };
-    static TPeakMemory Peak_Memory(const QString& program, const QString& document);
+    static TPeakMemory Peak_Memory(const QString& program, const QString& document, qint64 budget = 0);
 
 private:
     static const char* Startup_Flag(TWindow window);
     static QMainWindow* Make_Window(TWindow window);
     static int Run_Startup(int argc, char* argv[], TWindow kind);
     static int Run_Startup_Timer(int argc, char* argv[], const char* startup_flag);
-    static int Run_Peak_Memory(int argc, char* argv[], const QString& document);
+    static int Run_Peak_Memory(int argc, char* argv[], const QString& document, qint64 budget);
     static void Start_Like_The_Program();
     static qint64 Peak_Resident_Kb();
     static QString Run_Child(const QString& program, const QStringList& arguments);

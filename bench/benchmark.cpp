@@ -1,5 +1,6 @@
 #include "benchmark.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QBuffer>
@@ -9,12 +10,15 @@
 #include <QPointF>
 #include <QSize>
 #include <QThread>
+#include <QThreadPool>
 
 #include "baselinemarkers.h"
 #include "baselines.h"
 #include "benchchild.h"
 #include "benchfailure.h"
 #include "filebaselines.h"
+#include "markerpainter.h"
+#include "picturecache.h"
 #include "plotboardtest.h"
 #include "readgrowth.h"
 #include "syntheticinput.h"
@@ -87,6 +91,7 @@ void TBenchmark::Run()
     Measure_Reindex();
     Measure_Undo_Move();
     Measure_Undo_Remove_Pages();
+    Measure_Page_Switch();
     Measure_Read_Growth();
     d_driver.reset();
     Measure_Peak_Memory();
@@ -156,7 +161,6 @@ void TBenchmark::Measure_Save()
     const double resave = d_timer.Median_Ms(
         [this]() {
             d_driver->Open(d_document_file);
-            d_driver->Wait_For_Pictures();
             TFileBaselines::Settle_Disk();
         },
         [this, &copy_file]() { d_driver->Save(copy_file); });
@@ -169,18 +173,15 @@ void TBenchmark::Measure_Save()
                           .arg(write, 0, 'f', 1)
                           .arg(resave / write, 0, 'f', 2));
     d_driver->Open(d_document_file);
-    d_driver->Wait_For_Pictures();
 }
 
-// Each timed open starts when the pictures of the one before are decoded.
+// The open reads every picture's bytes and decodes the first page's alone.
 void TBenchmark::Measure_Open()
 {
     d_report.Print_Heading(
         QStringLiteral("2. Open (Read_Document) of that document until its first page shows; baseline: reading "
                        "the file with QFile and decoding one of its PNG pictures"));
-    const double flow =
-        d_timer.Median_Ms([this]() { d_driver->Wait_For_Pictures(); }, [this]() { d_driver->Open(d_document_file); });
-    d_driver->Wait_For_Pictures();
+    const double flow = d_timer.Median_Ms([this]() { d_driver->Open(d_document_file); });
     const double baseline = d_timer.Median_Ms(
         [this]() { TFileBaselines::Read_And_Decode(d_document_file, d_picture_files_bytes.front()); });
     d_report.Add_Result(QStringLiteral("2 open document"), flow, baseline, QStringLiteral("ms"));
@@ -435,23 +436,70 @@ void TBenchmark::Measure_Read_Growth()
     growth.Measure_Pages(d_sizes.read_page_counts);
 }
 
+// The cache's budget holds a third of the pictures, so that showing them
+// all lets the least recently used go. The goal is at most the budget, the
+// kept bytes of every picture and 1.2 times one decoded picture, for the one
+// being decoded while the cache is full.
 void TBenchmark::Measure_Peak_Memory()
 {
     d_report.Print_Heading(
-        QStringLiteral("7. Peak resident memory (VmHWM) of a fresh process after opening the document; "
-                       "baseline: the bytes of its decoded pictures"));
+        QStringLiteral("7. Peak resident memory (VmHWM) a fresh process adds by opening the document and showing "
+                       "each page once, with pictures' memory for a third of them; baseline: that memory, the bytes "
+                       "the pictures keep and 1.2 decoded pictures"));
+    const qint64 budget = Decoded_Picture_Bytes() * std::max(1, d_sizes.page_count / 3);
     TBenchChild::TPeakMemory memory;
-    const double peak = d_timer.Median_Of([this, &memory]() {
-        memory = TBenchChild::Peak_Memory(d_program, d_document_file);
-        return memory.after_open_mb;
+    const double added = d_timer.Median_Of([this, &memory, budget]() {
+        memory = TBenchChild::Peak_Memory(d_program, d_document_file, budget);
+        return memory.after_open_mb - memory.before_open_mb;
     });
-    d_report.Add_Result(QStringLiteral("7 peak memory after open"), peak, memory.decoded_mb, QStringLiteral("MB"));
-    d_report.Add_Note(
-        QStringLiteral(
-            "7 peak before opening %1 MB (Qt and the window); the opening added %2 MB, %3 x the decoded pictures")
-            .arg(memory.before_open_mb, 0, 'f', 1)
-            .arg(peak - memory.before_open_mb, 0, 'f', 1)
-            .arg((peak - memory.before_open_mb) / memory.decoded_mb, 0, 'f', 2));
+    const double budget_mb = budget / (1024.0 * 1024.0);
+    const double goal = budget_mb + memory.kept_mb + 1.2 * memory.picture_mb;
+    d_report.Add_Result(QStringLiteral("7 peak memory added by open and showing every page"), added, goal,
+                        QStringLiteral("MB"));
+    d_report.Add_Note(QStringLiteral("7 pictures' memory %1 MB for %2 decoded pictures of %3 MB each, kept bytes "
+                                     "%4 MB; peak before opening %5 MB (Qt and the window); goal: ratio at most 1")
+                          .arg(budget_mb, 0, 'f', 1)
+                          .arg(d_sizes.page_count)
+                          .arg(memory.picture_mb, 0, 'f', 1)
+                          .arg(memory.kept_mb, 0, 'f', 1)
+                          .arg(memory.before_open_mb, 0, 'f', 1));
+}
+
+// The page shown is the first, whose pixels went while other pages were
+// shown: the cache holds two pictures, and the pages shown before each timed
+// run are far from the first, so that none decoded it in the background.
+void TBenchmark::Measure_Page_Switch()
+{
+    d_report.Print_Heading(QStringLiteral("13. Show a page (Page_Selection_Changed, with the repaint) whose pixels "
+                                          "must be decoded again; baseline: decoding its PNG bytes with Qt"));
+    d_driver->Open(d_document_file);
+    const QList<int> page_ids = d_driver->Page_Ids();
+    const int page_id = page_ids.first();
+    const QByteArray bytes = d_driver->Picture_Bytes(page_id);
+    TPictureCache& cache = TPictureCache::Instance();
+    const qint64 budget = cache.Budget();
+    cache.Set_Budget(2 * Decoded_Picture_Bytes());
+    const double flow = d_timer.Median_Ms(
+        [this, &page_ids, page_id]() {
+            for (int index = page_ids.size() / 2; index < page_ids.size(); ++index)
+                d_driver->Show_Page(page_ids.at(index));
+            QThreadPool::globalInstance()->waitForDone();
+            TBenchFailure::Require(!d_driver->Is_Decoded(page_id),
+                                   QStringLiteral("the first page's pixels stayed in the cache"));
+        },
+        [this, page_id]() { d_driver->Show_Page(page_id); });
+    cache.Set_Budget(budget);
+    const double baseline = d_timer.Median_Ms([&bytes]() {
+        TBenchFailure::Require(!QImage::fromData(bytes, "PNG").isNull(), QStringLiteral("baseline: cannot decode"));
+    });
+    d_report.Add_Result(QStringLiteral("13 show a page decoded again"), flow, baseline, QStringLiteral("ms"));
+    d_report.Add_Note(QStringLiteral("13 goal: ratio at most 1.3"));
+}
+
+// The pixels of one page's picture as the PNG decoder gives them.
+qint64 TBenchmark::Decoded_Picture_Bytes() const
+{
+    return d_pictures.front().sizeInBytes();
 }
 
 // Each start-up is timed until the child reports its window shown and the

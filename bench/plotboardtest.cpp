@@ -22,6 +22,7 @@
 #include "pagerenderer.h"
 #include "pagewidget.h"
 #include "pdfexport.h"
+#include "picturecache.h"
 #include "plotboard.h"
 #include "progress.h"
 #include "reindexdialog.h"
@@ -148,10 +149,10 @@ void TPlotboardTest::Open(const QString& file_name)
     TBenchFailure::Require(read, QStringLiteral("opening failed: ") + d_window->d_document_commands->Last_Error());
 }
 
-void TPlotboardTest::Wait_For_Pictures()
+void TPlotboardTest::Show_Every_Page()
 {
-    for (const int page_id : d_window->d_data.Get_Page_Ids())
-        d_window->d_data.Get_Page_Picture(page_id).Decode();
+    for (const int page_id : Page_Ids())
+        Show_Page(page_id);
 }
 
 // The PDF export as the command runs it once the header and file dialogs
@@ -290,6 +291,20 @@ qint64 TPlotboardTest::Decoded_Picture_Bytes()
     for (const TBenchPage& page : Pages())
         bytes += page.image.sizeInBytes();
     return bytes;
+}
+
+QByteArray TPlotboardTest::Picture_Bytes(int page_id) const
+{
+    QByteArray bytes;
+    QString reason;
+    TBenchFailure::Require(d_window->d_data.Get_Page_Picture(page_id).Bytes(&bytes, &reason),
+                           QStringLiteral("no bytes for the picture of page %1: %2").arg(page_id).arg(reason));
+    return bytes;
+}
+
+bool TPlotboardTest::Is_Decoded(int page_id) const
+{
+    return !TPictureCache::Instance().Find(d_window->d_data.Get_Page_Picture(page_id).Key()).isNull();
 }
 
 int TPlotboardTest::First_Item_Value(int page_id)

@@ -42,8 +42,8 @@ public:
     void Show_Page(int page_id);
     void Save(const QString& file_name);
     void Open(const QString& file_name);
-    // Returns once every page's picture is decoded, as it is soon after an open.
-    void Wait_For_Pictures();
+    // Each page shown once, in the page order.
+    void Show_Every_Page();
     void Export_Pdf(const QString& file_name);
     void Export_Pdf(const QString& file_name, const TPdfOptions& options);
     void Export_Images(const QString& folder);
@@ -61,6 +61,10 @@ public:
     std::vector<TBenchPage> Pages();
     TData Document() const;
     qint64 Decoded_Picture_Bytes();
+    // The bytes the page's picture keeps, which a save writes, and whether
+    // its pixels are in the picture cache now; neither decodes it.
+    QByteArray Picture_Bytes(int page_id) const;
+    bool Is_Decoded(int page_id) const;
     int First_Item_Value(int page_id);
     QPointF Item_Position(int page_id, int item_id) const;
 

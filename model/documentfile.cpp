@@ -1,7 +1,6 @@
 #include "documentfile.h"
 
 #include <algorithm>
-#include <limits>
 #include <new>
 
 #include <QColor>
@@ -46,51 +45,12 @@ bool Write_Latin1(QSaveFile& file, const QString& text)
     return Write_Block(file, text.toLatin1());
 }
 
-// The kept bytes are copied from the file they lie in a few megabytes at a
-// time, so that memory holds no picture's bytes in one piece. A failed write
-// leaves the reason empty, as below.
-bool Copy_Place(const TFilePlace& place, QSaveFile& file, QString* reason)
-{
-    constexpr qint64 chunk_size = 4 << 20;
-    TFileSlice slice(place);
-    if (!slice.open(QIODevice::ReadOnly)) {
-        *reason = slice.errorString();
-        return false;
-    }
-    QByteArray chunk(static_cast<int>(std::min(chunk_size, std::max<qint64>(place.length, 1))), '\0');
-    for (qint64 left = place.length; left > 0;) {
-        const qint64 read = slice.read(chunk.data(), std::min<qint64>(chunk.size(), left));
-        if (read <= 0) {
-            *reason = QStringLiteral("the file %1 cannot be read").arg(place.path);
-            return false;
-        }
-        if (!Write_All(file, QByteArray::fromRawData(chunk.constData(), static_cast<int>(read))))
-            return false;
-        left -= read;
-    }
-    return true;
-}
-
 // A page without background has an empty block. A failed write leaves the
 // reason empty: the file's error string tells it.
-bool Write_Picture(const TPagePicture& picture, QSaveFile& file, TBlockPlace* written, QString* reason)
+bool Write_Picture(const TPagePicture& picture, QSaveFile& file, QString* reason)
 {
     QByteArray bytes;
-    TFilePlace place;
-    if (!picture.Png_Bytes(&bytes, &place, reason))
-        return false;
-    const qint64 length = place.Is_Valid() ? place.length : bytes.size();
-    if (length > std::numeric_limits<int>::max()) {
-        *reason = QStringLiteral("the picture takes more than 2 GiB as PNG");
-        return false;
-    }
-    if (!Write_Int32(file, static_cast<int>(length)))
-        return false;
-    written->offset = length > 0 ? file.pos() : -1;
-    written->length = length;
-    if (place.Is_Valid())
-        return Copy_Place(place, file, reason);
-    return Write_All(file, bytes);
+    return picture.Bytes(&bytes, reason) && Write_Block(file, bytes);
 }
 
 const QString items_root_name = QStringLiteral("Plotboard_Data");
@@ -178,7 +138,7 @@ void Read_Items(const QByteArray& xml_data, TData& data, QStringList* warnings)
         throw TXmlFileException(QStringLiteral("XML Version not recognized"), 1);
     }
 
-    const int page_number = data.Get_Page_Ids().indexOf(data.Get_Active_Page_Id()) + 1;
+    const int page_number = data.Get_Page_Index(data.Get_Active_Page_Id()) + 1;
     for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
          element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true)) {
         bool text_cut = false;
@@ -193,8 +153,7 @@ void Read_Items(const QByteArray& xml_data, TData& data, QStringList* warnings)
 
 bool TDocumentFile::Write(const TDocument& document, QSaveFile& file, QString* error)
 {
-    std::vector<TBlockPlace> picture_places;
-    return Write(Snapshot(document), file, error, &picture_places);
+    return Write(Snapshot(document), file, error);
 }
 
 TDocumentSnapshot TDocumentFile::Snapshot(const TDocument& document)
@@ -213,7 +172,7 @@ TDocumentSnapshot TDocumentFile::Snapshot(const TDocument& document)
 }
 
 bool TDocumentFile::Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QString* error,
-                          std::vector<TBlockPlace>* picture_places, const TPageProgress& progress)
+                          const TPageProgress& progress)
 {
     const QString write_failed = QStringLiteral("Cannot write file: ");
     const int page_count = static_cast<int>(snapshot.pages.size());
@@ -224,7 +183,6 @@ bool TDocumentFile::Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QS
         return false;
     }
 
-    picture_places->assign(snapshot.pages.size(), TBlockPlace());
     for (int index = 0; index < page_count; ++index) {
         const TDocumentSnapshot::TPage& page = snapshot.pages[static_cast<std::size_t>(index)];
         if (!Write_Latin1(file, page.name)) {
@@ -232,7 +190,7 @@ bool TDocumentFile::Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QS
             return false;
         }
         QString reason;
-        if (!Write_Picture(page.picture, file, &(*picture_places)[static_cast<std::size_t>(index)], &reason)) {
+        if (!Write_Picture(page.picture, file, &reason)) {
             *error = reason.isEmpty()
                          ? write_failed + file.errorString()
                          : QStringLiteral("Cannot save the background of page \"%1\": %2").arg(page.name, reason);
@@ -254,8 +212,8 @@ bool TDocumentFile::Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QS
 // than memory can hold in one piece still opens. A damaged file may declare
 // texts and blocks larger than memory holds; an allocation that fails on one
 // of them ends the read as a field that does not fit.
-bool TDocumentFile::Read(QFile& file, const QString& file_name, TDocument& document, bool* past_settings,
-                         QString* error, QStringList* warnings, const TPageProgress& progress)
+bool TDocumentFile::Read(QFile& file, TDocument& document, bool* past_settings, QString* error, QStringList* warnings,
+                         const TPageProgress& progress)
 {
     *past_settings = false;
     try {
@@ -265,7 +223,7 @@ bool TDocumentFile::Read(QFile& file, const QString& file_name, TDocument& docum
             *error = invalid_file;
             return false;
         }
-        return Read_Page_Records(reader, TFilePlace::Of(file_name, 0, 0), document, error, warnings, progress);
+        return Read_Page_Records(reader, document, error, warnings, progress);
     } catch (const std::bad_alloc&) {
         *error = invalid_file;
         return false;
@@ -300,8 +258,8 @@ bool TDocumentFile::Read_Settings(TFieldReader& reader, TDocument& document, QSt
 
 // A failure leaves the document the pages read so far, and the next value it
 // had.
-bool TDocumentFile::Read_Page_Records(TFieldReader& reader, const TFilePlace& file, TDocument& document, QString* error,
-                                      QStringList* warnings, const TPageProgress& progress)
+bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document, QString* error, QStringList* warnings,
+                                      const TPageProgress& progress)
 {
     int page_count = 0;
     if (!reader.Read_Int32(&page_count)) {
@@ -313,17 +271,17 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, const TFilePlace& fi
     int max_value = 0;
     for (int page = 0; page < page_count; ++page) {
         QString name;
-        TFilePlace background = file;
+        QByteArray background;
         QByteArray items;
         if (!Read_Text_Field(reader, &name, warnings, Page_Name_Cut_Warning(page + 1))
-            || !reader.Skip_Block(&background.offset, &background.length) || !reader.Read_Block(&items)) {
+            || !reader.Read_Block(&background) || !reader.Read_Block(&items)) {
             *error = invalid_file;
             return false;
         }
 
-        // Bytes that are no image, an empty block among them, and an image
-        // beyond the size bound give a page without background.
-        const int page_id = data.Add_Page(background.length > 0 ? TPagePicture::In_File(background) : TPagePicture());
+        // An empty block is a page without background. Other bytes are the
+        // page's picture, kept as they are also when they give no pixels.
+        const int page_id = data.Add_Page(TPagePicture::From_Bytes(background));
         if (page_id < 0) {
             *error = invalid_file;
             return false;

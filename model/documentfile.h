@@ -38,14 +38,6 @@ struct TDocumentSnapshot
     std::vector<TPage> pages;
 };
 
-// Where a page's picture bytes went in the written file; an offset of -1 for
-// a page without picture.
-struct TBlockPlace
-{
-    qint64 offset = -1;
-    qint64 length = 0;
-};
-
 // Told the number of pages done, and of all pages, after each page; false
 // stops the reading or writing.
 using TPageProgress = std::function<bool(int pages_done, int page_count)>;
@@ -62,23 +54,24 @@ public:
     static TDocumentSnapshot Snapshot(const TDocument& document);
     // Touches only the snapshot and the file, so it may run on any thread.
     // Each picture's bytes are written as they are kept, encoded only when
-    // none are; picture_places tells where they went, page by page. A write
-    // stopped by the progress returns false with an empty error.
+    // none are. A write stopped by the progress returns false with an empty
+    // error.
     static bool Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QString* error,
-                      std::vector<TBlockPlace>* picture_places, const TPageProgress& progress = {});
+                      const TPageProgress& progress = {});
 
     // Each setting is applied to the document as soon as it is read, and the
     // pages are added in record order, so that what was read before a field
     // that does not fit stays in it. True when the file was read whole;
     // past_settings tells whether its settings were. A short memory is one
     // more field that does not fit: "Invalid file.".
-    // The pictures are decoded when first asked for, from their place in the
-    // file of that name, which file is open on. Reading stopped by the
-    // progress returns false with an empty error.
+    // Each picture's bytes are read into memory and kept with its page, so
+    // that whatever happens to the file afterwards a save writes them as
+    // they were; they are decoded when first asked for. Reading stopped by
+    // the progress returns false with an empty error.
     // Each page name, header line and item text longer than max_text_length
     // is cut, with a warning appended to warnings unless that is null.
-    static bool Read(QFile& file, const QString& file_name, TDocument& document, bool* past_settings, QString* error,
-                     QStringList* warnings, const TPageProgress& progress = {});
+    static bool Read(QFile& file, TDocument& document, bool* past_settings, QString* error, QStringList* warnings,
+                     const TPageProgress& progress = {});
 
     static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items);
     // Into the active page of data; a failure is thrown as TXmlFileException,
@@ -88,8 +81,8 @@ public:
 
 private:
     static bool Read_Settings(TFieldReader& reader, TDocument& document, QStringList* warnings);
-    static bool Read_Page_Records(TFieldReader& reader, const TFilePlace& file, TDocument& document, QString* error,
-                                  QStringList* warnings, const TPageProgress& progress);
+    static bool Read_Page_Records(TFieldReader& reader, TDocument& document, QString* error, QStringList* warnings,
+                                  const TPageProgress& progress);
 };
 
 #endif // DOCUMENTFILE_H

@@ -1,23 +1,29 @@
 #include "documentopen.h"
 
 #include <QFile>
-#include <QList>
 #include <QtConcurrent>
 
 #include "document.h"
 #include "documentfile.h"
-#include "picturework.h"
 #include "progress.h"
 #include "regularfile.h"
 
 namespace {
 
-QList<TPagePicture> Pictures_Of(const TData& data)
+// The pictures known to give no pixels: those whose header tells so, and
+// the first page's, which is decoded by now.
+void Warn_Of_Pictures_Not_Shown(const TData& data, QStringList* warnings)
 {
-    QList<TPagePicture> pictures;
-    for (const int page_id : data.Get_Page_Ids())
-        pictures << data.Get_Page_Picture(page_id);
-    return pictures;
+    const QList<int> page_ids = data.Get_Page_Ids();
+    for (int index = 0; index < page_ids.size(); ++index) {
+        const int page_id = page_ids.at(index);
+        const QString failure = data.Get_Page_Picture(page_id).Failure();
+        if (!failure.isEmpty())
+            warnings->append(QStringLiteral("The picture of page %1, \"%2\", cannot be shown (%3); it is kept as "
+                                            "stored.")
+                                 .arg(index + 1)
+                                 .arg(data.Get_Page_Name(page_id), failure));
+    }
 }
 
 } // namespace
@@ -34,7 +40,7 @@ TDocumentRead TDocumentOpen::Run(const QString& file_name, TDocument& document, 
         return read;
     }
     QString error;
-    const bool whole = TDocumentFile::Read(file, file_name, document, &read.past_settings, &error, &read.warnings,
+    const bool whole = TDocumentFile::Read(file, document, &read.past_settings, &error, &read.warnings,
                                            [&progress](int done, int count) {
                                                progress.Set_Step_Count(count);
                                                return progress.Step(done);
@@ -42,14 +48,13 @@ TDocumentRead TDocumentOpen::Run(const QString& file_name, TDocument& document, 
     const TData& data = document.Data();
     if (whole && data.Get_Page_Count() > 0) {
         const TPagePicture first = data.Get_Page_Picture(data.Get_Page_Ids().first());
-        progress.Wait_For(QtConcurrent::run([first]() { first.Decode(); }));
+        progress.Wait_For(QtConcurrent::run([first]() { first.Image(); }));
     }
     if (progress.Was_Cancelled()) {
         read.end = {TFlowEnd::Cancelled, QString()};
         return read;
     }
-    if (read.past_settings)
-        read.decoding = Decode_In_Background(Pictures_Of(data));
+    Warn_Of_Pictures_Not_Shown(data, &read.warnings);
     if (!whole)
         read.end = TFlowEnd::Failure(error);
     return read;

@@ -1,11 +1,11 @@
 // TDocumentOpen reads a document file into a document of its own while the
-// caller's thread shows the progress, and decodes its first page's picture on
-// a worker, so that the page shows at once; the other pictures are decoded
-// in the background from then on.
+// caller's thread shows the progress: every picture's bytes come into memory
+// with their page, and the first page's picture is decoded on a worker, so
+// that the page shows at once. The other pictures are decoded when first
+// asked for.
 #ifndef PLOTBOARD_DOCUMENTOPEN_H
 #define PLOTBOARD_DOCUMENTOPEN_H
 
-#include <QFuture>
 #include <QString>
 #include <QStringList>
 
@@ -20,10 +20,8 @@ struct TDocumentRead
     // Whether the settings were read whole; a file that failed after them
     // still gives the pages read before the failure.
     bool past_settings = false;
-    // The decoding of the pictures after the first page, once the reading
-    // is done.
-    QFuture<bool> decoding;
-    // What the reading had to change to read the file, such as texts it cut.
+    // What the reading had to change to read the file, such as texts it
+    // cut, and the pages whose pictures cannot be shown, kept as stored.
     QStringList warnings;
 };
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <new>
-#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +22,6 @@ struct TSaveResult
 {
     bool written = false;
     QString error;
-    std::vector<TBlockPlace> picture_places;
 };
 
 const QString no_memory_to_save = QStringLiteral("Not enough memory to save the document");
@@ -55,11 +53,10 @@ TSaveResult Save_Snapshot(const TDocumentSnapshot& snapshot, const QString& file
         return result;
     }
     try {
-        result.written = TDocumentFile::Write(snapshot, file, &result.error, &result.picture_places,
-                                              [pages_done, cancelled](int done, int) {
-                                                  *pages_done = done;
-                                                  return !*cancelled;
-                                              });
+        result.written = TDocumentFile::Write(snapshot, file, &result.error, [pages_done, cancelled](int done, int) {
+            *pages_done = done;
+            return !*cancelled;
+        });
     } catch (const std::bad_alloc&) {
         result.error = no_memory_to_save;
     }
@@ -78,26 +75,9 @@ QList<TPagePicture> Pictures_Of(const TDocumentSnapshot& snapshot)
     return pictures;
 }
 
-// The pictures' bytes are now in the saved file, and memory holds them no
-// more.
-void Keep_In_Saved_File(const QList<TPagePicture>& pictures, const std::vector<TBlockPlace>& places,
-                        const QString& file_name)
-{
-    const TFilePlace saved_file = TFilePlace::Of(file_name, 0, 0);
-    for (int index = 0; index < pictures.size(); ++index) {
-        const TBlockPlace& block = places[static_cast<std::size_t>(index)];
-        TFilePlace place = saved_file;
-        place.offset = block.offset;
-        place.length = block.length;
-        if (block.offset >= 0)
-            pictures.at(index).Keep_In_File(place);
-    }
-}
-
 } // namespace
 
-TFlowEnd TDocumentSave::Run(const TDocument& document, const QString& file_name, const QFuture<bool>& pending,
-                            TProgress& progress)
+TFlowEnd TDocumentSave::Run(const TDocument& document, const QString& file_name, TProgress& progress)
 {
     TDocumentSnapshot snapshot;
     try {
@@ -111,8 +91,6 @@ TFlowEnd TDocumentSave::Run(const TDocument& document, const QString& file_name,
     Encode_All_In_Background(pictures);
 
     progress.Set_Step_Count(pictures.size());
-    if (!progress.Wait_For(pending))
-        return {TFlowEnd::Cancelled, QString()};
     std::atomic<int> pages_done{0};
     const QFuture<TSaveResult> saving =
         QtConcurrent::run(Save_Snapshot, snapshot, file_name, &pages_done, &progress.Cancel_Flag());
@@ -122,6 +100,5 @@ TFlowEnd TDocumentSave::Run(const TDocument& document, const QString& file_name,
         const bool cancelled = progress.Was_Cancelled() && result.error.isEmpty();
         return {cancelled ? TFlowEnd::Cancelled : TFlowEnd::Failed, result.error};
     }
-    Keep_In_Saved_File(pictures, result.picture_places, file_name);
     return {};
 }

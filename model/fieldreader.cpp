@@ -40,19 +40,6 @@ bool TFieldReader::Read_Block(QByteArray* block)
     return true;
 }
 
-bool TFieldReader::Skip_Block(qint64* offset, qint64* length)
-{
-    const qint64 start = d_device->pos();
-    int size = 0;
-    if (!Read_Int32(&size) || size < 0 || !Fits(size) || !d_device->seek(d_device->pos() + size)) {
-        d_device->seek(start);
-        return false;
-    }
-    *offset = start + int32_size;
-    *length = size;
-    return true;
-}
-
 // The text ends at the first zero byte of the field, if there is one; the
 // rest of the field is skipped.
 bool TFieldReader::Read_Latin1(QString* text)

@@ -33,8 +33,6 @@ public:
     // The same, keeping at most max_length characters of the text; cut tells
     // whether it was longer. No more of the field than that is read.
     bool Read_Latin1(QString* text, int max_length, bool* cut);
-    // Moves past a block without reading its bytes, and tells where they lie.
-    bool Skip_Block(qint64* offset, qint64* length);
 
 private:
     bool Fits(qint64 size) const;

@@ -10,22 +10,12 @@
 
 #include "exiforientation.h"
 #include "photometadata.h"
+#include "physicalmemory.h"
 #include "regularfile.h"
-
-#include <unistd.h>
 
 namespace {
 
 constexpr qint64 bytes_per_pixel = 4;
-
-qint64 Physical_Memory()
-{
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long page_size = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || page_size <= 0)
-        return 0;
-    return qint64(pages) * page_size;
-}
 
 bool Is_Within_Bound(const QSize& size)
 {
@@ -65,18 +55,6 @@ const TImportFormatInfo* Open_For_Import(QFile& file, QString* failure)
     return &Import_Format_Info(*format);
 }
 
-// PNG's signature, then JPEG's start-of-image marker and the first byte of
-// the marker after it.
-const char* Picture_Format(QIODevice* device)
-{
-    const QByteArray head = device->peek(8);
-    if (head == QByteArray("\x89PNG\r\n\x1a\n"))
-        return "png";
-    if (head.startsWith("\xff\xd8\xff"))
-        return "jpeg";
-    return nullptr;
-}
-
 } // namespace
 
 qint64 Image_Pixel_Bound()
@@ -113,12 +91,24 @@ QImage Load_Image_Data(const QByteArray& data)
 // decoder cannot read the bytes, unless format detection is off.
 QImage Load_Image_Device(QIODevice* device)
 {
-    const char* const format = Picture_Format(device);
+    const char* const format = Document_Picture_Format(device);
     if (format == nullptr)
         return QImage();
     QImageReader reader(device, format);
     reader.setAutoDetectImageFormat(false);
     return Read_Within_Bound(reader);
+}
+
+// PNG's signature, then JPEG's start-of-image marker and the first byte of
+// the marker after it.
+const char* Document_Picture_Format(QIODevice* device)
+{
+    const QByteArray head = device->peek(8);
+    if (head == QByteArray("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (head.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    return nullptr;
 }
 
 std::optional<TImportFormat> Import_File_Format(const QString& file_name)
@@ -128,6 +118,38 @@ std::optional<TImportFormat> Import_File_Format(const QString& file_name)
     if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason))
         return std::nullopt;
     return Import_Format_Of(file.peek(import_signature_size), file_name);
+}
+
+QString Pixel_Bound_Failure(const QSize& size)
+{
+    if (!size.isValid() || Is_Within_Bound(size))
+        return QString();
+    return QStringLiteral("too large: %1 x %2").arg(size.width()).arg(size.height());
+}
+
+// The size is read from the header, before any pixel is decoded.
+TImportedImage Load_Image_Bytes_For_Paste(const QByteArray& bytes)
+{
+    TImportedImage result;
+    const std::optional<TImportFormat> format = Import_Format_Of(bytes.left(import_signature_size), QString());
+    if (!format || *format == TImportFormat::Pdf || !Is_Import_Format_Available(*format)) {
+        result.failure = not_readable;
+        return result;
+    }
+    const TImportFormatInfo& info = Import_Format_Info(*format);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, info.reader_format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(info.orientation == TOrientationHandling::Qt_Reader);
+    result.failure = Pixel_Bound_Failure(reader.size());
+    if (!result.failure.isEmpty())
+        return result;
+    result.image = reader.read();
+    if (result.image.isNull())
+        result.failure = not_readable;
+    return result;
 }
 
 TImportedImage Load_Image_For_Import(const QString& file_name)
@@ -172,11 +194,9 @@ TImportedImage Load_Page_For_Import(const QString& file_name, int index)
         result.failure = not_readable;
         return result;
     }
-    const QSize size = reader.size();
-    if (size.isValid() && !Is_Within_Bound(size)) {
-        result.failure = QStringLiteral("too large: %1 x %2").arg(size.width()).arg(size.height());
+    result.failure = Pixel_Bound_Failure(reader.size());
+    if (!result.failure.isEmpty())
         return result;
-    }
     result.image = reader.read();
     if (result.image.isNull()) {
         result.failure = not_readable;

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -38,6 +39,9 @@ QImage Load_Image_File(const QString& file_name);
 QImage Load_Image_Data(const QByteArray& data);
 // The bytes of an open device, read as a stream from its position.
 QImage Load_Image_Device(QIODevice* device);
+// The reader format of the picture at the device's position, "png" or
+// "jpeg", told by its first bytes; null for bytes of neither.
+const char* Document_Picture_Format(QIODevice* device);
 
 // A picture the user imports, or a null image and the reason: "does not
 // exist", "not a readable image" or "too large: W x H".
@@ -57,6 +61,15 @@ std::optional<TImportFormat> Import_File_Format(const QString& file_name);
 // here for WebP, by the plugin's decoder for HEIF, AVIF and JPEG XL. Only the
 // reader of the file's own format is used.
 TImportedImage Load_Image_For_Import(const QString& file_name);
+
+// "too large: W x H" for a size beyond Image_Pixel_Bound(), else empty: the
+// one bound of every picture that comes in.
+QString Pixel_Bound_Failure(const QSize& size);
+
+// A picture pasted as the bytes of a picture file: of a format that Import
+// takes, told by their signature and read by that format's reader alone,
+// upright as Qt's reader turns it; the reasons as for an import.
+TImportedImage Load_Image_Bytes_For_Paste(const QByteArray& bytes);
 
 // The pictures of one file: the images of a multi-page TIFF, one for every
 // other format. A count of 0 comes with the reason the file gives none.

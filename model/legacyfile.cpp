@@ -5,8 +5,6 @@
 #include <QColor>
 #include <QDomElement>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
 #include <QString>
 
 #include "legacyfile.h"
@@ -14,7 +12,6 @@
 #include "data.h"
 #include "document.h"
 #include "documentfields.h"
-#include "imageloading.h"
 #include "regularfile.h"
 #include "xmlfile.h"
 
@@ -118,13 +115,23 @@ int Largest_Value(const std::vector<TDataItem>& items)
     return largest;
 }
 
+// The picture file's bytes, which a save writes for the page as they are;
+// no picture when the file cannot be read.
+TPagePicture Read_Legacy_Picture(const QString& file_name)
+{
+    QFile file(file_name);
+    QString reason;
+    if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason))
+        return TPagePicture();
+    return TPagePicture::From_Bytes(file.readAll());
+}
+
 // The settings are applied to the document at once, before the items are
 // read; the page goes in only when the items were read whole.
 bool Read_Legacy_Files(const QString& base_name, TDocument& document, QString* error, QStringList* warnings)
 {
-    const QString picture_file = QStringLiteral("%1.pbi").arg(base_name);
-    const QImage image = Load_Image_File(picture_file);
-    if (image.isNull()) {
+    const TPagePicture picture = Read_Legacy_Picture(QStringLiteral("%1.pbi").arg(base_name));
+    if (picture.Image().isNull()) {
         *error = QStringLiteral("Background image not found");
         return false;
     }
@@ -146,9 +153,7 @@ bool Read_Legacy_Files(const QString& base_name, TDocument& document, QString* e
     }
 
     TData& data = document.Data();
-    // The picture file's bytes are what a save writes for the page.
-    const int page_id = data.Add_Page(
-        TPagePicture::Decoded_From(image, TFilePlace::Of(picture_file, 0, QFileInfo(picture_file).size())));
+    const int page_id = data.Add_Page(picture);
     data.Set_Active_Page(page_id);
     for (const TDataItem& item : items)
         data.Add_Item(item);

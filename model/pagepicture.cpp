@@ -1,118 +1,172 @@
 #include "pagepicture.h"
 
+#include <atomic>
+
 #include <QMutex>
 #include <QMutexLocker>
 
 #include "filewriting.h"
-#include "imageloading.h"
+#include "picturecache.h"
+#include "picturedecoder.h"
 
-// The mutex guards the rest; a worker decoding or encoding the picture holds
-// it, so that whoever asks meanwhile waits for that work instead of doing it
-// again.
+namespace {
+
+std::atomic<quint64> next_key{1};
+
+// Room is made for the pixels before they are decoded.
+TDecodedPicture Decode(const QByteArray& bytes, TPictureCache& cache)
+{
+    TPictureDecoder decoder(bytes);
+    cache.Make_Room(decoder.Pixel_Bytes());
+    return decoder.Decode();
+}
+
+} // namespace
+
+// The decoding and encoding mutexes are held through that work, so that
+// whoever asks meanwhile waits for it instead of doing it again; the mutex
+// guards the fields and is never held through long work, so that a save
+// finds the bytes of an opened picture while it is being decoded.
 struct TPagePicture::TState
 {
+    TState() = default;
+    ~TState() { TPictureCache::Instance().Remove(key); }
+    TState(const TState&) = delete;
+    TState& operator=(const TState&) = delete;
+
+    // None, or a failure short of memory, which may pass.
+    QByteArray Bytes_To_Decode()
+    {
+        QMutexLocker lock(&mutex);
+        return failure.isEmpty() || may_retry ? bytes : QByteArray();
+    }
+
+    void Set_Decoded(const TDecodedPicture& decoded)
+    {
+        QMutexLocker lock(&mutex);
+        failure = decoded.failure;
+        may_retry = decoded.out_of_memory;
+        gives_pixels = gives_pixels || !decoded.image.isNull();
+    }
+
+    const quint64 key = next_key++;
+    QMutex decoding;
+    QMutex encoding;
     QMutex mutex;
-    QImage image;
-    bool decoded = true;
-    QByteArray png;
-    TFilePlace place;
-
-    void Decode_Locked()
-    {
-        if (decoded)
-            return;
-        TFileSlice slice(place);
-        if (slice.open(QIODevice::ReadOnly))
-            image = Load_Image_Device(&slice);
-        decoded = true;
-        // Bytes that give no picture are not worth keeping.
-        if (image.isNull())
-            place = TFilePlace();
-    }
-
-    // Encodes the pixels unless PNG bytes are in memory already; no picture
-    // needs none.
-    bool Encode_Pixels_Locked(QString* reason)
-    {
-        if (!png.isEmpty())
-            return true;
-        Decode_Locked();
-        return image.isNull() || Encode_Png(image, &png, reason);
-    }
-
-    bool Has_Bytes_In_File() const { return png.isEmpty() && place.Is_Unchanged(); }
+    QByteArray bytes;
+    // Known to give pixels: made of them, or decoded once.
+    bool gives_pixels = false;
+    QString failure;
+    bool may_retry = false;
 };
 
 TPagePicture::TPagePicture() : d_state(std::make_shared<TState>()) {}
 
 TPagePicture::TPagePicture(const QImage& image) : TPagePicture()
 {
-    d_state->image = image;
+    if (image.isNull())
+        return;
+    d_state->gives_pixels = true;
+    TPictureCache::Instance().Insert(d_state->key, image, false);
 }
 
 TPagePicture::TPagePicture(std::shared_ptr<TState> state) : d_state(std::move(state)) {}
 
-TPagePicture TPagePicture::In_File(const TFilePlace& place)
+// The header is read at once, so that a page whose picture cannot be shown
+// is known without decoding it.
+TPagePicture TPagePicture::From_Bytes(const QByteArray& bytes)
 {
     auto state = std::make_shared<TState>();
-    state->place = place;
-    state->decoded = false;
+    if (!bytes.isEmpty()) {
+        state->bytes = bytes;
+        state->failure = TPictureDecoder(bytes).Header_Failure();
+    }
     return TPagePicture(state);
 }
 
-TPagePicture TPagePicture::Decoded_From(const QImage& image, const TFilePlace& place)
-{
-    auto state = std::make_shared<TState>();
-    state->image = image;
-    state->place = place;
-    return TPagePicture(state);
-}
-
+// Pixels without kept bytes never leave the cache, so a picture that finds
+// no pixels there has bytes to decode or is no picture. Memory that runs
+// short under the budget, as under a limit of the address space, is got
+// back from the other pictures' pixels for a second try.
 QImage TPagePicture::Image() const
 {
-    QMutexLocker lock(&d_state->mutex);
-    d_state->Decode_Locked();
-    return d_state->image;
+    TPictureCache& cache = TPictureCache::Instance();
+    QImage image = cache.Find(d_state->key);
+    if (!image.isNull())
+        return image;
+    QMutexLocker decoding(&d_state->decoding);
+    image = cache.Find(d_state->key);
+    if (!image.isNull())
+        return image;
+    const QByteArray bytes = d_state->Bytes_To_Decode();
+    if (bytes.isEmpty())
+        return image;
+    TDecodedPicture decoded = Decode(bytes, cache);
+    if (decoded.out_of_memory && cache.Let_Go_Of_All())
+        decoded = Decode(bytes, cache);
+    d_state->Set_Decoded(decoded);
+    cache.Insert(d_state->key, decoded.image, true);
+    return decoded.image;
 }
 
 bool TPagePicture::Is_Null() const
 {
+    {
+        QMutexLocker lock(&d_state->mutex);
+        if (d_state->gives_pixels)
+            return false;
+        if (!d_state->failure.isEmpty() || d_state->bytes.isEmpty())
+            return true;
+    }
     return Image().isNull();
 }
 
-void TPagePicture::Decode() const
+bool TPagePicture::Is_Empty() const
 {
     QMutexLocker lock(&d_state->mutex);
-    d_state->Decode_Locked();
+    return d_state->bytes.isEmpty() && !d_state->gives_pixels;
+}
+
+QString TPagePicture::Failure() const
+{
+    QMutexLocker lock(&d_state->mutex);
+    return d_state->failure;
+}
+
+quint64 TPagePicture::Key() const
+{
+    return d_state->key;
 }
 
 bool TPagePicture::Encode(QString* reason) const
 {
-    QMutexLocker lock(&d_state->mutex);
-    return d_state->Has_Bytes_In_File() || d_state->Encode_Pixels_Locked(reason);
-}
-
-bool TPagePicture::Png_Bytes(QByteArray* bytes, TFilePlace* place, QString* reason) const
-{
-    QMutexLocker lock(&d_state->mutex);
-    bytes->clear();
-    *place = TFilePlace();
-    if (d_state->Has_Bytes_In_File()) {
-        *place = d_state->place;
-        return true;
+    QMutexLocker encoding(&d_state->encoding);
+    {
+        QMutexLocker lock(&d_state->mutex);
+        if (!d_state->bytes.isEmpty())
+            return true;
     }
-    // No file, or it has changed since: the picture is encoded from its pixels.
-    if (!d_state->Encode_Pixels_Locked(reason))
+    TPictureCache& cache = TPictureCache::Instance();
+    const QImage pixels = cache.Find(d_state->key);
+    QByteArray png;
+    if (pixels.isNull())
+        return true;
+    if (!Encode_Png(pixels, &png, reason))
         return false;
-    *bytes = d_state->png;
+    {
+        QMutexLocker lock(&d_state->mutex);
+        d_state->bytes = png;
+    }
+    cache.Set_Has_Bytes(d_state->key);
     return true;
 }
 
-void TPagePicture::Keep_In_File(const TFilePlace& place) const
+bool TPagePicture::Bytes(QByteArray* bytes, QString* reason) const
 {
+    bytes->clear();
+    if (!Encode(reason))
+        return false;
     QMutexLocker lock(&d_state->mutex);
-    if (!place.Is_Valid())
-        return;
-    d_state->place = place;
-    d_state->png.clear();
+    *bytes = d_state->bytes;
+    return true;
 }

@@ -1,10 +1,11 @@
-// TPagePicture is a page's background picture together with the PNG bytes a
-// save writes for it. A picture never changes once it is made, so it is
-// encoded at most once: its bytes are kept, in memory after an encoding, or
-// as their place in the file they were read from or last saved to. A picture
-// read from a document is decoded only when first asked for, or earlier by a
-// worker thread. Copies share one picture, also across threads; every member
-// may be called from any thread.
+// TPagePicture is a page's background picture together with the bytes a save
+// writes for it. A picture never changes once it is made. It keeps its bytes
+// in memory for as long as it exists: the PNG or JPEG bytes it was made from,
+// as they came, or the PNG bytes its pixels were encoded to, once. Its pixels
+// live in the TPictureCache, decoded from the bytes when asked for and given
+// up when the cache needs room; pixels not yet encoded stay there until they
+// are. Copies share one picture, also across threads; every member may be
+// called from any thread.
 #ifndef PLOTBOARD_PAGEPICTURE_H
 #define PLOTBOARD_PAGEPICTURE_H
 
@@ -13,36 +14,42 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-
-#include "fileplace.h"
+#include <QtGlobal>
 
 class TPagePicture
 {
 public:
     // No picture: a page without background.
     TPagePicture();
-    // A picture still to be encoded.
+    // A picture still to be encoded; a null image gives no picture.
     explicit TPagePicture(const QImage& image);
-    // A picture whose bytes lie in a file; decoded when first asked for.
-    // Bytes that are no image, or an image beyond the size bound, give no
-    // picture.
-    static TPagePicture In_File(const TFilePlace& place);
-    // A picture decoded from the bytes at the place.
-    static TPagePicture Decoded_From(const QImage& image, const TFilePlace& place);
+    // A picture of the bytes of a PNG or JPEG file, told by their signature
+    // and decoded only as that format; the bytes are kept and saved as they
+    // are, also when they give no pixels. Empty bytes give no picture.
+    static TPagePicture From_Bytes(const QByteArray& bytes);
 
+    // The pixels, decoded into the cache unless they are there; a null image
+    // for no picture and for bytes that give no pixels.
     QImage Image() const;
+    // No pixels to show: no picture, or bytes that give none. Decodes only
+    // when that is not known yet.
     bool Is_Null() const;
-    void Decode() const;
+    // No picture at all: neither bytes nor pixels.
+    bool Is_Empty() const;
+    // Why the picture gives no pixels, as known so far: "not a picture",
+    // "damaged picture", "too large to show: W x H" or "out of memory";
+    // empty otherwise. The size is known from the header; a decoding short
+    // of memory is tried again when the pixels are next asked for.
+    QString Failure() const;
+    // The picture's key in the cache, shared by its copies.
+    quint64 Key() const;
 
-    // Encodes the picture unless its bytes are kept already; false, with the
-    // reason, when it cannot be encoded.
+    // Encodes the pixels as PNG unless bytes are kept already; false, with
+    // the reason, when they cannot be encoded.
     bool Encode(QString* reason) const;
-    // The bytes a save writes: their place in a file when that file is
-    // unchanged, else the bytes in memory, encoded now if need be. No
-    // picture gives no bytes and no place.
-    bool Png_Bytes(QByteArray* bytes, TFilePlace* place, QString* reason) const;
-    // After a save: the bytes are at the place, and memory holds them no more.
-    void Keep_In_File(const TFilePlace& place) const;
+    // The bytes a save writes: the kept bytes, encoded now if need be. No
+    // picture gives no bytes.
+    bool Bytes(QByteArray* bytes, QString* reason) const;
 
 private:
     struct TState;

@@ -1,6 +1,5 @@
 #include "picturework.h"
 
-#include <QList>
 #include <QString>
 #include <QtConcurrent>
 
@@ -13,13 +12,6 @@ void Encode(const TPagePicture& picture)
     picture.Encode(&reason);
 }
 
-// Qt 5's mapped() takes a function, not a lambda, and one with a result.
-bool Decode(const TPagePicture& picture)
-{
-    picture.Decode();
-    return true;
-}
-
 } // namespace
 
 TPagePicture Encode_In_Background(const QImage& image)
@@ -28,11 +20,6 @@ TPagePicture Encode_In_Background(const QImage& image)
     if (!image.isNull())
         QtConcurrent::run(Encode, picture);
     return picture;
-}
-
-QFuture<bool> Decode_In_Background(const QList<TPagePicture>& pictures)
-{
-    return QtConcurrent::mapped(pictures, Decode);
 }
 
 void Encode_All_In_Background(const QList<TPagePicture>& pictures)

@@ -1,11 +1,9 @@
 // The work on page pictures that runs on worker threads while the window goes
 // on: encoding a picture as soon as it comes in, so that a save mostly finds
-// its bytes ready, and decoding the pages of an opened document after the
-// shown one. The tasks touch only the pictures, which guard themselves.
+// its bytes ready. The tasks touch only the pictures, which guard themselves.
 #ifndef PICTUREWORK_H
 #define PICTUREWORK_H
 
-#include <QFuture>
 #include <QImage>
 #include <QList>
 
@@ -13,10 +11,6 @@
 
 // A new picture whose PNG bytes are being encoded by a worker.
 TPagePicture Encode_In_Background(const QImage& image);
-
-// Each picture not yet decoded is decoded by the workers, in about the given
-// order; the future ends when all are.
-QFuture<bool> Decode_In_Background(const QList<TPagePicture>& pictures);
 
 // Encodes every picture without bytes on the workers, one task each, and
 // returns at once; a save then finds each picture's bytes as its task ends.

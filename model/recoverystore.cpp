@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <functional>
 #include <new>
-#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -69,10 +68,7 @@ TFlowEnd Write_Note(const TRecoveryNote& note, const QString& note_path)
 }
 
 // On the worker: the snapshot and the two files are all it touches. The
-// pictures are not told that their bytes now lie in the copy, as a save
-// tells them: the copy is replaced and removed, and the document keeps its
-// bytes where they were. The copy comes first, so that a note is never newer
-// than its copy.
+// copy comes first, so that a note is never newer than its copy.
 TFlowEnd Write_Copy(const TDocumentSnapshot& snapshot, const TRecoveryNote& note, const QString& copy_path,
                     const QString& note_path)
 {
@@ -80,9 +76,8 @@ TFlowEnd Write_Copy(const TDocumentSnapshot& snapshot, const TRecoveryNote& note
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Copy_Failure(copy_path, file.errorString());
     QString error;
-    std::vector<TBlockPlace> picture_places;
     try {
-        if (!TDocumentFile::Write(snapshot, file, &error, &picture_places))
+        if (!TDocumentFile::Write(snapshot, file, &error))
             return Copy_Failure(copy_path, error);
     } catch (const std::bad_alloc&) {
         return Copy_Failure(copy_path, QStringLiteral("not enough memory"));

@@ -52,8 +52,7 @@ public:
     // Writes or replaces this instance's copy on a worker and returns at
     // once; the snapshot is taken on the caller's thread. The writes and
     // removals of this instance's copy are done one after the other in the
-    // order asked for. The pictures' kept bytes are copied from where they
-    // lie, which stays where the document keeps them.
+    // order asked for. The pictures' kept bytes are written from memory.
     QFuture<TFlowEnd> Write_Own(const TDocumentSnapshot& snapshot, const TRecoveryNote& note);
     // After a save, after the user discards the changes, at a clean exit.
     QFuture<TFlowEnd> Remove_Own();
@@ -62,9 +61,8 @@ public:
     // this store has taken.
     QList<TRecoveryCopy> Ended_Copies() const;
     // Locks the copy for this instance, so that no other offers it; fails
-    // when another instance was first. A document read from the copy reads
-    // its pictures from it when needed: the copy must stay until that
-    // document is saved elsewhere or given up.
+    // when another instance was first. A document read from the copy keeps
+    // its pictures' bytes in memory, whatever becomes of the copy.
     TFlowEnd Take(const TRecoveryCopy& copy);
     // Deletes a taken copy with its note: Recover done, or Discard chosen.
     TFlowEnd Remove_Taken(const TRecoveryCopy& copy);

@@ -110,7 +110,7 @@ private slots:
     void Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed_Box();
     void Test_Items_Nested_Too_Deep_Are_Refused_With_The_Reason();
     void Test_Fifo_Is_Refused_Without_Waiting();
-    void Test_Background_That_Is_No_Image_Gives_A_Page_Without_Background();
+    void Test_Background_That_Is_No_Image_Gives_A_Page_Without_Pixels_Named_At_The_Open();
     void Test_Page_Name_Is_Cut_At_A_Zero_Byte();
     void Test_Empty_Header_Lines_Keep_The_Dialog_Texts();
     void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag_data();
@@ -537,13 +537,19 @@ void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting()
     Verify_Kept_Document();
 }
 
-void TPlotboardTest::Test_Background_That_Is_No_Image_Gives_A_Page_Without_Background()
+void TPlotboardTest::Test_Background_That_Is_No_Image_Gives_A_Page_Without_Pixels_Named_At_The_Open()
 {
     const QByteArray record = Block("P") + Block("not an image at all") + Block(Items_Xml(Item_Xml(1, 1)));
     const QString file_name = Temporary_File(QStringLiteral("noimage.plotsheet"));
     QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
 
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::Ok, &box);
     QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(box.informative_text.contains(QStringLiteral("The picture of page 1")));
+    QVERIFY(box.informative_text.contains(QStringLiteral("cannot be shown (not a picture)")));
     QVERIFY(d_window->d_data.Set_Active_Page(1));
     QVERIFY(!d_window->d_data.Has_Image());
     QCOMPARE(d_window->d_data.Get_Item_Count(), 1);

@@ -65,7 +65,7 @@ QColor Picture_Colour(const QString& file_name)
     bool past_settings = false;
     QString error;
     if (!file.open(QIODevice::ReadOnly)
-        || !TDocumentFile::Read(file, file_name, document, &past_settings, &error, nullptr)
+        || !TDocumentFile::Read(file, document, &past_settings, &error, nullptr)
         || document.Data().Get_Page_Count() == 0)
         return QColor();
     return document.Data().Get_Page(document.Data().Get_Page_Ids().first())->picture.Image().pixelColor(0, 0);

@@ -127,7 +127,7 @@ private slots:
 };
 
 // 1-bit images are complete at a few kilobytes and take one bit a pixel, so
-// the bound itself is cheap to reach.
+// the bound itself is cheap to reach. Every way in has the same bound.
 void TImageLoadingTest::Test_Image_Is_Read_Up_To_The_Bound_And_Refused_Beyond_data()
 {
     QTest::addColumn<QSize>("size");
@@ -159,6 +159,10 @@ void TImageLoadingTest::Test_Image_Is_Read_Up_To_The_Bound_And_Refused_Beyond()
     const QSize expected = read ? size : QSize(0, 0);
     QCOMPARE(Load_Image_File(file_name).size(), expected);
     QCOMPARE(Load_Image_Data(png).size(), expected);
+    // The same bound for a pasted picture and a page's picture.
+    QCOMPARE(Pixel_Bound_Failure(size).isEmpty(), read);
+    QCOMPARE(Load_Image_Bytes_For_Paste(png).image.size(), expected);
+    QCOMPARE(TPagePicture::From_Bytes(png).Image().size(), expected);
 }
 
 void TImageLoadingTest::Test_Bytes_That_Are_No_Image_Give_A_Null_Image()
@@ -188,8 +192,8 @@ void TImageLoadingTest::Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg_data()
     QTest::newRow("png signature cut short") << Encoded("PNG").left(7) << "png" << false;
 }
 
-// From bytes in memory, from a file named for the bytes' format, and from a
-// place in a document file, as a page's picture is read.
+// From bytes in memory, from a file named for the bytes' format, and as a
+// page's picture of bytes read from a document.
 void TImageLoadingTest::Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg()
 {
     QFETCH(QByteArray, bytes);
@@ -199,12 +203,10 @@ void TImageLoadingTest::Test_Document_Picture_Is_Read_Only_As_Png_Or_Jpeg()
     QTemporaryDir folder;
     const QString file_name = folder.filePath(QStringLiteral("picture.") + suffix);
     QVERIFY(Write_File(file_name, bytes));
-    const QString document_name = folder.filePath(QStringLiteral("picture.plotsheet"));
-    QVERIFY(Write_File(document_name, "head" + bytes + "tail"));
 
     QCOMPARE(Load_Image_Data(bytes).size(), expected);
     QCOMPARE(Load_Image_File(file_name).size(), expected);
-    QCOMPARE(TPagePicture::In_File(TFilePlace::Of(document_name, 4, bytes.size())).Image().size(), expected);
+    QCOMPARE(TPagePicture::From_Bytes(bytes).Image().size(), expected);
 }
 
 void TImageLoadingTest::Test_Import_Names_The_Reason_A_File_Gives_No_Image_data()

@@ -105,6 +105,7 @@ private slots:
     void Test_Empty_Active_Page_Takes_Image_As_Background();
     void Test_Only_The_First_File_Goes_Into_The_Empty_Active_Page();
     void Test_A_Second_Import_Keeps_The_Picture_The_First_Showed();
+    void Test_Import_Keeps_A_Picture_That_Cannot_Be_Shown();
     void Test_Page_With_Items_Keeps_Its_Place_On_Screen();
     void Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Folder();
     void Test_Cancel_Changes_Only_Actions_State_data();
@@ -235,6 +236,27 @@ void TPlotboardTest::Test_A_Second_Import_Keeps_The_Picture_The_First_Showed()
     QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
     QCOMPARE(Page_Image(*window, 2).size(), QSize(40, 25));
     QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
+}
+
+// A page whose picture gives no pixels still has it: the import adds a page.
+void TPlotboardTest::Test_Import_Keeps_A_Picture_That_Cannot_Be_Shown()
+{
+    const QString file = Save_Image(d_folder->filePath(QStringLiteral("a.png")), QSize(30, 20));
+    auto window = Make_Shown_Window();
+    const QByteArray too_large = Png_Claiming(17000, 16000);
+    window->d_session->Show_Page(window->d_document.Add_Page(TPagePicture::From_Bytes(too_large)));
+
+    TModalScript script;
+    script.Choose_Files({file});
+    window->d_action_import->trigger();
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2}));
+    QByteArray kept;
+    QString reason;
+    QVERIFY(window->d_data.Get_Page_Picture(1).Bytes(&kept, &reason));
+    QCOMPARE(kept, too_large);
+    QCOMPARE(Page_Image(*window, 2).size(), QSize(30, 20));
 }
 
 void TPlotboardTest::Test_Only_The_First_File_Goes_Into_The_Empty_Active_Page()

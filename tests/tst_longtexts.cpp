@@ -150,7 +150,7 @@ void TLongTextsTest::Test_Document_Text_Beyond_The_Bound_Is_Cut_With_A_Warning()
     bool past_settings = false;
     QString error;
     QStringList warnings;
-    QVERIFY2(TDocumentFile::Read(file, file_name, document, &past_settings, &error, &warnings), qPrintable(error));
+    QVERIFY2(TDocumentFile::Read(file, document, &past_settings, &error, &warnings), qPrintable(error));
 
     TTexts expected = texts;
     Text_At(expected, place) = text.left(kept_length);

@@ -29,6 +29,7 @@
 #include "labelwidget.h"
 #include "markeritem.h"
 #include "pagewidget.h"
+#include "picturecache.h"
 #include "plotboard.h"
 #include "reindexdialog.h"
 #include "reportheaderdialog.h"
@@ -348,8 +349,10 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
         settings.setValue(QStringLiteral("PDF_Resolution"), 4);
         settings.setValue(QStringLiteral("Border_Type"), int(Border_Diamond));
         settings.setValue(QStringLiteral("Item_Label"), 1);
+        settings.setValue(QStringLiteral("Picture_Memory_MB"), 100);
     }
     auto window = Make_Window();
+    QCOMPARE(TPictureCache::Instance().Budget(), qint64(100) << 20);
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
     QVERIFY(!window->d_display_widget->d_track_selected);
     QCOMPARE(window->d_settings_widget->Get_Color().name(), QStringLiteral("#102030"));

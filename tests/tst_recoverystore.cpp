@@ -62,8 +62,7 @@ bool Read_Document(const QString& file_name, TDocument& document)
     QFile file(file_name);
     bool past_settings = false;
     QString error;
-    return file.open(QIODevice::ReadOnly)
-           && TDocumentFile::Read(file, file_name, document, &past_settings, &error, nullptr);
+    return file.open(QIODevice::ReadOnly) && TDocumentFile::Read(file, document, &past_settings, &error, nullptr);
 }
 
 TFlowEnd Result_Of(QFuture<TFlowEnd> future)
@@ -129,7 +128,7 @@ void TRecoveryStoreTest::init()
     d_home = std::make_unique<TTestHome>();
 }
 
-// A page whose picture is kept in a saved file and a page with a new one.
+// A page whose picture was read from a saved file and a page with a new one.
 void TRecoveryStoreTest::Test_A_Copy_Is_The_Document_As_A_Save_Writes_It_With_Its_Note()
 {
     const QString saved = QDir::home().filePath(QStringLiteral("site.plotsheet"));
@@ -161,12 +160,6 @@ void TRecoveryStoreTest::Test_A_Copy_Is_The_Document_As_A_Save_Writes_It_With_It
     QCOMPARE(note.page_count, 2);
     QCOMPARE(note.item_count, 5);
     QVERIFY(note.written >= before.addMSecs(-1) && note.written <= QDateTime::currentDateTimeUtc());
-
-    TFilePlace place;
-    QByteArray bytes;
-    const TPagePicture kept = document.Data().Get_Page_Picture(document.Data().Get_Page_Ids().first());
-    QVERIFY(kept.Png_Bytes(&bytes, &place, &reason));
-    QCOMPARE(place.path, QFileInfo(saved).absoluteFilePath());
 }
 
 void TRecoveryStoreTest::Test_The_Copy_Takes_Its_Writes_And_Removal_In_The_Order_Asked()

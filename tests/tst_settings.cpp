@@ -1,7 +1,10 @@
 // TSettings without a window: what each stored text is read as, the values of
 // a first start, and the file written for a set of values as the program has
 // always written it.
+#include <algorithm>
 #include <memory>
+
+#include <unistd.h>
 
 #include <QColor>
 #include <QDebug>
@@ -40,6 +43,13 @@ QByteArray Settings_Text()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A quarter of the machine's physical memory, at least 512 MB.
+int Default_Picture_Memory_Mb()
+{
+    const qint64 physical = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    return static_cast<int>(std::max<qint64>(512, physical / 4 / (1 << 20)));
+}
+
 // Every getter's answer under its key's name, each choice as its code.
 QVariantMap Values(const TSettings& settings)
 {
@@ -67,7 +77,8 @@ QVariantMap Values(const TSettings& settings)
             {"Settings_Position", settings.Get_Settings_Position()},
             {"Page_Position", settings.Get_Page_Position()},
             {"Recent_Files", settings.Get_Recent_Files()},
-            {"Autosave_Minutes", settings.Get_Autosave_Minutes()}};
+            {"Autosave_Minutes", settings.Get_Autosave_Minutes()},
+            {"Picture_Memory_MB", settings.Get_Picture_Memory_Mb()}};
 }
 
 // Each setter given the value of its key's name in the map.
@@ -98,6 +109,7 @@ void Set_Values(TSettings& settings, const QVariantMap& values)
     settings.Set_Page_Position(values["Page_Position"].toPoint());
     settings.Set_Recent_Files(values["Recent_Files"].toStringList());
     settings.Set_Autosave_Minutes(values["Autosave_Minutes"].toInt());
+    settings.Set_Picture_Memory_Mb(values["Picture_Memory_MB"].toInt());
 }
 
 // A value of every key other than its default, with texts that the file
@@ -128,7 +140,8 @@ QVariantMap Example_Values()
             {"Settings_Position", QPoint(300, 310)},
             {"Page_Position", QPoint(457, 73)},
             {"Recent_Files", QStringList({QString::fromUtf8("/d/a, b & ü.plotsheet"), "/d/one.plotsheet"})},
-            {"Autosave_Minutes", 15}};
+            {"Autosave_Minutes", 15},
+            {"Picture_Memory_MB", 3000}};
 }
 
 // The example values as the window has always stored them at its close and
@@ -153,6 +166,7 @@ const QByteArray example_file = "[General]\n"
                                 "Page_Floating=false\n"
                                 "Page_Position=@Point(457 73)\n"
                                 "Page_Visible=false\n"
+                                "Picture_Memory_MB=3000\n"
                                 "Recent_Files=\"/d/a, b & \\xfc.plotsheet\", /d/one.plotsheet\n"
                                 "Settings_Floating=true\n"
                                 "Settings_Position=@Point(300 310)\n"
@@ -226,7 +240,8 @@ void TSettingsTest::Test_First_Start_Makes_The_Folder_And_Reads_The_Defaults()
                                   {"Settings_Position", QPoint(0, 0)},
                                   {"Page_Position", QPoint(0, 0)},
                                   {"Recent_Files", QStringList()},
-                                  {"Autosave_Minutes", 2}};
+                                  {"Autosave_Minutes", 2},
+                                  {"Picture_Memory_MB", Default_Picture_Memory_Mb()}};
     Compare_Values(Values(settings), expected);
     QVERIFY(!QFile::exists(Settings_Path()));
 }
@@ -340,6 +355,16 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value_data()
     row("autosave above the range", "Autosave_Minutes", "121", 2);
     row("autosave negative", "Autosave_Minutes", "-1", 2);
     row("autosave a word", "Autosave_Minutes", "often", 2);
+
+    // The megabytes of decoded pictures, 64 MB to 1 TiB; a value out of the
+    // range is damage, read as a quarter of the physical memory.
+    row("picture memory", "Picture_Memory_MB", "2048", 2048);
+    row("picture memory least", "Picture_Memory_MB", "64", 64);
+    row("picture memory most", "Picture_Memory_MB", "1048576", 1048576);
+    row("picture memory below the range", "Picture_Memory_MB", "63", Default_Picture_Memory_Mb());
+    row("picture memory above the range", "Picture_Memory_MB", "1048577", Default_Picture_Memory_Mb());
+    row("picture memory negative", "Picture_Memory_MB", "-512", Default_Picture_Memory_Mb());
+    row("picture memory a word", "Picture_Memory_MB", "plenty", Default_Picture_Memory_Mb());
 
     // As stored: the list behind File > Open Recent drops empty names and
     // repeats.

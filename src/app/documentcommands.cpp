@@ -269,7 +269,7 @@ TFlowEnd TDocumentCommands::Save_To(const QString& file_name)
 {
     const int page_count = d_session.Data().Get_Page_Count();
     TFlowProgress progress(d_window, QStringLiteral("Saving %1 ...").arg(QFileInfo(file_name).fileName()), page_count);
-    const TFlowEnd end = TDocumentSave::Run(d_session.Document(), file_name, d_decoding, progress);
+    const TFlowEnd end = TDocumentSave::Run(d_session.Document(), file_name, progress);
     if (end.Is_Done())
         d_messages.Show_Done(
             QStringLiteral("Saved %1 to %2").arg(Pages_Phrase(page_count), QFileInfo(file_name).fileName()));
@@ -311,7 +311,6 @@ TFlowEnd TDocumentCommands::Read(const QString& file_name)
         return result.end;
     }
     d_session.Start(read, QString());
-    d_decoding = result.decoding;
     if (!result.end.Is_Done())
         return result.end;
     // A document read whole shows its first page.

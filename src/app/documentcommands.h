@@ -13,7 +13,6 @@
 
 #include <memory>
 
-#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -102,10 +101,6 @@ private:
     TFileIdentity d_identity;
     TRecoveryStore d_recovery;
     TAutosave* d_autosave;
-    // The decoding of an opened document's pictures after its first page.
-    // A save waits for it before it replaces the file they are read from:
-    // the undo history may hold pages that are no longer in the document.
-    QFuture<bool> d_decoding;
 };
 
 #endif

@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QStringList>
@@ -67,16 +66,22 @@ void TPlotboard::Import_Files(const QStringList& file_names, bool first_into_sho
                     QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+// The window repaints while a picture file's bytes are decoded.
 void TPlotboard::Edit_Paste_Image()
 {
     const QMimeData* mime_data = QGuiApplication::clipboard()->mimeData();
-    const QImage image = mime_data && mime_data->hasImage() ? qvariant_cast<QImage>(mime_data->imageData()) : QImage();
-    if (image.isNull()) {
+    if (!mime_data || !TPictureImport::Has_Picture(*mime_data)) {
         d_messages.Show(QStringLiteral("Nothing to Paste"), QStringLiteral("The clipboard holds no image."), QString(),
                         QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    TPictureImport::Paste(*d_session, image);
+    TFlowProgress progress(this, QStringLiteral("Pasting the picture ..."), 0);
+    const QString failure = TPictureImport::Paste(*d_session, *mime_data, progress);
+    if (failure.isEmpty())
+        return;
+    d_messages.Show(QStringLiteral("Picture Not Pasted"),
+                    QStringLiteral("The clipboard's picture was not pasted: %1.").arg(failure.toHtmlEscaped()),
+                    QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TPlotboard::dragEnterEvent(QDragEnterEvent* event)

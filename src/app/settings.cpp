@@ -3,6 +3,7 @@
 
 #include "data.h"
 #include "itemdisplayformat.h"
+#include "picturecache.h"
 #include "settings.h"
 
 namespace {
@@ -32,6 +33,7 @@ const QString settings_position_key = QStringLiteral("Settings_Position");
 const QString page_position_key = QStringLiteral("Page_Position");
 const QString recent_files_key = QStringLiteral("Recent_Files");
 const QString autosave_minutes_key = QStringLiteral("Autosave_Minutes");
+const QString picture_memory_key = QStringLiteral("Picture_Memory_MB");
 
 // A first start's report choices are those of a report made without any.
 const TPdfOptions default_report;
@@ -413,4 +415,18 @@ int TSettings::Get_Autosave_Minutes() const
 void TSettings::Set_Autosave_Minutes(int minutes)
 {
     d_file.setValue(autosave_minutes_key, minutes);
+}
+
+// A stored value out of the range reads as the default, as a damaged one
+// would otherwise starve the pictures of memory or give them all of it.
+int TSettings::Get_Picture_Memory_Mb() const
+{
+    const int default_mb = static_cast<int>(TPictureCache::Default_Budget() >> 20);
+    const int megabytes = Read_Int(d_file, picture_memory_key, default_mb);
+    return megabytes >= min_picture_memory_mb && megabytes <= max_picture_memory_mb ? megabytes : default_mb;
+}
+
+void TSettings::Set_Picture_Memory_Mb(int megabytes)
+{
+    d_file.setValue(picture_memory_key, megabytes);
 }

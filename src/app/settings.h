@@ -95,6 +95,14 @@ public:
     int Get_Autosave_Minutes() const;
     void Set_Autosave_Minutes(int minutes);
 
+    // The megabytes that decoded pictures may take before the least
+    // recently used are let go, 64 MB to 1 TiB; unless set, a quarter of the
+    // physical memory and at least 512 MB. No dialog sets it.
+    static constexpr int min_picture_memory_mb = 64;
+    static constexpr int max_picture_memory_mb = 1 << 20;
+    int Get_Picture_Memory_Mb() const;
+    void Set_Picture_Memory_Mb(int megabytes);
+
 private:
     QSettings d_file;
 };

@@ -10,6 +10,7 @@
 #include "document.h"
 #include "documentview.h"
 #include "labelwidget.h"
+#include "picturecache.h"
 #include "settings.h"
 #include "settingswidget.h"
 
@@ -78,6 +79,9 @@ void TWindowSettings::Apply() const
     Restore_Dock_Position(d_parts.label_dock, d_settings.Get_Label_Position());
     Restore_Dock_Position(d_parts.settings_dock, d_settings.Get_Settings_Position());
     Restore_Dock_Position(d_parts.page_dock, d_settings.Get_Page_Position());
+
+    // The one cache serves every window of the process.
+    TPictureCache::Instance().Set_Budget(qint64(d_settings.Get_Picture_Memory_Mb()) << 20);
 }
 
 // A docked dock ignores its stored position. A floating one is moved there

@@ -1,6 +1,7 @@
 // TWindowSettings puts the window back as the user left it and keeps it so:
 // the window's place and size, the docks shown, floating and where, and the
-// preferences the panels show, read from and written to the typed settings.
+// preferences the panels show, and the memory the pictures may take, read
+// from and written to the typed settings.
 #ifndef PLOTBOARD_WINDOWSETTINGS_H
 #define PLOTBOARD_WINDOWSETTINGS_H
 

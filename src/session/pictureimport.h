@@ -8,10 +8,10 @@
 #ifndef PLOTBOARD_PICTUREIMPORT_H
 #define PLOTBOARD_PICTUREIMPORT_H
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
+class QMimeData;
 class QUndoCommand;
 class TDocumentSession;
 class TProgress;
@@ -32,8 +32,15 @@ class TPictureImport
 public:
     static TImportResult Run(TDocumentSession& session, const QStringList& file_names, bool first_into_shown_page,
                              TProgress& progress);
-    // A picture from the clipboard, as a new last page.
-    static void Paste(TDocumentSession& session, const QImage& image);
+    // Whether the clipboard holds a picture: an image, or the bytes of a
+    // picture file of a format that Import takes.
+    static bool Has_Picture(const QMimeData& clipboard);
+    // The clipboard's picture as a new last page. The bytes of a picture
+    // file are preferred and decoded on a worker while the caller's thread
+    // shows the progress; a picture beyond the pixel bound is refused before
+    // it is decoded or encoded. Why nothing was pasted, "too large: W x H"
+    // or "not a readable image", or an empty text; a cancel pastes nothing.
+    static QString Paste(TDocumentSession& session, const QMimeData& clipboard, TProgress& progress);
 
 private:
     static QString Add_Part(TDocumentSession& session, const QString& file_name, bool into_shown_page,

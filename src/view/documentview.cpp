@@ -1,12 +1,15 @@
 #include "documentview.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QtConcurrent>
 
 #include "displaywidget.h"
 #include "documentsession.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
+#include "pictureplaceholder.h"
 #include "settingswidget.h"
 
 TDocumentView::TDocumentView(TDocumentSession& session, TDisplayWidget& display, TLabelWidget& items,
@@ -75,35 +78,39 @@ void TDocumentView::Show_Document()
 
 // The page list shows the shown page selected, the view its picture and
 // markers, the item list its items; the item panel works only on a picture.
+// The page shown before lets go of its picture first, so that its pixels
+// may make room for the ones decoded now.
 void TDocumentView::Show_Page()
 {
     const int page_id = d_session.Shown_Page_Id();
     d_pages.Select_Page(page_id);
     d_items.Clear_Items();
+    d_display.Clear_Display();
     const TPageItem* page = Document().Data().Get_Page(page_id);
-    if (!page || page->picture.Is_Null()) {
-        Show_Default_Background();
+    d_shown_picture = page ? TPictureHold(page->picture) : TPictureHold();
+    const QImage picture = d_shown_picture.Image();
+    if (picture.isNull()) {
+        Show_Placeholder();
         d_items.setEnabled(false);
-        Show_Next_Value();
-        return;
+    } else {
+        d_items.setEnabled(true);
+        d_display.setUpdatesEnabled(false);
+        Load_Page_Into_View(picture);
+        Fit_Picture_When_First_Shown();
+        for (const TDataItem& item : page->data_items)
+            d_items.Add_Item_Entry(item);
+        d_display.setUpdatesEnabled(true);
     }
-    d_items.setEnabled(true);
-    d_display.setUpdatesEnabled(false);
-    Load_Page_Into_View();
-    Fit_Picture_When_First_Shown();
-    for (const TDataItem& item : page->data_items)
-        d_items.Add_Item_Entry(item);
-    d_display.setUpdatesEnabled(true);
     Show_Next_Value();
+    Decode_Next_Page_In_Background();
 }
 
-// Qt 5 keeps fromImageInPlace protected; the rvalue overload of fromImage
-// converts the page's copy in place all the same.
-void TDocumentView::Load_Page_Into_View()
+// Qt 5's raster pixmap keeps a QImage: a picture whose format the screen
+// takes as it is shares its pixels with the cache instead of a copy.
+void TDocumentView::Load_Page_Into_View(const QImage& picture)
 {
     const TPageItem* page = Document().Data().Get_Page(d_session.Shown_Page_Id());
-    d_display.Clear_Display();
-    d_display.Set_Background(QPixmap::fromImage(page->picture.Image()));
+    d_display.Set_Background(QPixmap::fromImage(picture));
     for (const TDataItem& item : page->data_items) {
         d_display.Create_Item(item.id, item.value, item.text, item.border_type);
         d_display.Set_Item_Position(item.id, item.position);
@@ -111,18 +118,33 @@ void TDocumentView::Load_Page_Into_View()
 }
 
 // A picture larger than the view is fitted to it when it is first shown in
-// this session; after that the user's zoom wins.
+// this session; after that the user's zoom wins, also when its pixels have
+// been decoded again since.
 void TDocumentView::Fit_Picture_When_First_Shown()
 {
-    const QImage picture = Document().Data().Get_Page_Picture(d_session.Shown_Page_Id()).Image();
-    if (d_shown_pictures.insert(picture.cacheKey()).second)
+    if (d_shown_pictures.insert(d_shown_picture.Picture().Key()).second)
         d_display.Fit_Large_Page();
 }
 
-void TDocumentView::Show_Default_Background()
+// A page without picture shows the empty page; a picture that gives no
+// pixels says why.
+void TDocumentView::Show_Placeholder()
 {
-    d_display.Clear_Display();
-    d_display.Set_Background(QPixmap(QStringLiteral(":/images/background_default.png")));
+    const QString failure = d_shown_picture.Picture().Failure();
+    d_display.Set_Background(failure.isEmpty() ? QPixmap(QStringLiteral(":/images/background_default.png"))
+                                               : Picture_Placeholder(failure));
+}
+
+// Paging on through the document then mostly finds the next picture
+// decoded; a worker touches only the picture.
+void TDocumentView::Decode_Next_Page_In_Background() const
+{
+    const TData& data = Document().Data();
+    const int shown_index = data.Get_Page_Index(d_session.Shown_Page_Id());
+    if (shown_index < 0 || shown_index + 1 >= data.Get_Page_Count())
+        return;
+    const TPagePicture next = data.Get_Page_Picture(data.Get_Page_Ids().at(shown_index + 1));
+    QtConcurrent::run([next]() { next.Image(); });
 }
 
 void TDocumentView::Show_Selection()

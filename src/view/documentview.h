@@ -1,7 +1,9 @@
 // TDocumentView shows the document session in the window: the shown page's
 // picture and markers in the page view and its items in the item list, the
 // pages in the page list, the marker size and colour in the settings panel,
-// and the selection in the view and the item list. It follows the session's
+// and the selection in the view and the item list. The shown page's picture
+// is held in the picture cache while it is shown, and a picture that cannot
+// be shown is stood in for by the reason. It follows the session's
 // and the document's signals and nothing else; the user's gestures go from
 // the widgets to the window, which hands them to the session.
 #ifndef PLOTBOARD_DOCUMENTVIEW_H
@@ -14,6 +16,7 @@
 #include <QString>
 
 #include "markerstyle.h"
+#include "picturehold.h"
 
 class TDisplayWidget;
 class TDocument;
@@ -40,9 +43,10 @@ private:
     void Connect_Session();
     void Connect_Document();
     void Show_Document();
-    void Load_Page_Into_View();
+    void Load_Page_Into_View(const QImage& picture);
     void Fit_Picture_When_First_Shown();
-    void Show_Default_Background();
+    void Show_Placeholder();
+    void Decode_Next_Page_In_Background() const;
     void Show_Selection();
     void Show_Item_Added(int page_id, int item_id);
     void Show_Item_Removed(int page_id, int item_id);
@@ -58,9 +62,10 @@ private:
     TLabelWidget& d_items;
     TPageWidget& d_pages;
     TSettingsWidget& d_settings;
-    // The cache keys of the page pictures shown in this session: a large
-    // picture is fitted to the view only when it is first shown.
-    std::set<qint64> d_shown_pictures;
+    TPictureHold d_shown_picture;
+    // The keys of the page pictures shown in this session: a large picture
+    // is fitted to the view only when it is first shown.
+    std::set<quint64> d_shown_pictures;
 };
 
 #endif

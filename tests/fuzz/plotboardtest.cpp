@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtGlobal>
 
 #include "documentcommands.h"
@@ -56,6 +58,20 @@ void TPlotboardTest::Initialize()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     window = new TPlotboard();
     window->show();
+    Close_Message_Boxes();
+}
+
+// A read that warns of what it changed, or of pictures it cannot show, says
+// so in a message box; the box is closed as soon as it shows, so that the
+// next input comes.
+void TPlotboardTest::Close_Message_Boxes()
+{
+    auto* timer = new QTimer(window);
+    QObject::connect(timer, &QTimer::timeout, []() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->close();
+    });
+    timer->start(0);
 }
 
 QString TPlotboardTest::Work_Folder()
@@ -94,7 +110,7 @@ bool TPlotboardTest::Read_Document(const QString& file_name)
     TPlotboard& window = Window();
     const bool read = window.d_document_commands->Read(file_name).Is_Done();
     for (const int page_id : window.d_data.Get_Page_Ids())
-        window.d_data.Get_Page_Picture(page_id).Decode();
+        window.d_data.Get_Page_Picture(page_id).Image();
     return read;
 }
 

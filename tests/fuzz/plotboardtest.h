@@ -26,6 +26,7 @@ public:
 private:
     static TPlotboard& Window();
     static void Start_Empty_Document();
+    static void Close_Message_Boxes();
 };
 
 #endif
