@@ -18,6 +18,7 @@
 #include "documentcommands.h"
 #include "exportcommands.h"
 #include "imageexport.h"
+#include "importcommands.h"
 #include "markerstyle.h"
 #include "pagerenderer.h"
 #include "pagewidget.h"
@@ -99,7 +100,7 @@ void TPlotboardTest::Import_Pictures(const QStringList& file_names)
 {
     const int pages_before = d_window->d_data.Get_Page_Count();
     for (const QString& file_name : file_names)
-        d_window->Import_Files({file_name}, false);
+        d_window->d_import_commands->Import_Files({file_name}, false);
     d_window->Set_Document_Actions_Enabled(d_window->d_data.Get_Page_Count() > 0);
     TBenchFailure::Require(d_window->d_data.Get_Page_Count() == pages_before + file_names.size(),
                            QStringLiteral("the import did not add one page per picture"));

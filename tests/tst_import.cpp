@@ -15,6 +15,7 @@
 
 #include "displaywidget.h"
 #include "imageloading.h"
+#include "importcommands.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "pictureimport.h"
@@ -108,6 +109,7 @@ private slots:
     void Test_Import_Keeps_A_Picture_That_Cannot_Be_Shown();
     void Test_Page_With_Items_Keeps_Its_Place_On_Screen();
     void Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Folder();
+    void Test_Many_Missing_Files_Are_Named_Ten_And_The_Rest_Counted();
     void Test_Cancel_Changes_Only_Actions_State_data();
     void Test_Cancel_Changes_Only_Actions_State();
     void Test_Every_Listed_Format_Is_Imported_As_Loaded_data();
@@ -339,6 +341,27 @@ void TPlotboardTest::Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Fold
     Check_Document_Actions(*window, true);
 }
 
+// The box keeps a size that fits the screen; its details name every file.
+void TPlotboardTest::Test_Many_Missing_Files_Are_Named_Ten_And_The_Rest_Counted()
+{
+    QStringList missing;
+    for (int file = 1; file <= 12; ++file)
+        missing << d_folder->filePath(QStringLiteral("gone %1.jpg").arg(file));
+    auto window = Make_Shown_Window();
+
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::Ok, &box);
+    window->d_import_commands->Import_Files(missing, true);
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(box.informative_text.count(QStringLiteral(": does not exist")), 10);
+    QVERIFY2(box.informative_text.contains(QStringLiteral("<br>and 2 more")), qPrintable(box.informative_text));
+    QCOMPARE(box.detailed_text.split(QLatin1Char('\n')).size(), 12);
+    QVERIFY(box.detailed_text.endsWith(QDir::toNativeSeparators(missing.last()) + QStringLiteral(": does not exist")));
+    QCOMPARE(window->d_data.Get_Page_Count(), 0);
+}
+
 void TPlotboardTest::Test_Cancel_Changes_Only_Actions_State_data()
 {
     QTest::addColumn<bool>("with_page");
@@ -398,7 +421,7 @@ void TPlotboardTest::Test_Every_Listed_Format_Is_Imported_As_Loaded()
     QCOMPARE(loaded.size(), size);
     auto window = Make_Shown_Window();
 
-    window->Import_Files({file}, true);
+    window->d_import_commands->Import_Files({file}, true);
 
     QCOMPARE(window->d_data.Get_Page_Count(), 1);
     const QImage stored = Page_Image(*window, 1);

@@ -26,6 +26,7 @@
 #include "displaywidget.h"
 #include "exportcommands.h"
 #include "filedialogs.h"
+#include "importcommands.h"
 #include "labelwidget.h"
 #include "markeritem.h"
 #include "pagewidget.h"
@@ -677,7 +678,7 @@ void TPlotboardTest::Test_Large_Picture_Imported_Into_The_Shown_Page_Is_Fitted()
     window->d_page_widget->Add_Page_Entry(page_id);
     window->d_session->Show_Page(page_id);
 
-    window->Import_Files({file_name}, true);
+    window->d_import_commands->Import_Files({file_name}, true);
 
     const QSize room = window->d_display_widget->maximumViewportSize();
     QCOMPARE(window->d_display_widget->Get_Zoom(), std::min(room.width() / 2400.0, room.height() / 1800.0));

@@ -23,6 +23,7 @@
 
 #include "displaywidget.h"
 #include "documentcommands.h"
+#include "importcommands.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -135,8 +136,10 @@ void TPlotboardTest::cleanup()
 void TPlotboardTest::Build_Document()
 {
     TPlotboard& window = *d_window;
-    window.Import_Files({Picture_File(d_folder->path(), QStringLiteral("one.png"), qRgb(200, 40, 40))}, true);
-    window.Import_Files({Picture_File(d_folder->path(), QStringLiteral("two.png"), qRgb(40, 200, 40))}, false);
+    window.d_import_commands->Import_Files(
+        {Picture_File(d_folder->path(), QStringLiteral("one.png"), qRgb(200, 40, 40))}, true);
+    window.d_import_commands->Import_Files(
+        {Picture_File(d_folder->path(), QStringLiteral("two.png"), qRgb(40, 200, 40))}, false);
     const int first = Page_Id(0);
     window.d_session->Show_Page(Page_Id(1));
     window.Add_Item(QPointF(10, 10));

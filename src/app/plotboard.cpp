@@ -31,6 +31,7 @@
 #include "documentcommands.h"
 #include "documentview.h"
 #include "exportcommands.h"
+#include "importcommands.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -325,6 +326,7 @@ void TPlotboard::Make_Connections()
     d_recent = new TRecentMenu(d_recent_menu, d_settings, this);
     d_document_commands = new TDocumentCommands(this, *d_session, d_settings, d_messages, *d_recent, this);
     d_export_commands = new TExportCommands(this, *d_session, d_settings, d_messages, *d_settings_widget, this);
+    d_import_commands = new TImportCommands(this, *d_session, d_settings, d_messages, this);
     d_renumber_command = new TRenumberCommand(this, *d_session, d_messages, this);
     connect(d_action_new, &QAction::triggered, this, &TPlotboard::File_New);
     connect(d_action_open, &QAction::triggered, this, &TPlotboard::File_Open);

@@ -34,6 +34,7 @@ class TDisplayWidget;
 class TDocumentCommands;
 class TDocumentView;
 class TExportCommands;
+class TImportCommands;
 class TLabelWidget;
 class TPageWidget;
 class TRecentMenu;
@@ -130,10 +131,6 @@ private:
     // "1 item" or "12 items", and so for other words.
     static QString Counted(qint64 count, const QString& one, const QString& many);
 
-    // Image import (plotboard_import.cpp). Only the first of the files may
-    // go into the shown page; every further file becomes a new page.
-    void Import_Files(const QStringList& file_names, bool first_into_shown_page);
-
     QAction* d_action_export_images = nullptr;
     QAction* d_action_export_pdf = nullptr;
     QAction* d_action_export_item_list = nullptr;
@@ -177,6 +174,7 @@ private:
     TRecentMenu* d_recent = nullptr;
     TDocumentCommands* d_document_commands = nullptr;
     TExportCommands* d_export_commands = nullptr;
+    TImportCommands* d_import_commands = nullptr;
     TRenumberCommand* d_renumber_command = nullptr;
     std::unique_ptr<TWindowSettings> d_window_settings;
 

@@ -43,7 +43,7 @@ void TWindowMessages::Show_Warning_List(const QString& text, const QString& info
         shown << line.toHtmlEscaped();
     if (lines.size() > shown_lines)
         shown << QStringLiteral("and %L1 more").arg(lines.size() - shown_lines);
-    Show(text, informative_text + QStringLiteral("<br><br>") + shown.join(QStringLiteral("<br>")),
+    Show(text, informative_text + QStringLiteral("<br>") + shown.join(QStringLiteral("<br>")),
          lines.size() > shown_lines ? lines.join(QLatin1Char('\n')) : QString(), QMessageBox::Warning, QMessageBox::Ok,
          QMessageBox::Ok);
 }
