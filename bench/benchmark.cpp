@@ -79,7 +79,7 @@ void TBenchmark::Run()
                                .arg(d_sizes.page_width)
                                .arg(d_sizes.page_height)
                                .arg(d_folder.path())
-                               .arg(QThread::idealThreadCount()));
+                               .arg(QThreadPool::globalInstance()->maxThreadCount()));
     Make_Pictures();
     d_driver = std::make_unique<TPlotboardTest>();
     Measure_Save();
@@ -144,7 +144,7 @@ void TBenchmark::Measure_Save()
                                           "QImage PNG encoding of the pictures, in parallel on %3 threads")
                                .arg(Pages_Text())
                                .arg(d_sizes.document_markers)
-                               .arg(QThread::idealThreadCount()));
+                               .arg(QThreadPool::globalInstance()->maxThreadCount()));
     d_document_file = Path(QStringLiteral("document.plotsheet"));
     const std::vector<int> markers(static_cast<std::size_t>(d_sizes.page_count), d_sizes.document_markers);
     const double flow = d_timer.Median_Ms([this, &markers]() { Build_Document(d_picture_files, markers); },

@@ -1,9 +1,12 @@
 // The benchmark program: measures the main window's heavy flows (save, open,
 // page display, exports, renumbering, memory and start-up) against the work
 // they cannot avoid, on synthetic documents of realistic size. "--quick"
-// runs the same steps with small sizes in a few seconds.
+// runs the same steps with small sizes in a few seconds; "--threads N" runs
+// them as on a machine of N processors.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <QApplication>
@@ -11,11 +14,13 @@
 #include <QIcon>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "benchchild.h"
 #include "benchfailure.h"
 #include "benchmark.h"
 #include "benchsizes.h"
+#include "processors.h"
 
 namespace {
 
@@ -26,6 +31,19 @@ bool Has_Argument(int argc, char* argv[], const char* argument)
             return true;
     }
     return false;
+}
+
+// "--threads N" stands for a machine of N processors, and so does the
+// variable the run hands its children; otherwise the processors the program
+// may use, as the program itself counts them.
+int Thread_Count(int argc, char* argv[])
+{
+    for (int index = 1; index + 1 < argc; ++index) {
+        if (std::strcmp(argv[index], "--threads") == 0)
+            return std::max(1, std::atoi(argv[index + 1]));
+    }
+    const int inherited = qEnvironmentVariableIntValue("PLOTBOARD_BENCH_THREADS");
+    return inherited > 0 ? inherited : Usable_Processors();
 }
 
 int Run_Benchmark(int argc, char* argv[])
@@ -55,6 +73,9 @@ int main(int argc, char* argv[])
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int threads = Thread_Count(argc, argv);
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    qputenv("PLOTBOARD_BENCH_THREADS", QByteArray::number(threads));
 
     try {
         const int child_result = TBenchChild::Run(argc, argv);

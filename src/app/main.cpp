@@ -4,9 +4,11 @@
 #include <QIcon>
 #include <QStringList>
 #include <QStyleFactory>
+#include <QThreadPool>
 
 #include "filewriting.h"
 #include "plotboard.h"
+#include "processors.h"
 #include "terminationwatch.h"
 
 namespace {
@@ -39,6 +41,7 @@ int main(int argc, char* argv[])
 {
     Ignore_File_Size_Signal();
     QApplication application(argc, argv);
+    QThreadPool::globalInstance()->setMaxThreadCount(Usable_Processors());
     QApplication::setApplicationVersion(QStringLiteral(PLOTBOARD_VERSION));
     // Message boxes take it as their title, instead of the executable's name.
     QApplication::setApplicationDisplayName(QStringLiteral("Plotboard"));
