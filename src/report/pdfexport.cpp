@@ -62,7 +62,7 @@ bool Write_Compact_Report(const QByteArray& pdf, TReportJpegs& jpegs, const TPro
         return false;
     TCheckedOutput output(file);
     output.write(result);
-    *failure = output.Failure();
+    *failure = output.Failure().isEmpty() ? output.End_Failure() : output.Failure();
     return failure->isEmpty();
 }
 

@@ -7,9 +7,10 @@
 // page, its legend's markers painted as the page shows them. The pages are
 // drawn here while the report's thread paints the pages before them into
 // the report. The report goes to a temporary file beside the target, which
-// replaces the target only when the whole report is written; a compact
-// report is held in memory until its pictures are stored at the report's
-// JPEG quality. A failed or cancelled export leaves the target as it was.
+// replaces the target only when the whole report is written and ends as a
+// PDF must; a compact report is held in memory until its pictures are
+// stored at the report's JPEG quality. A failed or cancelled export leaves
+// the target as it was.
 
 #include <vector>
 

@@ -91,7 +91,16 @@ qint64 TCheckedOutput::writeData(const char* data, qint64 length)
     if (written != length && d_failure.isEmpty())
         d_failure = QStringLiteral("Only part of the report reached the file, the disk may be full (%1).")
                         .arg(d_target->errorString());
+    if (written > 0)
+        d_trailer.Add(data, written);
     return written;
+}
+
+QString TCheckedOutput::End_Failure() const
+{
+    const QString damage = d_trailer.Failure();
+    return damage.isEmpty() ? damage
+                            : QStringLiteral("The report came out damaged, so it was not saved: %1.").arg(damage);
 }
 
 TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const QString& title)
@@ -139,13 +148,16 @@ bool TPdfReport::Write_Page(const TReportPage& page)
 
 bool TPdfReport::Finish()
 {
-    return d_painter.isActive() && d_painter.end() && d_output.Failure().isEmpty();
+    d_ended = d_painter.isActive() && d_painter.end();
+    return d_ended && d_output.Failure().isEmpty() && d_output.End_Failure().isEmpty();
 }
 
 QString TPdfReport::Failure() const
 {
     if (!d_output.Failure().isEmpty())
         return d_output.Failure();
+    if (d_ended)
+        return d_output.End_Failure();
     return d_painter.isActive() ? QStringLiteral("The report could not be completed.")
                                 : QStringLiteral("The report could not be started.");
 }
