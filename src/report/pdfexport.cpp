@@ -34,11 +34,22 @@ std::vector<TLegendRow> Legend_Rows(const TPageItem& page)
     return rows;
 }
 
-// Drawn at twice the report's size where the page is that large, then
-// halved smoothly: a picture drawn shrunk is sampled, which alone would show
-// a picture shrunk further as grain.
-QImage Report_Picture(const TPageRenderer& renderer, const QSize& page_size, const QSize& size, bool with_markers)
+// The pixels a page's picture is drawn at: the size it is shown at on its
+// report page, or the page's own size where that is smaller, since more
+// pixels would add nothing but bytes; the PDF scales the picture onto its
+// place. An empty page still gives a pixel.
+QSize Picture_Pixels(const QSize& page_size, const QSize& shown_size)
 {
+    const bool enlarged = shown_size.width() > page_size.width() || shown_size.height() > page_size.height();
+    return enlarged ? page_size.expandedTo(QSize(1, 1)) : shown_size;
+}
+
+// Drawn at twice its size where the page is that large, then halved
+// smoothly: a picture drawn shrunk is sampled, which alone would show a
+// picture shrunk further as grain.
+QImage Report_Picture(const TPageRenderer& renderer, const QSize& page_size, const QSize& shown_size, bool with_markers)
+{
+    const QSize size = Picture_Pixels(page_size, shown_size);
     const QSize twice = size * 2;
     const bool drawn_at_size = twice.width() > page_size.width() || twice.height() > page_size.height();
     const QSize drawn_size = drawn_at_size ? size : twice;
@@ -165,8 +176,8 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
 }
 
 // The page drawn straight at the size its picture takes on its report page,
-// with the markers of its legend, so that the report's thread paints no
-// marker itself.
+// or at its own where that is smaller, with the markers of its legend, so
+// that the report's thread paints no marker itself.
 TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) const
 {
     const TPageItem& data_page = Page(page_id);
@@ -174,6 +185,7 @@ TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) cons
     TReportPage page;
     page.name = d_document.Data().Get_Page_Name(page_id);
     page.size = renderer.Page_Size();
+    page.shown_size = picture_size;
     if (d_options.legend != TPdfLegend::None) {
         page.legend = Legend_Rows(data_page);
         for (TLegendRow& row : page.legend)

@@ -4,13 +4,13 @@
 // TPdfExport writes the PDF report of document pages, in the order of the
 // page ids given, with the report's options: each page drawn by the page
 // renderer in the marker style at the size its picture takes on its report
-// page, its legend's markers painted as the page shows them. The pages are
-// drawn here while the report's thread paints the pages before them into
-// the report. The report goes to a temporary file beside the target, which
-// replaces the target only when the whole report is written and ends as a
-// PDF must; a compact report is held in memory until its pictures are
-// stored at the report's JPEG quality. A failed or cancelled export leaves
-// the target as it was.
+// page, or at its own where that is smaller, its legend's markers painted as
+// the page shows them. The pages are drawn here while the report's thread
+// paints the pages before them into the report. The report goes to a
+// temporary file beside the target, which replaces the target only when the
+// whole report is written and ends as a PDF must; a compact report is held
+// in memory until its pictures are stored at the report's JPEG quality. A
+// failed or cancelled export leaves the target as it was.
 
 #include <vector>
 

@@ -75,9 +75,12 @@ struct TReportPage
     // The page's own size, which decides the report page's orientation and
     // plan.
     QSize size;
-    // The page drawn at the size it takes on the report page.
+    // The size the picture takes on the report page.
+    QSize shown_size;
+    // The page drawn at its shown size, or at its own size where that is
+    // smaller: the PDF scales the picture onto its place.
     QImage picture;
-    // Compact reports only: the picture without markers at the same size,
+    // Compact reports only: the picture without markers in the same pixels,
     // and the markers' rectangles in the pixels of the page's own size.
     QImage background;
     std::vector<QRectF> marker_rects;
