@@ -66,6 +66,7 @@ private slots:
     void Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers();
     void Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place_data();
     void Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place();
+    void Test_Lossless_Report_Past_2_GiB_Is_Refused_Before_Writing();
     void Test_Captions_Reach_The_Report_data();
     void Test_Captions_Reach_The_Report();
 
@@ -844,6 +845,32 @@ void TPlotboardTest::Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place
         for (int x = small_place.left() + 2; x < small_place.right() - 2; ++x)
             dark_pixels += qGreen(small_page.pixel(x, y)) < 120;
     QCOMPARE(dark_pixels, 0);
+}
+
+// The pages share one picture, which the report would store 160 times, each
+// at more than 14 MB; nothing is drawn before the refusal.
+void TPlotboardTest::Test_Lossless_Report_Past_2_GiB_Is_Refused_Before_Writing()
+{
+    QImage picture(QSize(2600, 1950), QImage::Format_RGB32);
+    picture.fill(QColor(40, 160, 40));
+    for (int page = 0; page < 160; ++page)
+        d_page_ids << d_document->Data().Add_Page(picture);
+    QVERIFY(Write_File(Pdf_Path(), QByteArray("earlier report")));
+    TPdfOptions options;
+    options.resolution = TPdfResolution::Dpi_372;
+
+    const TExportResult result = Run_Export(Pdf_Path(), options);
+
+    QCOMPARE(result.failures.size(), 1);
+    QVERIFY2(result.failures.first().contains(QStringLiteral("more than the 2 GiB a PDF report can have"))
+                 && result.failures.first().contains(QStringLiteral("Compact for PDF Pictures"))
+                 && result.failures.first().contains(QStringLiteral("a lower PDF Resolution")),
+             qPrintable(result.failures.first()));
+    QCOMPARE(result.pages_written, 0);
+    QFile report(Pdf_Path());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), QByteArray("earlier report"));
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
 }
 
 void TPlotboardTest::Test_Captions_Reach_The_Report_data()

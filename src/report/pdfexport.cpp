@@ -1,5 +1,7 @@
 #include "pdfexport.h"
 
+#include <cmath>
+
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
@@ -9,6 +11,7 @@
 #include "pagerenderer.h"
 #include "pdfjpegs.h"
 #include "pdfreport.h"
+#include "pdfreportsize.h"
 #include "progress.h"
 #include "reportjpegs.h"
 #include "reportmemory.h"
@@ -77,6 +80,16 @@ bool Write_Compact_Report(const QByteArray& pdf, TReportJpegs& jpegs, const TPro
     return failure->isEmpty();
 }
 
+// The size rounded up, so that it never reads as 2 GiB; the choices named
+// as the settings panel names them.
+QString Too_Large(const TPdfReportSize& size)
+{
+    const double tenths = std::ceil(double(size.Bytes()) * 10 / (1024.0 * 1024.0 * 1024.0));
+    return QStringLiteral("The report would take about %1 GiB with lossless pictures, more than the 2 GiB a PDF "
+                          "report can have. Choose Compact for PDF Pictures, or a lower PDF Resolution.")
+        .arg(tenths / 10, 0, 'f', 1);
+}
+
 } // namespace
 
 TPdfExport::TPdfExport(const TDocument& document, const TMarkerStyle& style, const TPdfOptions& options,
@@ -117,16 +130,24 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
         *failure = QStringLiteral("The name belongs to something other than a regular file.");
         return false;
     }
+    // The report is planned before the file is opened, so that a refused
+    // report leaves nothing behind; the writer writes to the file only from
+    // the first page painted on.
     QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *failure = file.errorString();
-        return false;
-    }
     const bool compact = d_options.pictures == TPdfPictures::Compact;
     TReportMemory memory;
     TReportJpegs jpegs(progress);
     TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, d_options, d_title);
-    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, left_out);
+    TPdfReportSize size(d_style.Marker_Size());
+    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, left_out);
+    if (!compact && !size.Fits()) {
+        *failure = Too_Large(size);
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly)) {
+        *failure = file.errorString();
+        return false;
+    }
     TReportThread painting(report, progress);
     for (int index = 0; index < page_ids.size(); ++index) {
         const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)));
@@ -152,9 +173,9 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
 
 // Every page is measured before the first is painted, since the report's
 // thread paints with the writer that measures: the size each page's picture
-// takes on its report page, and the report's page count, as a legend may
-// run on over several report pages.
-std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>& page_ids,
+// takes on its report page, the report's page count, as a legend may run on
+// over several report pages, and the bytes those pages take.
+std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>& page_ids, TPdfReportSize* size,
                                            TExportResult* left_out) const
 {
     std::vector<QSize> picture_sizes;
@@ -170,6 +191,7 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
         const TPageMeasure measure = report.Measure_Page(page_size, legend);
         page_count += measure.report_pages;
         picture_sizes.push_back(measure.picture_size);
+        size->Add_Page(Picture_Pixels(page_size, measure.picture_size), measure.report_pages, int(legend.size()));
     }
     report.Set_Page_Count(page_count);
     return picture_sizes;
