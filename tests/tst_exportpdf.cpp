@@ -64,6 +64,9 @@ private slots:
     void Test_Long_Legend_Texts_Appear_Whole_data();
     void Test_Long_Legend_Texts_Appear_Whole();
     void Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers();
+    void Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place_data();
+    void Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place();
+    void Test_Lossless_Report_Past_2_GiB_Is_Refused_Before_Writing();
     void Test_Captions_Reach_The_Report_data();
     void Test_Captions_Reach_The_Report();
 
@@ -213,26 +216,37 @@ QList<QSizeF> Pdf_Page_Sizes(const QString& file, int page_count)
     return sizes;
 }
 
-// Page 1 of the file as pdftoppm renders it at the given resolution.
-QImage Pdf_Page_Picture(const QString& file, int dots_per_inch)
+// A page of the file, from 1, as pdftoppm renders it at the given resolution.
+QImage Pdf_Page_Picture(const QString& file, int dots_per_inch, int page = 1)
 {
     const QString prefix = file + QStringLiteral(".render");
     Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dots_per_inch), QStringLiteral("-f"),
-                                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
                                      QStringLiteral("-singlefile"), QStringLiteral("-png"), file, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
-// Where the test photo lies on a rendered page: its pixels are the only ones
-// with much blue and little red.
+// Where the test picture lies on a rendered page: its pixels, the photos'
+// blue and green or the plain pages' green, are the only ones with much blue
+// or green and little red.
 QRect Photo_Rect(const QImage& page)
 {
     QRect found;
     for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (qBlue(page.pixel(x, y)) >= 90 && qRed(page.pixel(x, y)) < 70)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            if (qRed(pixel) < 70 && (qBlue(pixel) >= 90 || qGreen(pixel) >= 90))
                 found |= QRect(x, y, 1, 1);
+        }
     return found;
+}
+
+// Where a page of a report of the default resolution shows its picture, in
+// the report's pixels: rendered at that resolution, a picture stored at
+// fewer pixels shows at its place all the same.
+QRect Shown_Picture(const QString& file, int page)
+{
+    return Photo_Rect(Pdf_Page_Picture(file, TPdfLayout::Dots_Per_Inch(TPdfOptions().resolution), page));
 }
 
 // The largest difference of a channel between the two renderings within the
@@ -435,19 +449,19 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_The_Given_Order
         QCOMPARE(text.contains(QStringLiteral("North wing")), !header_2.isEmpty());
     }
 
-    // The pictures follow the order given: tall, wide, square; each fills its
-    // frame at the report's resolution.
+    // The pictures follow the order given: tall, wide, square. Each is
+    // smaller than its frame at every resolution, so it is stored at its own
+    // pixels, at fewer pixels per inch than the report has, and the PDF
+    // scales it onto its frame; without loss, so that the markers' edges
+    // stay clean.
     const QList<TPdfImage> images = Pdf_Images(Pdf_Path());
     QCOMPARE(images.size(), 3);
-    QCOMPARE(images.at(0).page, 1);
-    QVERIFY(images.at(0).size.height() > 2 * images.at(0).size.width());
-    QCOMPARE(images.at(1).page, 2);
-    QVERIFY(images.at(1).size.width() > 2 * images.at(1).size.height());
-    QCOMPARE(images.at(2).page, 3);
-    QVERIFY(qAbs(images.at(2).size.width() - images.at(2).size.height()) <= 2);
-    // Stored without loss, so that the markers' edges stay clean.
-    for (const TPdfImage& image : images) {
-        QVERIFY2(qAbs(image.x_ppi - TPdfLayout::Dots_Per_Inch(TPdfResolution(resolution))) <= 2,
+    const QList<QSize> page_sizes{QSize(200, 600), QSize(600, 200), QSize(400, 400)};
+    for (int index = 0; index < images.size(); ++index) {
+        const TPdfImage& image = images.at(index);
+        QCOMPARE(image.page, index + 1);
+        QCOMPARE(image.size, page_sizes.at(index));
+        QVERIFY2(image.x_ppi < TPdfLayout::Dots_Per_Inch(TPdfResolution(resolution)) - 2,
                  qPrintable(QString::number(image.x_ppi)));
         QCOMPARE(image.encoding, QStringLiteral("image"));
     }
@@ -602,9 +616,8 @@ void TPlotboardTest::Test_Automatic_Orientation_Follows_Each_Picture()
     QCOMPARE(sizes.at(1).toSize(), paper.transposed().toSize());
     QCOMPARE(sizes.at(2).toSize(), paper.toSize());
     // Each picture fills the frame of its own page's orientation.
-    const QList<TPdfImage> images = Pdf_Images(file);
-    QCOMPARE(images.size(), 3);
-    QVERIFY(images.at(1).size.width() > int(paper.height() * 180 / 72 * 0.75));
+    QCOMPARE(Pdf_Images(file).size(), 3);
+    QVERIFY(Shown_Picture(file, 2).width() > int(paper.height() * 180 / 72 * 0.75));
 }
 
 void TPlotboardTest::Test_Page_Titles_Name_Each_Page()
@@ -624,7 +637,7 @@ void TPlotboardTest::Test_Page_Titles_Name_Each_Page()
     QVERIFY2(texts.at(1).contains(QStringLiteral("Boiler room")), qPrintable(texts.at(1)));
     QVERIFY(!Pdf_Page_Texts(plain).join(QString()).contains(QStringLiteral("North wing")));
     // The title takes its room from the picture.
-    QVERIFY(Pdf_Images(titled).at(0).size.height() < Pdf_Images(plain).at(0).size.height());
+    QVERIFY(Shown_Picture(titled, 1).height() < Shown_Picture(plain, 1).height());
 }
 
 void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On_data()
@@ -675,10 +688,10 @@ void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On()
     }
     QVERIFY(texts.last().contains(QStringLiteral("Valve 1")));
 
-    const QList<TPdfImage> plain_images = Pdf_Images(plain);
-    const QList<TPdfImage> images = Pdf_Images(file);
-    QCOMPARE(images.first().size.height() < plain_images.first().size.height(), picture_shrinks);
-    QVERIFY(images.first().size.height() <= plain_images.first().size.height());
+    const int plain_height = Shown_Picture(plain, 1).height();
+    const int height = Shown_Picture(file, 1).height();
+    QCOMPARE(height < plain_height, picture_shrinks);
+    QVERIFY(height <= plain_height);
 }
 
 void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole_data()
@@ -740,9 +753,11 @@ void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole()
     }
 }
 
+// The photo is larger than its place, so that both reports store it at the
+// pixels it shows in.
 void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
 {
-    const int page_id = Add_Photo_Page(d_document->Data(), QSize(900, 600), 12);
+    const int page_id = Add_Photo_Page(d_document->Data(), QSize(1800, 1200), 12);
     TPdfOptions options;
     options.resolution = TPdfResolution(2);
     const QString lossless = Export(QStringLiteral("lossless.pdf"), options);
@@ -774,10 +789,88 @@ void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
         centres << item.position;
     QCOMPARE(centres.size(), 12);
     const int side = TMarkerPainter(TMarkerStyle()).Number_Picture(1, Border_Square).width();
-    const int difference = Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 900, centres, side);
+    const int difference = Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 1800, centres, side);
     QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
     // Outside the markers the picture is JPEG's.
-    QVERIFY(Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 900, {QPointF(450, 300)}, 600) > 8);
+    QVERIFY(Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 1800, {QPointF(900, 600)}, 1200) > 8);
+}
+
+void TPlotboardTest::Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place_data()
+{
+    QTest::addColumn<int>("pictures");
+
+    QTest::newRow("lossless") << int(TPdfPictures::Lossless);
+    QTest::newRow("compact") << int(TPdfPictures::Compact);
+}
+
+// A small picture and a large one of the same shape, plain green with a
+// marker: the large one is stored at the pixels of its place, the small one
+// at its own, and both show at the same place. Enlarged, the small one's
+// marker shows no dark frame, such as the transparent black around a
+// compact report's marker pixels would leave where a reader blends them.
+void TPlotboardTest::Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place()
+{
+    QFETCH(int, pictures);
+    Add_Item(Add_Page(QSize(320, 240)), 1, QPointF(100, 100));
+    Add_Item(Add_Page(QSize(3200, 2400)), 2, QPointF(1000, 1000));
+    TPdfOptions options;
+    options.pictures = TPdfPictures(pictures);
+    const QString file = Export(QStringLiteral("report.pdf"), options);
+    QVERIFY(!file.isEmpty());
+
+    const QList<TPdfImage> images = Pdf_Images(file);
+    // The compact report lays the marker pixels over each picture in its
+    // pixels.
+    QCOMPARE(images.size(), pictures == int(TPdfPictures::Compact) ? 4 : 2);
+    const TPdfImage small = images.first();
+    const TPdfImage large = images.last();
+    QCOMPARE(small.page, 1);
+    QCOMPARE(small.size, QSize(320, 240));
+    QCOMPARE(large.page, 2);
+    QVERIFY2(qAbs(large.x_ppi - TPdfLayout::Dots_Per_Inch(options.resolution)) <= 2,
+             qPrintable(QString::number(large.x_ppi)));
+    for (const TPdfImage& image : images)
+        QCOMPARE(image.size, image.page == 1 ? small.size : large.size);
+    const QImage small_page = Pdf_Page_Picture(file, TPdfLayout::Dots_Per_Inch(options.resolution), 1);
+    const QRect small_place = Photo_Rect(small_page);
+    const QRect large_place = Shown_Picture(file, 2);
+    // The renderer may shade one more row and column at a picture's edge.
+    QVERIFY(qAbs(large_place.width() - large.size.width()) <= 1);
+    QVERIFY(qAbs(large_place.height() - large.size.height()) <= 1);
+    for (const QPoint& corner :
+         {small_place.topLeft() - large_place.topLeft(), small_place.bottomRight() - large_place.bottomRight()})
+        QVERIFY2(corner.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(corner.x()).arg(corner.y())));
+    int dark_pixels = 0;
+    for (int y = small_place.top() + 2; y < small_place.bottom() - 2; ++y)
+        for (int x = small_place.left() + 2; x < small_place.right() - 2; ++x)
+            dark_pixels += qGreen(small_page.pixel(x, y)) < 120;
+    QCOMPARE(dark_pixels, 0);
+}
+
+// The pages share one picture, which the report would store 160 times, each
+// at more than 14 MB; nothing is drawn before the refusal.
+void TPlotboardTest::Test_Lossless_Report_Past_2_GiB_Is_Refused_Before_Writing()
+{
+    QImage picture(QSize(2600, 1950), QImage::Format_RGB32);
+    picture.fill(QColor(40, 160, 40));
+    for (int page = 0; page < 160; ++page)
+        d_page_ids << d_document->Data().Add_Page(picture);
+    QVERIFY(Write_File(Pdf_Path(), QByteArray("earlier report")));
+    TPdfOptions options;
+    options.resolution = TPdfResolution::Dpi_372;
+
+    const TExportResult result = Run_Export(Pdf_Path(), options);
+
+    QCOMPARE(result.failures.size(), 1);
+    QVERIFY2(result.failures.first().contains(QStringLiteral("more than the 2 GiB a PDF report can have"))
+                 && result.failures.first().contains(QStringLiteral("Compact for PDF Pictures"))
+                 && result.failures.first().contains(QStringLiteral("a lower PDF Resolution")),
+             qPrintable(result.failures.first()));
+    QCOMPARE(result.pages_written, 0);
+    QFile report(Pdf_Path());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), QByteArray("earlier report"));
+    QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
 }
 
 void TPlotboardTest::Test_Captions_Reach_The_Report_data()

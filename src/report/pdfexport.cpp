@@ -1,5 +1,7 @@
 #include "pdfexport.h"
 
+#include <cmath>
+
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
@@ -9,6 +11,7 @@
 #include "pagerenderer.h"
 #include "pdfjpegs.h"
 #include "pdfreport.h"
+#include "pdfreportsize.h"
 #include "progress.h"
 #include "reportjpegs.h"
 #include "reportmemory.h"
@@ -34,11 +37,22 @@ std::vector<TLegendRow> Legend_Rows(const TPageItem& page)
     return rows;
 }
 
-// Drawn at twice the report's size where the page is that large, then
-// halved smoothly: a picture drawn shrunk is sampled, which alone would show
-// a picture shrunk further as grain.
-QImage Report_Picture(const TPageRenderer& renderer, const QSize& page_size, const QSize& size, bool with_markers)
+// The pixels a page's picture is drawn at: the size it is shown at on its
+// report page, or the page's own size where that is smaller, since more
+// pixels would add nothing but bytes; the PDF scales the picture onto its
+// place. An empty page still gives a pixel.
+QSize Picture_Pixels(const QSize& page_size, const QSize& shown_size)
 {
+    const bool enlarged = shown_size.width() > page_size.width() || shown_size.height() > page_size.height();
+    return enlarged ? page_size.expandedTo(QSize(1, 1)) : shown_size;
+}
+
+// Drawn at twice its size where the page is that large, then halved
+// smoothly: a picture drawn shrunk is sampled, which alone would show a
+// picture shrunk further as grain.
+QImage Report_Picture(const TPageRenderer& renderer, const QSize& page_size, const QSize& shown_size, bool with_markers)
+{
+    const QSize size = Picture_Pixels(page_size, shown_size);
     const QSize twice = size * 2;
     const bool drawn_at_size = twice.width() > page_size.width() || twice.height() > page_size.height();
     const QSize drawn_size = drawn_at_size ? size : twice;
@@ -62,8 +76,18 @@ bool Write_Compact_Report(const QByteArray& pdf, TReportJpegs& jpegs, const TPro
         return false;
     TCheckedOutput output(file);
     output.write(result);
-    *failure = output.Failure();
+    *failure = output.Failure().isEmpty() ? output.End_Failure() : output.Failure();
     return failure->isEmpty();
+}
+
+// The size rounded up, so that it never reads as 2 GiB; the choices named
+// as the settings panel names them.
+QString Too_Large(const TPdfReportSize& size)
+{
+    const double tenths = std::ceil(double(size.Bytes()) * 10 / (1024.0 * 1024.0 * 1024.0));
+    return QStringLiteral("The report would take about %1 GiB with lossless pictures, more than the 2 GiB a PDF "
+                          "report can have. Choose Compact for PDF Pictures, or a lower PDF Resolution.")
+        .arg(tenths / 10, 0, 'f', 1);
 }
 
 } // namespace
@@ -106,16 +130,24 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
         *failure = QStringLiteral("The name belongs to something other than a regular file.");
         return false;
     }
+    // The report is planned before the file is opened, so that a refused
+    // report leaves nothing behind; the writer writes to the file only from
+    // the first page painted on.
     QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *failure = file.errorString();
-        return false;
-    }
     const bool compact = d_options.pictures == TPdfPictures::Compact;
     TReportMemory memory;
     TReportJpegs jpegs(progress);
     TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, d_options, d_title);
-    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, left_out);
+    TPdfReportSize size(d_style.Marker_Size());
+    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, left_out);
+    if (!compact && !size.Fits()) {
+        *failure = Too_Large(size);
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly)) {
+        *failure = file.errorString();
+        return false;
+    }
     TReportThread painting(report, progress);
     for (int index = 0; index < page_ids.size(); ++index) {
         const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)));
@@ -141,9 +173,9 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
 
 // Every page is measured before the first is painted, since the report's
 // thread paints with the writer that measures: the size each page's picture
-// takes on its report page, and the report's page count, as a legend may
-// run on over several report pages.
-std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>& page_ids,
+// takes on its report page, the report's page count, as a legend may run on
+// over several report pages, and the bytes those pages take.
+std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>& page_ids, TPdfReportSize* size,
                                            TExportResult* left_out) const
 {
     std::vector<QSize> picture_sizes;
@@ -159,14 +191,15 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
         const TPageMeasure measure = report.Measure_Page(page_size, legend);
         page_count += measure.report_pages;
         picture_sizes.push_back(measure.picture_size);
+        size->Add_Page(Picture_Pixels(page_size, measure.picture_size), measure.report_pages, int(legend.size()));
     }
     report.Set_Page_Count(page_count);
     return picture_sizes;
 }
 
 // The page drawn straight at the size its picture takes on its report page,
-// with the markers of its legend, so that the report's thread paints no
-// marker itself.
+// or at its own where that is smaller, with the markers of its legend, so
+// that the report's thread paints no marker itself.
 TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) const
 {
     const TPageItem& data_page = Page(page_id);
@@ -174,6 +207,7 @@ TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) cons
     TReportPage page;
     page.name = d_document.Data().Get_Page_Name(page_id);
     page.size = renderer.Page_Size();
+    page.shown_size = picture_size;
     if (d_options.legend != TPdfLegend::None) {
         page.legend = Legend_Rows(data_page);
         for (TLegendRow& row : page.legend)

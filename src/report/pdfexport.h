@@ -4,12 +4,15 @@
 // TPdfExport writes the PDF report of document pages, in the order of the
 // page ids given, with the report's options: each page drawn by the page
 // renderer in the marker style at the size its picture takes on its report
-// page, its legend's markers painted as the page shows them. The pages are
-// drawn here while the report's thread paints the pages before them into
-// the report. The report goes to a temporary file beside the target, which
-// replaces the target only when the whole report is written; a compact
-// report is held in memory until its pictures are stored at the report's
-// JPEG quality. A failed or cancelled export leaves the target as it was.
+// page, or at its own where that is smaller, its legend's markers painted as
+// the page shows them. The pages are drawn here while the report's thread
+// paints the pages before them into the report. A lossless report that
+// would pass the 2 GiB the PDF writer can address is refused before a byte
+// is written. The report goes to a temporary file beside the target, which
+// replaces the target only when the whole report is written and ends as a
+// PDF must; a compact report is held in memory until its pictures are
+// stored at the report's JPEG quality. A failed or cancelled export leaves
+// the target as it was.
 
 #include <vector>
 
@@ -24,6 +27,7 @@
 
 class TDocument;
 class TPdfReport;
+class TPdfReportSize;
 class TProgress;
 struct TPageItem;
 struct TReportPage;
@@ -42,7 +46,10 @@ private:
     // The pages whose markers are left out go into left_out.
     bool Write(const QString& file_name, const QList<int>& page_ids, TProgress& progress, QString* failure,
                TExportResult* left_out) const;
-    std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids, TExportResult* left_out) const;
+    // The size each page's picture is shown at; the lossless report's bytes
+    // go into size.
+    std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids, TPdfReportSize* size,
+                                   TExportResult* left_out) const;
     TReportPage Report_Page(int page_id, const QSize& picture_size) const;
     const TPageItem& Page(int page_id) const;
 

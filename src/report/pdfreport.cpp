@@ -38,19 +38,42 @@ QPageLayout Page_Layout(const QPageSize& paper, QPageLayout::Orientation orienta
     return QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+// The pixels of a picture drawn at the scale from the page's own size that
+// show a marker or caption of the given rectangle.
+QRect Overlay_Rect(const QRectF& rect, double scale)
+{
+    // Smooth scaling lets a marker reach a pixel beyond its rectangle.
+    return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+// Readers blend the neighbouring pixels of a picture that they enlarge, but
+// not the edges of its mask: the pixels around a marker keep the picture's
+// colours without opacity, rather than the transparent black that would
+// show as a dark frame around the marker.
+void Keep_Colours_Around(QImage& overlay, const QImage& picture, const QRect& rect)
+{
+    const QRect around = rect.adjusted(-2, -2, 2, 2) & overlay.rect();
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (qAlpha(overlay.pixel(x, y)) == 0)
+                overlay.setPixel(x, y, picture.pixel(x, y) & RGB_MASK);
+}
+
 // The picture's pixels where the markers are, transparent elsewhere.
-QImage Marker_Overlay(const QImage& picture, const std::vector<QRectF>& marker_rects, double scale)
+QImage Marker_Overlay(const QImage& picture, const std::vector<QRectF>& marker_rects, double scale, bool enlarged)
 {
     QImage overlay(picture.size(), QImage::Format_ARGB32);
     overlay.fill(Qt::transparent);
     QPainter painter(&overlay);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRectF& rect : marker_rects) {
-        // Smooth scaling lets a marker reach a pixel beyond its rectangle.
-        const QRect scaled = QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
-        painter.drawImage(scaled.topLeft(), picture, scaled);
+        const QRect pixels = Overlay_Rect(rect, scale);
+        painter.drawImage(pixels.topLeft(), picture, pixels);
     }
     painter.end();
+    if (enlarged)
+        for (const QRectF& rect : marker_rects)
+            Keep_Colours_Around(overlay, picture, Overlay_Rect(rect, scale));
     return overlay;
 }
 
@@ -91,7 +114,16 @@ qint64 TCheckedOutput::writeData(const char* data, qint64 length)
     if (written != length && d_failure.isEmpty())
         d_failure = QStringLiteral("Only part of the report reached the file, the disk may be full (%1).")
                         .arg(d_target->errorString());
+    if (written > 0)
+        d_trailer.Add(data, written);
     return written;
+}
+
+QString TCheckedOutput::End_Failure() const
+{
+    const QString damage = d_trailer.Failure();
+    return damage.isEmpty() ? damage
+                            : QStringLiteral("The report came out damaged, so it was not saved: %1.").arg(damage);
 }
 
 TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const QString& title)
@@ -139,13 +171,16 @@ bool TPdfReport::Write_Page(const TReportPage& page)
 
 bool TPdfReport::Finish()
 {
-    return d_painter.isActive() && d_painter.end() && d_output.Failure().isEmpty();
+    d_ended = d_painter.isActive() && d_painter.end();
+    return d_ended && d_output.Failure().isEmpty() && d_output.End_Failure().isEmpty();
 }
 
 QString TPdfReport::Failure() const
 {
     if (!d_output.Failure().isEmpty())
         return d_output.Failure();
+    if (d_ended)
+        return d_output.End_Failure();
     return d_painter.isActive() ? QStringLiteral("The report could not be completed.")
                                 : QStringLiteral("The report could not be started.");
 }
@@ -336,7 +371,7 @@ void TPdfReport::Draw_Title(const TPdfLayout& layout, const QString& title)
 
 void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
-    d_painter.drawImage(QRectF(Picture_Target(layout, plan, page.picture.size())), page.picture, QRectF());
+    d_painter.drawImage(QRectF(Picture_Target(layout, plan, page.shown_size)), page.picture, QRectF());
 }
 
 // Qt 5.15's PDF engine stores an opaque image as JPEG when the lossless hint
@@ -344,14 +379,18 @@ void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan
 // image with transparency losslessly with its mask.
 void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
-    const QRect target = Picture_Target(layout, plan, page.picture.size());
+    const QRect target = Picture_Target(layout, plan, page.shown_size);
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
     d_painter.drawImage(QRectF(target), page.background.convertToFormat(QImage::Format_RGB32), QRectF());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
     if (page.marker_rects.empty())
         return;
     const double scale = page.size.width() > 0 ? double(page.picture.width()) / page.size.width() : 1.0;
-    d_painter.drawImage(QRectF(target), Marker_Overlay(page.picture, page.marker_rects, scale), QRectF());
+    // A reader enlarges a picture smaller than its place at any zoom, one at
+    // its place only when zoomed in; the overlays of the latter stay byte for
+    // byte as they are.
+    const bool enlarged = page.picture.width() < page.shown_size.width();
+    d_painter.drawImage(QRectF(target), Marker_Overlay(page.picture, page.marker_rects, scale, enlarged), QRectF());
 }
 
 // Blocks [first, first + count) from the top of legend_rect: the marker as

@@ -24,14 +24,19 @@
 
 #include "pdflayout.h"
 #include "pdfoptions.h"
+#include "pdftrailercheck.h"
 
 // Passes the report's bytes on to the output device and keeps the reason of
-// the first write that the device did not take whole.
+// the first write that the device did not take whole; once the last byte is
+// written, it tells whether the bytes the device took end as a PDF must.
 class TCheckedOutput : public QIODevice
 {
 public:
     explicit TCheckedOutput(QIODevice* target);
     const QString& Failure() const { return d_failure; }
+    // Empty when the bytes end with the place of their cross-reference
+    // table; otherwise why the file is damaged.
+    QString End_Failure() const;
 
 protected:
     qint64 readData(char* data, qint64 length) override;
@@ -40,6 +45,7 @@ protected:
 private:
     QIODevice* d_target;
     QString d_failure;
+    TPdfTrailerCheck d_trailer;
 };
 
 // One row of a page's item legend. The marker picture is needed only when
@@ -69,9 +75,12 @@ struct TReportPage
     // The page's own size, which decides the report page's orientation and
     // plan.
     QSize size;
-    // The page drawn at the size it takes on the report page.
+    // The size the picture takes on the report page.
+    QSize shown_size;
+    // The page drawn at its shown size, or at its own size where that is
+    // smaller: the PDF scales the picture onto its place.
     QImage picture;
-    // Compact reports only: the picture without markers at the same size,
+    // Compact reports only: the picture without markers in the same pixels,
     // and the markers' rectangles in the pixels of the page's own size.
     QImage background;
     std::vector<QRectF> marker_rects;
@@ -97,8 +106,8 @@ public:
     void Set_Page_Count(int page_count) { d_page_count = page_count; }
     // The page with its legend; false when the writer cannot start a page.
     bool Write_Page(const TReportPage& page);
-    // Ends the painting; false when it failed, never began or the device
-    // lost bytes.
+    // Ends the painting; false when it failed, never began, the device lost
+    // bytes or the bytes it took do not end as a PDF must.
     bool Finish();
     // Why the report could not be written, once a step has failed.
     QString Failure() const;
@@ -134,6 +143,7 @@ private:
     std::vector<TPdfLayout> d_layouts;
     int d_page_number = 0;
     int d_page_count = 0;
+    bool d_ended = false;
 };
 
 #endif
