@@ -161,6 +161,12 @@ bool TPagePicture::Encode(QString* reason) const
     return true;
 }
 
+QByteArray TPagePicture::Kept_Bytes() const
+{
+    QMutexLocker lock(&d_state->mutex);
+    return d_state->bytes;
+}
+
 bool TPagePicture::Bytes(QByteArray* bytes, QString* reason) const
 {
     bytes->clear();

@@ -50,6 +50,9 @@ public:
     // The bytes a save writes: the kept bytes, encoded now if need be. No
     // picture gives no bytes.
     bool Bytes(QByteArray* bytes, QString* reason) const;
+    // The bytes kept so far, without encoding: none for pixels not encoded
+    // yet.
+    QByteArray Kept_Bytes() const;
 
 private:
     struct TState;

@@ -27,9 +27,22 @@ TPdfReportSize::TPdfReportSize(const QSize& legend_marker_size)
       d_bytes(file_bytes)
 {}
 
-void TPdfReportSize::Add_Page(const QSize& picture_pixels, int report_pages, int legend_rows)
+void TPdfReportSize::Add_Page(const QSize& picture_pixels, double share, int report_pages, int legend_rows)
 {
-    d_bytes += Pixels(picture_pixels) * colour_bytes + report_pages * report_page_bytes + legend_rows * d_marker_bytes;
+    d_bytes += qint64(double(Pixels(picture_pixels) * colour_bytes) * qBound(0.0, share, 1.0))
+               + report_pages * report_page_bytes + legend_rows * d_marker_bytes;
+}
+
+// PNG filters each line before it deflates, the writer deflates the pixels
+// as they are: on photos the writer keeps up to about half as much again.
+double TPdfReportSize::Kept_Share(const QByteArray& kept_bytes, const QSize& picture_size)
+{
+    static const QByteArray png_signature("\x89PNG\r\n\x1a\n", 8);
+    const qint64 raw_bytes = Pixels(picture_size) * colour_bytes;
+    if (!kept_bytes.startsWith(png_signature) || raw_bytes == 0)
+        return 1.0;
+    constexpr double writer_over_png = 1.5;
+    return qMin(1.0, writer_over_png * double(kept_bytes.size()) / double(raw_bytes));
 }
 
 // The last offset the writer writes, that of its cross-reference table,

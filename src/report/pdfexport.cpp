@@ -191,7 +191,10 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
         const TPageMeasure measure = report.Measure_Page(page_size, legend);
         page_count += measure.report_pages;
         picture_sizes.push_back(measure.picture_size);
-        size->Add_Page(Picture_Pixels(page_size, measure.picture_size), measure.report_pages, int(legend.size()));
+        const QImage picture = page.picture.Image();
+        size->Add_Page(Picture_Pixels(page_size, measure.picture_size),
+                       TPdfReportSize::Kept_Share(page.picture.Kept_Bytes(), picture.size()), measure.report_pages,
+                       int(legend.size()));
     }
     report.Set_Page_Count(page_count);
     return picture_sizes;
