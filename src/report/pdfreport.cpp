@@ -1,6 +1,7 @@
 #include "pdfreport.h"
 
 #include <QColor>
+#include <QFileDevice>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -112,8 +113,11 @@ qint64 TCheckedOutput::writeData(const char* data, qint64 length)
 {
     const qint64 written = d_target->write(data, length);
     if (written != length && d_failure.isEmpty())
-        d_failure = QStringLiteral("Only part of the report reached the file, the disk may be full (%1).")
-                        .arg(d_target->errorString());
+        d_failure = qobject_cast<QFileDevice*>(d_target)
+                        ? QStringLiteral("Only part of the report reached the file, the disk may be full (%1).")
+                              .arg(d_target->errorString())
+                        : QStringLiteral("The report cannot be made: %1. Choose a lower PDF Resolution.")
+                              .arg(d_target->errorString());
     if (written > 0)
         d_trailer.Add(data, written);
     return written;
