@@ -33,6 +33,7 @@ private slots:
     void Test_Closing_The_Document_Asks_The_Same_Question();
     void Test_Saving_An_Unnamed_Document_Before_Closing_Asks_For_A_Name();
     void Test_A_Cancelled_Save_Dialog_Keeps_The_Window_Open();
+    void Test_New_Numbers_From_One_And_Keeps_The_Marker_Settings();
 
 private:
     QString Settings_File_Name() const;
@@ -49,6 +50,17 @@ void TPlotboardTest::init()
 void TPlotboardTest::cleanup()
 {
     Drop_Window_And_Folder();
+}
+
+// A document that ended at 627 does not make the next one start at 628.
+void TPlotboardTest::Test_New_Numbers_From_One_And_Keeps_The_Marker_Settings()
+{
+    d_window->d_session->Set_Next_Value(628);
+    d_window->d_session->Set_Label_Size(48);
+    d_window->d_action_new->trigger();
+
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
+    QCOMPARE(d_window->d_document.Get_Label_Size(), 48);
 }
 
 QString TPlotboardTest::Settings_File_Name() const

@@ -83,10 +83,13 @@ void TDocumentCommands::New()
         Start_New_Document();
 }
 
+// The marker settings carry over to the new document; its numbering starts
+// again at 1.
 void TDocumentCommands::Start_New_Document()
 {
     TDocument empty;
     empty.Take_Settings_From(d_session.Document());
+    empty.Set_Next_Value(1);
     d_session.Start(empty, QString());
     d_lock.reset();
     d_identity = TFileIdentity();

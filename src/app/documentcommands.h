@@ -38,7 +38,8 @@ public:
                       TRecentMenu& recent, QObject* parent);
     ~TDocumentCommands() override;
 
-    // A new document has no pages and keeps the marker settings and numbering.
+    // A new document has no pages, keeps the marker settings and numbers
+    // from 1.
     void New();
     void Open();
     // A document (.plotsheet) is opened, a legacy one (.pbd) imported; false
