@@ -62,8 +62,11 @@ window="$(wait_for_window "^Untitled - Plotboard$")"
 [ -n "$window" ] || fail "no window titled Untitled - Plotboard appeared"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
-if [ "$WIDTH" != 800 ] || [ "$HEIGHT" != 600 ] || [ "$X" != 30 ] || [ "$Y" != 30 ]; then
-    fail "first start opened at ${X},${Y} ${WIDTH}x${HEIGHT} instead of 30,30 800x600"
+# Two thirds of the 1280 x 1024 screen, centred; the window may add a pixel
+# or two of height for its layout.
+if [ "$WIDTH" != 853 ] || [ "$X" != 213 ] || [ "$HEIGHT" -lt 682 ] || [ "$HEIGHT" -gt 686 ] \
+    || [ "$Y" -lt 168 ] || [ "$Y" -gt 171 ]; then
+    fail "first start opened at ${X},${Y} ${WIDTH}x${HEIGHT} instead of 213,171 853x682"
 fi
 
 xdotool windowfocus --sync "$window"

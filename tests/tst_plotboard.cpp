@@ -173,7 +173,10 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     QVERIFY(QFileInfo(Settings_Folder()).isDir());
     // Checked before the window is shown: on a screen narrower than the
     // window's layout minimum, showing it widens it again.
-    QCOMPARE(QRect(window->pos(), window->size()), QRect(30, 30, 800, 600).intersected(Available_Screen_Area()));
+    const QRect screen = Available_Screen_Area();
+    QRect two_thirds(QPoint(0, 0), screen.size() * 2 / 3);
+    two_thirds.moveCenter(screen.center());
+    QCOMPARE(QRect(window->pos(), window->size()), two_thirds);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 

@@ -173,6 +173,11 @@ QSize TSettings::Get_Window_Size() const
     return Read_Size(d_file, window_size_key, default_window_size);
 }
 
+bool TSettings::Has_Window_Geometry() const
+{
+    return d_file.contains(window_position_key) && d_file.contains(window_size_key);
+}
+
 void TSettings::Set_Window_Size(const QSize& size)
 {
     d_file.setValue(window_size_key, size);

@@ -33,6 +33,8 @@ public:
     QPoint Get_Window_Position() const;
     void Set_Window_Position(const QPoint& position);
     QSize Get_Window_Size() const;
+    // False at the first start, before a window has stored its place.
+    bool Has_Window_Geometry() const;
     void Set_Window_Size(const QSize& size);
     // The folder in which the file dialogs start.
     QString Get_Working_Path() const;

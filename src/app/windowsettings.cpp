@@ -29,8 +29,18 @@ TWindowSettings::TWindowSettings(QMainWindow& window, TSettings& settings, const
       d_parts(parts)
 {}
 
+// The first start takes about two thirds of the screen, centred, so that
+// the picture gets room between the panels.
 void TWindowSettings::Restore_Geometry(QMainWindow& window, const TSettings& settings)
 {
+    if (!settings.Has_Window_Geometry()) {
+        const QRect screen = Available_Screen_Area();
+        QRect first(QPoint(0, 0), screen.size() * 2 / 3);
+        first.moveCenter(screen.center());
+        window.resize(first.size());
+        window.move(first.topLeft());
+        return;
+    }
     const QRect stored(settings.Get_Window_Position(), settings.Get_Window_Size());
     const QRect visible = stored.intersected(Available_Screen_Area());
     if (visible.left() > visible.right() || visible.top() > visible.bottom()) {

@@ -33,8 +33,9 @@ class TWindowSettings
 public:
     TWindowSettings(QMainWindow& window, TSettings& settings, const TWindowParts& parts);
 
-    // Before the docks are made: a stored place that lies wholly off the
-    // screen gives the first start's place.
+    // Before the docks are made: at the first start two thirds of the
+    // screen, centred; a stored place that lies wholly off the screen gives
+    // the default place.
     static void Restore_Geometry(QMainWindow& window, const TSettings& settings);
     void Apply() const;
     void Store() const;
