@@ -120,67 +120,50 @@ TPlotboard::~TPlotboard()
         panel->disconnect(this);
 }
 
+// One row an action: its icon, text, tool tip, What's This text and keys,
+// and whether it waits for the document's first page. A focused text field
+// takes the paste keys for its own paste first.
 void TPlotboard::Create_Actions()
 {
-    d_action_new = Make_Action(this, QStringLiteral(":/menu/file_new.png"), QStringLiteral("New"),
-                               QStringLiteral("New"), QString());
-    d_action_new->setShortcut(QKeySequence::New);
-
-    d_action_open = Make_Action(this, QStringLiteral(":/menu/file_open.png"), QStringLiteral("Open ..."),
-                                QStringLiteral("Open"), QString());
-    d_action_open->setShortcut(QKeySequence::Open);
-
-    d_action_save = Make_Action(this, QStringLiteral(":/menu/file_save.png"), QStringLiteral("Save"),
-                                QStringLiteral("Save"), QString());
-    d_action_save->setShortcut(QKeySequence::Save);
-    d_action_save->setEnabled(false);
-
-    d_action_save_as =
-        Make_Action(this, QString(), QStringLiteral("Save As ..."), QStringLiteral("Save As"), QString());
-    d_action_save_as->setShortcuts(Keys_Or(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-
-    d_action_import = Make_Action(this, QStringLiteral(":/menu/file_import.png"), QStringLiteral("Import ..."),
-                                  QStringLiteral("Import"), QStringLiteral("Import background image for plotboard."));
-    d_action_import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-
-    d_action_export_images =
-        Make_Action(this, QStringLiteral(":/menu/file_export_image.png"), QStringLiteral("&Export Images ..."),
-                    QStringLiteral("Export Images"), QStringLiteral("Export plotboard page images."));
-    d_action_export_images->setEnabled(false);
-
-    d_action_export_pdf =
-        Make_Action(this, QStringLiteral(":/menu/file_export_pdf.png"), QStringLiteral("Export PDF ..."),
-                    QStringLiteral("Export PDF"), QStringLiteral("Export plotboard pages as PDF."));
-    d_action_export_pdf->setShortcut(QKeySequence::Print);
-    d_action_export_pdf->setEnabled(false);
-
-    d_action_export_item_list =
-        Make_Action(this, QString(), QStringLiteral("Export Item List ..."), QStringLiteral("Export Item List"),
-                    QStringLiteral("Export the items of all pages as a CSV file."));
-    d_action_export_item_list->setEnabled(false);
-
-    d_action_quit = Make_Action(this, QString(), QStringLiteral("Quit"), QString(), QString());
-    d_action_quit->setShortcut(QKeySequence::Quit);
-
-    d_action_reindex = Make_Action(this, QString(), QStringLiteral("Reindex Items ..."), QString(), QString());
-    d_action_reindex->setEnabled(false);
-
-    d_action_select_all = Make_Action(this, QString(), QStringLiteral("Select All Items"), QString(), QString());
-    d_action_select_all->setShortcut(QKeySequence::SelectAll);
-    d_action_select_all->setEnabled(false);
-
-    d_action_zoom_in = Make_Action(this, QString(), QStringLiteral("Zoom In"), QString(), QString());
-    d_action_zoom_in->setShortcuts(QKeySequence::ZoomIn);
-    d_action_zoom_out = Make_Action(this, QString(), QStringLiteral("Zoom Out"), QString(), QString());
-    d_action_zoom_out->setShortcuts(QKeySequence::ZoomOut);
-    d_action_fit_to_window = Make_Action(this, QString(), QStringLiteral("Fit to Window"), QString(), QString());
-    d_action_actual_size = Make_Action(this, QString(), QStringLiteral("Actual Size"), QString(), QString());
-
-    d_action_about = Make_Action(this, QString(), QStringLiteral("About ..."), QString(), QString());
-
-    // A focused text field takes the same keys for its own paste first.
-    d_action_paste_image = Make_Action(this, QString(), QStringLiteral("Paste Image as Page"), QString(), QString());
-    d_action_paste_image->setShortcut(QKeySequence::Paste);
+    using TKeys = QList<QKeySequence>;
+    const auto keys = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
+    struct TRow
+    {
+        QAction* TPlotboard::*action;
+        QString icon, text, tool_tip, whats_this;
+        TKeys keys;
+        bool needs_pages;
+    };
+    const TRow rows[] = {
+        {&TPlotboard::d_action_new, ":/menu/file_new.png", "New", "New", "", keys(QKeySequence::New), false},
+        {&TPlotboard::d_action_open, ":/menu/file_open.png", "Open ...", "Open", "", keys(QKeySequence::Open), false},
+        {&TPlotboard::d_action_save, ":/menu/file_save.png", "Save", "Save", "", keys(QKeySequence::Save), true},
+        {&TPlotboard::d_action_save_as, "", "Save As ...", "Save As", "",
+         Keys_Or(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), false},
+        {&TPlotboard::d_action_import, ":/menu/file_import.png", "Import ...", "Import",
+         "Import background image for plotboard.", TKeys{QKeySequence(Qt::CTRL | Qt::Key_I)}, false},
+        {&TPlotboard::d_action_export_images, ":/menu/file_export_image.png", "&Export Images ...", "Export Images",
+         "Export plotboard page images.", TKeys(), true},
+        {&TPlotboard::d_action_export_pdf, ":/menu/file_export_pdf.png", "Export PDF ...", "Export PDF",
+         "Export plotboard pages as PDF.", keys(QKeySequence::Print), true},
+        {&TPlotboard::d_action_export_item_list, "", "Export Item List ...", "Export Item List",
+         "Export the items of all pages as a CSV file.", TKeys(), true},
+        {&TPlotboard::d_action_quit, "", "Quit", "", "", keys(QKeySequence::Quit), false},
+        {&TPlotboard::d_action_reindex, "", "Reindex Items ...", "", "", TKeys(), true},
+        {&TPlotboard::d_action_select_all, "", "Select All Items", "", "", keys(QKeySequence::SelectAll), true},
+        {&TPlotboard::d_action_zoom_in, "", "Zoom In", "", "", keys(QKeySequence::ZoomIn), false},
+        {&TPlotboard::d_action_zoom_out, "", "Zoom Out", "", "", keys(QKeySequence::ZoomOut), false},
+        {&TPlotboard::d_action_fit_to_window, "", "Fit to Window", "", "", TKeys(), false},
+        {&TPlotboard::d_action_actual_size, "", "Actual Size", "", "", TKeys(), false},
+        {&TPlotboard::d_action_about, "", "About ...", "", "", TKeys(), false},
+        {&TPlotboard::d_action_paste_image, "", "Paste Image as Page", "", "", keys(QKeySequence::Paste), false},
+    };
+    for (const TRow& row : rows) {
+        QAction* action = Make_Action(this, row.icon, row.text, row.tool_tip, row.whats_this);
+        action->setShortcuts(row.keys);
+        action->setEnabled(!row.needs_pages);
+        this->*row.action = action;
+    }
 }
 
 void TPlotboard::Create_Menus_And_Tool_Bar()
