@@ -183,9 +183,7 @@ void TPlotboardTest::Build_Sample_Document()
     d_window->d_document.Set_Header_Lines(QStringLiteral("Report caf\u00e9"), QStringLiteral("Cost \u20ac 5"));
 
     const int first = Add_Page(Filled_Image(5, 4, qRgb(200, 30, 30)), QStringLiteral("Premi\u00e8re"));
-    TDataItem selected = Make_Item(11, 3, QStringLiteral("<"), Border_Square, QPointF(1, 2));
-    selected.selected = true;
-    Add_Item(first, selected);
+    Add_Item(first, Make_Item(11, 3, QStringLiteral("<"), Border_Square, QPointF(1, 2)));
     Add_Item(first, Make_Item(12, 9, QStringLiteral("& \"quoted\" 'single'"), Border_Ellipse, QPointF(2.5, 3.25)));
 
     const int second = Add_Page(QImage(), QStringLiteral("Euro \u20ac"));
@@ -199,7 +197,7 @@ void TPlotboardTest::Build_Sample_Document()
 
     emit d_window->d_page_widget->Move_Requested(d_window->d_data.Get_Page_Ids().at(2), 0);
     d_window->d_session->Show_Page(first);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), first);
 }
 
 void TPlotboardTest::Build_Kept_Document()
@@ -243,7 +241,7 @@ void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
     Build_Sample_Document();
     const QString first_file = Temporary_File(QStringLiteral("first.plotsheet"));
     QVERIFY(d_window->d_document_commands->Save_To(first_file).Is_Done());
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
 
     d_window = std::make_unique<TPlotboard>();
     QVERIFY(d_window->d_document_commands->Read(first_file).Is_Done());
@@ -300,31 +298,31 @@ void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Cont
     QCOMPARE(window.findChild<TReportHeaderDialog*>()->Get_Header_2_Text(), QStringLiteral("Cost ? 5"));
     QCOMPARE(window.d_document.Get_Next_Value(), 10);
     // The first page read is selected and shown.
-    QCOMPARE(window.d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(window.d_session->Shown_Page_Id(), 1);
     QCOMPARE(window.d_page_widget->findChild<QListWidget*>()->currentRow(), 0);
 
-    QVERIFY(window.d_data.Set_Active_Page(1));
-    QCOMPARE(window.d_data.Get_Image().convertToFormat(QImage::Format_ARGB32).pixel(1, 1), qRgba(10, 200, 90, 128));
-    QCOMPARE(window.d_data.Get_Item_Count(), 0);
+    const TPageItem* last = window.d_data.Get_Page(1);
+    QCOMPARE(last->picture.Image().convertToFormat(QImage::Format_ARGB32).pixel(1, 1), qRgba(10, 200, 90, 128));
+    QVERIFY(last->data_items.empty());
 
-    QVERIFY(window.d_data.Set_Active_Page(2));
-    QCOMPARE(window.d_data.Get_Image().size(), QSize(5, 4));
-    QCOMPARE(window.d_data.Get_Item_Count(), 2);
-    QCOMPARE(window.d_data.Get_Item(0).text, QStringLiteral("<"));
-    QCOMPARE(window.d_session->Is_Selected(window.d_data.Get_Item(0).id), false);
-    QCOMPARE(window.d_data.Get_Item(1).text, QStringLiteral("& \"quoted\" 'single'"));
-    QCOMPARE(window.d_data.Get_Item(1).position, QPointF(2.5, 3.25));
+    const TPageItem* premiere = window.d_data.Get_Page(2);
+    QCOMPARE(premiere->picture.Image().size(), QSize(5, 4));
+    QCOMPARE(premiere->data_items.size(), std::size_t(2));
+    QCOMPARE(premiere->data_items[0].text, QStringLiteral("<"));
+    QCOMPARE(window.d_session->Is_Selected(premiere->data_items[0].id), false);
+    QCOMPARE(premiere->data_items[1].text, QStringLiteral("& \"quoted\" 'single'"));
+    QCOMPARE(premiere->data_items[1].position, QPointF(2.5, 3.25));
 
-    QVERIFY(window.d_data.Set_Active_Page(3));
-    QVERIFY(!window.d_data.Has_Image());
-    QCOMPARE(window.d_data.Get_Item_Count(), 3);
-    const TDataItem first = window.d_data.Get_Item(0);
+    const TPageItem* euro = window.d_data.Get_Page(3);
+    QVERIFY(euro->picture.Is_Null());
+    QCOMPARE(euro->data_items.size(), std::size_t(3));
+    const TDataItem first = euro->data_items[0];
     QCOMPARE(first.id, 21);
     QCOMPARE(first.value, 4);
     QCOMPARE(first.text, QStringLiteral("\u00e9\u20ac\U0001F600"));
     QCOMPARE(first.border_type, int(Border_Triangle));
-    QCOMPARE(window.d_data.Get_Item(1).border_type, int(Border_Diamond));
-    QCOMPARE(window.d_data.Get_Item(1).position, QPointF(-3, 4));
+    QCOMPARE(euro->data_items[1].border_type, int(Border_Diamond));
+    QCOMPARE(euro->data_items[1].position, QPointF(-3, 4));
 }
 
 void TPlotboardTest::Test_Every_Truncation_Is_A_Complete_Read_Or_Invalid_File()
@@ -440,8 +438,7 @@ void TPlotboardTest::Test_Cut_Off_Second_Record_Leaves_The_First_Page()
     QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
     QCOMPARE(d_window->d_document_commands->Last_Error(), invalid_file);
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("First")}));
-    QVERIFY(d_window->d_data.Set_Active_Page(1));
-    QCOMPARE(d_window->d_data.Get_Item_Count(), 2);
+    QCOMPARE(d_window->d_data.Get_Page(1)->data_items.size(), std::size_t(2));
 }
 
 void TPlotboardTest::Test_Page_Count_Below_One_Is_A_Document_Without_Pages_data()
@@ -550,9 +547,8 @@ void TPlotboardTest::Test_Background_That_Is_No_Image_Gives_A_Page_Without_Pixel
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QVERIFY(box.informative_text.contains(QStringLiteral("The picture of page 1")));
     QVERIFY(box.informative_text.contains(QStringLiteral("cannot be shown (not a picture)")));
-    QVERIFY(d_window->d_data.Set_Active_Page(1));
-    QVERIFY(!d_window->d_data.Has_Image());
-    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
+    QVERIFY(d_window->d_data.Get_Page_Image(1).isNull());
+    QCOMPARE(d_window->d_data.Get_Page(1)->data_items.size(), std::size_t(1));
 }
 
 void TPlotboardTest::Test_Page_Name_Is_Cut_At_A_Zero_Byte()
@@ -629,7 +625,7 @@ void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_A
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(File_Bytes(file_name), QByteArray("old content"));
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), first);
     QCOMPARE(d_window->d_session->Is_Modified(), true);
 }
 
@@ -826,7 +822,7 @@ void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
     QCOMPARE(d_window->d_document.Get_Next_Value(), 42);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
     QVERIFY(d_window->d_action_export_pdf->isEnabled());
 }
 

@@ -108,12 +108,7 @@ void TPlotboardTest::cleanup()
 
 QImage TPlotboardTest::Page_Image(int page_id) const
 {
-    const int active = d_window->d_data.Get_Active_Page_Id();
-    QImage image;
-    if (d_window->d_data.Set_Active_Page(page_id))
-        image = d_window->d_data.Get_Image();
-    d_window->d_data.Set_Active_Page(active);
-    return image;
+    return d_window->d_data.Get_Page_Image(page_id);
 }
 
 void TPlotboardTest::Test_Only_Local_Files_Are_Taken_data()
@@ -161,7 +156,7 @@ void TPlotboardTest::Test_Dropped_Images_Become_New_Pages_In_Drop_Order()
     QVERIFY(Page_Image(1).isNull());
     QCOMPARE(Page_Image(2).size(), QSize(30, 20));
     QCOMPARE(Page_Image(3).size(), QSize(40, 25));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
     QVERIFY(d_window->d_session->Is_Modified());
 }
 
@@ -262,7 +257,7 @@ void TPlotboardTest::Test_Paste_Into_A_Window_Showing_No_Page_Shows_The_New_Page
     d_window->d_action_paste_image->trigger();
 
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
     QCOMPARE(Page_Image(1).convertToFormat(QImage::Format_RGB32), image);
     QVERIFY(d_window->d_label_widget->isEnabled());
     QApplication::clipboard()->clear();

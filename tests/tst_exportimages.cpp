@@ -156,7 +156,7 @@ int TPlotboardTest::Add_Window_Page(const QSize& size)
 void TPlotboardTest::Show_Page(int page_id)
 {
     d_window->d_session->Show_Page(page_id);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_id);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), page_id);
 }
 
 int TPlotboardTest::Marker_Count() const
@@ -614,7 +614,7 @@ void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image()
         QVERIFY(beside.light > 100 && beside.dark > 5);
     else
         QCOMPARE(beside.changed, 0);
-    QCOMPARE(d_window->d_data.Get_Item(0).position, QPointF(100, 100));
+    QCOMPARE(Shown_Page_Items(*d_window->d_session).at(0).position, QPointF(100, 100));
 }
 
 void TPlotboardTest::Test_Export_Leaves_The_Shown_Page_data()
@@ -642,7 +642,7 @@ void TPlotboardTest::Test_Export_Leaves_The_Shown_Page()
     Add_Item_To_Page(d_window->d_data, page_2, Make_Item(5, 5, QString(), Border_None, QPointF(30, 30)));
     if (page_shown)
         Show_Page(page_2);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_shown ? page_2 : -1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), page_shown ? page_2 : -1);
 
     TModalScript script;
     if (page_shown)
@@ -652,7 +652,7 @@ void TPlotboardTest::Test_Export_Leaves_The_Shown_Page()
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(Written_Files().size(), page_shown ? 0 : 2);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_shown ? page_2 : -1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), page_shown ? page_2 : -1);
     QCOMPARE(Marker_Count(), page_shown ? 2 : 0);
     QCOMPARE(d_window->d_display_widget->sceneRect().size(), page_shown ? QSizeF(70, 50) : QSizeF(415, 141));
     QVERIFY(d_window->d_display_widget->updatesEnabled());

@@ -238,7 +238,6 @@ void TPlotboardTest::Build_Document(TPlotboard& window, const QList<QImage>& bac
     for (const QImage& background : backgrounds) {
         const int page_id = window.d_data.Add_Page(background);
         window.d_page_widget->Add_Page_Entry(page_id);
-        window.d_data.Set_Active_Page(page_id);
         for (int item_id = 1; item_id <= 20; ++item_id) {
             TDataItem item;
             item.id = item_id;
@@ -246,7 +245,7 @@ void TPlotboardTest::Build_Document(TPlotboard& window, const QList<QImage>& bac
             item.text = QStringLiteral("Item %1 of page %2").arg(item_id).arg(page_id);
             item.border_type = Border_Ellipse;
             item.position = QPointF(item_id * 10.25, page_id * 5.5);
-            window.d_data.Add_Item(item);
+            window.d_data.Insert_Item(page_id, item_id, item);
         }
     }
 }
@@ -286,8 +285,7 @@ QStringList TPlotboardTest::Background_Sizes(TPlotboard& window)
 {
     QStringList sizes;
     for (const int page_id : window.d_page_widget->Get_Page_Ids()) {
-        window.d_data.Set_Active_Page(page_id);
-        const QImage image = window.d_data.Get_Image();
+        const QImage image = window.d_data.Get_Page_Image(page_id);
         sizes << (image.isNull() ? QStringLiteral("none")
                                  : QStringLiteral("%1x%2").arg(image.width()).arg(image.height()));
     }

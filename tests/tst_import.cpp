@@ -121,12 +121,7 @@ private slots:
 
 QImage TPlotboardTest::Page_Image(TPlotboard& window, int page_id) const
 {
-    const int active = window.d_data.Get_Active_Page_Id();
-    QImage image;
-    if (window.d_data.Set_Active_Page(page_id))
-        image = window.d_data.Get_Image();
-    window.d_data.Set_Active_Page(active);
-    return image;
+    return window.d_data.Get_Page_Image(page_id);
 }
 
 void TPlotboardTest::Check_Document_Actions(TPlotboard& window, bool enabled) const
@@ -179,7 +174,7 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
     QCOMPARE(Page_Image(*window, 3).size(), QSize(50, 35));
     // The window showed no page, so it shows the first imported one.
     QVERIFY(Background_Of(window->d_display_widget) != placeholder);
-    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(window->d_session->Shown_Page_Id(), 1);
     QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(30, 20));
     QVERIFY(window->d_label_widget->isEnabled());
     Check_Document_Actions(*window, true);
@@ -209,15 +204,15 @@ void TPlotboardTest::Test_Empty_Active_Page_Takes_Image_As_Background()
     QVERIFY(seen.shown);
     QCOMPARE(window->d_data.Get_Page_Count(), 1);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
-    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
-    QCOMPARE(window->d_data.Get_Image(), QImage(file));
+    QCOMPARE(window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(Page_Image(*window, 1), QImage(file));
     QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(64, 48));
     QVERIFY(window->d_label_widget->isEnabled());
     Check_Document_Actions(*window, true);
 
     // Items can now be placed on the page.
     emit window->d_label_widget->Add_Item();
-    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    QCOMPARE(int(Shown_Page_Items(*window->d_session).size()), 1);
 }
 
 // The first import into a window without pages shows its page; that page
@@ -237,7 +232,7 @@ void TPlotboardTest::Test_A_Second_Import_Keeps_The_Picture_The_First_Showed()
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2}));
     QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
     QCOMPARE(Page_Image(*window, 2).size(), QSize(40, 25));
-    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(window->d_session->Shown_Page_Id(), 1);
 }
 
 // A page whose picture gives no pixels still has it: the import adds a page.
@@ -277,8 +272,8 @@ void TPlotboardTest::Test_Only_The_First_File_Goes_Into_The_Empty_Active_Page()
 
     QCOMPARE(script.Unexpected_Dialogs(), 0);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
-    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
-    QCOMPARE(window->d_data.Get_Image().size(), QSize(30, 20));
+    QCOMPARE(window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(Page_Image(*window, 1).size(), QSize(30, 20));
     QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(30, 20));
     QCOMPARE(Page_Image(*window, 2).size(), QSize(40, 25));
     QCOMPARE(Page_Image(*window, 3).size(), QSize(50, 35));
@@ -293,7 +288,7 @@ void TPlotboardTest::Test_Page_With_Items_Keeps_Its_Place_On_Screen()
     window->d_page_widget->Add_Page_Entry(window->d_data.Add_Page(QImage(shown)));
     window->d_session->Show_Page(1);
     emit window->d_label_widget->Add_Item();
-    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    QCOMPARE(int(Shown_Page_Items(*window->d_session).size()), 1);
 
     TModalScript script;
     TFileDialogSeen seen;
@@ -301,11 +296,11 @@ void TPlotboardTest::Test_Page_With_Items_Keeps_Its_Place_On_Screen()
     window->d_action_import->trigger();
 
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
-    QCOMPARE(window->d_data.Get_Active_Page_Id(), 1);
-    QCOMPARE(window->d_data.Get_Image().size(), QSize(80, 60));
+    QCOMPARE(window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(Page_Image(*window, 1).size(), QSize(80, 60));
     QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(80, 60));
-    QCOMPARE(window->d_data.Get_Item_Count(), 1);
-    QVERIFY(window->d_display_widget->Contains_Item(window->d_data.Get_Item(0).id));
+    QCOMPARE(int(Shown_Page_Items(*window->d_session).size()), 1);
+    QVERIFY(window->d_display_widget->Contains_Item(Shown_Page_Items(*window->d_session).at(0).id));
     QCOMPARE(Page_Image(*window, 3).size(), QSize(40, 25));
 }
 

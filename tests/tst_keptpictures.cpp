@@ -274,8 +274,7 @@ void TPlotboardTest::Test_File_Changed_On_Disk_After_The_Open_Is_Saved_As_Opened
     for (int seed = 1; seed <= 3; ++seed)
         document.Data().Add_Page(Picture_Of_Seed(seed));
     document.Data().Add_Page(QImage());
-    QVERIFY(document.Data().Set_Active_Page(2));
-    document.Data().Add_Item(Make_Item(1, 7, QStringLiteral("Valve"), Border_Square, QPointF(5, 6)));
+    Add_Item_To_Page(document.Data(), 2, Make_Item(1, 7, QStringLiteral("Valve"), Border_Square, QPointF(5, 6)));
     const QString file_name = d_folder->filePath(QStringLiteral("site.plotsheet"));
     const QByteArray original = Written(document, file_name);
     TDocument other;
@@ -336,7 +335,7 @@ void TPlotboardTest::Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Saved_Unchan
         QStringLiteral("The picture of page 1, &quot;Plan&quot;, cannot be shown (%1)").arg(failure)));
     QVERIFY(!box.informative_text.contains(QStringLiteral("page 2")));
 
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
     QCOMPARE(Shown_Background(*d_window->d_display_widget), Picture_Placeholder(failure).toImage());
     QCOMPARE(d_window->d_document.Get_Item(1, 1).value, 3);
     d_window->File_Save();

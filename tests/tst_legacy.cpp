@@ -107,10 +107,8 @@ void TPlotboardTest::Verify_Kept_Document()
 QList<TDataItem> TPlotboardTest::Page_Items(int page_id)
 {
     QList<TDataItem> items;
-    if (!d_window->d_data.Set_Active_Page(page_id))
-        return items;
-    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
-        items.append(d_window->d_data.Get_Item(index));
+    if (const TPageItem* page = d_window->d_data.Get_Page(page_id))
+        items = QList<TDataItem>(page->data_items.begin(), page->data_items.end());
     return items;
 }
 
@@ -121,7 +119,7 @@ void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
 
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
     QCOMPARE(d_window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 40);
     QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#2050a0"));
     // Item 9 is skipped for its position and does not count for the next
@@ -129,7 +127,7 @@ void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
     QCOMPARE(d_window->d_document.Get_Next_Value(), 8);
 
     const QList<TDataItem> items = Page_Items(1);
-    QCOMPARE(d_window->d_data.Get_Image().size(), QSize(6, 4));
+    QCOMPARE(d_window->d_data.Get_Page_Image(1).size(), QSize(6, 4));
     QCOMPARE(items.size(), 3);
     QCOMPARE(items[0].id, 3);
     QCOMPARE(items[0].value, 3);
@@ -141,10 +139,8 @@ void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
     QCOMPARE(items[2].id, 7);
     QCOMPARE(items[2].border_type, int(Border_None));
     QCOMPARE(items[2].position, QPointF(5, 0));
-    for (const TDataItem& item : items) {
+    for (const TDataItem& item : items)
         QCOMPARE(item.text, QString());
-        QCOMPARE(item.selected, false);
-    }
 }
 
 void TPlotboardTest::Test_Version_2_Takes_Texts_That_Are_No_Numbers()
@@ -240,7 +236,7 @@ void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone()
 
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
     QCOMPARE(Page_Items(1).size(), 0);
-    QVERIFY(d_window->d_data.Has_Image());
+    QVERIFY(!d_window->d_data.Get_Page_Picture(1).Is_Null());
     QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 64);
     QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#010203"));
     QCOMPARE(d_window->d_document.Get_Next_Value(), 1);

@@ -16,6 +16,7 @@
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "reindexdialog.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
 // Renumbering item values through the reindex dialog, over all pages, the
@@ -76,28 +77,24 @@ QList<int> TPlotboardTest::Add_Pages(const QList<int>& item_counts)
         QImage image(200, 100, QImage::Format_RGB32);
         image.fill(Qt::white);
         const int page_id = d_window->d_data.Add_Page(image);
-        d_window->d_data.Set_Active_Page(page_id);
         for (int index = 0; index < count; ++index) {
             TDataItem item;
             item.id = 10 * page_id + index;
             item.value = value++;
             item.position = QPointF(20 + 10 * index, 50);
-            d_window->d_data.Add_Item(item);
+            Add_Item_To_Page(d_window->d_data, page_id, item);
         }
         page_ids << page_id;
     }
-    d_window->d_data.Set_Active_Page(-1);
     return page_ids;
 }
 
 QList<int> TPlotboardTest::Values_In_Model_Order()
 {
-    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
     QList<int> values;
-    for (int page_id = 1; d_window->d_data.Set_Active_Page(page_id); ++page_id)
-        for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
-            values << d_window->d_data.Get_Item(index).value;
-    d_window->d_data.Set_Active_Page(active_page_id);
+    for (int page_id = 1; const TPageItem* page = d_window->d_data.Get_Page(page_id); ++page_id)
+        for (const TDataItem& item : page->data_items)
+            values << item.value;
     return values;
 }
 
@@ -183,10 +180,10 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
     }
     if (active_page >= 0)
         d_window->d_session->Show_Page(active_page);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), active_page);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), active_page);
     std::vector<int> selected_ids;
     for (const int index : selected_items)
-        selected_ids.push_back(d_window->d_data.Get_Item(index).id);
+        selected_ids.push_back(Shown_Page_Items(*d_window->d_session).at(std::size_t(index)).id);
     d_window->d_session->Select_Items(selected_ids);
     d_window->d_document.Set_Next_Value(Next_Value_Before);
     d_window->d_action_reindex->setEnabled(true);
@@ -202,15 +199,15 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
     QCOMPARE(Values_In_Model_Order(), values);
     QCOMPARE(d_window->d_document.Get_Next_Value(), next_value);
     QCOMPARE(d_window->d_session->Is_Modified(), modified);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), active_page);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), active_page);
     if (active_page < 0) {
         QCOMPARE(Marker_Values(), markers_before);
         return;
     }
-    // The active page's markers show the new values.
+    // The shown page's markers show the new values.
     QList<int> active_values;
-    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
-        active_values << d_window->d_data.Get_Item(index).value;
+    for (const TDataItem& item : Shown_Page_Items(*d_window->d_session))
+        active_values << item.value;
     std::sort(active_values.begin(), active_values.end());
     QCOMPARE(Marker_Values(), active_values);
     QVERIFY(d_window->d_display_widget->updatesEnabled());
@@ -267,7 +264,7 @@ void TPlotboardTest::Test_Status_Bar_Tells_What_Was_Renumbered()
     d_window->d_session->Show_Page(page_ids.first());
     std::vector<int> selected_ids;
     for (const int index : selected_items)
-        selected_ids.push_back(d_window->d_data.Get_Item(index).id);
+        selected_ids.push_back(Shown_Page_Items(*d_window->d_session).at(std::size_t(index)).id);
     d_window->d_session->Select_Items(selected_ids);
     d_window->d_action_reindex->setEnabled(true);
     const QString first_value = QTest::currentDataTag() == QByteArray("no value changes") ? "1000" : "1";
