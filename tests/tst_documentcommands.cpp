@@ -1,6 +1,7 @@
 // The window's document commands, TDocumentCommands: Open, Save and Save As
 // with their dialogs and questions; what the window shows of a document
-// opened, partly read or not read, and the messages that say why; a save
+// opened, a legacy document imported, one partly read or not read, and the
+// messages that say why; a save
 // over a file changed on disk since the open, which writes the document as
 // it was opened; and saves and opens the user cancels.
 #include <csignal>
@@ -61,6 +62,21 @@ QByteArray Item_Xml(int id, int value)
 {
     return "<Item><Id>" + QByteArray::number(id) + "</Id><Value>" + QByteArray::number(value)
            + "</Value><Text>t</Text><Border_Type>2</Border_Type><Position>1.00,2.00</Position></Item>";
+}
+
+const QString legacy_data = QStringLiteral(PLOTBOARD_TEST_DATA "/legacy");
+
+QByteArray Legacy_Data(const QByteArray& version, const QByteArray& width, const QByteArray& items)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"" + version
+           + "\"><Item_Size><Width>" + width + "</Width></Item_Size><Colors><Foreground>#abcdef</Foreground>"
+           + "</Colors>" + items + "</Plotboard_Data>";
+}
+
+QByteArray Legacy_Item(const QByteArray& id, const QByteArray& border_type, const QByteArray& position)
+{
+    return "<Item><ID>" + id + "</ID><Border_Type>" + border_type + "</Border_Type><Position>" + position
+           + "</Position></Item>";
 }
 
 QByteArray Png(const QImage& image)
@@ -196,6 +212,9 @@ private slots:
     void Test_Open_Names_The_Texts_It_Cut_In_One_Message();
     void Test_Failed_Open_Before_Clearing_Keeps_The_Document_And_Its_File_Name();
     void Test_Failed_Open_After_Clearing_Leaves_No_File_Name();
+    void Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name();
+    void Test_Failed_Legacy_Open_Keeps_The_Document_With_The_Settings_Read_data();
+    void Test_Failed_Legacy_Open_Keeps_The_Document_With_The_Settings_Read();
     void Test_File_Changed_On_Disk_After_The_Open_Is_Saved_As_Opened_data();
     void Test_File_Changed_On_Disk_After_The_Open_Is_Saved_As_Opened();
     void Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Saved_Unchanged_data();
@@ -210,6 +229,7 @@ private:
     void Verify_Kept_Document();
     QStringList Page_Names() const;
     QString Temporary_File(const QString& name) const;
+    QString Write_Legacy(const QByteArray& data) const;
 };
 
 void TPlotboardTest::init()
@@ -225,6 +245,15 @@ void TPlotboardTest::cleanup()
 QString TPlotboardTest::Temporary_File(const QString& name) const
 {
     return d_folder->filePath(name);
+}
+
+// The base name of a legacy document with the fixture's picture and the data.
+QString TPlotboardTest::Write_Legacy(const QByteArray& data) const
+{
+    const QString base_name = Temporary_File(QStringLiteral("doc"));
+    if (!QFile::copy(legacy_data + "/site_v1.pbi", base_name + ".pbi") || !Write_File(base_name + ".pbd", data))
+        return QString();
+    return base_name;
 }
 
 int TPlotboardTest::Add_Page(const QImage& image, const QString& name)
@@ -795,6 +824,77 @@ void TPlotboardTest::Test_Cancelled_Open_Keeps_The_Window_Document()
     QCOMPARE(d_window->d_data.Get_Page_Name(page_id), QStringLiteral("Mine"));
     QVERIFY(d_window->d_session->File_Name().isEmpty());
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Open cancelled"));
+}
+
+// A legacy document is imported: it has no file of the program's own.
+void TPlotboardTest::Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name()
+{
+    const QString base_name = Write_Legacy(Legacy_Data("1", "40", Legacy_Item("6", "2", "3,4")));
+    QVERIFY(Write_File(base_name + ".PBD", "not read"));
+    Build_Kept_Document();
+
+    TModalScript script;
+    script.Answer_Box(QMessageBox::Discard);
+    script.Choose_File(base_name + ".PBD");
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("Page 1")}));
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(Shown_Page_Items(*d_window->d_session).size(), std::size_t(1));
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 40);
+    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#abcdef"));
+    QCOMPARE(d_window->d_session->File_Name(), QString());
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 7);
+    QVERIFY(d_window->d_action_save->isEnabled());
+}
+
+void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_With_The_Settings_Read_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("label_size");
+
+    QTest::newRow("no image") << Legacy_Data("1", "40", QByteArray()) << false
+                              << QStringLiteral("Background image not found") << 64;
+    QTest::newRow("no Foreground, size applied")
+        << QByteArray("<Plotboard_Data File_Version=\"1\"><Item_Size><Width>40</Width></Item_Size><Colors/>"
+                      "</Plotboard_Data>")
+        << true << QStringLiteral("ERR: Node 'Foreground' is missing from node 'Colors' and not optional.") << 40;
+}
+
+void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_With_The_Settings_Read()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, image);
+    QFETCH(QString, reason);
+    QFETCH(int, label_size);
+    const QString base_name = Write_Legacy(data);
+    QVERIFY(!base_name.isEmpty());
+    if (!image)
+        QVERIFY(QFile::remove(base_name + ".pbi"));
+    Build_Kept_Document();
+    d_window->d_session->Set_Label_Size(64);
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::Discard);
+    script.Choose_File(base_name + ".pbd");
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(seen.text.contains(QStringLiteral(">Error Loading Data<")));
+    QVERIFY(seen.informative_text.contains(QStringLiteral(">The legacy Plotboard file cannot be loaded<")));
+    QVERIFY2(seen.informative_text.contains(reason.toHtmlEscaped()), qPrintable(seen.informative_text));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    Verify_Kept_Document();
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
 }
 
 int main(int argc, char** argv)
