@@ -19,8 +19,11 @@
 #include "windowfixture.h"
 #include "windowtest.h"
 
-// Renumbering item values through the reindex dialog, over all pages, the
-// active page or its selected items.
+// The window's Reindex command, TRenumberCommand: the dialog's first value,
+// page start and scope given to the renumbering, the increment used only
+// over all pages, the next value set only while a page is shown, one undo
+// step for the whole renumbering and none for a cancel, the markers showing
+// the new values and the status bar telling what was renumbered.
 class TPlotboardTest : public QObject
 {
     Q_OBJECT
@@ -125,24 +128,16 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values_data()
     const QString current = QStringLiteral("Current Page, All Label Items");
     const QString selected = QStringLiteral("Current Page, Selected Label Items");
 
-    // Pages are given by their id (1, 2, ...); values are in the model's order.
+    // Pages are given by their id (1, 2, ...); values are in the model's
+    // order. The rule itself is TRenumbering's, tested on its own.
     QTest::newRow("100, Next 100X, pages of 3, 0 and 2 items")
         << QList<int>{3, 0, 2} << QList<int>{1, 2, 3} << 1 << QList<int>() << "100"
         << "Next 100X" << all << QList<int>{100, 101, 102, 300, 301} << 400 << true;
-    QTest::newRow("100, Next 1X") << QList<int>{3, 2} << QList<int>{1, 2} << 2 << QList<int>() << "100"
-                                  << "Next 1X" << all << QList<int>{100, 101, 102, 103, 104} << 105 << true;
-    QTest::newRow("120, Next 10X, 10 items: 130 rounds to 140")
-        << QList<int>{10} << QList<int>{1} << 1 << QList<int>() << "120"
-        << "Next 10X" << all << QList<int>{120, 121, 122, 123, 124, 125, 126, 127, 128, 129} << 140 << true;
-    QTest::newRow("-25, Next 10X: -22 rounds toward zero to -10")
-        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "-25"
-        << "Next 10X" << all << QList<int>{-25, -24, -23} << -10 << true;
-    QTest::newRow("1000X after the last page") << QList<int>{2} << QList<int>{1} << 1 << QList<int>() << "5"
-                                               << "Next 1000X" << all << QList<int>{5, 6} << 1000 << true;
     QTest::newRow("empty first value counts from 1") << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << ""
                                                      << "Next 100X" << current << QList<int>{1, 2, 3} << 4 << true;
-    QTest::newRow("current page only") << QList<int>{2, 2} << QList<int>{1, 2} << 2 << QList<int>() << "50"
-                                       << "Next 100X" << current << QList<int>{1000, 1001, 50, 51} << 52 << true;
+    QTest::newRow("current page only, without the increment")
+        << QList<int>{2, 2} << QList<int>{1, 2} << 2 << QList<int>() << "50"
+        << "Next 100X" << current << QList<int>{1000, 1001, 50, 51} << 52 << true;
     QTest::newRow("selected items A and C with 7") << QList<int>{3} << QList<int>{1} << 1 << QList<int>{0, 2} << "7"
                                                    << "Next 100X" << selected << QList<int>{7, 1001, 8} << 9 << true;
     QTest::newRow("all pages while no page is active")
@@ -154,10 +149,6 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values_data()
     QTest::newRow("numbering follows the page list after a reorder")
         << QList<int>{2, 2} << QList<int>{2, 1} << 1 << QList<int>() << "1"
         << "Next 10X" << all << QList<int>{10, 11, 1, 2} << 20 << true;
-    // The values stop at the largest item value instead of overflowing.
-    QTest::newRow("first value at the end of the range")
-        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "2147483646"
-        << "Next 1X" << current << QList<int>{2147483646, 2147483647, 2147483647} << 2147483647 << true;
 }
 
 void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
@@ -318,4 +309,4 @@ void TPlotboardTest::Test_Cancelled_Progress_Leaves_Every_Page_As_It_Was()
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
-#include "tst_reindex.moc"
+#include "tst_renumbercommand.moc"
