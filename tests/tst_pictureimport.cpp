@@ -4,13 +4,15 @@
 // into the shown page, and only when that page was added empty; every
 // format Import offers comes in as Qt loads it, a photo upright by its
 // orientation tag; each file that cannot be imported is named with why; a
-// cancel keeps the pictures read before it.
+// cancel keeps the pictures read before it; a pasted picture becomes a new
+// page unless it is beyond the pixel bound or no picture.
 #include <memory>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +32,15 @@ QString Save_Image(const QString& path, const QSize& size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkYellow);
     return image.save(path) ? path : QString();
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 bool Write_File(const QString& file_name, const QByteArray& bytes)
@@ -102,6 +113,8 @@ private slots:
     void Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag();
     void Test_Every_File_Not_Imported_Is_Named_With_Why();
     void Test_A_Cancel_Keeps_The_Pictures_Read_Before_It();
+    void Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound_data();
+    void Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound();
 
 private:
     QStringList Pictures(const QList<QSize>& sizes) const;
@@ -328,6 +341,53 @@ void TPictureImportTest::Test_A_Cancel_Keeps_The_Pictures_Read_Before_It()
     QCOMPARE(result.imported, 2);
     QCOMPARE(d_session->Data().Get_Page_Ids(), QList<int>({1, 2}));
     QCOMPARE(d_session->History()->count(), 1);
+}
+
+void TPictureImportTest::Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("failure");
+    QImage picture(24, 18, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    QTest::newRow("png") << "image/png" << Encoded(picture, "PNG") << QSize(24, 18) << QString();
+    // The signature tells the format, whatever type the clipboard names.
+    QTest::newRow("jpeg offered as png") << "image/png" << Encoded(picture, "JPEG") << QSize(24, 18) << QString();
+    QTest::newRow("png of 30000 x 30000")
+        << "image/png" << Png_Claiming(30000, 30000) << QSize() << "too large: 30000 x 30000";
+    QTest::newRow("text offered as png") << "image/png" << QByteArray("no picture") << QSize()
+                                         << "not a readable image";
+    QTest::newRow("an image as pixels") << QString() << QByteArray() << QSize(24, 18) << QString();
+}
+
+// The picture's header is read before any pixel is decoded, so that a
+// picture beyond the bound is refused at once. The new page is shown, as
+// the session showed none.
+void TPictureImportTest::Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound()
+{
+    QFETCH(QString, type);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(QString, failure);
+    QMimeData clipboard;
+    if (type.isEmpty()) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::magenta);
+        clipboard.setImageData(picture);
+    } else {
+        clipboard.setData(type, bytes);
+    }
+    QVERIFY(TPictureImport::Has_Picture(clipboard));
+
+    TQuietProgress progress;
+    QCOMPARE(TPictureImport::Paste(*d_session, clipboard, progress), failure);
+
+    QCOMPARE(d_session->Data().Get_Page_Count(), size.isValid() ? 1 : 0);
+    QCOMPARE(d_session->Is_Modified(), size.isValid());
+    QCOMPARE(d_session->Shown_Page_Id(), size.isValid() ? 1 : -1);
+    if (size.isValid())
+        QCOMPARE(Page_Size(1), size);
 }
 
 QTEST_MAIN(TPictureImportTest)
