@@ -1,5 +1,6 @@
 // The document session without a window: the ids of new items, what an
-// undone step shows, the selection and the saved state.
+// undone step shows, the selection, the saved state and the key moves that
+// make one step.
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -39,6 +40,7 @@ private slots:
     void Test_Showing_Another_Page_Empties_The_Selection();
     void Test_Only_Items_Of_The_Shown_Page_Can_Be_Selected();
     void Test_Modified_Follows_The_Saved_Step();
+    void Test_Key_Moves_Merge_Until_The_Selection_Changes();
     void Test_Items_Stop_At_The_Edge_Of_The_Marker_Area_data();
     void Test_Items_Stop_At_The_Edge_Of_The_Marker_Area();
 
@@ -177,6 +179,27 @@ void TDocumentSessionTest::Test_Modified_Follows_The_Saved_Step()
     QVERIFY(d_session->Is_Modified());
     d_session->Mark_Saved();
     QVERIFY(!d_session->Is_Modified());
+}
+
+void TDocumentSessionTest::Test_Key_Moves_Merge_Until_The_Selection_Changes()
+{
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+    d_session->Add_Item(QPointF(20, 25), Border_None);
+    d_session->History()->clear();
+    const std::vector<int> ids = Item_Ids(*d_session, d_first_page);
+    d_session->Select_Items({ids[0]});
+    d_session->Move_Selected_Items(QPointF(1, 0));
+    d_session->Move_Selected_Items(QPointF(1, 0));
+    d_session->Select_Items({ids[1]});
+    d_session->Select_Items({ids[0]});
+    d_session->Move_Selected_Items(QPointF(0, 10));
+
+    QCOMPARE(d_session->History()->count(), 2);
+    QCOMPARE(d_session->Document().Get_Item(d_first_page, ids[0]).position, QPointF(7, 15));
+    d_session->History()->undo();
+    QCOMPARE(d_session->Document().Get_Item(d_first_page, ids[0]).position, QPointF(7, 5));
+    d_session->History()->undo();
+    QCOMPARE(d_session->Document().Get_Item(d_first_page, ids[0]).position, QPointF(5, 5));
 }
 
 QTEST_MAIN(TDocumentSessionTest)

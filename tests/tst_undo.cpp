@@ -56,7 +56,6 @@ private slots:
     void Test_Undo_Shows_The_Page_Of_The_Step();
     void Test_Undo_Of_A_Step_On_Several_Pages_Selects_The_Shown_Page_Items();
     void Test_Undo_Keys_Work_Outside_A_Text_Field_Being_Edited();
-    void Test_Key_Moves_Merge_Until_The_Selection_Changes();
 
 private:
     void Build_Document();
@@ -491,23 +490,6 @@ void TPlotboardTest::Test_Undo_Keys_Work_Outside_A_Text_Field_Being_Edited()
     QTest::keyClick(format, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window.d_data.Get_Page_Count(), pages);
     QVERIFY(!format->text().endsWith(QLatin1Char('x')));
-}
-
-void TPlotboardTest::Test_Key_Moves_Merge_Until_The_Selection_Changes()
-{
-    TPlotboard& window = *d_window;
-    const std::vector<int> ids = Item_Ids(Page_Id(0));
-    Select_Items(window, {ids[0]});
-    window.Move_Selected_Items(QPointF(1, 0));
-    window.Move_Selected_Items(QPointF(1, 0));
-    Select_Items(window, {ids[1]});
-    Select_Items(window, {ids[0]});
-    window.Move_Selected_Items(QPointF(0, 10));
-
-    QCOMPARE(window.d_session->History()->count(), 2);
-    window.d_action_undo->trigger();
-    window.d_action_undo->trigger();
-    QCOMPARE(window.d_document.Get_Item(Page_Id(0), ids[0]).position, QPointF(5, 5));
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
