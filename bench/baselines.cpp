@@ -12,6 +12,7 @@
 #include "baselinemarkers.h"
 #include "benchfailure.h"
 #include "pdflayout.h"
+#include "progress.h"
 
 namespace {
 
@@ -29,21 +30,6 @@ QRect Picture_Area(const QPrinter& printer)
     const int top = page.top() + static_cast<int>(top_margin * page.height());
     const int bottom = page.bottom() - static_cast<int>(top_margin * page.height());
     return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// The page renumbering steps to the next multiple of 10, 100 or 1000.
-int Next_Block_Start(int value, int increment)
-{
-    switch (increment) {
-    case 1:
-        return (value / 10 + 1) * 10;
-    case 2:
-        return (value / 100 + 1) * 100;
-    case 4:
-        return (value / 1000 + 1) * 1000;
-    default:
-        return value;
-    }
 }
 
 } // namespace
@@ -99,12 +85,16 @@ void TBaselines::Render_And_Save(const std::vector<TBenchPage>& pages, const TBa
         TBenchFailure::Require(future.result(), QStringLiteral("baseline: cannot write a picture to ") + folder);
 }
 
-void TBaselines::Renumber(std::vector<TBenchPage>& pages, int first_value, int increment)
+// The values are worked out from the pages before, so that every run sets
+// every item's value anew, as every timed renumbering of the flow does.
+void TBaselines::Renumber(const TData& before, TData& renumbered, int first_value, TPageStart start)
 {
-    int value = first_value;
-    for (TBenchPage& page : pages) {
-        for (TDataItem& item : page.items)
-            item.value = value++;
-        value = Next_Block_Start(value, increment);
+    TQuietProgress progress;
+    const TRenumberResult result =
+        TRenumbering::Renumber(before, before.Get_Page_Ids(), first_value, start, nullptr, progress);
+    for (const TRenumberedPage& page : result.pages) {
+        for (const TDataItem& item : page.changed)
+            TBenchFailure::Require(renumbered.Set_Item_Fields(page.page_id, item),
+                                   QStringLiteral("baseline: an item to renumber is missing"));
     }
 }

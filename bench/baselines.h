@@ -1,9 +1,9 @@
 #ifndef BASELINES_H
 #define BASELINES_H
 
-// TBaselines does the work that a flow cannot avoid, with Qt alone: painting
-// markers, drawing pictures into a PDF, composing and saving page pictures,
-// and setting item values in the model.
+// TBaselines does the work that a flow cannot avoid, with Qt and the model
+// alone: painting markers, drawing pictures into a PDF, composing and saving
+// page pictures, and renumbering items in the model.
 // Each flow's time is compared with the time of its baseline.
 
 #include <vector>
@@ -16,6 +16,7 @@
 
 #include "data.h"
 #include "pdfoptions.h"
+#include "renumbering.h"
 #include "syntheticinput.h"
 
 class TBaselineMarkers;
@@ -33,9 +34,10 @@ public:
     // saved as PNG at once, one worker thread per picture.
     static void Render_And_Save(const std::vector<TBenchPage>& pages, const TBaselineMarkers& markers,
                                 const QString& folder);
-    // The values that renumbering all pages gives, set by a direct loop over
-    // the pages' items in page order.
-    static void Renumber(std::vector<TBenchPage>& pages, int first_value, int increment);
+    // The model's renumbering of all pages of before, in page order, its new
+    // values set into the same items of renumbered: the flow's work without
+    // its dialog, undo step and window.
+    static void Renumber(const TData& before, TData& renumbered, int first_value, TPageStart start);
 };
 
 #endif

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int reindex_first_value = 100;
 // The reindex dialog's starting choice, "Next 100X".
-constexpr int reindex_increment = 2;
+constexpr TPageStart reindex_start = TPageStart::Next_100;
 // Growth exponents below this count as proportional growth, and a flow whose
 // exponent exceeds its baseline's by less than the excess grows like it.
 constexpr double linear_exponent_limit = 1.2;
@@ -354,15 +354,16 @@ void TBenchmark::Measure_Reindex()
 {
     d_report.Print_Heading(
         QStringLiteral("6. Renumber all pages (Edit_Reindex, dialog answered) of %1, %2 markers each, "
-                       "then undo it (Edit > Undo); baseline: setting the same values by a direct "
-                       "loop over the items and painting the shown page's markers")
+                       "then undo it (Edit > Undo); baseline: the model's renumbering (TRenumbering) "
+                       "setting the same values in the pages' items and painting the shown page's markers")
             .arg(Pages_Text())
             .arg(d_sizes.reindex_markers));
     Build_Document(d_picture_files,
                    std::vector<int>(static_cast<std::size_t>(d_sizes.page_count), d_sizes.reindex_markers));
     const QList<int> page_ids = d_driver->Page_Ids();
     const int value_before = d_driver->First_Item_Value(page_ids.first());
-    std::vector<TBenchPage> pages = d_driver->Pages();
+    const TData before = d_driver->Document();
+    TData renumbered = before;
     const TBaselineMarkers baseline_markers(d_driver->Label_Size(), d_driver->Label_Color());
 
     d_driver->Reindex_All_Pages(reindex_first_value);
@@ -374,10 +375,12 @@ void TBenchmark::Measure_Reindex()
     const double undo = d_timer.Median_Ms([this]() { d_driver->Redo(); }, [this]() { d_driver->Undo(); });
     TBenchFailure::Require(d_driver->First_Item_Value(page_ids.first()) == value_before,
                            QStringLiteral("undoing the renumbering did not give the first item its value back"));
-    const double baseline = d_timer.Median_Ms([&pages, &baseline_markers]() {
-        TBaselines::Renumber(pages, reindex_first_value, reindex_increment);
-        baseline_markers.Paint_All(pages.front().items);
+    const double baseline = d_timer.Median_Ms([&before, &renumbered, &baseline_markers, &page_ids]() {
+        TBaselines::Renumber(before, renumbered, reindex_first_value, reindex_start);
+        baseline_markers.Paint_All(renumbered.Get_Page(page_ids.first())->data_items);
     });
+    TBenchFailure::Require(renumbered.Get_Page(page_ids.first())->data_items.front().value == reindex_first_value,
+                           QStringLiteral("the baseline's renumbering did not give the first item the first value"));
     d_report.Add_Result(QStringLiteral("6 renumber all pages"), flow, baseline, QStringLiteral("ms"));
     d_report.Add_Result(QStringLiteral("6 undo the renumbering"), undo, baseline, QStringLiteral("ms"));
 }

@@ -1,5 +1,7 @@
 #include "plotboardtest.h"
 
+#include <limits>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -106,13 +108,13 @@ void TPlotboardTest::Import_Pictures(const QStringList& file_names)
                            QStringLiteral("the import did not add one page per picture"));
 }
 
+// Into the model without the view, each item last on its page.
 void TPlotboardTest::Add_Items(int page_id, const std::vector<TDataItem>& items)
 {
-    const int active_page = d_window->d_data.Get_Active_Page_Id();
-    TBenchFailure::Require(d_window->d_data.Set_Active_Page(page_id), QStringLiteral("no page %1").arg(page_id));
+    TBenchFailure::Require(d_window->d_data.Get_Page(page_id) != nullptr, QStringLiteral("no page %1").arg(page_id));
     for (const TDataItem& item : items)
-        TBenchFailure::Require(d_window->d_data.Add_Item(item), QStringLiteral("an item was refused"));
-    Restore_Active_Page(active_page);
+        TBenchFailure::Require(d_window->d_data.Insert_Item(page_id, std::numeric_limits<int>::max(), item),
+                               QStringLiteral("an item was refused"));
 }
 
 QList<int> TPlotboardTest::Page_Ids() const
@@ -126,7 +128,7 @@ void TPlotboardTest::Show_Page(int page_id)
 {
     d_window->Page_Selection_Changed(page_id);
     QApplication::processEvents();
-    TBenchFailure::Require(d_window->d_data.Get_Active_Page_Id() == page_id,
+    TBenchFailure::Require(d_window->d_session->Shown_Page_Id() == page_id,
                            QStringLiteral("page %1 was not shown").arg(page_id));
 }
 
@@ -267,17 +269,11 @@ std::vector<QPixmap> TPlotboardTest::Rendered_Pages()
 
 std::vector<TBenchPage> TPlotboardTest::Pages()
 {
-    const int active_page = d_window->d_data.Get_Active_Page_Id();
     std::vector<TBenchPage> pages;
     for (const int page_id : Page_Ids()) {
-        d_window->d_data.Set_Active_Page(page_id);
-        TBenchPage page;
-        page.image = d_window->d_data.Get_Image();
-        for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
-            page.items.push_back(d_window->d_data.Get_Item(index));
-        pages.push_back(page);
+        const TPageItem* page = d_window->d_data.Get_Page(page_id);
+        pages.push_back({page->picture.Image(), page->data_items});
     }
-    Restore_Active_Page(active_page);
     return pages;
 }
 
@@ -308,13 +304,10 @@ bool TPlotboardTest::Is_Decoded(int page_id) const
     return !TPictureCache::Instance().Find(d_window->d_data.Get_Page_Picture(page_id).Key()).isNull();
 }
 
-int TPlotboardTest::First_Item_Value(int page_id)
+int TPlotboardTest::First_Item_Value(int page_id) const
 {
-    const int active_page = d_window->d_data.Get_Active_Page_Id();
-    d_window->d_data.Set_Active_Page(page_id);
-    const int value = d_window->d_data.Get_Item_Count() > 0 ? d_window->d_data.Get_Item(0).value : 0;
-    Restore_Active_Page(active_page);
-    return value;
+    const TPageItem* page = d_window->d_data.Get_Page(page_id);
+    return page && !page->data_items.empty() ? page->data_items.front().value : 0;
 }
 
 QPointF TPlotboardTest::Item_Position(int page_id, int item_id) const
@@ -346,11 +339,4 @@ void TPlotboardTest::Close_Unexpected_Dialog()
 void TPlotboardTest::Check_No_Unexpected_Dialog() const
 {
     TBenchFailure::Require(d_unexpected_dialog.isEmpty(), QStringLiteral("unexpected dialog: ") + d_unexpected_dialog);
-}
-
-// Makes a page active in the model again without touching the view; -1
-// leaves no page active.
-void TPlotboardTest::Restore_Active_Page(int page_id)
-{
-    d_window->d_data.Set_Active_Page(page_id);
 }

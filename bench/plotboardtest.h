@@ -65,14 +65,13 @@ public:
     // its pixels are in the picture cache now; neither decodes it.
     QByteArray Picture_Bytes(int page_id) const;
     bool Is_Decoded(int page_id) const;
-    int First_Item_Value(int page_id);
+    int First_Item_Value(int page_id) const;
     QPointF Item_Position(int page_id, int item_id) const;
 
 private:
     void Watch_For_Unexpected_Dialogs();
     void Close_Unexpected_Dialog();
     void Check_No_Unexpected_Dialog() const;
-    void Restore_Active_Page(int page_id);
 
     TPlotboard* d_window;
     QTimer* d_dialog_watch;

@@ -5,13 +5,10 @@
 
 #include <QtGlobal>
 
-TData::TData() : d_active_page_index(-1) {}
-
 void TData::Clear()
 {
     d_page_items.clear();
     d_page_indexes.clear();
-    d_active_page_index = -1;
     d_next_page_id = 1;
 }
 
@@ -43,14 +40,8 @@ void TData::Remove_Page(int page_id)
         return;
 
     qWarning("removing page");
-    const int removed_index = static_cast<int>(found->second);
-    d_page_items.erase(d_page_items.begin() + removed_index);
+    d_page_items.erase(d_page_items.begin() + static_cast<std::ptrdiff_t>(found->second));
     Index_Pages();
-    // The active page keeps being active unless it is the one removed.
-    if (d_active_page_index == removed_index)
-        d_active_page_index = -1;
-    else if (d_active_page_index > removed_index)
-        --d_active_page_index;
 }
 
 TPageItem TData::Take_Page(int page_id)
@@ -58,11 +49,9 @@ TPageItem TData::Take_Page(int page_id)
     const auto found = d_page_indexes.find(page_id);
     if (found == d_page_indexes.end())
         return TPageItem();
-    const int active_page_id = Get_Active_Page_Id();
     TPageItem page = std::move(d_page_items[found->second]);
     d_page_items.erase(d_page_items.begin() + static_cast<std::ptrdiff_t>(found->second));
     Index_Pages();
-    Set_Active_Page(active_page_id);
     return page;
 }
 
@@ -70,11 +59,9 @@ bool TData::Put_Page(int index, TPageItem page)
 {
     if (page.id <= 0 || d_page_indexes.count(page.id) > 0)
         return false;
-    const int active_page_id = Get_Active_Page_Id();
     const int position = qBound(0, index, Get_Page_Count());
     d_page_items.insert(d_page_items.begin() + position, std::move(page));
     Index_Pages();
-    Set_Active_Page(active_page_id);
     return true;
 }
 
@@ -98,12 +85,10 @@ bool TData::Move_Page(int page_id, int index)
     const int from = Get_Page_Index(page_id);
     if (from < 0 || index < 0 || index >= Get_Page_Count())
         return false;
-    const int active_page_id = Get_Active_Page_Id();
     TPageItem page = std::move(d_page_items[from]);
     d_page_items.erase(d_page_items.begin() + from);
     d_page_items.insert(d_page_items.begin() + index, std::move(page));
     Index_Pages();
-    Set_Active_Page(active_page_id);
     return true;
 }
 
@@ -209,178 +194,9 @@ int TData::Get_Max_Item_Value(int page_id) const
     return max_value;
 }
 
-bool TData::Set_Active_Page(int page_id)
-{
-    const auto found = d_page_indexes.find(page_id);
-    // A failed call leaves no page active, even if one was active before.
-    d_active_page_index = found == d_page_indexes.end() ? -1 : static_cast<int>(found->second);
-    return found != d_page_indexes.end();
-}
-
-int TData::Get_Active_Page_Id() const
-{
-    return Is_Active_Index_Valid() ? d_page_items[d_active_page_index].id : -1;
-}
-
 int TData::Get_Page_Count() const
 {
     return static_cast<int>(d_page_items.size());
-}
-
-bool TData::Has_Image() const
-{
-    return Is_Active_Index_Valid() && !d_page_items[d_active_page_index].picture.Is_Null();
-}
-
-bool TData::Has_Items() const
-{
-    return Is_Active_Index_Valid() && !d_page_items[d_active_page_index].data_items.empty();
-}
-
-int TData::Get_Item_Count() const
-{
-    const TPageItem* page = Active_Page();
-    return page ? static_cast<int>(page->data_items.size()) : 0;
-}
-
-int TData::Get_Max_Item_Value() const
-{
-    return Get_Max_Item_Value(Get_Active_Page_Id());
-}
-
-bool TData::Has_Item(int item_id) const
-{
-    return Find_Item(item_id) != nullptr;
-}
-
-TDataItem TData::Get_Item(int index) const
-{
-    const TPageItem* page = Active_Page();
-    if (!page)
-        return TDataItem();
-    const int count = static_cast<int>(page->data_items.size());
-    Q_ASSERT(!(index < 0));
-    Q_ASSERT(index < count);
-    return (index >= 0 && index < count) ? page->data_items[index] : TDataItem();
-}
-
-QImage TData::Get_Image() const
-{
-    const TPageItem* page = Active_Page();
-    return page ? page->picture.Image() : QImage();
-}
-
-void TData::Set_Image(const QImage& image)
-{
-    Set_Picture(TPagePicture(image));
-}
-
-void TData::Set_Picture(const TPagePicture& picture)
-{
-    if (TPageItem* page = Active_Page())
-        page->picture = picture;
-}
-
-bool TData::Add_Item(const TDataItem& item)
-{
-    TPageItem* page = Active_Page();
-    if (!page || !page->item_indexes.emplace(item.id, page->data_items.size()).second)
-        return false;
-    page->data_items.push_back(item);
-    return true;
-}
-
-bool TData::Insert_Item(int index, const TDataItem& item)
-{
-    return Active_Page() && Insert_Item(Get_Active_Page_Id(), index, item);
-}
-
-bool TData::Remove_Item(int item_id)
-{
-    return Active_Page() && Remove_Item(Get_Active_Page_Id(), item_id);
-}
-
-void TData::Clear_Item_Selection()
-{
-    if (TPageItem* page = Active_Page()) {
-        for (TDataItem& item : page->data_items)
-            item.selected = false;
-    }
-}
-
-bool TData::Set_Item_Value(int item_id, int value)
-{
-    TDataItem* item = Find_Item(item_id);
-    if (item)
-        item->value = value;
-    return item != nullptr;
-}
-
-bool TData::Set_Item_Text(int item_id, const QString& text)
-{
-    TDataItem* item = Find_Item(item_id);
-    if (item)
-        item->text = text;
-    return item != nullptr;
-}
-
-bool TData::Set_Item_Border(int item_id, int border_type)
-{
-    TDataItem* item = Find_Item(item_id);
-    if (item)
-        item->border_type = border_type;
-    return item != nullptr;
-}
-
-bool TData::Set_Item_Position(int item_id, const QPointF& position)
-{
-    TDataItem* item = Find_Item(item_id);
-    if (item)
-        item->position = position;
-    return item != nullptr;
-}
-
-bool TData::Set_Item_Fields(const TDataItem& fields)
-{
-    return Active_Page() && Set_Item_Fields(Get_Active_Page_Id(), fields);
-}
-
-bool TData::Set_Item_Selected(int item_id, bool selected)
-{
-    TDataItem* item = Find_Item(item_id);
-    if (item)
-        item->selected = selected;
-    return item != nullptr;
-}
-
-bool TData::Is_Active_Index_Valid() const
-{
-    return d_active_page_index >= 0 && d_active_page_index < Get_Page_Count();
-}
-
-// Every item operation needs an active page; the window makes one active
-// first. Should a caller forget, the assertion names the broken condition,
-// and a build without assertions gets a null page and changes nothing.
-const TPageItem* TData::Active_Page() const
-{
-    Q_ASSERT(!(d_active_page_index < 0));
-    Q_ASSERT(d_active_page_index < Get_Page_Count());
-    return Is_Active_Index_Valid() ? &d_page_items[d_active_page_index] : nullptr;
-}
-
-TPageItem* TData::Active_Page()
-{
-    return const_cast<TPageItem*>(std::as_const(*this).Active_Page());
-}
-
-const TDataItem* TData::Find_Item(int item_id) const
-{
-    return Active_Page() ? Find_Item(Get_Active_Page_Id(), item_id) : nullptr;
-}
-
-TDataItem* TData::Find_Item(int item_id)
-{
-    return const_cast<TDataItem*>(std::as_const(*this).Find_Item(item_id));
 }
 
 TPageItem* TData::Page(int page_id)

@@ -33,7 +33,6 @@ struct TDataItem
     QString text;
     int border_type = Border_None;
     QPointF position;
-    bool selected = false;
 };
 
 // One page: its identifier, name, background picture and items in order of addition, and
@@ -54,8 +53,6 @@ std::vector<TDataItem> Items_In_Value_Order(std::vector<TDataItem> items);
 class TData
 {
 public:
-    TData();
-
     void Clear();
     int Add_Page();
     int Add_Page(const QImage& image);
@@ -82,43 +79,13 @@ public:
     bool Insert_Item(int page_id, int index, const TDataItem& item);
     bool Remove_Item(int page_id, int item_id);
     // Value, text, outline and position of the page's item with item's id,
-    // found once; its selection stays.
+    // found once.
     bool Set_Item_Fields(int page_id, const TDataItem& item);
     // The largest value of the page's items, at least 0.
     int Get_Max_Item_Value(int page_id) const;
-    bool Set_Active_Page(int page_id);
-    int Get_Active_Page_Id() const;
     int Get_Page_Count() const;
-    bool Has_Image() const;
-    bool Has_Items() const;
-
-    // The operations below need an active page.
-    int Get_Item_Count() const;
-    int Get_Max_Item_Value() const;
-    bool Has_Item(int item_id) const;
-    TDataItem Get_Item(int index) const;
-    QImage Get_Image() const;
-    void Set_Image(const QImage& image);
-    void Set_Picture(const TPagePicture& picture);
-    bool Add_Item(const TDataItem& item);
-    bool Insert_Item(int index, const TDataItem& item);
-    bool Remove_Item(int item_id);
-    void Clear_Item_Selection();
-    bool Set_Item_Value(int item_id, int value);
-    bool Set_Item_Text(int item_id, const QString& text);
-    bool Set_Item_Border(int item_id, int border_type);
-    bool Set_Item_Position(int item_id, const QPointF& position);
-    // Value, text, outline and position of the item with item's id, found
-    // once; its selection stays.
-    bool Set_Item_Fields(const TDataItem& item);
-    bool Set_Item_Selected(int item_id, bool selected);
 
 private:
-    bool Is_Active_Index_Valid() const;
-    const TPageItem* Active_Page() const;
-    TPageItem* Active_Page();
-    const TDataItem* Find_Item(int item_id) const;
-    TDataItem* Find_Item(int item_id);
     TPageItem* Page(int page_id);
     TDataItem* Item(int page_id, int item_id);
     void Index_Pages();
@@ -126,7 +93,6 @@ private:
     std::vector<TPageItem> d_page_items;
     // Each page's index in d_page_items by its id.
     std::unordered_map<int, std::size_t> d_page_indexes;
-    int d_active_page_index;
     int d_next_page_id = 1;
 };
 

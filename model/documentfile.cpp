@@ -1,6 +1,7 @@
 #include "documentfile.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include <QColor>
@@ -85,7 +86,6 @@ TDataItem Read_Item(const TXmlFile& xml, const QDomElement& element, bool* text_
     const QString position = xml.Read_Text(xml.Get_Child(element, QStringLiteral("Position"), false), false);
     if (!Position_From_Text(position, &item.position))
         throw TXmlFileException(QStringLiteral("XML Item position invalid"), 1);
-    item.selected = false;
     return item;
 }
 
@@ -120,9 +120,9 @@ QString Page_Name_Cut_Warning(int page_number)
         .arg(max_text_length);
 }
 
-// The page's items go into the active page, which the warnings name by its
-// place in the page order.
-void Read_Items(const QByteArray& xml_data, TData& data, QStringList* warnings)
+// The items go last into the page, which the warnings name by its place in
+// the page order; an item whose id the page has already is left out.
+void Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringList* warnings)
 {
     // The writer never declares entities. Qt 5.15's DOM parser limits the
     // expansion of each entity but not how often one is referenced, so a few
@@ -138,12 +138,12 @@ void Read_Items(const QByteArray& xml_data, TData& data, QStringList* warnings)
         throw TXmlFileException(QStringLiteral("XML Version not recognized"), 1);
     }
 
-    const int page_number = data.Get_Page_Index(data.Get_Active_Page_Id()) + 1;
+    const int page_number = data.Get_Page_Index(page_id) + 1;
     for (QDomElement element = xml.Get_Child(xml.d_root, QStringLiteral("Item"), true); !element.isNull();
          element = xml.Get_Next_Sibling(element, QStringLiteral("Item"), true)) {
         bool text_cut = false;
         const TDataItem item = Read_Item(xml, element, &text_cut);
-        data.Add_Item(item);
+        data.Insert_Item(page_id, std::numeric_limits<int>::max(), item);
         if (text_cut)
             Warn(warnings, Item_Text_Cut_Warning(item.value, page_number));
     }
@@ -286,16 +286,15 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
             *error = invalid_file;
             return false;
         }
-        data.Set_Active_Page(page_id);
         data.Set_Page_Name(page_id, name);
 
         try {
-            Read_Items_Xml(items, data, warnings);
+            Read_Items_Xml(items, data, page_id, warnings);
         } catch (TXmlFileException exception) {
             *error = exception.d_message;
             return false;
         }
-        max_value = std::max(max_value, data.Get_Max_Item_Value());
+        max_value = std::max(max_value, data.Get_Max_Item_Value(page_id));
         if (progress && !progress(page + 1, page_count)) {
             error->clear();
             return false;
@@ -317,10 +316,10 @@ QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items)
     return result;
 }
 
-void TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, QStringList* warnings)
+void TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings)
 {
     try {
-        Read_Items(xml, data, warnings);
+        Read_Items(xml, data, page_id, warnings);
     } catch (const std::bad_alloc&) {
         throw TXmlFileException(invalid_file, 1);
     }

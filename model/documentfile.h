@@ -74,10 +74,11 @@ public:
                      const TPageProgress& progress = {});
 
     static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items);
-    // Into the active page of data; a failure is thrown as TXmlFileException,
-    // a short memory with the message "Invalid file.". The warnings about
-    // item texts cut are appended to warnings unless that is null.
-    static void Read_Items_Xml(const QByteArray& xml, TData& data, QStringList* warnings);
+    // Into the page of data with the id, after its items; a failure is thrown
+    // as TXmlFileException, a short memory with the message "Invalid file.".
+    // The warnings about item texts cut are appended to warnings unless that
+    // is null.
+    static void Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings);
 
 private:
     static bool Read_Settings(TFieldReader& reader, TDocument& document, QStringList* warnings);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -86,7 +87,6 @@ void Read_Legacy_Item_List(const TXmlFile& xml, bool with_id_text, std::vector<T
         if (with_id_text)
             item.text = Legacy_Item_Text(Read_Required_Text(xml, element, QStringLiteral("ID_Text")));
         item.border_type = Legacy_Border_Type(Read_Required_Text(xml, element, QStringLiteral("Border_Type")).toInt());
-        item.selected = false;
         if (!Position_From_Text(Read_Required_Text(xml, element, QStringLiteral("Position")), &item.position))
             continue;
         if (Cut_To_Max_Text_Length(item.text) && warnings != nullptr)
@@ -154,9 +154,8 @@ bool Read_Legacy_Files(const QString& base_name, TDocument& document, QString* e
 
     TData& data = document.Data();
     const int page_id = data.Add_Page(picture);
-    data.Set_Active_Page(page_id);
     for (const TDataItem& item : items)
-        data.Add_Item(item);
+        data.Insert_Item(page_id, std::numeric_limits<int>::max(), item);
     document.Set_Next_Value(Next_Item_Value(Largest_Value(items)));
     return true;
 }

@@ -1,6 +1,10 @@
+// TData: pages found by their id whatever happens to the page order, each
+// page's items found by their id whatever happens to the items' order, and
+// every operation on a page or an item that is not there refused without a
+// change.
+#include <limits>
 #include <vector>
 
-#include <QProcess>
 #include <QtTest>
 
 #include "data.h"
@@ -8,9 +12,6 @@
 Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
-
-// Set in the child process that must stop at the missing-page assertion.
-const char* const k_call_without_page = "TST_DATA_CALL_WITHOUT_PAGE";
 
 int removing_page_warnings = 0;
 
@@ -28,28 +29,46 @@ TDataItem Make_Item(int id, int value)
     return item;
 }
 
+bool Append_Item(TData& data, int page_id, const TDataItem& item)
+{
+    return data.Insert_Item(page_id, std::numeric_limits<int>::max(), item);
+}
+
 // Three pages (ids 1, 2, 3); each holds one item whose id and value are its page id.
 void Fill_Three_Pages(TData& data)
 {
     for (int page = 1; page <= 3; ++page) {
         QCOMPARE(data.Add_Page(), page);
-        QVERIFY(data.Set_Active_Page(page));
-        QVERIFY(data.Add_Item(Make_Item(page, page)));
+        QVERIFY(Append_Item(data, page, Make_Item(page, page)));
     }
 }
 
-std::vector<int> Item_Ids(const TData& data)
+std::vector<int> Item_Ids(const TData& data, int page_id)
 {
     std::vector<int> ids;
-    for (int index = 0; index < data.Get_Item_Count(); ++index)
-        ids.push_back(data.Get_Item(index).id);
+    if (const TPageItem* page = data.Get_Page(page_id)) {
+        for (const TDataItem& item : page->data_items)
+            ids.push_back(item.id);
+    }
     return ids;
+}
+
+// Every page is found by its id with its own item, and every item of it by
+// its id.
+void Verify_Pages_Found_By_Id(const TData& data)
+{
+    for (const int page_id : data.Get_Page_Ids()) {
+        QCOMPARE(data.Get_Page(page_id)->id, page_id);
+        QCOMPARE(data.Get_Page_Index(page_id), data.Get_Page_Ids().indexOf(page_id));
+        QCOMPARE(Item_Ids(data, page_id), std::vector<int>{page_id});
+        QVERIFY(data.Find_Item(page_id, page_id) != nullptr);
+    }
 }
 
 bool Same_Item(const TDataItem& a, const TDataItem& b)
 {
     return a.id == b.id && a.value == b.value && a.text == b.text && a.border_type == b.border_type
-           && a.position == b.position && a.selected == b.selected;
+           && a.position == b.position;
 }
 
 } // namespace
@@ -72,98 +91,64 @@ private slots:
         QCOMPARE(data.Get_Page_Count(), 3);
         data.Clear();
         QCOMPARE(data.Get_Page_Count(), 0);
-        QCOMPARE(data.Get_Active_Page_Id(), -1);
+        QCOMPARE(data.Get_Page(1), nullptr);
         QCOMPARE(data.Add_Page(), 1);
     }
 
-    void Test_Adding_A_Page_Leaves_The_Active_Page()
+    void Test_Removing_A_Page_Keeps_The_Others_Found_By_Their_Id_data()
     {
-        TData data;
-        const int first = data.Add_Page();
-        QCOMPARE(data.Get_Active_Page_Id(), -1);
-        QVERIFY(data.Set_Active_Page(first));
-        data.Add_Page(QImage(4, 3, QImage::Format_RGB32));
-        QCOMPARE(data.Get_Active_Page_Id(), first);
-    }
-
-    void Test_Removing_A_Page_Keeps_The_Same_Page_Active_data()
-    {
-        QTest::addColumn<int>("active_page");
         QTest::addColumn<int>("removed_page");
-        QTest::addColumn<int>("expected_active_page");
-        QTest::addColumn<int>("expected_page_count");
+        QTest::addColumn<QList<int>>("pages_left");
 
-        QTest::newRow("page before the active one") << 3 << 1 << 3 << 2;
-        QTest::newRow("the active page") << 3 << 3 << -1 << 2;
-        QTest::newRow("first page while it is active") << 1 << 1 << -1 << 2;
-        QTest::newRow("page after the active one") << 1 << 3 << 1 << 2;
-        QTest::newRow("unknown page") << 3 << 7 << 3 << 3;
-        QTest::newRow("no page active") << -1 << 2 << -1 << 2;
+        QTest::newRow("first page") << 1 << QList<int>{2, 3};
+        QTest::newRow("middle page") << 2 << QList<int>{1, 3};
+        QTest::newRow("last page") << 3 << QList<int>{1, 2};
+        QTest::newRow("unknown page") << 7 << QList<int>{1, 2, 3};
     }
 
-    void Test_Removing_A_Page_Keeps_The_Same_Page_Active()
+    void Test_Removing_A_Page_Keeps_The_Others_Found_By_Their_Id()
     {
-        QFETCH(int, active_page);
         QFETCH(int, removed_page);
-        QFETCH(int, expected_active_page);
-        QFETCH(int, expected_page_count);
+        QFETCH(QList<int>, pages_left);
 
         TData data;
         Fill_Three_Pages(data);
-        data.Set_Active_Page(active_page);
 
         removing_page_warnings = 0;
         const QtMessageHandler previous_handler = qInstallMessageHandler(Count_Removing_Page_Warnings);
         data.Remove_Page(removed_page);
         qInstallMessageHandler(previous_handler);
 
-        QCOMPARE(removing_page_warnings, expected_page_count < 3 ? 1 : 0);
-        QCOMPARE(data.Get_Page_Count(), expected_page_count);
-        QCOMPARE(data.Get_Active_Page_Id(), expected_active_page);
-        if (expected_active_page > 0)
-            QCOMPARE(Item_Ids(data), std::vector<int>{expected_active_page});
-        QCOMPARE(data.Set_Active_Page(removed_page), false);
-        // Every page left is still found by its id, with its own items.
-        for (int page_id : {1, 2, 3}) {
-            if (page_id == removed_page)
-                continue;
-            QVERIFY(data.Set_Active_Page(page_id));
-            QCOMPARE(Item_Ids(data), std::vector<int>{page_id});
-        }
+        QCOMPARE(removing_page_warnings, pages_left.size() < 3 ? 1 : 0);
+        QCOMPARE(data.Get_Page_Ids(), pages_left);
+        QCOMPARE(data.Get_Page(removed_page), nullptr);
+        QCOMPARE(data.Get_Page_Index(removed_page), -1);
+        Verify_Pages_Found_By_Id(data);
     }
 
-    void Test_Activating_An_Unknown_Page_Leaves_No_Page_Active()
+    void Test_Moved_Taken_And_Put_Back_Pages_Are_Found_By_Their_Id()
     {
         TData data;
         Fill_Three_Pages(data);
-        QVERIFY(data.Set_Active_Page(2));
-        QCOMPARE(data.Set_Active_Page(9), false);
-        QCOMPARE(data.Get_Active_Page_Id(), -1);
-        QCOMPARE(data.Has_Items(), false);
-    }
 
-    void Test_Image_And_Items_Are_Reported_For_The_Active_Page_Only()
-    {
-        TData data;
-        const int blank_page = data.Add_Page();
-        const QImage image(5, 4, QImage::Format_ARGB32);
-        const int picture_page = data.Add_Page(image);
-        QCOMPARE(data.Has_Image(), false);
-        QCOMPARE(data.Has_Items(), false);
+        QVERIFY(data.Move_Page(3, 0));
+        QCOMPARE(data.Get_Page_Ids(), QList<int>({3, 1, 2}));
+        Verify_Pages_Found_By_Id(data);
+        QCOMPARE(data.Move_Page(3, 3), false);
+        QCOMPARE(data.Move_Page(9, 0), false);
 
-        QVERIFY(data.Set_Active_Page(blank_page));
-        QCOMPARE(data.Has_Image(), false);
-        QCOMPARE(data.Get_Image().isNull(), true);
-        QVERIFY(data.Add_Item(Make_Item(10, 1)));
-        QCOMPARE(data.Has_Items(), true);
+        TPageItem taken = data.Take_Page(1);
+        QCOMPARE(taken.id, 1);
+        QCOMPARE(data.Get_Page_Ids(), QList<int>({3, 2}));
+        QCOMPARE(data.Get_Page(1), nullptr);
+        Verify_Pages_Found_By_Id(data);
 
-        QVERIFY(data.Set_Active_Page(picture_page));
-        QCOMPARE(data.Has_Image(), true);
-        QCOMPARE(data.Get_Image(), image);
-        QCOMPARE(data.Has_Items(), false);
-
-        data.Set_Image(QImage());
-        QCOMPARE(data.Has_Image(), false);
+        QVERIFY(data.Put_Page(2, taken));
+        QCOMPARE(data.Get_Page_Ids(), QList<int>({3, 2, 1}));
+        Verify_Pages_Found_By_Id(data);
+        // A page with an id the data has already is refused.
+        QCOMPARE(data.Put_Page(0, taken), false);
+        QCOMPARE(data.Get_Page_Count(), 3);
     }
 
     void Test_Duplicate_Item_Id_Is_Refused_On_Its_Page_Only()
@@ -171,15 +156,13 @@ private slots:
         TData data;
         const int first = data.Add_Page();
         const int second = data.Add_Page();
-        QVERIFY(data.Set_Active_Page(first));
-        QVERIFY(data.Add_Item(Make_Item(10, 1)));
-        QCOMPARE(data.Add_Item(Make_Item(10, 2)), false);
-        QCOMPARE(data.Get_Item_Count(), 1);
-        QCOMPARE(data.Get_Item(0).value, 1);
+        QVERIFY(Append_Item(data, first, Make_Item(10, 1)));
+        QCOMPARE(Append_Item(data, first, Make_Item(10, 2)), false);
+        QCOMPARE(Item_Ids(data, first), std::vector<int>{10});
+        QCOMPARE(data.Find_Item(first, 10)->value, 1);
 
-        QVERIFY(data.Set_Active_Page(second));
-        QVERIFY(data.Add_Item(Make_Item(10, 3)));
-        QCOMPARE(data.Get_Item(0).value, 3);
+        QVERIFY(Append_Item(data, second, Make_Item(10, 3)));
+        QCOMPARE(data.Find_Item(second, 10)->value, 3);
     }
 
     void Test_Max_Item_Value_Is_At_Least_Zero_data()
@@ -199,10 +182,41 @@ private slots:
         QFETCH(int, expected);
 
         TData data;
-        QVERIFY(data.Set_Active_Page(data.Add_Page()));
+        const int page_id = data.Add_Page();
+        const int other_page_id = data.Add_Page();
+        QVERIFY(Append_Item(data, other_page_id, Make_Item(1, 100)));
         for (std::size_t index = 0; index < values.size(); ++index)
-            QVERIFY(data.Add_Item(Make_Item(static_cast<int>(index) + 1, values[index])));
-        QCOMPARE(data.Get_Max_Item_Value(), expected);
+            QVERIFY(Append_Item(data, page_id, Make_Item(static_cast<int>(index) + 1, values[index])));
+        QCOMPARE(data.Get_Max_Item_Value(page_id), expected);
+        QCOMPARE(data.Get_Max_Item_Value(9), 0);
+    }
+
+    void Test_Inserted_Item_Takes_Its_Place_And_Every_Item_Is_Found_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<std::vector<int>>("expected_ids");
+
+        QTest::newRow("first") << 0 << std::vector<int>{40, 10, 20, 30};
+        QTest::newRow("middle") << 2 << std::vector<int>{10, 20, 40, 30};
+        QTest::newRow("at the end") << 3 << std::vector<int>{10, 20, 30, 40};
+        QTest::newRow("beyond the end") << 99 << std::vector<int>{10, 20, 30, 40};
+        QTest::newRow("negative") << -5 << std::vector<int>{40, 10, 20, 30};
+    }
+
+    void Test_Inserted_Item_Takes_Its_Place_And_Every_Item_Is_Found()
+    {
+        QFETCH(int, index);
+        QFETCH(std::vector<int>, expected_ids);
+
+        TData data;
+        const int page_id = data.Add_Page();
+        for (int id : {10, 20, 30})
+            QVERIFY(Append_Item(data, page_id, Make_Item(id, id)));
+        QVERIFY(data.Insert_Item(page_id, index, Make_Item(40, 40)));
+
+        QCOMPARE(Item_Ids(data, page_id), expected_ids);
+        for (int id : expected_ids)
+            QCOMPARE(data.Find_Item(page_id, id)->value, id);
     }
 
     void Test_Removing_An_Item_Keeps_The_Order_Of_The_Rest_data()
@@ -224,126 +238,89 @@ private slots:
         QFETCH(std::vector<int>, expected_ids);
 
         TData data;
-        QVERIFY(data.Set_Active_Page(data.Add_Page()));
+        const int page_id = data.Add_Page();
         for (int id : {10, 20, 30})
-            QVERIFY(data.Add_Item(Make_Item(id, id)));
-        QCOMPARE(data.Remove_Item(removed_id), expected_result);
-        QCOMPARE(Item_Ids(data), expected_ids);
-        QCOMPARE(data.Has_Item(removed_id), false);
+            QVERIFY(Append_Item(data, page_id, Make_Item(id, id)));
+        QCOMPARE(data.Remove_Item(page_id, removed_id), expected_result);
+        QCOMPARE(Item_Ids(data, page_id), expected_ids);
+        QCOMPARE(data.Find_Item(page_id, removed_id), nullptr);
         // Every item left is still found by its id, at its new place.
         for (int id : expected_ids)
-            QVERIFY(data.Set_Item_Value(id, -id));
-        for (int index = 0; index < data.Get_Item_Count(); ++index)
-            QCOMPARE(data.Get_Item(index).value, -data.Get_Item(index).id);
-        QVERIFY(data.Add_Item(Make_Item(removed_id, removed_id)));
+            QVERIFY(data.Set_Item_Fields(page_id, Make_Item(id, -id)));
+        for (const TDataItem& item : data.Get_Page(page_id)->data_items)
+            QCOMPARE(item.value, -item.id);
+        QVERIFY(Append_Item(data, page_id, Make_Item(removed_id, removed_id)));
     }
 
-    void Test_Item_Setters_Change_Only_The_Item_With_That_Id()
+    void Test_Setting_Fields_Changes_Only_The_Item_With_That_Id_On_Its_Page()
     {
         TData data;
-        QVERIFY(data.Set_Active_Page(data.Add_Page()));
-        QVERIFY(data.Add_Item(Make_Item(10, 1)));
-        QVERIFY(data.Add_Item(Make_Item(20, 2)));
-        const TDataItem untouched = data.Get_Item(0);
+        const int page_id = data.Add_Page();
+        const int other_page_id = data.Add_Page();
+        QVERIFY(Append_Item(data, page_id, Make_Item(10, 1)));
+        QVERIFY(Append_Item(data, page_id, Make_Item(20, 2)));
+        QVERIFY(Append_Item(data, other_page_id, Make_Item(20, 5)));
+        const TDataItem untouched = *data.Find_Item(page_id, 10);
+        const TDataItem other_page_item = *data.Find_Item(other_page_id, 20);
 
-        QVERIFY(data.Set_Item_Value(20, -7));
-        QVERIFY(data.Set_Item_Text(20, "door"));
-        QVERIFY(data.Set_Item_Border(20, 3));
-        QVERIFY(data.Set_Item_Position(20, QPointF(12.5, 40.25)));
-        QVERIFY(data.Set_Item_Selected(20, true));
+        TDataItem fields = Make_Item(20, -7);
+        fields.text = QStringLiteral("door");
+        fields.border_type = Border_Triangle;
+        fields.position = QPointF(12.5, 40.25);
+        QVERIFY(data.Set_Item_Fields(page_id, fields));
 
-        QVERIFY(Same_Item(data.Get_Item(0), untouched));
-        const TDataItem changed = data.Get_Item(1);
-        QCOMPARE(changed.value, -7);
-        QCOMPARE(changed.text, QString("door"));
-        QCOMPARE(changed.border_type, 3);
-        QCOMPARE(changed.position, QPointF(12.5, 40.25));
-        QCOMPARE(changed.selected, true);
+        QVERIFY(Same_Item(*data.Find_Item(page_id, 20), fields));
+        QVERIFY(Same_Item(*data.Find_Item(page_id, 10), untouched));
+        QVERIFY(Same_Item(*data.Find_Item(other_page_id, 20), other_page_item));
+        QCOMPARE(Item_Ids(data, page_id), std::vector<int>({10, 20}));
     }
 
-    void Test_Item_Setters_Refuse_An_Unknown_Id()
-    {
-        TData data;
-        QVERIFY(data.Set_Active_Page(data.Add_Page()));
-        QVERIFY(data.Add_Item(Make_Item(10, 1)));
-        const TDataItem before = data.Get_Item(0);
-
-        QCOMPARE(data.Set_Item_Value(99, 5), false);
-        QCOMPARE(data.Set_Item_Text(99, "x"), false);
-        QCOMPARE(data.Set_Item_Border(99, Border_Square), false);
-        QCOMPARE(data.Set_Item_Position(99, QPointF(1, 1)), false);
-        QCOMPARE(data.Set_Item_Selected(99, true), false);
-
-        QCOMPARE(data.Get_Item_Count(), 1);
-        QVERIFY(Same_Item(data.Get_Item(0), before));
-    }
-
-    void Test_Clearing_The_Selection_Unselects_Every_Item_Of_The_Active_Page()
-    {
-        TData data;
-        const int first = data.Add_Page();
-        const int second = data.Add_Page();
-        QVERIFY(data.Set_Active_Page(second));
-        QVERIFY(data.Add_Item(Make_Item(5, 0)));
-        QVERIFY(data.Set_Item_Selected(5, true));
-        QVERIFY(data.Set_Active_Page(first));
-        for (int id : {1, 2}) {
-            QVERIFY(data.Add_Item(Make_Item(id, 0)));
-            QVERIFY(data.Set_Item_Selected(id, true));
-        }
-
-        data.Clear_Item_Selection();
-        QCOMPARE(data.Get_Item(0).selected, false);
-        QCOMPARE(data.Get_Item(1).selected, false);
-        QVERIFY(data.Set_Active_Page(second));
-        QCOMPARE(data.Get_Item(0).selected, true);
-    }
-
-    void Test_Item_Operation_Without_Active_Page_Stops_At_Assertion_data()
+    void Test_Operation_On_A_Missing_Page_Or_Item_Changes_Nothing_data()
     {
         QTest::addColumn<QString>("operation");
 
-        QTest::newRow("Get_Item_Count") << "Get_Item_Count";
-        QTest::newRow("Get_Item") << "Get_Item";
-        QTest::newRow("Set_Image") << "Set_Image";
-        QTest::newRow("Add_Item") << "Add_Item";
+        QTest::newRow("insert on a missing page") << "insert";
+        QTest::newRow("remove from a missing page") << "remove page";
+        QTest::newRow("remove a missing item") << "remove item";
+        QTest::newRow("fields on a missing page") << "fields page";
+        QTest::newRow("fields of a missing item") << "fields item";
+        QTest::newRow("picture of a missing page") << "picture";
+        QTest::newRow("name of a missing page") << "name";
     }
 
-    void Test_Item_Operation_Without_Active_Page_Stops_At_Assertion()
+    void Test_Operation_On_A_Missing_Page_Or_Item_Changes_Nothing()
     {
         QFETCH(QString, operation);
 
-        if (qEnvironmentVariableIsSet(k_call_without_page)) {
-            Call_Without_Active_Page(operation);
-            QFAIL("the operation returned without stopping at the assertion");
-        }
-
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(k_call_without_page, "1");
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString("Test_Item_Operation_Without_Active_Page_Stops_At_Assertion:%1").arg(operation)});
-        QVERIFY(child.waitForFinished(-1));
-        const QByteArray output = child.readAll();
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QVERIFY2(output.contains("!(d_active_page_index < 0)"), output.constData());
-    }
-
-private:
-    static void Call_Without_Active_Page(const QString& operation)
-    {
         TData data;
-        data.Add_Page();
-        if (operation == "Get_Item_Count")
-            data.Get_Item_Count();
-        else if (operation == "Get_Item")
-            data.Get_Item(0);
-        else if (operation == "Set_Image")
-            data.Set_Image(QImage(2, 2, QImage::Format_RGB32));
-        else if (operation == "Add_Item")
-            data.Add_Item(Make_Item(1, 1));
+        const int page_id = data.Add_Page(QImage(4, 3, QImage::Format_RGB32));
+        QVERIFY(Append_Item(data, page_id, Make_Item(10, 1)));
+        const TDataItem before = *data.Find_Item(page_id, 10);
+        const int missing_page = 9;
+
+        bool done = true;
+        if (operation == "insert")
+            done = data.Insert_Item(missing_page, 0, Make_Item(11, 2));
+        else if (operation == "remove page")
+            done = data.Remove_Item(missing_page, 10);
+        else if (operation == "remove item")
+            done = data.Remove_Item(page_id, 99);
+        else if (operation == "fields page")
+            done = data.Set_Item_Fields(missing_page, Make_Item(10, 5));
+        else if (operation == "fields item")
+            done = data.Set_Item_Fields(page_id, Make_Item(99, 5));
+        else if (operation == "picture")
+            done = data.Set_Page_Picture(missing_page, TPagePicture());
+        else if (operation == "name")
+            done = data.Set_Page_Name(missing_page, QStringLiteral("x"));
+
+        QCOMPARE(done, false);
+        QCOMPARE(data.Get_Page_Ids(), QList<int>({page_id}));
+        QCOMPARE(data.Get_Page(missing_page), nullptr);
+        QCOMPARE(Item_Ids(data, page_id), std::vector<int>{10});
+        QVERIFY(Same_Item(*data.Find_Item(page_id, 10), before));
+        QCOMPARE(data.Get_Page_Image(page_id).size(), QSize(4, 3));
+        QCOMPARE(data.Get_Page_Name(page_id), QStringLiteral("Page 1"));
     }
 };
 

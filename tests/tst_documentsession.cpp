@@ -1,5 +1,9 @@
 // The document session without a window: the ids of new items, what an
-// undone step shows, the selection and the saved state.
+// undone step shows, the selection, the saved state, the key moves that
+// make one step, and the items added only to a shown page with a picture,
+// numbered on from the next value.
+#include <limits>
+
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -39,6 +43,10 @@ private slots:
     void Test_Showing_Another_Page_Empties_The_Selection();
     void Test_Only_Items_Of_The_Shown_Page_Can_Be_Selected();
     void Test_Modified_Follows_The_Saved_Step();
+    void Test_Key_Moves_Merge_Until_The_Selection_Changes();
+    void Test_Nothing_Is_Added_Without_A_Shown_Page_With_A_Picture_data();
+    void Test_Nothing_Is_Added_Without_A_Shown_Page_With_A_Picture();
+    void Test_The_Largest_Next_Value_Stays_For_Further_Items();
     void Test_Items_Stop_At_The_Edge_Of_The_Marker_Area_data();
     void Test_Items_Stop_At_The_Edge_Of_The_Marker_Area();
 
@@ -177,6 +185,71 @@ void TDocumentSessionTest::Test_Modified_Follows_The_Saved_Step()
     QVERIFY(d_session->Is_Modified());
     d_session->Mark_Saved();
     QVERIFY(!d_session->Is_Modified());
+}
+
+void TDocumentSessionTest::Test_Key_Moves_Merge_Until_The_Selection_Changes()
+{
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+    d_session->Add_Item(QPointF(20, 25), Border_None);
+    d_session->History()->clear();
+    const std::vector<int> ids = Item_Ids(*d_session, d_first_page);
+    d_session->Select_Items({ids[0]});
+    d_session->Move_Selected_Items(QPointF(1, 0));
+    d_session->Move_Selected_Items(QPointF(1, 0));
+    d_session->Select_Items({ids[1]});
+    d_session->Select_Items({ids[0]});
+    d_session->Move_Selected_Items(QPointF(0, 10));
+
+    QCOMPARE(d_session->History()->count(), 2);
+    QCOMPARE(d_session->Document().Get_Item(d_first_page, ids[0]).position, QPointF(7, 15));
+    d_session->History()->undo();
+    QCOMPARE(d_session->Document().Get_Item(d_first_page, ids[0]).position, QPointF(7, 5));
+    d_session->History()->undo();
+    QCOMPARE(d_session->Document().Get_Item(d_first_page, ids[0]).position, QPointF(5, 5));
+}
+
+void TDocumentSessionTest::Test_Nothing_Is_Added_Without_A_Shown_Page_With_A_Picture_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no page shown") << "none";
+    QTest::newRow("a page without picture") << "no picture";
+    QTest::newRow("a page whose picture cannot be shown") << "no pixels";
+}
+
+void TDocumentSessionTest::Test_Nothing_Is_Added_Without_A_Shown_Page_With_A_Picture()
+{
+    QFETCH(QString, shown);
+    int page_id = -1;
+    if (shown == "no picture")
+        page_id = d_session->Document().Add_Page(TPagePicture());
+    else if (shown == "no pixels")
+        page_id = d_session->Document().Add_Page(TPagePicture::From_Bytes("no picture at all"));
+    d_session->Show_Page(page_id);
+    d_session->History()->clear();
+
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+
+    QCOMPARE(d_session->History()->count(), 0);
+    QCOMPARE(d_session->Document().Get_Next_Value(), 1);
+    if (page_id >= 0)
+        QVERIFY(Item_Ids(*d_session, page_id).empty());
+}
+
+// The user may type the largest value there is; counting on from there
+// would overflow.
+void TDocumentSessionTest::Test_The_Largest_Next_Value_Stays_For_Further_Items()
+{
+    const int largest = std::numeric_limits<int>::max();
+    d_session->Set_Next_Value(largest);
+
+    d_session->Add_Item(QPointF(5, 5), Border_None);
+    d_session->Add_Item(QPointF(6, 6), Border_None);
+
+    const std::vector<TDataItem>& items = d_session->Data().Get_Page(d_first_page)->data_items;
+    QCOMPARE(items.size(), std::size_t(2));
+    QCOMPARE(items[0].value, largest);
+    QCOMPARE(items[1].value, largest);
+    QCOMPARE(d_session->Document().Get_Next_Value(), largest);
 }
 
 QTEST_MAIN(TDocumentSessionTest)

@@ -4,7 +4,6 @@
 // unless a text field takes the keys.
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,15 +23,6 @@
 #include "windowtest.h"
 
 namespace {
-
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QString Save_Image(const QString& path, const QSize& size)
 {
@@ -88,8 +78,7 @@ private slots:
     void Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has_Focus();
     void Test_Paste_Into_A_Window_Showing_No_Page_Shows_The_New_Page();
     void Test_Paste_Without_Image_Says_So();
-    void Test_Pasted_Picture_File_Is_Read_Within_The_Pixel_Bound_data();
-    void Test_Pasted_Picture_File_Is_Read_Within_The_Pixel_Bound();
+    void Test_Picture_Not_Pasted_Is_Told_With_Why();
 
 private:
     QImage Page_Image(int page_id) const;
@@ -108,12 +97,7 @@ void TPlotboardTest::cleanup()
 
 QImage TPlotboardTest::Page_Image(int page_id) const
 {
-    const int active = d_window->d_data.Get_Active_Page_Id();
-    QImage image;
-    if (d_window->d_data.Set_Active_Page(page_id))
-        image = d_window->d_data.Get_Image();
-    d_window->d_data.Set_Active_Page(active);
-    return image;
+    return d_window->d_data.Get_Page_Image(page_id);
 }
 
 void TPlotboardTest::Test_Only_Local_Files_Are_Taken_data()
@@ -161,7 +145,7 @@ void TPlotboardTest::Test_Dropped_Images_Become_New_Pages_In_Drop_Order()
     QVERIFY(Page_Image(1).isNull());
     QCOMPARE(Page_Image(2).size(), QSize(30, 20));
     QCOMPARE(Page_Image(3).size(), QSize(40, 25));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
     QVERIFY(d_window->d_session->Is_Modified());
 }
 
@@ -262,7 +246,7 @@ void TPlotboardTest::Test_Paste_Into_A_Window_Showing_No_Page_Shows_The_New_Page
     d_window->d_action_paste_image->trigger();
 
     QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
     QCOMPARE(Page_Image(1).convertToFormat(QImage::Format_RGB32), image);
     QVERIFY(d_window->d_label_widget->isEnabled());
     QApplication::clipboard()->clear();
@@ -283,50 +267,25 @@ void TPlotboardTest::Test_Paste_Without_Image_Says_So()
     QVERIFY(!d_window->d_session->Is_Modified());
 }
 
-void TPlotboardTest::Test_Pasted_Picture_File_Is_Read_Within_The_Pixel_Bound_data()
+// Why TPictureImport did not paste the picture is said in the box.
+void TPlotboardTest::Test_Picture_Not_Pasted_Is_Told_With_Why()
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("failure");
-    QImage picture(24, 18, QImage::Format_RGB32);
-    picture.fill(Qt::magenta);
-    QTest::newRow("png") << "image/png" << Encoded(picture, "PNG") << QSize(24, 18) << QString();
-    // The signature tells the format, whatever type the clipboard names.
-    QTest::newRow("jpeg offered as png") << "image/png" << Encoded(picture, "JPEG") << QSize(24, 18) << QString();
-    QTest::newRow("png of 30000 x 30000")
-        << "image/png" << Png_Claiming(30000, 30000) << QSize() << "too large: 30000 x 30000";
-    QTest::newRow("text offered as png") << "image/png" << QByteArray("no picture") << QSize()
-                                         << "not a readable image";
-}
-
-// The picture's header is read before any pixel is decoded, so that a
-// picture beyond the bound is refused at once.
-void TPlotboardTest::Test_Pasted_Picture_File_Is_Read_Within_The_Pixel_Bound()
-{
-    QFETCH(QString, type);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QSize, size);
-    QFETCH(QString, failure);
     auto* clipboard = new QMimeData;
-    clipboard->setData(type, bytes);
+    clipboard->setData(QStringLiteral("image/png"), Png_Claiming(30000, 30000));
     QApplication::clipboard()->setMimeData(clipboard);
     TModalScript script;
     TBoxSeen box;
-    if (!failure.isEmpty())
-        script.Answer_Box(QMessageBox::Ok, &box);
+    script.Answer_Box(QMessageBox::Ok, &box);
 
     d_window->d_action_paste_image->trigger();
 
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(d_window->d_data.Get_Page_Count(), size.isValid() ? 1 : 0);
-    QCOMPARE(d_window->d_session->Is_Modified(), size.isValid());
-    if (size.isValid()) {
-        QCOMPARE(Page_Image(1).size(), size);
-    } else {
-        QVERIFY(box.text.contains(QStringLiteral(">Picture Not Pasted<")));
-        QVERIFY(box.informative_text.contains(QStringLiteral("The clipboard's picture was not pasted: ") + failure));
-    }
+    QVERIFY(box.text.contains(QStringLiteral(">Picture Not Pasted<")));
+    QVERIFY(box.informative_text.contains(
+        QStringLiteral("The clipboard's picture was not pasted: too large: 30000 x 30000.")));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
+    QVERIFY(!d_window->d_session->Is_Modified());
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

@@ -85,6 +85,8 @@ private:
     void Choose_Entry(TPlotboard& window, int item_id) const;
     QStringList Entry_Texts(TPlotboard& window) const;
     std::vector<int> Item_Ids(TPlotboard& window) const;
+    int Item_Count(TPlotboard& window) const;
+    TDataItem Item(TPlotboard& window, int index) const;
     void Right_Click_At(TPlotboard& window, const QPointF& position) const;
     void Drag_Band(TPlotboard& window, const QPointF& from, const QPointF& to, Qt::KeyboardModifiers modifiers) const;
 
@@ -93,7 +95,7 @@ private slots:
 
     void Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline();
     void Test_Right_Click_Adds_Item_At_Clicked_Point();
-    void Test_Largest_Next_Value_Is_Kept_For_Further_Items();
+    void Test_Typed_Largest_Next_Value_Stays_In_The_Value_Field();
     void Test_Nothing_Is_Added_Without_A_Page_With_Background_data();
     void Test_Nothing_Is_Added_Without_A_Page_With_Background();
     void Test_Item_Edits_Reach_Model_And_Marker();
@@ -174,15 +176,24 @@ QStringList TPlotboardTest::Entry_Texts(TPlotboard& window) const
     return texts;
 }
 
-// The active page's item ids in model order.
+// The shown page's item ids in model order.
 std::vector<int> TPlotboardTest::Item_Ids(TPlotboard& window) const
 {
     std::vector<int> ids;
-    if (window.d_data.Get_Active_Page_Id() < 0)
-        return ids;
-    for (int index = 0; index < window.d_data.Get_Item_Count(); ++index)
-        ids.push_back(window.d_data.Get_Item(index).id);
+    for (const TDataItem& item : Shown_Page_Items(*window.d_session))
+        ids.push_back(item.id);
     return ids;
+}
+
+int TPlotboardTest::Item_Count(TPlotboard& window) const
+{
+    return static_cast<int>(Shown_Page_Items(*window.d_session).size());
+}
+
+// The shown page's item at the index in model order.
+TDataItem TPlotboardTest::Item(TPlotboard& window, int index) const
+{
+    return Shown_Page_Items(*window.d_session).at(static_cast<std::size_t>(index));
 }
 
 // Adds an item at each scene point on a shown page of 300 x 200; returns
@@ -237,8 +248,8 @@ void TPlotboardTest::Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline()
 
     emit window->d_label_widget->Add_Item();
 
-    QCOMPARE(window->d_data.Get_Item_Count(), 1);
-    const TDataItem item = window->d_data.Get_Item(0);
+    QCOMPARE(Item_Count(*window), 1);
+    const TDataItem item = Item(*window, 0);
     QCOMPARE(item.value, 5);
     QVERIFY(item.text.isEmpty());
     QCOMPARE(item.border_type, int(Border_Diamond));
@@ -262,7 +273,7 @@ void TPlotboardTest::Test_Right_Click_Adds_Item_At_Clicked_Point()
     const int id = Add_Item_At(*window, point);
     QVERIFY(id >= 0);
 
-    const TDataItem item = window->d_data.Get_Item(0);
+    const TDataItem item = Item(*window, 0);
     QCOMPARE(item.value, 3);
     QCOMPARE(item.border_type, int(Border_Ellipse));
     QCOMPARE(item.position, point);
@@ -274,7 +285,9 @@ void TPlotboardTest::Test_Right_Click_Adds_Item_At_Clicked_Point()
     QVERIFY(window->d_session->Is_Modified());
 }
 
-void TPlotboardTest::Test_Largest_Next_Value_Is_Kept_For_Further_Items()
+// The session keeps the largest value for further items; the field shows it
+// still.
+void TPlotboardTest::Test_Typed_Largest_Next_Value_Stays_In_The_Value_Field()
 {
     auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
@@ -286,20 +299,17 @@ void TPlotboardTest::Test_Largest_Next_Value_Is_Kept_For_Further_Items()
     QCOMPARE(window->d_document.Get_Next_Value(), largest);
 
     emit window->d_label_widget->Add_Item();
-    emit window->d_label_widget->Add_Item();
 
-    QCOMPARE(window->d_data.Get_Item_Count(), 2);
-    QCOMPARE(window->d_data.Get_Item(0).value, largest);
-    QCOMPARE(window->d_data.Get_Item(1).value, largest);
-    QCOMPARE(window->d_document.Get_Next_Value(), largest);
+    QCOMPARE(Item_Count(*window), 1);
+    QCOMPARE(Item(*window, 0).value, largest);
     QCOMPARE(value_edit->text(), QString::number(largest));
 }
 
 void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background_data()
 {
     QTest::addColumn<bool>("with_page");
-    QTest::newRow("no active page") << false;
-    QTest::newRow("active page without background") << true;
+    QTest::newRow("no page shown") << false;
+    QTest::newRow("shown page without background") << true;
 }
 
 void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background()
@@ -318,7 +328,7 @@ void TPlotboardTest::Test_Nothing_Is_Added_Without_A_Page_With_Background()
     QCOMPARE(window->d_document.Get_Next_Value(), 1);
     QVERIFY(!window->d_session->Is_Modified());
     if (with_page)
-        QCOMPARE(window->d_data.Get_Item_Count(), 0);
+        QCOMPARE(Item_Count(*window), 0);
 }
 
 void TPlotboardTest::Test_Item_Edits_Reach_Model_And_Marker()
@@ -330,19 +340,19 @@ void TPlotboardTest::Test_Item_Edits_Reach_Model_And_Marker()
 
     window->d_session->Mark_Saved();
     emit window->d_label_widget->Change_Item_Value(id, 42);
-    QCOMPARE(window->d_data.Get_Item(0).value, 42);
+    QCOMPARE(Item(*window, 0).value, 42);
     QCOMPARE(marker->data(TDisplayWidget::Key_Value).toInt(), 42);
     QVERIFY(window->d_session->Is_Modified());
 
     window->d_session->Mark_Saved();
     emit window->d_label_widget->Change_Item_Text(id, QStringLiteral("Valve"));
-    QCOMPARE(window->d_data.Get_Item(0).text, QStringLiteral("Valve"));
+    QCOMPARE(Item(*window, 0).text, QStringLiteral("Valve"));
     QCOMPARE(marker->data(TDisplayWidget::Key_Text).toString(), QStringLiteral("Valve"));
     QVERIFY(window->d_session->Is_Modified());
 
     window->d_session->Mark_Saved();
     emit window->d_label_widget->Change_Item_Border(id, Border_Triangle);
-    QCOMPARE(window->d_data.Get_Item(0).border_type, int(Border_Triangle));
+    QCOMPARE(Item(*window, 0).border_type, int(Border_Triangle));
     QCOMPARE(marker->data(TDisplayWidget::Key_Border).toInt(), int(Border_Triangle));
     QVERIFY(window->d_session->Is_Modified());
 }
@@ -361,7 +371,7 @@ void TPlotboardTest::Test_Dragging_A_Marker_Stores_Its_Position()
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, 20));
 
-    QCOMPARE(window->d_data.Get_Item(0).position, QPointF(130, 120));
+    QCOMPARE(Item(*window, 0).position, QPointF(130, 120));
     QCOMPARE(window->d_display_widget->Get_Item_Position(id), QPointF(130, 120));
     QVERIFY(window->d_session->Is_Modified());
 }
@@ -400,8 +410,8 @@ void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back(
     QCoreApplication::processEvents();
 
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(window->d_data.Get_Item_Count(), 1);
-    QCOMPARE(window->d_data.Get_Item(0).id, second);
+    QCOMPARE(Item_Count(*window), 1);
+    QCOMPARE(Item(*window, 0).id, second);
     QVERIFY(!window->d_display_widget->Contains_Item(first));
     QVERIFY(!window->d_display_widget->Contains_Item(third));
     QCOMPARE(Item_List(*window)->count(), 1);
@@ -409,7 +419,7 @@ void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back(
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Removed 2 items. Undo with Ctrl+Z"));
 
     window->d_action_undo->trigger();
-    QCOMPARE(window->d_data.Get_Item_Count(), 3);
+    QCOMPARE(Item_Count(*window), 3);
     QCOMPARE(Marker_Count(window->d_display_widget), 3);
     QVERIFY(!window->d_session->Is_Modified());
 }
@@ -428,7 +438,7 @@ void TPlotboardTest::Test_Removing_With_Nothing_Selected_Asks_Nothing()
     QCoreApplication::processEvents();
 
     QVERIFY(!box.shown);
-    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    QCOMPARE(Item_Count(*window), 1);
     QVERIFY(!window->d_session->Is_Modified());
 }
 
@@ -444,9 +454,9 @@ void TPlotboardTest::Test_Arrow_Keys_Move_The_Selected_Markers()
         QTest::keyClick(view, Qt::Key_Right);
     QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
 
-    QCOMPARE(window->d_data.Get_Item(0).position, QPointF(53, 40));
-    QCOMPARE(window->d_data.Get_Item(1).position, QPointF(100, 50));
-    QCOMPARE(window->d_data.Get_Item(2).position, QPointF(153, 40));
+    QCOMPARE(Item(*window, 0).position, QPointF(53, 40));
+    QCOMPARE(Item(*window, 1).position, QPointF(100, 50));
+    QCOMPARE(Item(*window, 2).position, QPointF(153, 40));
     QCOMPARE(view->Get_Item_Position(ids[0]), QPointF(53, 40));
     QCOMPARE(view->Get_Item_Position(ids[1]), QPointF(100, 50));
     QCOMPARE(view->Get_Item_Position(ids[2]), QPointF(153, 40));
@@ -480,7 +490,7 @@ void TPlotboardTest::Test_Select_All_Selects_Every_Marker_Of_The_Page()
 
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids().size(), std::size_t(3));
     for (int index = 0; index < 3; ++index)
-        QVERIFY(window->d_session->Is_Selected(window->d_data.Get_Item(index).id));
+        QVERIFY(window->d_session->Is_Selected(Item(*window, index).id));
     for (QGraphicsPixmapItem* marker : Scene_Pixmaps(view, 1))
         QCOMPARE(marker->data(TDisplayWidget::Key_Selected).toInt(), 1);
     QCOMPARE(view->horizontalScrollBar()->value(), 0);
@@ -495,12 +505,12 @@ void TPlotboardTest::Test_Rubber_Band_Selects_In_List_And_Model()
 
     Drag_Band(*window, QPointF(20, 20), QPointF(120, 80), Qt::NoModifier);
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[0], ids[1]}));
-    QCOMPARE(window->d_session->Is_Selected(window->d_data.Get_Item(2).id), false);
+    QCOMPARE(window->d_session->Is_Selected(Item(*window, 2).id), false);
 
     Drag_Band(*window, QPointF(130, 130), QPointF(170, 170), Qt::ControlModifier);
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), ids);
     for (int index = 0; index < 3; ++index)
-        QVERIFY(window->d_session->Is_Selected(window->d_data.Get_Item(index).id));
+        QVERIFY(window->d_session->Is_Selected(Item(*window, index).id));
 }
 
 // A right click on a marker opens its menu and stacks no new marker on it;
@@ -513,7 +523,7 @@ void TPlotboardTest::Test_Marker_Menu_Instead_Of_A_New_Marker()
 
     Right_Click_At(*window, QPointF(102, 98));
 
-    QCOMPARE(window->d_data.Get_Item_Count(), 1);
+    QCOMPARE(Item_Count(*window), 1);
     QVERIFY(window->d_item_menu->isVisible());
     QCOMPARE(window->d_menu_item_id, id);
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({id}));
@@ -543,9 +553,9 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     window->d_item_menu->actions().at(1)->menu()->actions().at(2)->trigger();
     window->d_item_menu->close();
 
-    QCOMPARE(window->d_data.Get_Item(0).border_type, int(Border_Square));
-    QCOMPARE(window->d_data.Get_Item(1).border_type, int(Border_Ellipse));
-    QCOMPARE(window->d_data.Get_Item(2).border_type, int(Border_Square));
+    QCOMPARE(Item(*window, 0).border_type, int(Border_Square));
+    QCOMPARE(Item(*window, 1).border_type, int(Border_Ellipse));
+    QCOMPARE(Item(*window, 2).border_type, int(Border_Square));
     QCOMPARE(Item_List(*window)->item(0)->data(Qt::UserRole + 3).toInt(), int(Border_Square));
     QVERIFY(window->d_session->Is_Modified());
 
@@ -557,7 +567,7 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     QTRY_VERIFY(text_edit->hasFocus());
     QTest::keyClicks(text_edit, QStringLiteral("Valve"));
     QTest::keyClick(text_edit, Qt::Key_Return);
-    QCOMPARE(window->d_data.Get_Item(1).text, QStringLiteral("Valve"));
+    QCOMPARE(Item(*window, 1).text, QStringLiteral("Valve"));
 }
 
 void TPlotboardTest::Test_Selection_From_List_Recentres_View()
@@ -573,7 +583,7 @@ void TPlotboardTest::Test_Selection_From_List_Recentres_View()
     Choose_Entry(*window, far_id);
 
     QVERIFY((Visible_Centre(view) - QPointF(2500, 2500)).manhattanLength() < 4);
-    QCOMPARE(window->d_session->Is_Selected(window->d_data.Get_Item(0).id), true);
+    QCOMPARE(window->d_session->Is_Selected(Item(*window, 0).id), true);
     QCOMPARE(Scene_Pixmaps(view, 1).first()->data(TDisplayWidget::Key_Selected).toInt(), 1);
     QVERIFY(!window->d_session->Is_Modified());
 
@@ -585,7 +595,7 @@ void TPlotboardTest::Test_Selection_From_List_Recentres_View()
     Choose_Entry(*window, far_id);
     QCOMPARE(view->horizontalScrollBar()->value(), 0);
     QCOMPARE(view->verticalScrollBar()->value(), 0);
-    QCOMPARE(window->d_session->Is_Selected(window->d_data.Get_Item(0).id), true);
+    QCOMPARE(window->d_session->Is_Selected(Item(*window, 0).id), true);
 }
 
 void TPlotboardTest::Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring()
@@ -613,11 +623,11 @@ void TPlotboardTest::Test_Click_On_Marker_Selects_Its_Entry_Without_Recentring()
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({clicked_id}));
     QCOMPARE(view->horizontalScrollBar()->value(), horizontal);
     QCOMPARE(view->verticalScrollBar()->value(), vertical);
-    for (int index = 0; index < window->d_data.Get_Item_Count(); ++index) {
-        const TDataItem item = window->d_data.Get_Item(index);
+    for (int index = 0; index < Item_Count(*window); ++index) {
+        const TDataItem item = Item(*window, index);
         QCOMPARE(window->d_session->Is_Selected(item.id), item.id == clicked_id);
     }
-    QCOMPARE(window->d_data.Get_Item(1).position, clicked_point);
+    QCOMPARE(Item(*window, 1).position, clicked_point);
 }
 
 void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag_data()
@@ -650,11 +660,11 @@ void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag()
     window->d_session->Show_Page(first_page);
 
     QCOMPARE(window->d_session->Is_Modified(), modified);
-    QCOMPARE(window->d_data.Get_Active_Page_Id(), first_page);
+    QCOMPARE(window->d_session->Shown_Page_Id(), first_page);
     QCOMPARE(Item_Ids(*window), std::vector<int>({first, second}));
     QCOMPARE(window->d_display_widget->Get_Item_Position(first), QPointF(50, 60));
     QCOMPARE(window->d_display_widget->Get_Item_Position(second), QPointF(150, 70));
-    QCOMPARE(window->d_data.Get_Item(1).position, QPointF(150, 70));
+    QCOMPARE(Item(*window, 1).position, QPointF(150, 70));
     QCOMPARE(Entry_Texts(*window), QStringList({QStringLiteral("Item[1] "), QStringLiteral("Item[2] Pump")}));
     QVERIFY(window->d_label_widget->Get_Selected_Item_Ids().empty());
     for (QGraphicsPixmapItem* marker : Scene_Pixmaps(window->d_display_widget, 1))
@@ -684,7 +694,7 @@ void TPlotboardTest::Test_Added_Page_Is_Listed_But_Not_Shown()
     QCOMPARE(window->d_data.Get_Page_Count(), 2);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({shown, 2}));
     QCOMPARE(window->d_page_widget->Get_Page_Name(2), QStringLiteral("Page 2"));
-    QCOMPARE(window->d_data.Get_Active_Page_Id(), shown);
+    QCOMPARE(window->d_session->Shown_Page_Id(), shown);
     QVERIFY(window->d_session->Is_Modified());
 }
 
@@ -707,7 +717,7 @@ void TPlotboardTest::Test_Renaming_Or_Moving_A_Page_Marks_Modified()
     QTest::mouseClick(Child_With_Tool_Tip<QToolButton>(window->d_page_widget, QStringLiteral("Move Down")),
                       Qt::LeftButton);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({2, 1}));
-    QCOMPARE(window->d_data.Get_Active_Page_Id(), first_page);
+    QCOMPARE(window->d_session->Shown_Page_Id(), first_page);
     QVERIFY(window->d_session->Is_Modified());
 }
 

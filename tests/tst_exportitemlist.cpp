@@ -124,7 +124,7 @@ void TPlotboardTest::Test_Command_Writes_The_Pages_In_List_Order()
                                    "2,Cellar,3,,Diamond,4.5,6\r\n"
                                    "2,Cellar,7,Valve,Square,10,12\r\n");
     QCOMPARE(d_window->d_settings.Get_Working_Path(), QDir(subfolder).absolutePath());
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), d_active_page_id);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), d_active_page_id);
     QVERIFY(!d_window->d_session->Is_Modified());
 }
 

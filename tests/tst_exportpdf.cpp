@@ -972,7 +972,7 @@ void TPlotboardTest::Test_Export_Command_Writes_The_Report()
         QVERIFY(texts.at(1).contains(header_2));
     QCOMPARE(d_window->d_settings.Get_Working_Path(), QDir(d_folder->path()).absolutePath());
     QCOMPARE(d_window->d_session->Is_Modified(), modified);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), page_2);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), page_2);
     QCOMPARE(d_window->d_display_widget->sceneRect().size(), QSizeF(200, 300));
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Exported 2 pages to report.pdf"));
 }
@@ -1063,7 +1063,7 @@ void TPlotboardTest::Test_Failed_Export_Shows_Why_And_Leaves_The_Shown_Page()
     QVERIFY(!seen.detailed_text.isEmpty());
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
     QCOMPARE(Marker_Count(), 1);
     QCOMPARE(d_window->d_display_widget->sceneRect().size(), QSizeF(600, 200));
 }
@@ -1086,7 +1086,7 @@ void TPlotboardTest::Test_Cancelled_Export_Says_So_And_Leaves_The_Shown_Page()
     QCOMPARE(other_dialogs, 0);
     QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Export cancelled"));
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
     QCOMPARE(Marker_Count(), 1);
 }
 
@@ -1097,7 +1097,7 @@ void TPlotboardTest::Test_Export_Without_Active_Page_Leaves_The_Placeholder()
     d_window->d_export_commands->Export_Pdf_To(Pdf_Path(), TPdfOptions());
 
     QCOMPARE(Pdf_Info(Pdf_Path(), QStringLiteral("Pages")), QStringLiteral("3"));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), -1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), -1);
     QCOMPARE(Marker_Count(), 0);
     QCOMPARE(d_window->d_display_widget->sceneRect().size(), QSizeF(415, 141));
     QVERIFY(d_window->d_display_widget->updatesEnabled());

@@ -2,12 +2,13 @@
 // that look like images but are damaged, empty, not images at all, or claim
 // a size far beyond their data. Each fault runs in a child process (this
 // executable, started with a mode argument), so that a crash or an exhausted
-// memory shows as a failed child, not as a lost test run.
+// memory shows as a failed child, not as a lost test run; the child runs the
+// save, open and import flows as the window runs them, without a window.
+#include <limits>
 #include <random>
 
 #include <sys/resource.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -15,9 +16,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QList>
-#include <QMessageBox>
 #include <QPointF>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -27,19 +28,18 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
 #include "data.h"
 #include "document.h"
 #include "documentbytes.h"
-#include "documentcommands.h"
 #include "documentfile.h"
+#include "documentopen.h"
+#include "documentsave.h"
+#include "documentsession.h"
 #include "legacyfile.h"
-#include "pagewidget.h"
 #include "pictureimport.h"
-#include "plotboard.h"
 #include "pngdata.h"
 #include "progress.h"
 
@@ -216,29 +216,16 @@ QProcessEnvironment Child_Environment()
 
 } // namespace
 
-// Reaches the window's private document and import operations.
-class TPlotboardTest
-{
-public:
-    static void Build_Document(TPlotboard& window, const QList<QImage>& backgrounds);
-    static bool Write_Document(TPlotboard& window, const QString& file_name);
-    static void Import_Image(TPlotboard& window, const QString& file_name);
-    static bool Read_Document(TPlotboard& window, const QString& file_name);
-    static bool Import_Legacy(TPlotboard& window, const QString& base_name);
-    static QStringList Background_Sizes(TPlotboard& window);
-    static void Name_Pages(TPlotboard& window, const QString& name);
-    static QString Error_Text(const TPlotboard& window);
-};
+namespace {
 
-// One page per background, each with a few items, in a new document.
-void TPlotboardTest::Build_Document(TPlotboard& window, const QList<QImage>& backgrounds)
+// One page per background, each with a few items, in place of what the
+// document held.
+void Build_Document(TDocument& document, const QList<QImage>& backgrounds)
 {
-    window.d_data.Clear();
-    window.d_page_widget->Clear_Pages();
+    TData& data = document.Data();
+    data.Clear();
     for (const QImage& background : backgrounds) {
-        const int page_id = window.d_data.Add_Page(background);
-        window.d_page_widget->Add_Page_Entry(page_id);
-        window.d_data.Set_Active_Page(page_id);
+        const int page_id = data.Add_Page(background);
         for (int item_id = 1; item_id <= 20; ++item_id) {
             TDataItem item;
             item.id = item_id;
@@ -246,64 +233,40 @@ void TPlotboardTest::Build_Document(TPlotboard& window, const QList<QImage>& bac
             item.text = QStringLiteral("Item %1 of page %2").arg(item_id).arg(page_id);
             item.border_type = Border_Ellipse;
             item.position = QPointF(item_id * 10.25, page_id * 5.5);
-            window.d_data.Add_Item(item);
+            data.Insert_Item(page_id, std::numeric_limits<int>::max(), item);
         }
     }
 }
 
-bool TPlotboardTest::Write_Document(TPlotboard& window, const QString& file_name)
-{
-    return window.d_document_commands->Save_To(file_name).Is_Done();
-}
-
-void TPlotboardTest::Import_Image(TPlotboard& window, const QString& file_name)
+// False with the reason in error.
+bool Write_Document(const TDocument& document, const QString& file_name, QString* error)
 {
     TQuietProgress progress;
-    TPictureImport::Run(*window.d_session, {file_name}, true, progress);
+    const TFlowEnd end = TDocumentSave::Run(document, file_name, progress);
+    *error = end.error;
+    return end.Is_Done();
 }
 
-// The open's message about pictures that cannot be shown is closed as the
-// user would close it, so that the child goes on.
-bool TPlotboardTest::Read_Document(TPlotboard& window, const QString& file_name)
+void Name_Pages(TDocument& document, const QString& name)
 {
-    QTimer close_box;
-    QObject::connect(&close_box, &QTimer::timeout, []() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->close();
-    });
-    close_box.start(5);
-    return window.d_document_commands->Read(file_name).Is_Done();
+    for (const int page_id : document.Data().Get_Page_Ids())
+        document.Rename_Page(page_id, name);
 }
 
-bool TPlotboardTest::Import_Legacy(TPlotboard& window, const QString& base_name)
-{
-    return window.d_document_commands->Read_Legacy(base_name);
-}
-
-// "WxH" for each page in the page panel's order, "none" for a page without
+// "WxH" for each page in the page order, "none" for a page without
 // background.
-QStringList TPlotboardTest::Background_Sizes(TPlotboard& window)
+QStringList Background_Sizes(const TDocument& document)
 {
     QStringList sizes;
-    for (const int page_id : window.d_page_widget->Get_Page_Ids()) {
-        window.d_data.Set_Active_Page(page_id);
-        const QImage image = window.d_data.Get_Image();
+    for (const int page_id : document.Data().Get_Page_Ids()) {
+        const QImage image = document.Data().Get_Page_Image(page_id);
         sizes << (image.isNull() ? QStringLiteral("none")
                                  : QStringLiteral("%1x%2").arg(image.width()).arg(image.height()));
     }
     return sizes;
 }
 
-void TPlotboardTest::Name_Pages(TPlotboard& window, const QString& name)
-{
-    for (const int page_id : window.d_page_widget->Get_Page_Ids())
-        window.d_document.Rename_Page(page_id, name);
-}
-
-QString TPlotboardTest::Error_Text(const TPlotboard& window)
-{
-    return window.d_document_commands->Last_Error();
-}
+} // namespace
 
 namespace {
 
@@ -330,18 +293,20 @@ qint64 Status_Kb(const QByteArray& field)
 }
 
 // Saves the large document and says how much the peak memory grew.
-int Save_Large(TPlotboard& window, const QString& target)
+int Save_Large(const QString& target)
 {
     QImage white(1600, 1200, QImage::Format_RGB32);
     white.fill(Qt::white);
     QList<QImage> backgrounds;
     for (int page = 0; page < large_page_count; ++page)
         backgrounds << white;
-    TPlotboardTest::Build_Document(window, backgrounds);
-    TPlotboardTest::Name_Pages(window, QString(large_name_length, QLatin1Char('n')));
+    TDocument document;
+    Build_Document(document, backgrounds);
+    Name_Pages(document, QString(large_name_length, QLatin1Char('n')));
 
     const qint64 peak_before = Status_Kb("VmHWM");
-    if (!TPlotboardTest::Write_Document(window, target))
+    QString error;
+    if (!Write_Document(document, target, &error))
         return 3;
     Print_Line("growth_kb=" + QByteArray::number(Status_Kb("VmHWM") - peak_before));
     return 0;
@@ -379,22 +344,23 @@ private:
 
 // Saves over the target with little address space left, then, with the
 // limit lifted again, says what the save answered.
-int Save_Short_Of_Memory(TPlotboard& window, const QString& target)
+int Save_Short_Of_Memory(const QString& target)
 {
     QImage white(64, 48, QImage::Format_RGB32);
     white.fill(Qt::white);
-    TPlotboardTest::Build_Document(window, {white});
-    TPlotboardTest::Name_Pages(window, QString(short_of_memory_name_length, QLatin1Char('n')));
+    TDocument document;
+    Build_Document(document, {white});
+    Name_Pages(document, QString(short_of_memory_name_length, QLatin1Char('n')));
 
     bool written = false;
+    QString error;
     {
         const TAddressSpaceHeadroom headroom(short_of_memory_headroom);
         if (!headroom.Is_Set())
             return 2;
-        written = TPlotboardTest::Write_Document(window, target);
+        written = Write_Document(document, target, &error);
     }
-    Print_Line("written=" + QByteArray::number(written ? 1 : 0)
-               + " error=" + TPlotboardTest::Error_Text(window).toLatin1());
+    Print_Line("written=" + QByteArray::number(written ? 1 : 0) + " error=" + error.toLatin1());
     return 0;
 }
 
@@ -431,25 +397,44 @@ QList<QImage> Version_Backgrounds(int version)
 
 // Writes the old and the new version once to the two reference files, says
 // "ready", then saves the two versions in turn into the target until killed.
-int Save_Forever(TPlotboard& window, const QString& target, const QString& old_reference, const QString& new_reference)
+int Save_Forever(const QString& target, const QString& old_reference, const QString& new_reference)
 {
     const QList<QImage> old_backgrounds = Version_Backgrounds(1);
     const QList<QImage> new_backgrounds = Version_Backgrounds(2);
-    TPlotboardTest::Build_Document(window, old_backgrounds);
-    if (!TPlotboardTest::Write_Document(window, old_reference))
+    TDocument document;
+    QString error;
+    Build_Document(document, old_backgrounds);
+    if (!Write_Document(document, old_reference, &error))
         return 3;
-    TPlotboardTest::Build_Document(window, new_backgrounds);
-    if (!TPlotboardTest::Write_Document(window, new_reference))
+    Build_Document(document, new_backgrounds);
+    if (!Write_Document(document, new_reference, &error))
         return 3;
     Print_Line("ready");
     for (;;) {
-        TPlotboardTest::Build_Document(window, new_backgrounds);
-        TPlotboardTest::Write_Document(window, target);
+        Build_Document(document, new_backgrounds);
+        Write_Document(document, target, &error);
         Print_Line("saved");
-        TPlotboardTest::Build_Document(window, old_backgrounds);
-        TPlotboardTest::Write_Document(window, target);
+        Build_Document(document, old_backgrounds);
+        Write_Document(document, target, &error);
         Print_Line("saved");
     }
+}
+
+// The picture imported into a new document, the document opened, or the
+// legacy document, given by its base name, read; false for another mode.
+bool Take_In(const QString& mode, const QString& path, TDocumentSession& session)
+{
+    TQuietProgress progress;
+    QString error;
+    if (mode == import_mode)
+        TPictureImport::Run(session, {path}, true, progress);
+    else if (mode == open_mode)
+        TDocumentOpen::Run(path, session.Document(), progress);
+    else if (mode == legacy_mode)
+        TLegacyFile::Read(path, session.Document(), &error, nullptr);
+    else
+        return false;
+    return true;
 }
 
 int Run_Child(int argc, char* argv[])
@@ -459,27 +444,21 @@ int Run_Child(int argc, char* argv[])
         Limit_Address_Space();
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    QApplication application(argc, argv);
-    TPlotboard window;
-    const QStringList arguments = QApplication::arguments();
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
 
     if (mode == save_forever_mode && arguments.size() == 5)
-        return Save_Forever(window, arguments.at(2), arguments.at(3), arguments.at(4));
+        return Save_Forever(arguments.at(2), arguments.at(3), arguments.at(4));
     if (mode == save_large_mode && arguments.size() == 3)
-        return Save_Large(window, arguments.at(2));
+        return Save_Large(arguments.at(2));
     if (mode == save_short_of_memory_mode && arguments.size() == 3)
-        return Save_Short_Of_Memory(window, arguments.at(2));
+        return Save_Short_Of_Memory(arguments.at(2));
     if (mode == read_short_of_memory_mode && arguments.size() == 4)
         return Read_Short_Of_Memory(arguments.at(2), arguments.at(3));
-    if (mode == import_mode && arguments.size() == 3)
-        TPlotboardTest::Import_Image(window, arguments.at(2));
-    else if (mode == open_mode && arguments.size() == 3)
-        TPlotboardTest::Read_Document(window, arguments.at(2));
-    else if (mode == legacy_mode && arguments.size() == 3)
-        TPlotboardTest::Import_Legacy(window, arguments.at(2));
-    else
+    TDocumentSession session;
+    if (arguments.size() != 3 || !Take_In(mode, arguments.at(2), session))
         return 2;
-    Print_Line(TPlotboardTest::Background_Sizes(window).join(QLatin1Char(' ')).toLatin1());
+    Print_Line(Background_Sizes(session.Document()).join(QLatin1Char(' ')).toLatin1());
     return 0;
 }
 
@@ -888,7 +867,7 @@ int main(int argc, char* argv[])
         return Run_Child(argc, argv);
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     TFaultsTest test;
     return QTest::qExec(&test, argc, argv);
 }

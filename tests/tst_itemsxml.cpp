@@ -79,11 +79,13 @@ private slots:
     void Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept();
 
 private:
-    QList<TDataItem> Active_Page_Items() const;
+    QList<TDataItem> Page_Items() const;
+    void Add_Item(const TDataItem& item);
     QByteArray Write_Items_Xml() const;
     void Read_Items_Xml(const QByteArray& xml);
 
     std::unique_ptr<TData> d_data;
+    int d_page_id = -1;
 };
 
 // A page with a picture, as pages with items have.
@@ -92,7 +94,7 @@ void TItemsXmlTest::init()
     d_data = std::make_unique<TData>();
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QVERIFY(d_data->Set_Active_Page(d_data->Add_Page(image)));
+    d_page_id = d_data->Add_Page(image);
 }
 
 void TItemsXmlTest::cleanup()
@@ -100,27 +102,30 @@ void TItemsXmlTest::cleanup()
     d_data.reset();
 }
 
-QList<TDataItem> TItemsXmlTest::Active_Page_Items() const
+QList<TDataItem> TItemsXmlTest::Page_Items() const
 {
-    QList<TDataItem> items;
-    for (int index = 0; index < d_data->Get_Item_Count(); ++index)
-        items.append(d_data->Get_Item(index));
-    return items;
+    const std::vector<TDataItem>& items = d_data->Get_Page(d_page_id)->data_items;
+    return QList<TDataItem>(items.begin(), items.end());
+}
+
+void TItemsXmlTest::Add_Item(const TDataItem& item)
+{
+    Add_Item_To_Page(*d_data, d_page_id, item);
 }
 
 QByteArray TItemsXmlTest::Write_Items_Xml() const
 {
-    return TDocumentFile::Write_Items_Xml(d_data->Get_Page(d_data->Get_Active_Page_Id())->data_items);
+    return TDocumentFile::Write_Items_Xml(d_data->Get_Page(d_page_id)->data_items);
 }
 
 void TItemsXmlTest::Read_Items_Xml(const QByteArray& xml)
 {
-    TDocumentFile::Read_Items_Xml(xml, *d_data, nullptr);
+    TDocumentFile::Read_Items_Xml(xml, *d_data, d_page_id, nullptr);
 }
 
 void TItemsXmlTest::Test_Writer_Writes_The_Example_Item_Exactly()
 {
-    d_data->Add_Item(Make_Item(7, 3, QStringLiteral("A&B"), Border_Ellipse, QPointF(120.5, 33)));
+    Add_Item(Make_Item(7, 3, QStringLiteral("A&B"), Border_Ellipse, QPointF(120.5, 33)));
     QCOMPARE(Write_Items_Xml(),
              declaration
                  + "<Plotboard_Data File_Version=\"1\"><Item><Id>7</Id><Value>3</Value><Text>A&amp;B</Text>"
@@ -132,14 +137,14 @@ void TItemsXmlTest::Test_Writer_Writes_A_Page_Without_Items_As_An_Empty_Root()
     const QByteArray xml = Write_Items_Xml();
     QCOMPARE(xml, declaration + "<Plotboard_Data File_Version=\"1\"/>");
     Read_Items_Xml(xml);
-    QCOMPARE(d_data->Get_Item_Count(), 0);
+    QCOMPARE(Page_Items().size(), 0);
 }
 
 void TItemsXmlTest::Test_Writer_And_Reader_Ignore_The_Locale()
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    d_data->Add_Item(Make_Item(1, 1234567, QString(), Border_None, QPointF(1234.5, -0.25)));
+    Add_Item(Make_Item(1, 1234567, QString(), Border_None, QPointF(1234.5, -0.25)));
     const QByteArray xml = Write_Items_Xml();
     d_data->Clear();
     init();
@@ -149,7 +154,7 @@ void TItemsXmlTest::Test_Writer_And_Reader_Ignore_The_Locale()
     QVERIFY2(xml.contains("<Value>1234567</Value><Text></Text><Border_Type>0</Border_Type>"
                           "<Position>1234.50,-0.25</Position>"),
              xml.constData());
-    QCOMPARE(d_data->Get_Item(0).position, QPointF(1234.5, -0.25));
+    QCOMPARE(Page_Items().at(0).position, QPointF(1234.5, -0.25));
 }
 
 void TItemsXmlTest::Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_Positions()
@@ -163,23 +168,20 @@ void TItemsXmlTest::Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_Po
         Make_Item(6, 13, QStringLiteral("\u00a0"), Border_None, QPointF(5, 6)),
         Make_Item(8, 14, QStringLiteral("\u2003\u3000 \u00a0"), Border_None, QPointF(7, 8)),
     };
-    for (TDataItem item : written) {
-        item.selected = true;
-        QVERIFY(d_data->Add_Item(item));
-    }
+    for (const TDataItem& item : written)
+        Add_Item(item);
     const QByteArray xml = Write_Items_Xml();
     d_data->Clear();
     init();
     Read_Items_Xml(xml);
 
-    const QList<TDataItem> read = Active_Page_Items();
+    const QList<TDataItem> read = Page_Items();
     QCOMPARE(read.size(), written.size());
     for (int index = 0; index < read.size(); ++index) {
         QCOMPARE(read[index].id, written[index].id);
         QCOMPARE(read[index].value, written[index].value);
         QCOMPARE(read[index].text, written[index].text);
         QCOMPARE(read[index].border_type, written[index].border_type);
-        QCOMPARE(read[index].selected, false);
     }
     QCOMPARE(read[1].position, QPointF(1.23, 5.68));
     QCOMPARE(read[2].position, QPointF(-10.5, 99999.99));
@@ -187,7 +189,7 @@ void TItemsXmlTest::Test_Round_Trip_Keeps_Order_Ids_Values_Texts_Outlines_And_Po
 
 void TItemsXmlTest::Test_Writer_Throws_For_A_Character_Xml_Cannot_Hold()
 {
-    d_data->Add_Item(Make_Item(1, 1, QStringLiteral("a\u0001b"), Border_None, QPointF()));
+    Add_Item(Make_Item(1, 1, QStringLiteral("a\u0001b"), Border_None, QPointF()));
     try {
         Write_Items_Xml();
         QFAIL("no exception");
@@ -299,7 +301,7 @@ void TItemsXmlTest::Test_Reader_Throws_For_Bad_Xml()
         QVERIFY2(exception.d_message.startsWith(message), qPrintable(exception.d_message));
         QCOMPARE(exception.d_code, 1);
     }
-    QCOMPARE(d_data->Get_Item_Count(), items_kept);
+    QCOMPARE(Page_Items().size(), items_kept);
 }
 
 void TItemsXmlTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Zero_data()
@@ -324,16 +326,16 @@ void TItemsXmlTest::Test_Reader_Reads_Coordinates_That_Are_No_Finite_Number_As_Z
     QFETCH(QPointF, expected);
 
     Read_Items_Xml(Items_Document(Item_Xml("1", position)));
-    QCOMPARE(d_data->Get_Item_Count(), 1);
-    QCOMPARE(d_data->Get_Item(0).position, expected);
+    QCOMPARE(Page_Items().size(), 1);
+    QCOMPARE(Page_Items().at(0).position, expected);
 }
 
 void TItemsXmlTest::Test_Reader_Reads_An_Id_That_Is_No_Number_As_Zero()
 {
     Read_Items_Xml(Items_Document("<Item><Id>abc</Id><Value>4x</Value><Text>t</Text>"
                                   "<Border_Type>9</Border_Type><Position>1,2</Position></Item>"));
-    QCOMPARE(d_data->Get_Item_Count(), 1);
-    const TDataItem item = d_data->Get_Item(0);
+    QCOMPARE(Page_Items().size(), 1);
+    const TDataItem item = Page_Items().at(0);
     QCOMPARE(item.id, 0);
     QCOMPARE(item.value, 0);
     QCOMPARE(item.border_type, 9);
@@ -342,7 +344,7 @@ void TItemsXmlTest::Test_Reader_Reads_An_Id_That_Is_No_Number_As_Zero()
 void TItemsXmlTest::Test_Reader_Drops_The_Second_Item_With_The_Same_Id()
 {
     Read_Items_Xml(Items_Document(Item_Xml("4", "1,1") + Item_Xml("4", "2,2") + Item_Xml("5", "3,3")));
-    const QList<TDataItem> items = Active_Page_Items();
+    const QList<TDataItem> items = Page_Items();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0].position, QPointF(1, 1));
     QCOMPARE(items[1].id, 5);
@@ -353,8 +355,8 @@ void TItemsXmlTest::Test_Reader_Finds_Children_By_Name_And_Skips_Other_Elements(
     Read_Items_Xml(
         Items_Document("<Note>skip</Note><Item><Position>8,9</Position><Extra>x</Extra><Border_Type>4</Border_Type>"
                        "<Text><![CDATA[a<b]]></Text><Value>6</Value><Id>2</Id><Id>3</Id></Item><Note/>"));
-    QCOMPARE(d_data->Get_Item_Count(), 1);
-    const TDataItem item = d_data->Get_Item(0);
+    QCOMPARE(Page_Items().size(), 1);
+    const TDataItem item = Page_Items().at(0);
     QCOMPARE(item.id, 2);
     QCOMPARE(item.value, 6);
     QCOMPARE(item.text, QStringLiteral("a<b"));
@@ -366,20 +368,20 @@ void TItemsXmlTest::Test_Reader_Accepts_A_Document_Type_Without_Entities()
 {
     Read_Items_Xml(declaration + "<!DOCTYPE Plotboard_Data>"
                    + Items_Document(Item_Xml("1", "1,2")).mid(declaration.size()));
-    QCOMPARE(d_data->Get_Item_Count(), 1);
+    QCOMPARE(Page_Items().size(), 1);
 }
 
 void TItemsXmlTest::Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept()
 {
-    d_data->Add_Item(Make_Item(1, 1, QStringLiteral("   "), Border_None, QPointF()));
-    d_data->Add_Item(Make_Item(2, 2, QStringLiteral("two\nlines"), Border_None, QPointF()));
+    Add_Item(Make_Item(1, 1, QStringLiteral("   "), Border_None, QPointF()));
+    Add_Item(Make_Item(2, 2, QStringLiteral("two\nlines"), Border_None, QPointF()));
     const QByteArray xml = Write_Items_Xml();
     d_data->Clear();
     init();
     Read_Items_Xml(xml);
 
-    QCOMPARE(d_data->Get_Item(0).text, QString());
-    QCOMPARE(d_data->Get_Item(1).text, QStringLiteral("twolines"));
+    QCOMPARE(Page_Items().at(0).text, QString());
+    QCOMPARE(Page_Items().at(1).text, QStringLiteral("twolines"));
 }
 
 QTEST_MAIN(TItemsXmlTest)

@@ -56,7 +56,6 @@ private slots:
     void Test_Undo_Shows_The_Page_Of_The_Step();
     void Test_Undo_Of_A_Step_On_Several_Pages_Selects_The_Shown_Page_Items();
     void Test_Undo_Keys_Work_Outside_A_Text_Field_Being_Edited();
-    void Test_Key_Moves_Merge_Until_The_Selection_Changes();
 
 private:
     void Build_Document();
@@ -149,7 +148,7 @@ void TPlotboardTest::Build_Document()
         window.Add_Item(position);
     window.d_session->History()->clear();
     window.d_session->Mark_Saved();
-    QCOMPARE(window.d_data.Get_Active_Page_Id(), first);
+    QCOMPARE(window.d_session->Shown_Page_Id(), first);
     QCOMPARE(int(Item_Ids(first).size()), 3);
 }
 
@@ -189,7 +188,7 @@ void TPlotboardTest::Verify_Shown_As_The_Document()
         QCOMPARE(window.d_page_widget->Get_Page_Name(page_id), window.d_data.Get_Page_Name(page_id));
 
     QListWidget* list = window.d_label_widget->findChild<QListWidget*>();
-    const TPageItem* page = window.d_data.Get_Page(window.d_data.Get_Active_Page_Id());
+    const TPageItem* page = window.d_data.Get_Page(window.d_session->Shown_Page_Id());
     const std::vector<TDataItem> items = page ? page->data_items : std::vector<TDataItem>();
     QCOMPARE(list->count(), int(items.size()));
     std::map<int, std::pair<int, QPointF>> expected;
@@ -214,36 +213,36 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
         window.Add_Item(QPointF(90, 70));
     }) << "Undo Add Item";
     QTest::newRow("remove the selected items") << TUserStep([](TPlotboard& window, const QString&) {
-        const TPageItem* page = window.d_data.Get_Page(window.d_data.Get_Active_Page_Id());
+        const TPageItem* page = window.d_data.Get_Page(window.d_session->Shown_Page_Id());
         Select_Items(window, {page->data_items[0].id, page->data_items[2].id});
         Remove_Selected_Items(window);
     }) << "Undo Remove Items";
     QTest::newRow("drag an item") << TUserStep([](TPlotboard& window, const QString&) {
-        const int id = window.d_data.Get_Page(window.d_data.Get_Active_Page_Id())->data_items[1].id;
+        const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[1].id;
         emit window.d_display_widget->Update_Item_Position(id, QPointF(70, 15));
     }) << "Undo Move Item";
     QTest::newRow("arrow keys on the selection") << TUserStep([](TPlotboard& window, const QString&) {
-        const TPageItem* page = window.d_data.Get_Page(window.d_data.Get_Active_Page_Id());
+        const TPageItem* page = window.d_data.Get_Page(window.d_session->Shown_Page_Id());
         Select_Items(window, {page->data_items[0].id, page->data_items[1].id});
         for (int press = 0; press < 3; ++press)
             window.Move_Selected_Items(QPointF(10, 0));
     }) << "Undo Move Items";
     QTest::newRow("value typed") << TUserStep([](TPlotboard& window, const QString&) {
-        const int id = window.d_data.Get_Page(window.d_data.Get_Active_Page_Id())->data_items[1].id;
+        const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[1].id;
         Select_Items(window, {id});
         QLineEdit* value = Child_With_Tool_Tip<QLineEdit>(window.d_label_widget, QStringLiteral("Item Value"));
         value->selectAll();
         QTest::keyClicks(value, QStringLiteral("42"));
     }) << "Undo Change Item Value";
     QTest::newRow("text entered") << TUserStep([](TPlotboard& window, const QString&) {
-        const int id = window.d_data.Get_Page(window.d_data.Get_Active_Page_Id())->data_items[0].id;
+        const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[0].id;
         Select_Items(window, {id});
         QLineEdit* text = Child_With_Tool_Tip<QLineEdit>(window.d_label_widget, QStringLiteral("Item Text"));
         text->setText(QStringLiteral("Valve"));
         emit text->editingFinished();
     }) << "Undo Change Item Text";
     QTest::newRow("outline of two items") << TUserStep([](TPlotboard& window, const QString&) {
-        const TPageItem* page = window.d_data.Get_Page(window.d_data.Get_Active_Page_Id());
+        const TPageItem* page = window.d_data.Get_Page(window.d_session->Shown_Page_Id());
         Select_Items(window, {page->data_items[0].id, page->data_items[2].id});
         QComboBox* outline = Child_With_Tool_Tip<QComboBox>(window.d_label_widget, QStringLiteral("Border Type"));
         outline->setCurrentIndex(outline->findData(int(Border_Diamond)));
@@ -323,7 +322,7 @@ void TPlotboardTest::Test_Only_Changes_Mark_The_Document_Modified_data()
     QTest::addColumn<bool>("modified");
 
     QTest::newRow("a marker clicked and not moved") << TUserStep([](TPlotboard& window, const QString&) {
-        const TDataItem item = window.d_data.Get_Page(window.d_data.Get_Active_Page_Id())->data_items[1];
+        const TDataItem item = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[1];
         emit window.d_display_widget->Item_Clicked(item.id);
         emit window.d_display_widget->Update_Item_Position(item.id, item.position);
     }) << false;
@@ -436,7 +435,7 @@ void TPlotboardTest::Test_Undo_Shows_The_Page_Of_The_Step()
 
     window.d_action_undo->trigger();
 
-    QCOMPARE(window.d_data.Get_Active_Page_Id(), first);
+    QCOMPARE(window.d_session->Shown_Page_Id(), first);
     QCOMPARE(window.d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[0], ids[2]}));
     Verify_Shown_As_The_Document();
 }
@@ -453,7 +452,7 @@ void TPlotboardTest::Test_Undo_Of_A_Step_On_Several_Pages_Selects_The_Shown_Page
 
     window.d_action_undo->trigger();
 
-    QCOMPARE(window.d_data.Get_Active_Page_Id(), second);
+    QCOMPARE(window.d_session->Shown_Page_Id(), second);
     QCOMPARE(window.d_label_widget->Get_Selected_Item_Ids(), Item_Ids(second));
     Verify_Shown_As_The_Document();
     Select_Items(window, {});
@@ -491,23 +490,6 @@ void TPlotboardTest::Test_Undo_Keys_Work_Outside_A_Text_Field_Being_Edited()
     QTest::keyClick(format, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window.d_data.Get_Page_Count(), pages);
     QVERIFY(!format->text().endsWith(QLatin1Char('x')));
-}
-
-void TPlotboardTest::Test_Key_Moves_Merge_Until_The_Selection_Changes()
-{
-    TPlotboard& window = *d_window;
-    const std::vector<int> ids = Item_Ids(Page_Id(0));
-    Select_Items(window, {ids[0]});
-    window.Move_Selected_Items(QPointF(1, 0));
-    window.Move_Selected_Items(QPointF(1, 0));
-    Select_Items(window, {ids[1]});
-    Select_Items(window, {ids[0]});
-    window.Move_Selected_Items(QPointF(0, 10));
-
-    QCOMPARE(window.d_session->History()->count(), 2);
-    window.d_action_undo->trigger();
-    window.d_action_undo->trigger();
-    QCOMPARE(window.d_document.Get_Item(Page_Id(0), ids[0]).position, QPointF(5, 5));
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

@@ -4,10 +4,12 @@
 // What the main window's tests start from: TWindowFixture, a base of the test
 // class that holds a main window and an empty folder made afresh for every
 // test function (or the folder alone, for the tests of a flow without a
-// window), a shown window for tests that make their own, and the items and
-// files they put on its pages and in the folder.
+// window), a shown window for tests that make their own, the items and
+// files they put on its pages and in the folder, and the items the window
+// shows.
 
 #include <memory>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QtTest>
 
 #include "data.h"
+#include "documentsession.h"
 #include "itemfixture.h"
 #include "plotboard.h"
 
@@ -54,6 +57,14 @@ inline std::unique_ptr<TPlotboard> Make_Shown_Window()
     auto window = std::make_unique<TPlotboard>();
     window->show();
     return window;
+}
+
+// The items of the page the session shows, in page order; none when it
+// shows no page.
+inline std::vector<TDataItem> Shown_Page_Items(const TDocumentSession& session)
+{
+    const TPageItem* page = session.Data().Get_Page(session.Shown_Page_Id());
+    return page ? page->data_items : std::vector<TDataItem>();
 }
 
 // Writes the bytes as the whole content of the file; false when that fails.

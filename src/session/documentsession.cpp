@@ -116,7 +116,6 @@ void TDocumentSession::Show_Page(int page_id)
     if (shown == d_shown_page_id)
         return;
     d_shown_page_id = shown;
-    d_document.Data().Set_Active_Page(shown);
     const bool had_selection = !d_selection.empty();
     d_selection.clear();
     ++d_edit_burst;

@@ -1,5 +1,5 @@
 // Fuzz target of the page items reader: the input is the items XML of one
-// page, read into an empty active page.
+// page, read into an empty page.
 #include <cstddef>
 #include <cstdint>
 

@@ -118,9 +118,9 @@ void TPlotboardTest::Read_Items_Into_Empty_Page(const QByteArray& xml)
 {
     Start_Empty_Document();
     TPlotboard& w = Window();
-    w.d_data.Set_Active_Page(w.d_data.Add_Page());
+    const int page_id = w.d_data.Add_Page();
     try {
-        TDocumentFile::Read_Items_Xml(xml, w.d_data, nullptr);
+        TDocumentFile::Read_Items_Xml(xml, w.d_data, page_id, nullptr);
     } catch (TXmlFileException) {
         // The reader's way of refusing an input; what it added before stays.
     }

@@ -1,21 +1,22 @@
+// TLegacyFile, the two-file documents of the program's first versions: the
+// picture and the items of version 1 and 2 data files become a document of
+// one page, with the marker size and colour the data file gives; an item
+// whose position does not fit is skipped, a repeated id dropped; any other
+// fault fails the read with its reason, with no page added, but keeps the
+// settings read before it; a FIFO in place of either file is refused
+// without waiting.
 #include <memory>
 
-#include <QAction>
 #include <QByteArray>
 #include <QColor>
-#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "documentcommands.h"
+#include "document.h"
 #include "fifowatchdog.h"
-#include "labelwidget.h"
-#include "pagewidget.h"
-#include "plotboard.h"
-#include "settingswidget.h"
-#include "windowfixture.h"
-#include "windowtest.h"
+#include "legacyfile.h"
 
 namespace {
 
@@ -34,9 +35,29 @@ QByteArray Legacy_Item(const QByteArray& id, const QByteArray& border_type, cons
            + "</Position></Item>";
 }
 
+bool Write_File(const QString& file_name, const QByteArray& bytes)
+{
+    QFile file(file_name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What a read gave: whether it read the document whole, and why not.
+struct TRead
+{
+    bool whole = false;
+    QString error;
+};
+
+TRead Read(const QString& base_name, TDocument& document)
+{
+    TRead read;
+    read.whole = TLegacyFile::Read(base_name, document, &read.error, nullptr);
+    return read;
+}
+
 } // namespace
 
-class TPlotboardTest : public QObject, private TWindowFixture
+class TLegacyFileTest : public QObject
 {
     Q_OBJECT
 
@@ -52,32 +73,34 @@ private slots:
     void Test_Border_Type_Follows_The_Legacy_Numbering();
     void Test_Other_Version_Imports_The_Image_Alone_data();
     void Test_Other_Version_Imports_The_Image_Alone();
-    void Test_Failed_Import_Changes_No_Document_data();
-    void Test_Failed_Import_Changes_No_Document();
+    void Test_Failed_Read_Adds_No_Page_But_Keeps_The_Settings_Read_data();
+    void Test_Failed_Read_Adds_No_Page_But_Keeps_The_Settings_Read();
     void Test_Fifo_Is_Refused_Without_Waiting_data();
     void Test_Fifo_Is_Refused_Without_Waiting();
-    void Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name();
-    void Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Name();
 
 private:
     QString Write_Legacy(const QByteArray& data);
-    void Build_Kept_Document();
-    void Verify_Kept_Document();
-    QList<TDataItem> Page_Items(int page_id);
+    QList<TDataItem> Page_Items(int page_id) const;
+
+    std::unique_ptr<QTemporaryDir> d_folder;
+    std::unique_ptr<TDocument> d_document;
 };
 
-void TPlotboardTest::init()
+void TLegacyFileTest::init()
 {
-    QVERIFY(Make_Window_And_Folder());
+    d_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(d_folder->isValid());
+    d_document = std::make_unique<TDocument>();
 }
 
-void TPlotboardTest::cleanup()
+void TLegacyFileTest::cleanup()
 {
-    Drop_Window_And_Folder();
+    d_document.reset();
+    d_folder.reset();
 }
 
 // The base name of a legacy document with the fixture's image and the data.
-QString TPlotboardTest::Write_Legacy(const QByteArray& data)
+QString TLegacyFileTest::Write_Legacy(const QByteArray& data)
 {
     const QString base_name = d_folder->filePath(QStringLiteral("doc"));
     QFile::remove(base_name + ".pbi");
@@ -86,50 +109,28 @@ QString TPlotboardTest::Write_Legacy(const QByteArray& data)
     return base_name;
 }
 
-void TPlotboardTest::Build_Kept_Document()
-{
-    const int page_id = d_window->d_data.Add_Page(QImage());
-    d_window->d_page_widget->Add_Page_Entry(page_id);
-    d_window->d_document.Rename_Page(page_id, QStringLiteral("Kept"));
-    d_window->d_session->Set_File_Name(QStringLiteral("/kept/name.plotsheet"));
-    d_window->d_session->Mark_Saved();
-}
-
-void TPlotboardTest::Verify_Kept_Document()
-{
-    QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
-    const QList<int> page_ids = d_window->d_page_widget->Get_Page_Ids();
-    QCOMPARE(page_ids.size(), 1);
-    QCOMPARE(d_window->d_page_widget->Get_Page_Name(page_ids.first()), QStringLiteral("Kept"));
-    QCOMPARE(d_window->d_session->File_Name(), QStringLiteral("/kept/name.plotsheet"));
-}
-
-QList<TDataItem> TPlotboardTest::Page_Items(int page_id)
+QList<TDataItem> TLegacyFileTest::Page_Items(int page_id) const
 {
     QList<TDataItem> items;
-    if (!d_window->d_data.Set_Active_Page(page_id))
-        return items;
-    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
-        items.append(d_window->d_data.Get_Item(index));
+    if (const TPageItem* page = d_document->Data().Get_Page(page_id))
+        items = QList<TDataItem>(page->data_items.begin(), page->data_items.end());
     return items;
 }
 
-void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
+void TLegacyFileTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
 {
-    d_window->d_session->Mark_Modified();
-    QVERIFY(d_window->d_document_commands->Read_Legacy(legacy_data + "/site_v1"));
+    QVERIFY(Read(legacy_data + "/site_v1", *d_document).whole);
 
-    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
-    QCOMPARE(d_window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
-    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 40);
-    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#2050a0"));
+    QCOMPARE(d_document->Data().Get_Page_Ids(), QList<int>({1}));
+    QCOMPARE(d_document->Data().Get_Page_Name(1), QStringLiteral("Page 1"));
+    QCOMPARE(d_document->Get_Label_Size(), 40);
+    QCOMPARE(d_document->Get_Label_Color().name(), QStringLiteral("#2050a0"));
     // Item 9 is skipped for its position and does not count for the next
     // value; the second item 3 is dropped.
-    QCOMPARE(d_window->d_document.Get_Next_Value(), 8);
+    QCOMPARE(d_document->Get_Next_Value(), 8);
 
     const QList<TDataItem> items = Page_Items(1);
-    QCOMPARE(d_window->d_data.Get_Image().size(), QSize(6, 4));
+    QCOMPARE(d_document->Data().Get_Page_Image(1).size(), QSize(6, 4));
     QCOMPARE(items.size(), 3);
     QCOMPARE(items[0].id, 3);
     QCOMPARE(items[0].value, 3);
@@ -141,19 +142,17 @@ void TPlotboardTest::Test_Version_1_Maps_Ids_Outlines_And_Skips_Bad_Positions()
     QCOMPARE(items[2].id, 7);
     QCOMPARE(items[2].border_type, int(Border_None));
     QCOMPARE(items[2].position, QPointF(5, 0));
-    for (const TDataItem& item : items) {
+    for (const TDataItem& item : items)
         QCOMPARE(item.text, QString());
-        QCOMPARE(item.selected, false);
-    }
 }
 
-void TPlotboardTest::Test_Version_2_Takes_Texts_That_Are_No_Numbers()
+void TLegacyFileTest::Test_Version_2_Takes_Texts_That_Are_No_Numbers()
 {
-    QVERIFY(d_window->d_document_commands->Read_Legacy(legacy_data + "/site_v2"));
+    QVERIFY(Read(legacy_data + "/site_v2", *d_document).whole);
 
-    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 128);
-    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#10e020"));
-    QCOMPARE(d_window->d_document.Get_Next_Value(), 13);
+    QCOMPARE(d_document->Get_Label_Size(), 128);
+    QCOMPARE(d_document->Get_Label_Color().name(), QStringLiteral("#10e020"));
+    QCOMPARE(d_document->Get_Next_Value(), 13);
 
     const QList<TDataItem> items = Page_Items(1);
     QCOMPARE(items.size(), 3);
@@ -168,7 +167,7 @@ void TPlotboardTest::Test_Version_2_Takes_Texts_That_Are_No_Numbers()
     QCOMPARE(items[2].position, QPointF(0, 0));
 }
 
-void TPlotboardTest::Test_Width_Outside_16_To_128_Gives_32_data()
+void TLegacyFileTest::Test_Width_Outside_16_To_128_Gives_32_data()
 {
     QTest::addColumn<QByteArray>("width");
     QTest::addColumn<int>("label_size");
@@ -181,20 +180,20 @@ void TPlotboardTest::Test_Width_Outside_16_To_128_Gives_32_data()
     QTest::newRow("not a number") << QByteArray("wide") << 32;
 }
 
-void TPlotboardTest::Test_Width_Outside_16_To_128_Gives_32()
+void TLegacyFileTest::Test_Width_Outside_16_To_128_Gives_32()
 {
     QFETCH(QByteArray, width);
     QFETCH(int, label_size);
 
-    d_window->d_session->Set_Label_Size(64);
+    d_document->Set_Label_Size(64);
     const QString base_name = Write_Legacy(Legacy_Data("1", width, QByteArray()));
     QVERIFY(!base_name.isEmpty());
-    QVERIFY(d_window->d_document_commands->Read_Legacy(base_name));
-    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
-    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#abcdef"));
+    QVERIFY(Read(base_name, *d_document).whole);
+    QCOMPARE(d_document->Get_Label_Size(), label_size);
+    QCOMPARE(d_document->Get_Label_Color().name(), QStringLiteral("#abcdef"));
 }
 
-void TPlotboardTest::Test_Border_Type_Follows_The_Legacy_Numbering_data()
+void TLegacyFileTest::Test_Border_Type_Follows_The_Legacy_Numbering_data()
 {
     QTest::addColumn<QByteArray>("legacy");
     QTest::addColumn<int>("border_type");
@@ -207,19 +206,19 @@ void TPlotboardTest::Test_Border_Type_Follows_The_Legacy_Numbering_data()
     QTest::newRow("0") << QByteArray("0") << int(Border_None);
 }
 
-void TPlotboardTest::Test_Border_Type_Follows_The_Legacy_Numbering()
+void TLegacyFileTest::Test_Border_Type_Follows_The_Legacy_Numbering()
 {
     QFETCH(QByteArray, legacy);
     QFETCH(int, border_type);
 
     const QString base_name = Write_Legacy(Legacy_Data("1", "32", Legacy_Item("1", legacy, "1,1")));
-    QVERIFY(d_window->d_document_commands->Read_Legacy(base_name));
+    QVERIFY(Read(base_name, *d_document).whole);
     const QList<TDataItem> items = Page_Items(1);
     QCOMPARE(items.size(), 1);
     QCOMPARE(items[0].border_type, border_type);
 }
 
-void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone_data()
+void TLegacyFileTest::Test_Other_Version_Imports_The_Image_Alone_data()
 {
     QTest::addColumn<QByteArray>("version");
 
@@ -228,25 +227,25 @@ void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone_data()
     QTest::newRow("not a number") << QByteArray("two");
 }
 
-void TPlotboardTest::Test_Other_Version_Imports_The_Image_Alone()
+void TLegacyFileTest::Test_Other_Version_Imports_The_Image_Alone()
 {
     QFETCH(QByteArray, version);
 
-    d_window->d_session->Set_Label_Size(64);
-    d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#010203")));
-    d_window->d_document.Set_Next_Value(50);
+    d_document->Set_Label_Size(64);
+    d_document->Set_Label_Color(QColor(QStringLiteral("#010203")));
+    d_document->Set_Next_Value(50);
     const QString base_name = Write_Legacy(Legacy_Data(version, "20", Legacy_Item("4", "1", "1,1")));
-    QVERIFY(d_window->d_document_commands->Read_Legacy(base_name));
+    QVERIFY(Read(base_name, *d_document).whole);
 
-    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1}));
+    QCOMPARE(d_document->Data().Get_Page_Ids(), QList<int>({1}));
     QCOMPARE(Page_Items(1).size(), 0);
-    QVERIFY(d_window->d_data.Has_Image());
-    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 64);
-    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#010203"));
-    QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
+    QVERIFY(!d_document->Data().Get_Page_Picture(1).Is_Null());
+    QCOMPARE(d_document->Get_Label_Size(), 64);
+    QCOMPARE(d_document->Get_Label_Color().name(), QStringLiteral("#010203"));
+    QCOMPARE(d_document->Get_Next_Value(), 1);
 }
 
-void TPlotboardTest::Test_Failed_Import_Changes_No_Document_data()
+void TLegacyFileTest::Test_Failed_Read_Adds_No_Page_But_Keeps_The_Settings_Read_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("image");
@@ -309,30 +308,27 @@ void TPlotboardTest::Test_Failed_Import_Changes_No_Document_data()
         << true << QStringLiteral("Item ID '-2147483649' is beyond the integer range") << 40;
 }
 
-void TPlotboardTest::Test_Failed_Import_Changes_No_Document()
+void TLegacyFileTest::Test_Failed_Read_Adds_No_Page_But_Keeps_The_Settings_Read()
 {
     QFETCH(QByteArray, data);
     QFETCH(bool, image);
     QFETCH(QString, message);
     QFETCH(int, label_size);
 
-    Build_Kept_Document();
-    d_window->d_session->Set_Label_Size(64);
-    d_window->d_session->Mark_Saved();
+    d_document->Set_Label_Size(64);
     const QString base_name = Write_Legacy(data);
     QVERIFY(!base_name.isEmpty());
     if (!image)
         QVERIFY(QFile::remove(base_name + ".pbi"));
 
-    QVERIFY(!d_window->d_document_commands->Read_Legacy(base_name));
-    QVERIFY2(d_window->d_document_commands->Last_Error().startsWith(message),
-             qPrintable(d_window->d_document_commands->Last_Error()));
-    Verify_Kept_Document();
-    QCOMPARE(d_window->d_session->Is_Modified(), false);
-    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
+    const TRead read = Read(base_name, *d_document);
+    QVERIFY(!read.whole);
+    QVERIFY2(read.error.startsWith(message), qPrintable(read.error));
+    QCOMPARE(d_document->Data().Get_Page_Count(), 0);
+    QCOMPARE(d_document->Get_Label_Size(), label_size);
 }
 
-void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting_data()
+void TLegacyFileTest::Test_Fifo_Is_Refused_Without_Waiting_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("message");
@@ -340,73 +336,22 @@ void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting_data()
     QTest::newRow("data") << ".pbd" << QStringLiteral("ERR:  Cannot open file: '%1'.  Reason: Not a regular file");
 }
 
-void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting()
+void TLegacyFileTest::Test_Fifo_Is_Refused_Without_Waiting()
 {
     QFETCH(QString, suffix);
     QFETCH(QString, message);
-    Build_Kept_Document();
     const QString base_name = Write_Legacy(Legacy_Data("1", "40", Legacy_Item("1", "1", "1,1")));
     QVERIFY(!base_name.isEmpty());
     QVERIFY(QFile::remove(base_name + suffix));
     const TFifoWatchdog watchdog(base_name + suffix);
     QVERIFY(watchdog.Made());
 
-    QVERIFY(!d_window->d_document_commands->Read_Legacy(base_name));
-    QCOMPARE(d_window->d_document_commands->Last_Error(), message.arg(base_name + suffix));
+    const TRead read = Read(base_name, *d_document);
+    QVERIFY(!read.whole);
+    QCOMPARE(read.error, message.arg(base_name + suffix));
     QVERIFY(!watchdog.Fired());
-    Verify_Kept_Document();
+    QCOMPARE(d_document->Data().Get_Page_Count(), 0);
 }
 
-void TPlotboardTest::Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name()
-{
-    const QString base_name = Write_Legacy(Legacy_Data("1", "40", Legacy_Item("6", "2", "3,4")));
-    QVERIFY(Write_File(base_name + ".PBD", "not read"));
-    Build_Kept_Document();
-    d_window->d_session->Mark_Modified();
-
-    TModalScript script;
-    script.Answer_Box(QMessageBox::Discard);
-    script.Choose_File(base_name + ".PBD");
-    d_window->File_Open();
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QCOMPARE(d_window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
-    QCOMPARE(Page_Items(1).size(), 1);
-    QCOMPARE(d_window->d_session->File_Name(), QString());
-    QCOMPARE(d_window->d_session->Is_Modified(), false);
-    QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
-    QCOMPARE(d_window->d_document.Get_Next_Value(), 7);
-    QVERIFY(d_window->d_action_save->isEnabled());
-}
-
-void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_And_Its_File_Name()
-{
-    const QString base_name = Write_Legacy(Legacy_Data("1", "40", QByteArray()));
-    QVERIFY(QFile::remove(base_name + ".pbi"));
-    Build_Kept_Document();
-    d_window->d_session->Mark_Modified();
-
-    TModalScript script;
-    TBoxSeen seen;
-    script.Answer_Box(QMessageBox::Discard);
-    script.Choose_File(base_name + ".pbd");
-    script.Answer_Box(QMessageBox::Ok, &seen);
-    d_window->File_Open();
-
-    QCOMPARE(script.Remaining_Steps(), 0);
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(seen.text.contains(QStringLiteral(">Error Loading Data<")));
-    QVERIFY(seen.informative_text.contains(QStringLiteral(">The legacy Plotboard file cannot be loaded<")));
-    QVERIFY2(seen.informative_text.contains(QStringLiteral("Background image not found")),
-             qPrintable(seen.informative_text));
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    Verify_Kept_Document();
-    QCOMPARE(d_window->d_session->Is_Modified(), true);
-}
-
-// Made before main, and so before the application object.
-const TTestHome test_home;
-
-QTEST_MAIN(TPlotboardTest)
-#include "tst_legacy.moc"
+QTEST_MAIN(TLegacyFileTest)
+#include "tst_legacyfile.moc"

@@ -16,10 +16,14 @@
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "reindexdialog.h"
+#include "windowfixture.h"
 #include "windowtest.h"
 
-// Renumbering item values through the reindex dialog, over all pages, the
-// active page or its selected items.
+// The window's Reindex command, TRenumberCommand: the dialog's first value,
+// page start and scope given to the renumbering, the increment used only
+// over all pages, the next value set only while a page is shown, one undo
+// step for the whole renumbering and none for a cancel, the markers showing
+// the new values and the status bar telling what was renumbered.
 class TPlotboardTest : public QObject
 {
     Q_OBJECT
@@ -76,28 +80,24 @@ QList<int> TPlotboardTest::Add_Pages(const QList<int>& item_counts)
         QImage image(200, 100, QImage::Format_RGB32);
         image.fill(Qt::white);
         const int page_id = d_window->d_data.Add_Page(image);
-        d_window->d_data.Set_Active_Page(page_id);
         for (int index = 0; index < count; ++index) {
             TDataItem item;
             item.id = 10 * page_id + index;
             item.value = value++;
             item.position = QPointF(20 + 10 * index, 50);
-            d_window->d_data.Add_Item(item);
+            Add_Item_To_Page(d_window->d_data, page_id, item);
         }
         page_ids << page_id;
     }
-    d_window->d_data.Set_Active_Page(-1);
     return page_ids;
 }
 
 QList<int> TPlotboardTest::Values_In_Model_Order()
 {
-    const int active_page_id = d_window->d_data.Get_Active_Page_Id();
     QList<int> values;
-    for (int page_id = 1; d_window->d_data.Set_Active_Page(page_id); ++page_id)
-        for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
-            values << d_window->d_data.Get_Item(index).value;
-    d_window->d_data.Set_Active_Page(active_page_id);
+    for (int page_id = 1; const TPageItem* page = d_window->d_data.Get_Page(page_id); ++page_id)
+        for (const TDataItem& item : page->data_items)
+            values << item.value;
     return values;
 }
 
@@ -128,24 +128,16 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values_data()
     const QString current = QStringLiteral("Current Page, All Label Items");
     const QString selected = QStringLiteral("Current Page, Selected Label Items");
 
-    // Pages are given by their id (1, 2, ...); values are in the model's order.
+    // Pages are given by their id (1, 2, ...); values are in the model's
+    // order. The rule itself is TRenumbering's, tested on its own.
     QTest::newRow("100, Next 100X, pages of 3, 0 and 2 items")
         << QList<int>{3, 0, 2} << QList<int>{1, 2, 3} << 1 << QList<int>() << "100"
         << "Next 100X" << all << QList<int>{100, 101, 102, 300, 301} << 400 << true;
-    QTest::newRow("100, Next 1X") << QList<int>{3, 2} << QList<int>{1, 2} << 2 << QList<int>() << "100"
-                                  << "Next 1X" << all << QList<int>{100, 101, 102, 103, 104} << 105 << true;
-    QTest::newRow("120, Next 10X, 10 items: 130 rounds to 140")
-        << QList<int>{10} << QList<int>{1} << 1 << QList<int>() << "120"
-        << "Next 10X" << all << QList<int>{120, 121, 122, 123, 124, 125, 126, 127, 128, 129} << 140 << true;
-    QTest::newRow("-25, Next 10X: -22 rounds toward zero to -10")
-        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "-25"
-        << "Next 10X" << all << QList<int>{-25, -24, -23} << -10 << true;
-    QTest::newRow("1000X after the last page") << QList<int>{2} << QList<int>{1} << 1 << QList<int>() << "5"
-                                               << "Next 1000X" << all << QList<int>{5, 6} << 1000 << true;
     QTest::newRow("empty first value counts from 1") << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << ""
                                                      << "Next 100X" << current << QList<int>{1, 2, 3} << 4 << true;
-    QTest::newRow("current page only") << QList<int>{2, 2} << QList<int>{1, 2} << 2 << QList<int>() << "50"
-                                       << "Next 100X" << current << QList<int>{1000, 1001, 50, 51} << 52 << true;
+    QTest::newRow("current page only, without the increment")
+        << QList<int>{2, 2} << QList<int>{1, 2} << 2 << QList<int>() << "50"
+        << "Next 100X" << current << QList<int>{1000, 1001, 50, 51} << 52 << true;
     QTest::newRow("selected items A and C with 7") << QList<int>{3} << QList<int>{1} << 1 << QList<int>{0, 2} << "7"
                                                    << "Next 100X" << selected << QList<int>{7, 1001, 8} << 9 << true;
     QTest::newRow("all pages while no page is active")
@@ -157,10 +149,6 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values_data()
     QTest::newRow("numbering follows the page list after a reorder")
         << QList<int>{2, 2} << QList<int>{2, 1} << 1 << QList<int>() << "1"
         << "Next 10X" << all << QList<int>{10, 11, 1, 2} << 20 << true;
-    // The values stop at the largest item value instead of overflowing.
-    QTest::newRow("first value at the end of the range")
-        << QList<int>{3} << QList<int>{1} << 1 << QList<int>() << "2147483646"
-        << "Next 1X" << current << QList<int>{2147483646, 2147483647, 2147483647} << 2147483647 << true;
 }
 
 void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
@@ -183,10 +171,10 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
     }
     if (active_page >= 0)
         d_window->d_session->Show_Page(active_page);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), active_page);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), active_page);
     std::vector<int> selected_ids;
     for (const int index : selected_items)
-        selected_ids.push_back(d_window->d_data.Get_Item(index).id);
+        selected_ids.push_back(Shown_Page_Items(*d_window->d_session).at(std::size_t(index)).id);
     d_window->d_session->Select_Items(selected_ids);
     d_window->d_document.Set_Next_Value(Next_Value_Before);
     d_window->d_action_reindex->setEnabled(true);
@@ -202,15 +190,15 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values()
     QCOMPARE(Values_In_Model_Order(), values);
     QCOMPARE(d_window->d_document.Get_Next_Value(), next_value);
     QCOMPARE(d_window->d_session->Is_Modified(), modified);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), active_page);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), active_page);
     if (active_page < 0) {
         QCOMPARE(Marker_Values(), markers_before);
         return;
     }
-    // The active page's markers show the new values.
+    // The shown page's markers show the new values.
     QList<int> active_values;
-    for (int index = 0; index < d_window->d_data.Get_Item_Count(); ++index)
-        active_values << d_window->d_data.Get_Item(index).value;
+    for (const TDataItem& item : Shown_Page_Items(*d_window->d_session))
+        active_values << item.value;
     std::sort(active_values.begin(), active_values.end());
     QCOMPARE(Marker_Values(), active_values);
     QVERIFY(d_window->d_display_widget->updatesEnabled());
@@ -267,7 +255,7 @@ void TPlotboardTest::Test_Status_Bar_Tells_What_Was_Renumbered()
     d_window->d_session->Show_Page(page_ids.first());
     std::vector<int> selected_ids;
     for (const int index : selected_items)
-        selected_ids.push_back(d_window->d_data.Get_Item(index).id);
+        selected_ids.push_back(Shown_Page_Items(*d_window->d_session).at(std::size_t(index)).id);
     d_window->d_session->Select_Items(selected_ids);
     d_window->d_action_reindex->setEnabled(true);
     const QString first_value = QTest::currentDataTag() == QByteArray("no value changes") ? "1000" : "1";
@@ -321,4 +309,4 @@ void TPlotboardTest::Test_Cancelled_Progress_Leaves_Every_Page_As_It_Was()
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
-#include "tst_reindex.moc"
+#include "tst_renumbercommand.moc"

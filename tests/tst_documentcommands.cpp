@@ -1,3 +1,9 @@
+// The window's document commands, TDocumentCommands: Open, Save and Save As
+// with their dialogs and questions; what the window shows of a document
+// opened, a legacy document imported, one partly read or not read, and the
+// messages that say why; a save
+// over a file changed on disk since the open, which writes the document as
+// it was opened; and saves and opens the user cancels.
 #include <csignal>
 #include <memory>
 
@@ -5,26 +11,33 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QByteArray>
-#include <QColor>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSaveFile>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QtEndian>
 #include <QtTest>
 
+#include "displaywidget.h"
+#include "document.h"
 #include "documentbytes.h"
 #include "documentcommands.h"
-#include "exportcommands.h"
-#include "fifowatchdog.h"
-#include "labelwidget.h"
+#include "documentfile.h"
 #include "pagewidget.h"
+#include "pictureplaceholder.h"
 #include "plotboard.h"
+#include "pngdata.h"
+#include "progresscancel.h"
 #include "reportheaderdialog.h"
 #include "settingswidget.h"
 #include "windowfixture.h"
@@ -49,6 +62,21 @@ QByteArray Item_Xml(int id, int value)
 {
     return "<Item><Id>" + QByteArray::number(id) + "</Id><Value>" + QByteArray::number(value)
            + "</Value><Text>t</Text><Border_Type>2</Border_Type><Position>1.00,2.00</Position></Item>";
+}
+
+const QString legacy_data = QStringLiteral(PLOTBOARD_TEST_DATA "/legacy");
+
+QByteArray Legacy_Data(const QByteArray& version, const QByteArray& width, const QByteArray& items)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"" + version
+           + "\"><Item_Size><Width>" + width + "</Width></Item_Size><Colors><Foreground>#abcdef</Foreground>"
+           + "</Colors>" + items + "</Plotboard_Data>";
+}
+
+QByteArray Legacy_Item(const QByteArray& id, const QByteArray& border_type, const QByteArray& position)
+{
+    return "<Item><ID>" + id + "</ID><Border_Type>" + border_type + "</Border_Type><Position>" + position
+           + "</Position></Item>";
 }
 
 QByteArray Png(const QImage& image)
@@ -80,6 +108,79 @@ QImage Noise_Image(int size)
     return image;
 }
 
+// The document as the writer saves it, or nothing when it fails.
+QByteArray Written(const TDocument& document, const QString& file_name)
+{
+    QSaveFile file(file_name);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly) || !TDocumentFile::Write(document, file, &error) || !file.commit())
+        return QByteArray();
+    return File_Bytes(file_name);
+}
+
+QImage Picture_Of_Seed(int seed)
+{
+    QImage image(31, 19, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * seed) % 256, (y * 3 * seed) % 256, seed * 20));
+    return image;
+}
+
+// The file's bytes from the offset on turned over in place, its size and
+// modification time left as they were.
+bool Damage_In_Place(const QString& file_name, qint64 offset)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    QByteArray bytes = file.readAll();
+    for (qint64 index = offset; index < bytes.size(); ++index)
+        bytes[int(index)] = static_cast<char>(~bytes[int(index)]);
+    return file.seek(0) && file.write(bytes) == bytes.size() && file.flush()
+           && file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+// What another program or the user does to the opened file: "touch", "mv"
+// or "cp" another document over it, "truncate" it to half, "rm" it, append
+// to it, change it in place keeping its size and time, "chmod 000" it, or
+// put a folder in its place.
+bool Change_File(const QString& change, const QString& file_name, const QString& other_file)
+{
+    QFile file(file_name);
+    if (change == QLatin1String("touch"))
+        return file.open(QIODevice::ReadWrite)
+               && file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    if (change == QLatin1String("mv"))
+        return file.remove() && QFile::rename(other_file, file_name);
+    if (change == QLatin1String("cp"))
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(File_Bytes(other_file)) > 0;
+    if (change == QLatin1String("truncate"))
+        return file.resize(file.size() / 2);
+    if (change == QLatin1String("rm"))
+        return file.remove();
+    if (change == QLatin1String("append"))
+        return file.open(QIODevice::Append) && file.write("more") == 4;
+    if (change == QLatin1String("change in place"))
+        return Damage_In_Place(file_name, file.size() / 3);
+    if (change == QLatin1String("chmod 000"))
+        return file.setPermissions(QFileDevice::Permissions());
+    if (change == QLatin1String("folder in its place"))
+        return file.remove() && QDir().mkdir(file_name);
+    return false;
+}
+
+// The page view's background: the picture, or what shows in its place.
+QImage Shown_Background(const TDisplayWidget& view)
+{
+    for (const QGraphicsItem* item : view.scene()->items())
+        if (const auto* background = qgraphicsitem_cast<const QGraphicsPixmapItem*>(item))
+            if (!background->data(TDisplayWidget::Key_Id).isValid())
+                return background->pixmap().toImage();
+    return QImage();
+}
+
 } // namespace
 
 class TPlotboardTest : public QObject, private TWindowFixture
@@ -95,23 +196,8 @@ private slots:
     void init();
     void cleanup();
 
-    void Test_Document_Without_Pages_Is_The_31_Byte_Example();
-    void Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes();
-    void Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Page();
-    void Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Continues_Numbering();
-    void Test_Every_Truncation_Is_A_Complete_Read_Or_Invalid_File();
-    void Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit_data();
-    void Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit();
     void Test_Failure_Before_Clearing_Keeps_The_Modified_Flag_And_Applied_Settings();
-    void Test_Cut_Off_Second_Record_Leaves_The_First_Page();
-    void Test_Page_Count_Below_One_Is_A_Document_Without_Pages_data();
-    void Test_Page_Count_Below_One_Is_A_Document_Without_Pages();
-    void Test_Bytes_After_The_Last_Record_Are_Ignored();
     void Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed_Box();
-    void Test_Items_Nested_Too_Deep_Are_Refused_With_The_Reason();
-    void Test_Fifo_Is_Refused_Without_Waiting();
-    void Test_Background_That_Is_No_Image_Gives_A_Page_Without_Pixels_Named_At_The_Open();
-    void Test_Page_Name_Is_Cut_At_A_Zero_Byte();
     void Test_Empty_Header_Lines_Keep_The_Dialog_Texts();
     void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag_data();
     void Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_And_Flag();
@@ -122,19 +208,28 @@ private slots:
     void Test_Save_As_Cancelled_Changes_Nothing();
     void Test_Open_Answered_Cancel_Changes_Nothing();
     void Test_Open_Cancelled_Sets_The_Actions_By_The_Page_Count();
-    void Test_Open_Sets_Name_Folder_And_Clears_Modified();
+    void Test_Open_Shows_The_Document_Sets_Name_Folder_And_Clears_Modified();
     void Test_Open_Names_The_Texts_It_Cut_In_One_Message();
     void Test_Failed_Open_Before_Clearing_Keeps_The_Document_And_Its_File_Name();
     void Test_Failed_Open_After_Clearing_Leaves_No_File_Name();
+    void Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name();
+    void Test_Failed_Legacy_Open_Keeps_The_Document_With_The_Settings_Read_data();
+    void Test_Failed_Legacy_Open_Keeps_The_Document_With_The_Settings_Read();
+    void Test_File_Changed_On_Disk_After_The_Open_Is_Saved_As_Opened_data();
+    void Test_File_Changed_On_Disk_After_The_Open_Is_Saved_As_Opened();
+    void Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Saved_Unchanged_data();
+    void Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Saved_Unchanged();
+    void Test_Cancelled_Save_Leaves_The_File_And_The_Unsaved_Mark();
+    void Test_Cancelled_Open_Keeps_The_Window_Document();
 
 private:
     int Add_Page(const QImage& image, const QString& name);
     void Add_Item(int page_id, const TDataItem& item);
-    void Build_Sample_Document();
     void Build_Kept_Document();
     void Verify_Kept_Document();
     QStringList Page_Names() const;
     QString Temporary_File(const QString& name) const;
+    QString Write_Legacy(const QByteArray& data) const;
 };
 
 void TPlotboardTest::init()
@@ -150,6 +245,15 @@ void TPlotboardTest::cleanup()
 QString TPlotboardTest::Temporary_File(const QString& name) const
 {
     return d_folder->filePath(name);
+}
+
+// The base name of a legacy document with the fixture's picture and the data.
+QString TPlotboardTest::Write_Legacy(const QByteArray& data) const
+{
+    const QString base_name = Temporary_File(QStringLiteral("doc"));
+    if (!QFile::copy(legacy_data + "/site_v1.pbi", base_name + ".pbi") || !Write_File(base_name + ".pbd", data))
+        return QString();
+    return base_name;
 }
 
 int TPlotboardTest::Add_Page(const QImage& image, const QString& name)
@@ -173,35 +277,6 @@ QStringList TPlotboardTest::Page_Names() const
     return names;
 }
 
-// Three pages, the middle one of the page list without background, items
-// with every outline and texts that need escaping or lie outside Latin-1;
-// the last page added was dragged to the top of the page list.
-void TPlotboardTest::Build_Sample_Document()
-{
-    d_window->d_session->Set_Label_Size(40);
-    d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#123abc")));
-    d_window->d_document.Set_Header_Lines(QStringLiteral("Report caf\u00e9"), QStringLiteral("Cost \u20ac 5"));
-
-    const int first = Add_Page(Filled_Image(5, 4, qRgb(200, 30, 30)), QStringLiteral("Premi\u00e8re"));
-    TDataItem selected = Make_Item(11, 3, QStringLiteral("<"), Border_Square, QPointF(1, 2));
-    selected.selected = true;
-    Add_Item(first, selected);
-    Add_Item(first, Make_Item(12, 9, QStringLiteral("& \"quoted\" 'single'"), Border_Ellipse, QPointF(2.5, 3.25)));
-
-    const int second = Add_Page(QImage(), QStringLiteral("Euro \u20ac"));
-    Add_Item(second, Make_Item(21, 4, QStringLiteral("\u00e9\u20ac\U0001F600"), Border_Triangle, QPointF(0, 0)));
-    Add_Item(second, Make_Item(22, 1, QString(), Border_Diamond, QPointF(-3, 4)));
-    Add_Item(second, Make_Item(23, 2, QStringLiteral("plain"), Border_None, QPointF(5, 5)));
-
-    QImage translucent(3, 3, QImage::Format_ARGB32);
-    translucent.fill(qRgba(10, 200, 90, 128));
-    Add_Page(translucent, QStringLiteral("Last"));
-
-    emit d_window->d_page_widget->Move_Requested(d_window->d_data.Get_Page_Ids().at(2), 0);
-    d_window->d_session->Show_Page(first);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
-}
-
 void TPlotboardTest::Build_Kept_Document()
 {
     Add_Page(Filled_Image(4, 4, qRgb(1, 2, 3)), QStringLiteral("Kept A"));
@@ -216,196 +291,6 @@ void TPlotboardTest::Verify_Kept_Document()
     QCOMPARE(Page_Names(), QStringList({QStringLiteral("Kept A"), QStringLiteral("Kept B")}));
     QCOMPARE(d_window->d_session->File_Name(), QStringLiteral("/kept/name.plotsheet"));
     QCOMPARE(d_window->d_session->Is_Modified(), true);
-}
-
-void TPlotboardTest::Test_Document_Without_Pages_Is_The_31_Byte_Example()
-{
-    const QString file_name = Temporary_File(QStringLiteral("empty.plotsheet"));
-    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
-    QCOMPARE(File_Bytes(file_name), QByteArray::fromHex("62600100"
-                                                        "20000000"
-                                                        "07000000"
-                                                        "23663739373431"
-                                                        "00000000"
-                                                        "00000000"
-                                                        "00000000"));
-
-    d_window->d_document.Set_Next_Value(17);
-    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
-    QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
-    QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
-    QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
-    QVERIFY(!d_window->findChild<TReportHeaderDialog*>());
-}
-
-void TPlotboardTest::Test_Saved_Opened_And_Saved_Again_Gives_The_Same_Bytes()
-{
-    Build_Sample_Document();
-    const QString first_file = Temporary_File(QStringLiteral("first.plotsheet"));
-    QVERIFY(d_window->d_document_commands->Save_To(first_file).Is_Done());
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
-
-    d_window = std::make_unique<TPlotboard>();
-    QVERIFY(d_window->d_document_commands->Read(first_file).Is_Done());
-    const QString second_file = Temporary_File(QStringLiteral("second.plotsheet"));
-    QVERIFY(d_window->d_document_commands->Save_To(second_file).Is_Done());
-    QCOMPARE(File_Bytes(second_file), File_Bytes(first_file));
-}
-
-// The file assembled field by field: settings, header lines, page count,
-// then name, PNG and items XML of each page in the page list's order.
-void TPlotboardTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Listed_Page()
-{
-    d_window->d_session->Set_Label_Size(24);
-    d_window->d_document.Set_Label_Color(QColor(QStringLiteral("#0a0b0c")));
-    d_window->d_document.Set_Header_Lines(QStringLiteral("North"), QString());
-    const QImage picture = Filled_Image(6, 5, qRgb(9, 120, 240));
-    const int first = Add_Page(picture, QStringLiteral("With picture"));
-    Add_Item(first, Make_Item(3, 8, QStringLiteral("a&b"), Border_Square, QPointF(1.5, -2)));
-    Add_Item(first, Make_Item(4, 9, QString(), Border_None, QPointF(100, 200.25)));
-    const int second = Add_Page(QImage(), QStringLiteral("Bare"));
-    emit d_window->d_page_widget->Move_Requested(second, 0);
-    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({second, first}));
-
-    const QString file_name = Temporary_File(QStringLiteral("fields.plotsheet"));
-    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
-
-    const QByteArray items = "<Item><Id>3</Id><Value>8</Value><Text>a&amp;b</Text><Border_Type>1</Border_Type>"
-                             "<Position>1.50,-2.00</Position></Item><Item><Id>4</Id><Value>9</Value><Text></Text>"
-                             "<Border_Type>0</Border_Type><Position>100.00,200.25</Position></Item>";
-    const QByteArray expected =
-        Header(24, "#0a0b0c", "North", "") + Int32(2) + Block("Bare") + Block(QByteArray())
-        + Block("<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"1\"/>")
-        + Block("With picture") + Block(Png(picture)) + Block(Items_Xml(items));
-    QCOMPARE(File_Bytes(file_name), expected);
-}
-
-void TPlotboardTest::Test_Reading_Renumbers_Pages_Keeps_Names_And_Texts_And_Continues_Numbering()
-{
-    Build_Sample_Document();
-    const QString file_name = Temporary_File(QStringLiteral("sample.plotsheet"));
-    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
-
-    d_window = std::make_unique<TPlotboard>();
-    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
-    TPlotboard& window = *d_window;
-
-    QCOMPARE(window.d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
-    QCOMPARE(Page_Names(),
-             QStringList({QStringLiteral("Last"), QStringLiteral("Premi\u00e8re"), QStringLiteral("Euro ?")}));
-    QCOMPARE(window.d_settings_widget->Get_Label_Size(), 40);
-    QCOMPARE(window.d_settings_widget->Get_Color().name(), QStringLiteral("#123abc"));
-    QVERIFY(window.findChild<TReportHeaderDialog*>());
-    QCOMPARE(window.findChild<TReportHeaderDialog*>()->Get_Header_1_Text(), QStringLiteral("Report caf\u00e9"));
-    QCOMPARE(window.findChild<TReportHeaderDialog*>()->Get_Header_2_Text(), QStringLiteral("Cost ? 5"));
-    QCOMPARE(window.d_document.Get_Next_Value(), 10);
-    // The first page read is selected and shown.
-    QCOMPARE(window.d_data.Get_Active_Page_Id(), 1);
-    QCOMPARE(window.d_page_widget->findChild<QListWidget*>()->currentRow(), 0);
-
-    QVERIFY(window.d_data.Set_Active_Page(1));
-    QCOMPARE(window.d_data.Get_Image().convertToFormat(QImage::Format_ARGB32).pixel(1, 1), qRgba(10, 200, 90, 128));
-    QCOMPARE(window.d_data.Get_Item_Count(), 0);
-
-    QVERIFY(window.d_data.Set_Active_Page(2));
-    QCOMPARE(window.d_data.Get_Image().size(), QSize(5, 4));
-    QCOMPARE(window.d_data.Get_Item_Count(), 2);
-    QCOMPARE(window.d_data.Get_Item(0).text, QStringLiteral("<"));
-    QCOMPARE(window.d_session->Is_Selected(window.d_data.Get_Item(0).id), false);
-    QCOMPARE(window.d_data.Get_Item(1).text, QStringLiteral("& \"quoted\" 'single'"));
-    QCOMPARE(window.d_data.Get_Item(1).position, QPointF(2.5, 3.25));
-
-    QVERIFY(window.d_data.Set_Active_Page(3));
-    QVERIFY(!window.d_data.Has_Image());
-    QCOMPARE(window.d_data.Get_Item_Count(), 3);
-    const TDataItem first = window.d_data.Get_Item(0);
-    QCOMPARE(first.id, 21);
-    QCOMPARE(first.value, 4);
-    QCOMPARE(first.text, QStringLiteral("\u00e9\u20ac\U0001F600"));
-    QCOMPARE(first.border_type, int(Border_Triangle));
-    QCOMPARE(window.d_data.Get_Item(1).border_type, int(Border_Diamond));
-    QCOMPARE(window.d_data.Get_Item(1).position, QPointF(-3, 4));
-}
-
-void TPlotboardTest::Test_Every_Truncation_Is_A_Complete_Read_Or_Invalid_File()
-{
-    Build_Sample_Document();
-    const QString file_name = Temporary_File(QStringLiteral("whole.plotsheet"));
-    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
-    const QByteArray whole = File_Bytes(file_name);
-    const QString cut_name = Temporary_File(QStringLiteral("cut.plotsheet"));
-
-    for (int size = 0; size <= whole.size(); ++size) {
-        QVERIFY(Write_File(cut_name, whole.left(size)));
-        d_window->d_document_commands->Last_Error().clear();
-        const bool read = d_window->d_document_commands->Read(cut_name).Is_Done();
-        if (size == whole.size()) {
-            QVERIFY(read);
-            QCOMPARE(d_window->d_data.Get_Page_Count(), 3);
-        } else {
-            QVERIFY2(!read, qPrintable(QStringLiteral("cut at %1").arg(size)));
-            QCOMPARE(d_window->d_document_commands->Last_Error(), invalid_file);
-        }
-    }
-}
-
-void TPlotboardTest::Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("document_kept");
-    QTest::addColumn<int>("pages_left");
-
-    const QByteArray header = Header(50, "#00ff00", "", "");
-    const QByteArray record = Block("P") + Block(QByteArray()) + Block(Items_Xml(Item_Xml(1, 1)));
-    const int huge = 2147483647;
-
-    QTest::newRow("empty file") << QByteArray() << true << 2;
-    QTest::newRow("7 bytes") << header.left(7) << true << 2;
-    QTest::newRow("wrong magic") << Int32(90211) + header.mid(4) + Int32(0) << true << 2;
-    QTest::newRow("magic of other byte order")
-        << QByteArray::fromHex("00016062") + header.mid(4) + Int32(0) << true << 2;
-    QTest::newRow("colour count missing") << header.left(8) << true << 2;
-    QTest::newRow("colour count cut") << header.left(10) << true << 2;
-    QTest::newRow("colour cut") << header.left(14) << true << 2;
-    QTest::newRow("negative colour count") << Int32(90210) + Int32(50) + Int32(-1) + QByteArray(20, 'x') << true << 2;
-    QTest::newRow("colour count of 2^31-1")
-        << Int32(90210) + Int32(50) + Int32(huge) + QByteArray(20, 'x') << true << 2;
-    QTest::newRow("header line 2 cut") << header.left(header.size() - 1) << true << 2;
-    QTest::newRow("negative header count")
-        << Header(50, "#00ff00", "", "").left(header.size() - 4) + Int32(-5) << true << 2;
-    QTest::newRow("page count missing") << header << false << 0;
-    QTest::newRow("page count cut") << header + Int32(1).left(3) << false << 0;
-    QTest::newRow("page count 2^31-1") << header + Int32(huge) + record << false << 1;
-    QTest::newRow("name count of 2^31-1") << header + Int32(1) + Int32(huge) + "P" << false << 0;
-    QTest::newRow("negative name count") << header + Int32(1) + Int32(-2) + "PP" << false << 0;
-    QTest::newRow("negative background size") << header + Int32(1) + Block("P") + Int32(-1) + Block("x") << false << 0;
-    QTest::newRow("background size of 2^31-1")
-        << header + Int32(1) + Block("P") + Int32(huge) + Block("x") << false << 0;
-    QTest::newRow("items size of 2^31-1")
-        << header + Int32(1) + Block("P") + Block("") + Int32(huge) + "<" << false << 0;
-    QTest::newRow("items size of -2^31") << header + Int32(1) + Block("P") + Block("") + Int32(-huge - 1) << false << 0;
-    QTest::newRow("second record missing") << header + Int32(2) + record << false << 1;
-}
-
-void TPlotboardTest::Test_Reader_Fails_At_The_First_Field_That_Does_Not_Fit()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, document_kept);
-    QFETCH(int, pages_left);
-
-    Build_Kept_Document();
-    const QString file_name = Temporary_File(QStringLiteral("damaged.plotsheet"));
-    QVERIFY(Write_File(file_name, bytes));
-    QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
-    QCOMPARE(d_window->d_document_commands->Last_Error(), invalid_file);
-    if (document_kept) {
-        Verify_Kept_Document();
-    } else {
-        QCOMPARE(d_window->d_data.Get_Page_Count(), pages_left);
-        QCOMPARE(d_window->d_page_widget->Get_Page_Ids().size(), pages_left);
-        QCOMPARE(d_window->d_session->File_Name(), QString());
-        QCOMPARE(d_window->d_session->Is_Modified(), false);
-    }
 }
 
 void TPlotboardTest::Test_Failure_Before_Clearing_Keeps_The_Modified_Flag_And_Applied_Settings()
@@ -427,57 +312,6 @@ void TPlotboardTest::Test_Failure_Before_Clearing_Keeps_The_Modified_Flag_And_Ap
     QVERIFY(!d_window->d_document_commands->Read(Temporary_File(QStringLiteral("missing.plotsheet"))).Is_Done());
     QCOMPARE(d_window->d_document_commands->Last_Error(), QStringLiteral("Cannot open file for reading"));
     QCOMPARE(d_window->d_data.Get_Page_Count(), 2);
-}
-
-void TPlotboardTest::Test_Cut_Off_Second_Record_Leaves_The_First_Page()
-{
-    const QByteArray first = Block("First") + Block(Png(Filled_Image(2, 2, qRgb(9, 9, 9))))
-                             + Block(Items_Xml(Item_Xml(1, 5) + Item_Xml(2, 6)));
-    const QByteArray second = Block("Second") + Block(QByteArray()) + Block(Items_Xml(Item_Xml(3, 7)));
-    const QString file_name = Temporary_File(QStringLiteral("cut.plotsheet"));
-    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(2) + first + second.left(second.size() - 3)));
-
-    QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
-    QCOMPARE(d_window->d_document_commands->Last_Error(), invalid_file);
-    QCOMPARE(Page_Names(), QStringList({QStringLiteral("First")}));
-    QVERIFY(d_window->d_data.Set_Active_Page(1));
-    QCOMPARE(d_window->d_data.Get_Item_Count(), 2);
-}
-
-void TPlotboardTest::Test_Page_Count_Below_One_Is_A_Document_Without_Pages_data()
-{
-    QTest::addColumn<int>("page_count");
-
-    QTest::newRow("0") << 0;
-    QTest::newRow("-1") << -1;
-    QTest::newRow("-2^31") << -2147483647 - 1;
-}
-
-void TPlotboardTest::Test_Page_Count_Below_One_Is_A_Document_Without_Pages()
-{
-    QFETCH(int, page_count);
-
-    Build_Kept_Document();
-    const QString file_name = Temporary_File(QStringLiteral("nopages.plotsheet"));
-    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(page_count) + Block("ignored")));
-    d_window->d_document.Set_Next_Value(17);
-
-    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
-    QCOMPARE(d_window->d_data.Get_Page_Count(), 0);
-    QVERIFY(d_window->d_page_widget->Get_Page_Ids().isEmpty());
-    QCOMPARE(d_window->d_document.Get_Next_Value(), 1);
-}
-
-void TPlotboardTest::Test_Bytes_After_The_Last_Record_Are_Ignored()
-{
-    const QByteArray record = Block("P") + Block(QByteArray()) + Block(Items_Xml(Item_Xml(1, 2147483647)));
-    const QString file_name = Temporary_File(QStringLiteral("trailing.plotsheet"));
-    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record + Int32(-1) + "rest"));
-
-    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
-    QCOMPARE(Page_Names(), QStringList({QStringLiteral("P")}));
-    // The largest value there is: the numbering stays there, not overflowing.
-    QCOMPARE(d_window->d_document.Get_Next_Value(), 2147483647);
 }
 
 void TPlotboardTest::Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed_Box()
@@ -509,69 +343,14 @@ void TPlotboardTest::Test_Items_Xml_Failure_Shows_Its_Message_In_The_Load_Failed
     QVERIFY(d_window->d_action_save->isEnabled());
 }
 
-void TPlotboardTest::Test_Items_Nested_Too_Deep_Are_Refused_With_The_Reason()
-{
-    QByteArray nested;
-    for (int level = 0; level < 26000; ++level)
-        nested += "<a>";
-    const QByteArray record = Block("P") + Block(QByteArray()) + Block(Items_Xml(nested));
-    const QString file_name = Temporary_File(QStringLiteral("nested.plotsheet"));
-    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
-
-    QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
-    QCOMPARE(d_window->d_document_commands->Last_Error(),
-             QStringLiteral("ERR: Reference data XML nested deeper than 256 levels"));
-    QCOMPARE(d_window->d_data.Get_Page_Count(), 1);
-}
-
-void TPlotboardTest::Test_Fifo_Is_Refused_Without_Waiting()
-{
-    Build_Kept_Document();
-    const QString file_name = Temporary_File(QStringLiteral("fifo.plotsheet"));
-    const TFifoWatchdog watchdog(file_name);
-    QVERIFY(watchdog.Made());
-
-    QVERIFY(!d_window->d_document_commands->Read(file_name).Is_Done());
-    QCOMPARE(d_window->d_document_commands->Last_Error(), QStringLiteral("Cannot open file for reading"));
-    QVERIFY(!watchdog.Fired());
-    Verify_Kept_Document();
-}
-
-void TPlotboardTest::Test_Background_That_Is_No_Image_Gives_A_Page_Without_Pixels_Named_At_The_Open()
-{
-    const QByteArray record = Block("P") + Block("not an image at all") + Block(Items_Xml(Item_Xml(1, 1)));
-    const QString file_name = Temporary_File(QStringLiteral("noimage.plotsheet"));
-    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
-
-    TModalScript script;
-    TBoxSeen box;
-    script.Answer_Box(QMessageBox::Ok, &box);
-    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
-    QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(box.informative_text.contains(QStringLiteral("The picture of page 1")));
-    QVERIFY(box.informative_text.contains(QStringLiteral("cannot be shown (not a picture)")));
-    QVERIFY(d_window->d_data.Set_Active_Page(1));
-    QVERIFY(!d_window->d_data.Has_Image());
-    QCOMPARE(d_window->d_data.Get_Item_Count(), 1);
-}
-
-void TPlotboardTest::Test_Page_Name_Is_Cut_At_A_Zero_Byte()
-{
-    const QByteArray record = Block(QByteArray("Ab\0cd", 5)) + Block(QByteArray()) + Block(Items_Xml(""));
-    const QString file_name = Temporary_File(QStringLiteral("zero.plotsheet"));
-    QVERIFY(Write_File(file_name, Header(32, QByteArray("#ff0000\0zz", 10), "", "") + Int32(1) + record));
-
-    QVERIFY(d_window->d_document_commands->Read(file_name).Is_Done());
-    QCOMPARE(Page_Names(), QStringList({QStringLiteral("Ab")}));
-    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#ff0000"));
-}
-
 void TPlotboardTest::Test_Empty_Header_Lines_Keep_The_Dialog_Texts()
 {
     const QString with_lines = Temporary_File(QStringLiteral("lines.plotsheet"));
     const QString without_lines = Temporary_File(QStringLiteral("nolines.plotsheet"));
     QVERIFY(Write_File(with_lines, Header(32, "#f79741", "Top", "") + Int32(0)));
     QVERIFY(Write_File(without_lines, Header(32, "#f79741", "", "") + Int32(0)));
+    QVERIFY(d_window->d_document_commands->Read(without_lines).Is_Done());
+    QVERIFY(!d_window->findChild<TReportHeaderDialog*>());
 
     QVERIFY(d_window->d_document_commands->Read(with_lines).Is_Done());
     QVERIFY(d_window->d_document_commands->Read(without_lines).Is_Done());
@@ -629,7 +408,7 @@ void TPlotboardTest::Test_Save_Of_A_Page_That_Cannot_Be_Stored_Keeps_File_Page_A
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(File_Bytes(file_name), QByteArray("old content"));
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.plotsheet")}));
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), first);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), first);
     QCOMPARE(d_window->d_session->Is_Modified(), true);
 }
 
@@ -738,6 +517,7 @@ void TPlotboardTest::Test_Save_As_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(d_window->d_session->File_Name(), file_name);
     QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Saved 1 page to new.plotsheet"));
     const QByteArray written = File_Bytes(file_name);
     QVERIFY(written.contains("One"));
 
@@ -806,12 +586,14 @@ void TPlotboardTest::Test_Open_Cancelled_Sets_The_Actions_By_The_Page_Count()
     QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
 }
 
-void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
+// The panels, the page list and the report header show the document read,
+// with its first page selected and shown.
+void TPlotboardTest::Test_Open_Shows_The_Document_Sets_Name_Folder_And_Clears_Modified()
 {
     const QString file_name = Temporary_File(QStringLiteral("good.plotsheet"));
     const QByteArray record =
         Block("Only") + Block(Png(Filled_Image(3, 2, qRgb(5, 6, 7)))) + Block(Items_Xml(Item_Xml(8, 41)));
-    QVERIFY(Write_File(file_name, Header(32, "#f79741", "", "") + Int32(1) + record));
+    QVERIFY(Write_File(file_name, Header(40, "#123abc", "Report", "North") + Int32(1) + record));
     Build_Kept_Document();
 
     TModalScript script;
@@ -826,7 +608,15 @@ void TPlotboardTest::Test_Open_Sets_Name_Folder_And_Clears_Modified()
     QCOMPARE(d_window->d_session->Is_Modified(), false);
     QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
     QCOMPARE(d_window->d_document.Get_Next_Value(), 42);
-    QCOMPARE(d_window->d_data.Get_Active_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(d_window->d_page_widget->findChild<QListWidget*>()->currentRow(), 0);
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 40);
+    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#123abc"));
+    const TReportHeaderDialog* header = d_window->findChild<TReportHeaderDialog*>();
+    QVERIFY(header);
+    QCOMPARE(header->Get_Header_1_Text(), QStringLiteral("Report"));
+    QCOMPARE(header->Get_Header_2_Text(), QStringLiteral("North"));
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Opened 1 page from good.plotsheet"));
     QVERIFY(d_window->d_action_export_pdf->isEnabled());
 }
 
@@ -897,6 +687,216 @@ void TPlotboardTest::Test_Failed_Open_After_Clearing_Leaves_No_File_Name()
     QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
 }
 
+void TPlotboardTest::Test_File_Changed_On_Disk_After_The_Open_Is_Saved_As_Opened_data()
+{
+    QTest::addColumn<QString>("change");
+    // Save As another name where the opened file can no longer be written
+    // over or read; the plain Save otherwise.
+    QTest::addColumn<bool>("save_as");
+    // Whether the plain Save first asks to write over a file changed since
+    // the open, answered with Save Anyway: not where the file is gone. A
+    // change in place that puts the time back to the millisecond is noticed
+    // by the time's nanoseconds.
+    QTest::addColumn<bool>("asked");
+    for (const char* change : {"touch", "mv", "cp", "truncate", "append", "change in place"})
+        QTest::newRow(change) << change << false << true;
+    QTest::newRow("rm") << "rm" << false << false;
+    QTest::newRow("chmod 000") << "chmod 000" << true << false;
+    QTest::newRow("folder in its place") << "folder in its place" << true << false;
+}
+
+// Only the first page is decoded at the open: the others come from the
+// bytes read then, not from the file.
+void TPlotboardTest::Test_File_Changed_On_Disk_After_The_Open_Is_Saved_As_Opened()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, save_as);
+    QFETCH(bool, asked);
+    TDocument document;
+    for (int seed = 1; seed <= 3; ++seed)
+        document.Data().Add_Page(Picture_Of_Seed(seed));
+    document.Data().Add_Page(QImage());
+    Add_Item_To_Page(document.Data(), 2, Make_Item(1, 7, QStringLiteral("Valve"), Border_Square, QPointF(5, 6)));
+    const QString file_name = d_folder->filePath(QStringLiteral("site.plotsheet"));
+    const QByteArray original = Written(document, file_name);
+    TDocument other;
+    other.Data().Add_Page(Picture_Of_Seed(9));
+    const QString other_file = d_folder->filePath(QStringLiteral("other.plotsheet"));
+    QVERIFY(!Written(other, other_file).isEmpty());
+
+    TModalScript script;
+    QVERIFY(d_window->d_document_commands->Open_Document(file_name));
+    QVERIFY(Change_File(change, file_name, other_file));
+
+    for (int seed = 1; seed <= 3; ++seed)
+        QCOMPARE(d_window->d_data.Get_Page_Image(seed), Picture_Of_Seed(seed));
+    const QString saved_file = save_as ? d_folder->filePath(QStringLiteral("saved.plotsheet")) : file_name;
+    if (asked)
+        script.Answer_Box(QMessageBox::Save);
+    if (save_as)
+        QVERIFY(d_window->d_document_commands->Save_To(saved_file).Is_Done());
+    else
+        d_window->File_Save();
+    QCOMPARE(File_Bytes(saved_file), original);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+}
+
+void TPlotboardTest::Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Saved_Unchanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("failure");
+    QByteArray damaged = Png(Picture_Of_Seed(4));
+    damaged[damaged.indexOf("IDAT") + 8] = '\x7f';
+    QTest::newRow("over the pixel bound") << Png_Claiming(17000, 16000) << "too large to show: 17000 x 16000";
+    QTest::newRow("not a picture") << QByteArray("GIF89a, or so") << "not a picture";
+    QTest::newRow("damaged") << damaged << "damaged picture";
+}
+
+// The picture is the first page's, decoded at the open, and its page has
+// items, which stay in the document and its file.
+void TPlotboardTest::Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Saved_Unchanged()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, failure);
+    const QByteArray items = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"1\"><Item>"
+                             "<Id>1</Id><Value>3</Value><Text></Text><Border_Type>1</Border_Type><Position>2.00,"
+                             "3.00</Position></Item></Plotboard_Data>";
+    const QByteArray no_items = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"1\"/>";
+    const QByteArray file_bytes = Header(32, "#ff0000", "", "") + Int32(2) + Block("Plan") + Block(bytes) + Block(items)
+                                  + Block("Photo") + Block(Png(Picture_Of_Seed(5))) + Block(no_items);
+    const QString file_name = d_folder->filePath(QStringLiteral("kept.plotsheet"));
+    QVERIFY(Write_File(file_name, file_bytes));
+
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::Ok, &box);
+    QVERIFY(d_window->d_document_commands->Open_Document(file_name));
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(box.informative_text.contains(
+        QStringLiteral("The picture of page 1, &quot;Plan&quot;, cannot be shown (%1)").arg(failure)));
+    QVERIFY(!box.informative_text.contains(QStringLiteral("page 2")));
+
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(Shown_Background(*d_window->d_display_widget), Picture_Placeholder(failure).toImage());
+    QCOMPARE(d_window->d_document.Get_Item(1, 1).value, 3);
+    d_window->File_Save();
+    QVERIFY(!d_window->d_session->Is_Modified());
+    QCOMPARE(File_Bytes(file_name), file_bytes);
+}
+
+void TPlotboardTest::Test_Cancelled_Save_Leaves_The_File_And_The_Unsaved_Mark()
+{
+    const QString file_name = d_folder->filePath(QStringLiteral("report.plotsheet"));
+    QVERIFY(d_window->d_document_commands->Save_To(file_name).Is_Done());
+    const QByteArray before = File_Bytes(file_name);
+    d_window->d_session->Set_File_Name(file_name);
+    for (int page = 0; page < 2; ++page)
+        d_window->d_page_widget->Add_Page_Entry(d_window->d_data.Add_Page(Noise_Image(1500)));
+    d_window->d_session->Mark_Modified();
+
+    const TProgressCancel cancel;
+    d_window->File_Save();
+    QVERIFY(cancel.Cancelled());
+    QCOMPARE(cancel.Other_Dialogs(), 0);
+    QCOMPARE(File_Bytes(file_name), before);
+    QVERIFY(d_window->d_session->Is_Modified());
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Save cancelled"));
+}
+
+void TPlotboardTest::Test_Cancelled_Open_Keeps_The_Window_Document()
+{
+    TDocument many_pages;
+    for (int page = 0; page < 50; ++page)
+        many_pages.Data().Add_Page(Picture_Of_Seed(1));
+    const QString file_name = d_folder->filePath(QStringLiteral("many.plotsheet"));
+    QVERIFY(!Written(many_pages, file_name).isEmpty());
+
+    const int page_id = d_window->d_data.Add_Page(Picture_Of_Seed(2));
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_data.Set_Page_Name(page_id, QStringLiteral("Mine"));
+
+    const TProgressCancel cancel;
+    QVERIFY(!d_window->d_document_commands->Open_Document(file_name));
+    QVERIFY(cancel.Cancelled());
+    QCOMPARE(cancel.Other_Dialogs(), 0);
+    QCOMPARE(d_window->d_data.Get_Page_Ids(), QList<int>({page_id}));
+    QCOMPARE(d_window->d_data.Get_Page_Name(page_id), QStringLiteral("Mine"));
+    QVERIFY(d_window->d_session->File_Name().isEmpty());
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Open cancelled"));
+}
+
+// A legacy document is imported: it has no file of the program's own.
+void TPlotboardTest::Test_Open_Of_Upper_Case_Pbd_Imports_Lower_Case_Files_And_Leaves_No_File_Name()
+{
+    const QString base_name = Write_Legacy(Legacy_Data("1", "40", Legacy_Item("6", "2", "3,4")));
+    QVERIFY(Write_File(base_name + ".PBD", "not read"));
+    Build_Kept_Document();
+
+    TModalScript script;
+    script.Answer_Box(QMessageBox::Discard);
+    script.Choose_File(base_name + ".PBD");
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(Page_Names(), QStringList({QStringLiteral("Page 1")}));
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(Shown_Page_Items(*d_window->d_session).size(), std::size_t(1));
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), 40);
+    QCOMPARE(d_window->d_settings_widget->Get_Color().name(), QStringLiteral("#abcdef"));
+    QCOMPARE(d_window->d_session->File_Name(), QString());
+    QCOMPARE(d_window->d_session->Is_Modified(), false);
+    QCOMPARE(d_window->d_settings.Get_Working_Path(), d_folder->path());
+    QCOMPARE(d_window->d_document.Get_Next_Value(), 7);
+    QVERIFY(d_window->d_action_save->isEnabled());
+}
+
+void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_With_The_Settings_Read_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("label_size");
+
+    QTest::newRow("no image") << Legacy_Data("1", "40", QByteArray()) << false
+                              << QStringLiteral("Background image not found") << 64;
+    QTest::newRow("no Foreground, size applied")
+        << QByteArray("<Plotboard_Data File_Version=\"1\"><Item_Size><Width>40</Width></Item_Size><Colors/>"
+                      "</Plotboard_Data>")
+        << true << QStringLiteral("ERR: Node 'Foreground' is missing from node 'Colors' and not optional.") << 40;
+}
+
+void TPlotboardTest::Test_Failed_Legacy_Open_Keeps_The_Document_With_The_Settings_Read()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, image);
+    QFETCH(QString, reason);
+    QFETCH(int, label_size);
+    const QString base_name = Write_Legacy(data);
+    QVERIFY(!base_name.isEmpty());
+    if (!image)
+        QVERIFY(QFile::remove(base_name + ".pbi"));
+    Build_Kept_Document();
+    d_window->d_session->Set_Label_Size(64);
+
+    TModalScript script;
+    TBoxSeen seen;
+    script.Answer_Box(QMessageBox::Discard);
+    script.Choose_File(base_name + ".pbd");
+    script.Answer_Box(QMessageBox::Ok, &seen);
+    d_window->File_Open();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY(seen.text.contains(QStringLiteral(">Error Loading Data<")));
+    QVERIFY(seen.informative_text.contains(QStringLiteral(">The legacy Plotboard file cannot be loaded<")));
+    QVERIFY2(seen.informative_text.contains(reason.toHtmlEscaped()), qPrintable(seen.informative_text));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    Verify_Kept_Document();
+    QCOMPARE(d_window->d_settings_widget->Get_Label_Size(), label_size);
+}
+
 int main(int argc, char** argv)
 {
     const TTestHome home;
@@ -909,4 +909,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_document.moc"
+#include "tst_documentcommands.moc"
