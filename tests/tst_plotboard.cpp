@@ -285,7 +285,7 @@ void TPlotboardTest::Test_Hidden_Dock_Can_Be_Shown_From_View_Menu()
 
     QMenu* view_menu = window->menuBar()->actions().at(2)->menu();
     QAction* pages_entry = view_menu->actions().at(6);
-    QCOMPARE(pages_entry->text(), QStringLiteral("Pages"));
+    QCOMPARE(pages_entry->text(), QStringLiteral("&Pages"));
     QVERIFY(!pages_entry->isChecked());
     pages_entry->trigger();
     QVERIFY(window->d_page_dock->isVisible());
@@ -445,26 +445,27 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     auto window = Make_Window();
     const QList<QAction*> menus = window->menuBar()->actions();
     QCOMPARE(menus.size(), 4);
-    QCOMPARE(menus.at(0)->text(), QStringLiteral("File"));
-    QCOMPARE(menus.at(1)->text(), QStringLiteral("Edit"));
-    QCOMPARE(menus.at(2)->text(), QStringLiteral("View"));
-    QCOMPARE(menus.at(3)->text(), QStringLiteral("Help"));
+    QCOMPARE(menus.at(0)->text(), QStringLiteral("&File"));
+    QCOMPARE(menus.at(1)->text(), QStringLiteral("&Edit"));
+    QCOMPARE(menus.at(2)->text(), QStringLiteral("&View"));
+    QCOMPARE(menus.at(3)->text(), QStringLiteral("&Help"));
 
+    // Every entry has a key of its own within its menu.
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
-             QStringLiteral("New | Open ... Open Recent [Save] Save As ... | Import ... [&Export Images ...] [Export "
-                            "PDF ...] [Export Item List ...] | Quit"));
+             QStringLiteral("&New | &Open ... Open &Recent [&Save] Save &As ... | &Import ... [&Export Images ...] "
+                            "[Export &PDF ...] [Export Item &List ...] | &Quit"));
     QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()),
-             QStringLiteral("[Undo] [Redo] | Paste Image as Page [Select All Items] | [Reindex Items ...]"));
+             QStringLiteral("[&Undo] [&Redo] | Paste Image as &Page [Select &All Items] | [Reindex &Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()),
-             QStringLiteral("Zoom In Zoom Out Fit to Window Actual Size | Item List Pages Settings"));
-    QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("About ..."));
+             QStringLiteral("Zoom &In Zoom &Out &Fit to Window &Actual Size | Item Lis&t &Pages &Settings"));
+    QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("&About ..."));
 
     const QList<QToolBar*> tool_bars = window->findChildren<QToolBar*>();
     QCOMPARE(tool_bars.size(), 1);
     QCOMPARE(window->toolBarArea(tool_bars.first()), Qt::TopToolBarArea);
-    QCOMPARE(
-        Menu_Line(Tool_Bar_Actions(tool_bars.first())),
-        QStringLiteral("New | Open ... [Save] | [Undo] [Redo] | Import ... [&Export Images ...] [Export PDF ...]"));
+    QCOMPARE(Menu_Line(Tool_Bar_Actions(tool_bars.first())),
+             QStringLiteral(
+                 "&New | &Open ... [&Save] | [&Undo] [&Redo] | &Import ... [&Export Images ...] [Export &PDF ...]"));
     QCOMPARE(window->iconSize(), QSize(32, 32));
 
     QCOMPARE(window->d_zoom_control->findChild<QSlider*>()->minimum(), -100);
@@ -482,12 +483,18 @@ void TPlotboardTest::Test_Actions_Carry_Standard_Shortcuts_And_Tips()
     QCOMPARE(window->d_action_import->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     QCOMPARE(window->d_action_export_pdf->shortcut(), QKeySequence(QKeySequence::Print));
     QCOMPARE(window->d_action_select_all->shortcut(), QKeySequence(QKeySequence::SelectAll));
-    QCOMPARE(window->d_action_zoom_in->shortcuts(), QKeySequence::keyBindings(QKeySequence::ZoomIn));
+    QCOMPARE(window->d_action_zoom_in->shortcuts(), QKeySequence::keyBindings(QKeySequence::ZoomIn)
+                                                        << QKeySequence(Qt::CTRL | Qt::Key_Equal));
     QCOMPARE(window->d_action_zoom_out->shortcuts(), QKeySequence::keyBindings(QKeySequence::ZoomOut));
     // The platforms that have a Save As key use this one; offscreen has none
     // and gets it as well.
     QCOMPARE(window->d_action_save_as->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(window->d_action_paste_image->shortcut(), QKeySequence(QKeySequence::Paste));
+    QCOMPARE(window->d_action_export_images->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    QCOMPARE(window->d_action_export_item_list->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    QCOMPARE(window->d_action_fit_to_window->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(window->d_action_actual_size->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    QCOMPARE(window->d_action_reindex->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
 
     QCOMPARE(window->d_action_save_as->toolTip(), QStringLiteral("Save As"));
     QCOMPARE(window->d_action_export_images->toolTip(), QStringLiteral("Export Images"));

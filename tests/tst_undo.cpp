@@ -300,7 +300,7 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes()
 
     step(window, d_folder->path());
     QCOMPARE(window.d_session->History()->count(), 1);
-    QCOMPARE(window.d_action_undo->text(), undo_text);
+    QCOMPARE(window.d_action_undo->text(), QStringLiteral("&") + undo_text);
     QVERIFY(window.d_session->Is_Modified());
     const QByteArray after = Saved_Bytes();
     QVERIFY(after != before);

@@ -135,28 +135,32 @@ void TPlotboard::Create_Actions()
         bool needs_pages;
     };
     const TRow rows[] = {
-        {&TPlotboard::d_action_new, ":/menu/file_new.png", "New", "New", "", keys(QKeySequence::New), false},
-        {&TPlotboard::d_action_open, ":/menu/file_open.png", "Open ...", "Open", "", keys(QKeySequence::Open), false},
-        {&TPlotboard::d_action_save, ":/menu/file_save.png", "Save", "Save", "", keys(QKeySequence::Save), true},
-        {&TPlotboard::d_action_save_as, "", "Save As ...", "Save As", "",
+        {&TPlotboard::d_action_new, ":/menu/file_new.png", "&New", "New", "", keys(QKeySequence::New), false},
+        {&TPlotboard::d_action_open, ":/menu/file_open.png", "&Open ...", "Open", "", keys(QKeySequence::Open), false},
+        {&TPlotboard::d_action_save, ":/menu/file_save.png", "&Save", "Save", "", keys(QKeySequence::Save), true},
+        {&TPlotboard::d_action_save_as, "", "Save &As ...", "Save As", "",
          Keys_Or(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), false},
-        {&TPlotboard::d_action_import, ":/menu/file_import.png", "Import ...", "Import",
+        {&TPlotboard::d_action_import, ":/menu/file_import.png", "&Import ...", "Import",
          "Import background image for plotboard.", TKeys{QKeySequence(Qt::CTRL | Qt::Key_I)}, false},
         {&TPlotboard::d_action_export_images, ":/menu/file_export_image.png", "&Export Images ...", "Export Images",
-         "Export plotboard page images.", TKeys(), true},
-        {&TPlotboard::d_action_export_pdf, ":/menu/file_export_pdf.png", "Export PDF ...", "Export PDF",
+         "Export plotboard page images.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}, true},
+        {&TPlotboard::d_action_export_pdf, ":/menu/file_export_pdf.png", "Export &PDF ...", "Export PDF",
          "Export plotboard pages as PDF.", keys(QKeySequence::Print), true},
-        {&TPlotboard::d_action_export_item_list, "", "Export Item List ...", "Export Item List",
-         "Export the items of all pages as a CSV file.", TKeys(), true},
-        {&TPlotboard::d_action_quit, "", "Quit", "", "", keys(QKeySequence::Quit), false},
-        {&TPlotboard::d_action_reindex, "", "Reindex Items ...", "", "", TKeys(), true},
-        {&TPlotboard::d_action_select_all, "", "Select All Items", "", "", keys(QKeySequence::SelectAll), true},
-        {&TPlotboard::d_action_zoom_in, "", "Zoom In", "", "", keys(QKeySequence::ZoomIn), false},
-        {&TPlotboard::d_action_zoom_out, "", "Zoom Out", "", "", keys(QKeySequence::ZoomOut), false},
-        {&TPlotboard::d_action_fit_to_window, "", "Fit to Window", "", "", TKeys(), false},
-        {&TPlotboard::d_action_actual_size, "", "Actual Size", "", "", TKeys(), false},
-        {&TPlotboard::d_action_about, "", "About ...", "", "", TKeys(), false},
-        {&TPlotboard::d_action_paste_image, "", "Paste Image as Page", "", "", keys(QKeySequence::Paste), false},
+        {&TPlotboard::d_action_export_item_list, "", "Export Item &List ...", "Export Item List",
+         "Export the items of all pages as a CSV file.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}, true},
+        {&TPlotboard::d_action_quit, "", "&Quit", "", "", keys(QKeySequence::Quit), false},
+        {&TPlotboard::d_action_reindex, "", "Reindex &Items ...", "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_R)},
+         true},
+        {&TPlotboard::d_action_select_all, "", "Select &All Items", "", "", keys(QKeySequence::SelectAll), true},
+        {&TPlotboard::d_action_zoom_in, "", "Zoom &In", "", "",
+         keys(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal), false},
+        {&TPlotboard::d_action_zoom_out, "", "Zoom &Out", "", "", keys(QKeySequence::ZoomOut), false},
+        {&TPlotboard::d_action_fit_to_window, "", "&Fit to Window", "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_0)},
+         false},
+        {&TPlotboard::d_action_actual_size, "", "&Actual Size", "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_1)},
+         false},
+        {&TPlotboard::d_action_about, "", "&About ...", "", "", TKeys(), false},
+        {&TPlotboard::d_action_paste_image, "", "Paste Image as &Page", "", "", keys(QKeySequence::Paste), false},
     };
     for (const TRow& row : rows) {
         QAction* action = Make_Action(this, row.icon, row.text, row.tool_tip, row.whats_this);
@@ -171,11 +175,11 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     QMenuBar* menu_bar = new QMenuBar(this);
     setMenuBar(menu_bar);
 
-    QMenu* file_menu = menu_bar->addMenu(QStringLiteral("File"));
+    QMenu* file_menu = menu_bar->addMenu(QStringLiteral("&File"));
     file_menu->addAction(d_action_new);
     file_menu->addSeparator();
     file_menu->addAction(d_action_open);
-    d_recent_menu = file_menu->addMenu(QStringLiteral("Open Recent"));
+    d_recent_menu = file_menu->addMenu(QStringLiteral("Open &Recent"));
     file_menu->addAction(d_action_save);
     file_menu->addAction(d_action_save_as);
     file_menu->addSeparator();
@@ -186,7 +190,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addSeparator();
     file_menu->addAction(d_action_quit);
 
-    QMenu* edit_menu = menu_bar->addMenu(QStringLiteral("Edit"));
+    QMenu* edit_menu = menu_bar->addMenu(QStringLiteral("&Edit"));
     edit_menu->addAction(d_action_undo);
     edit_menu->addAction(d_action_redo);
     edit_menu->addSeparator();
@@ -196,7 +200,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     edit_menu->addAction(d_action_reindex);
 
     // The zoom commands, then the docks' toggle actions as the docks are made.
-    QMenu* view_menu = menu_bar->addMenu(QStringLiteral("View"));
+    QMenu* view_menu = menu_bar->addMenu(QStringLiteral("&View"));
     view_menu->setObjectName(view_menu_name);
     view_menu->addAction(d_action_zoom_in);
     view_menu->addAction(d_action_zoom_out);
@@ -204,7 +208,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     view_menu->addAction(d_action_actual_size);
     view_menu->addSeparator();
 
-    QMenu* help_menu = menu_bar->addMenu(QStringLiteral("Help"));
+    QMenu* help_menu = menu_bar->addMenu(QStringLiteral("&Help"));
     help_menu->addAction(d_action_about);
 
     QToolBar* tool_bar = new QToolBar(this);
@@ -230,7 +234,10 @@ void TPlotboard::Create_Status_Bar()
     status_bar->addPermanentWidget(d_zoom_control, 0);
 }
 
-QDockWidget* TPlotboard::Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel, QMenu* view_menu)
+// The View menu names the dock with a key of its own, which the title shows
+// without.
+QDockWidget* TPlotboard::Create_Dock(const QString& title, const QString& menu_text, Qt::DockWidgetArea area,
+                                     QWidget* panel, QMenu* view_menu)
 {
     QDockWidget* dock = new QDockWidget(title, this);
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
@@ -238,6 +245,7 @@ QDockWidget* TPlotboard::Create_Dock(const QString& title, Qt::DockWidgetArea ar
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dock->setWidget(panel);
     addDockWidget(area, dock);
+    dock->toggleViewAction()->setText(menu_text);
     view_menu->addAction(dock->toggleViewAction());
     return dock;
 }
@@ -252,8 +260,10 @@ void TPlotboard::Create_Docks()
     d_page_widget = new TPageWidget(this);
 
     // The right area shows Pages above Settings because Pages is added first.
-    d_label_dock = Create_Dock(QStringLiteral("Item List"), Qt::LeftDockWidgetArea, d_label_widget, view_menu);
-    d_page_dock = Create_Dock(QStringLiteral("Pages"), Qt::RightDockWidgetArea, d_page_widget, view_menu);
+    d_label_dock = Create_Dock(QStringLiteral("Item List"), QStringLiteral("Item Lis&t"), Qt::LeftDockWidgetArea,
+                               d_label_widget, view_menu);
+    d_page_dock = Create_Dock(QStringLiteral("Pages"), QStringLiteral("&Pages"), Qt::RightDockWidgetArea, d_page_widget,
+                              view_menu);
     // The settings hold more rows than a small screen has room for below the
     // pages; they scroll rather than make the window taller than the screen.
     QScrollArea* settings_area = new QScrollArea(this);
@@ -263,7 +273,8 @@ void TPlotboard::Create_Docks()
     settings_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     settings_area->setMinimumWidth(d_settings_widget->minimumSizeHint().width()
                                    + settings_area->verticalScrollBar()->sizeHint().width());
-    d_settings_dock = Create_Dock(QStringLiteral("Settings"), Qt::RightDockWidgetArea, settings_area, view_menu);
+    d_settings_dock = Create_Dock(QStringLiteral("Settings"), QStringLiteral("&Settings"), Qt::RightDockWidgetArea,
+                                  settings_area, view_menu);
 }
 
 void TPlotboard::Create_Central_Widget()
@@ -297,9 +308,11 @@ void TPlotboard::Create_Central_Widget()
 void TPlotboard::Create_Item_Menu()
 {
     d_item_menu = new QMenu(this);
-    d_action_edit_text = d_item_menu->addAction(QStringLiteral("Edit Text"));
-    d_item_menu->addMenu(d_label_widget->Create_Outline_Menu(d_item_menu));
-    d_action_delete_items = d_item_menu->addAction(QStringLiteral("Delete"));
+    d_action_edit_text = d_item_menu->addAction(QStringLiteral("&Edit Text"));
+    QMenu* outline_menu = d_label_widget->Create_Outline_Menu(d_item_menu);
+    outline_menu->setTitle(QStringLiteral("&Outline"));
+    d_item_menu->addMenu(outline_menu);
+    d_action_delete_items = d_item_menu->addAction(QStringLiteral("&Delete"));
 }
 
 void TPlotboard::Make_Connections()

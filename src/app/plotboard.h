@@ -114,7 +114,8 @@ private:
     void Create_Item_Menu();
     void Make_Connections();
     void Store_Settings();
-    QDockWidget* Create_Dock(const QString& title, Qt::DockWidgetArea area, QWidget* panel, QMenu* view_menu);
+    QDockWidget* Create_Dock(const QString& title, const QString& menu_text, Qt::DockWidgetArea area, QWidget* panel,
+                             QMenu* view_menu);
 
     void Set_Document_Actions_Enabled(bool enabled);
     void Show_Removed(const QString& what);
