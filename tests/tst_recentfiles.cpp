@@ -123,7 +123,7 @@ void TPlotboardTest::Test_Opened_And_Saved_Documents_Come_First_In_Menu_And_Sett
     const QString second = Save_Document(QStringLiteral("a & b.plotsheet"));
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     QCOMPARE(Entries(d_window->d_recent_menu),
-             QStringList({"&1 " + QString(second).replace("&", "&&"), "&2 " + first, "Clear List"}));
+             QStringList({"&1 " + QString(second).replace("&", "&&"), "&2 " + first, "&Clear List"}));
 
     TModalScript script;
     script.Choose_File(first);
@@ -156,7 +156,7 @@ void TPlotboardTest::Test_Missing_File_Is_Taken_Off_With_A_Message()
     QVERIFY(box.informative_text.contains(gone + QStringLiteral(" no longer exists")));
     QCOMPARE(box.icon, QMessageBox::Warning);
     QVERIFY(d_window->d_session->File_Name().isEmpty());
-    QCOMPARE(Entries(d_window->d_recent_menu), QStringList({"&1 " + kept, "Clear List"}));
+    QCOMPARE(Entries(d_window->d_recent_menu), QStringList({"&1 " + kept, "&Clear List"}));
     QCOMPARE(Settings().value(QStringLiteral("Recent_Files")).toStringList(), QStringList({kept}));
 }
 
@@ -166,7 +166,7 @@ void TPlotboardTest::Test_Clear_List_Empties_Menu_And_Settings()
     QVERIFY(Entry(d_window->d_recent_menu, 2)->isEnabled());
     Entry(d_window->d_recent_menu, 2)->trigger();
 
-    QCOMPARE(Entries(d_window->d_recent_menu), QStringList({"Clear List"}));
+    QCOMPARE(Entries(d_window->d_recent_menu), QStringList({"&Clear List"}));
     QVERIFY(!Entry(d_window->d_recent_menu, 1)->isEnabled());
     QVERIFY(Settings().value(QStringLiteral("Recent_Files")).toStringList().isEmpty());
 }
