@@ -149,11 +149,11 @@ void TestReindexDialog::Test_Get_Scope_Follows_Checked_Radio_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("scope");
-    QTest::newRow("all pages") << All_Pages_Row << QStringLiteral("All Pages, All Label Items")
+    QTest::newRow("all pages") << All_Pages_Row << QStringLiteral("All Pages, All Items")
                                << int(TReindexDialog::TScope::All_Pages);
-    QTest::newRow("current page") << Current_Page_Row << QStringLiteral("Current Page, All Label Items")
+    QTest::newRow("current page") << Current_Page_Row << QStringLiteral("Current Page, All Items")
                                   << int(TReindexDialog::TScope::Current_Page);
-    QTest::newRow("selected items") << Selected_Items_Row << QStringLiteral("Current Page, Selected Label Items")
+    QTest::newRow("selected items") << Selected_Items_Row << QStringLiteral("Current Page, Selected Items")
                                     << int(TReindexDialog::TScope::Selected_Items);
 }
 

@@ -124,9 +124,9 @@ void TPlotboardTest::Test_Renumbering_Gives_Consecutive_Values_data()
     QTest::addColumn<int>("next_value");
     QTest::addColumn<bool>("modified");
 
-    const QString all = QStringLiteral("All Pages, All Label Items");
-    const QString current = QStringLiteral("Current Page, All Label Items");
-    const QString selected = QStringLiteral("Current Page, Selected Label Items");
+    const QString all = QStringLiteral("All Pages, All Items");
+    const QString current = QStringLiteral("Current Page, All Items");
+    const QString selected = QStringLiteral("Current Page, Selected Items");
 
     // Pages are given by their id (1, 2, ...); values are in the model's
     // order. The rule itself is TRenumbering's, tested on its own.
@@ -231,14 +231,14 @@ void TPlotboardTest::Test_Status_Bar_Tells_What_Was_Renumbered_data()
     QTest::addColumn<QString>("scope");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("all pages") << QList<int>{3, 0, 2} << QList<int>() << "All Pages, All Label Items"
+    QTest::newRow("all pages") << QList<int>{3, 0, 2} << QList<int>() << "All Pages, All Items"
                                << "Renumbered 5 items on 3 pages";
-    QTest::newRow("the current page") << QList<int>{1, 4} << QList<int>() << "Current Page, All Label Items"
+    QTest::newRow("the current page") << QList<int>{1, 4} << QList<int>() << "Current Page, All Items"
                                       << "Renumbered 1 item on 1 page";
-    QTest::newRow("selected items") << QList<int>{4} << QList<int>{1, 3} << "Current Page, Selected Label Items"
+    QTest::newRow("selected items") << QList<int>{4} << QList<int>{1, 3} << "Current Page, Selected Items"
                                     << "Renumbered 2 items on 1 page";
     // Values that stay as they were are renumbered all the same.
-    QTest::newRow("no value changes") << QList<int>{2} << QList<int>() << "Current Page, All Label Items"
+    QTest::newRow("no value changes") << QList<int>{2} << QList<int>() << "Current Page, All Items"
                                       << "Renumbered 2 items on 1 page";
 }
 
@@ -296,7 +296,7 @@ void TPlotboardTest::Test_Cancelled_Progress_Leaves_Every_Page_As_It_Was()
     QTimer::singleShot(0, cancel_progress);
     TModalScript script;
     script.Answer_Dialog<TReindexDialog>(
-        Apply_Reindex(QStringLiteral("1"), QStringLiteral("Next 1X"), QStringLiteral("All Pages, All Label Items")));
+        Apply_Reindex(QStringLiteral("1"), QStringLiteral("Next 1X"), QStringLiteral("All Pages, All Items")));
     d_window->d_action_reindex->trigger();
     TFlowProgress::Set_Show_Delay(-1);
 

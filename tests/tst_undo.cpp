@@ -268,16 +268,16 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
         window.File_Import();
     }) << "Undo Import";
     QTest::newRow("renumber all pages") << TUserStep([](TPlotboard& window, const QString&) {
-        Renumber(window, QStringLiteral("100"), QStringLiteral("All Pages, All Label Items"));
+        Renumber(window, QStringLiteral("100"), QStringLiteral("All Pages, All Items"));
     }) << "Undo Renumber Items";
     QTest::newRow("label size dragged") << TUserStep([](TPlotboard& window, const QString&) {
         QSlider* size = window.d_settings_widget->findChild<QSlider*>();
         for (const int value : {40, 48, 56})
             size->setSliderPosition(value);
-    }) << "Undo Change Label Size";
+    }) << "Undo Change Item Size";
     QTest::newRow("label colour") << TUserStep([](TPlotboard& window, const QString&) {
         emit window.d_settings_widget->Color_Changed(QColor(QStringLiteral("#123456")));
-    }) << "Undo Change Label Colour";
+    }) << "Undo Change Item Colour";
     QTest::newRow("report header lines") << TUserStep([](TPlotboard& window, const QString& folder) {
         TModalScript script;
         script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) {
@@ -345,10 +345,10 @@ void TPlotboardTest::Test_Only_Changes_Mark_The_Document_Modified_data()
         window.File_Export_Pdf();
     }) << false;
     QTest::newRow("renumbering that changes no value") << TUserStep([](TPlotboard& window, const QString&) {
-        Renumber(window, QStringLiteral("3"), QStringLiteral("Current Page, All Label Items"));
+        Renumber(window, QStringLiteral("3"), QStringLiteral("Current Page, All Items"));
     }) << false;
     QTest::newRow("renumbering that changes values") << TUserStep([](TPlotboard& window, const QString&) {
-        Renumber(window, QStringLiteral("7"), QStringLiteral("Current Page, All Label Items"));
+        Renumber(window, QStringLiteral("7"), QStringLiteral("Current Page, All Items"));
     }) << true;
     QTest::newRow("an edit undone") << TUserStep([](TPlotboard& window, const QString&) {
         window.Add_Page();
@@ -447,7 +447,7 @@ void TPlotboardTest::Test_Undo_Of_A_Step_On_Several_Pages_Selects_The_Shown_Page
     TPlotboard& window = *d_window;
     const int second = Page_Id(1);
     window.d_session->Show_Page(second);
-    Renumber(window, QStringLiteral("100"), QStringLiteral("All Pages, All Label Items"));
+    Renumber(window, QStringLiteral("100"), QStringLiteral("All Pages, All Items"));
     Select_Items(window, {});
 
     window.d_action_undo->trigger();

@@ -47,10 +47,10 @@ TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog
     d_first_value_edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     d_increment_combo = new QComboBox(this);
     Fill_Increment_Combo(d_increment_combo);
-    d_all_pages_radio = new QRadioButton(QStringLiteral("All Pages, All Label Items"), this);
+    d_all_pages_radio = new QRadioButton(QStringLiteral("All Pages, All Items"), this);
     d_all_pages_radio->setChecked(true);
-    d_current_page_radio = new QRadioButton(QStringLiteral("Current Page, All Label Items"), this);
-    d_selected_items_radio = new QRadioButton(QStringLiteral("Current Page, Selected Label Items"), this);
+    d_current_page_radio = new QRadioButton(QStringLiteral("Current Page, All Items"), this);
+    d_selected_items_radio = new QRadioButton(QStringLiteral("Current Page, Selected Items"), this);
     // Neither button may become the default button: Enter while typing the
     // first value must not start the renumbering.
     auto* cancel_button = Make_Button(QStringLiteral("Cancel"), false, this);

@@ -252,7 +252,7 @@ void TReorderPagesCommand::Apply_Order(const QList<int>& page_ids)
 }
 
 TLabelSizeCommand::TLabelSizeCommand(TDocument* document, int size, QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Change Label Size"), parent),
+    : QUndoCommand(QStringLiteral("Change Item Size"), parent),
       d_document(document),
       d_old_size(document->Get_Label_Size()),
       d_new_size(size)
@@ -281,7 +281,7 @@ bool TLabelSizeCommand::mergeWith(const QUndoCommand* other)
 }
 
 TLabelColorCommand::TLabelColorCommand(TDocument* document, const QColor& color, QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Change Label Colour"), parent),
+    : QUndoCommand(QStringLiteral("Change Item Colour"), parent),
       d_document(document),
       d_old_color(document->Get_Label_Color()),
       d_new_color(color)
