@@ -15,6 +15,7 @@
 #include "benchchild.h"
 #include "benchfailure.h"
 #include "filebaselines.h"
+#include "largepage.h"
 #include "plotboardtest.h"
 #include "readgrowth.h"
 #include "syntheticinput.h"
@@ -88,6 +89,7 @@ void TBenchmark::Run()
     Measure_Undo_Move();
     Measure_Undo_Remove_Pages();
     Measure_Read_Growth();
+    Measure_Large_Page();
     d_driver.reset();
     Measure_Peak_Memory();
     Measure_Startup();
@@ -433,6 +435,11 @@ void TBenchmark::Measure_Read_Growth()
     TReadGrowth growth(*d_driver, d_timer, d_report, d_folder.path(), d_program);
     growth.Measure_Items(d_sizes.read_item_counts);
     growth.Measure_Pages(d_sizes.read_page_counts);
+}
+
+void TBenchmark::Measure_Large_Page()
+{
+    TLargePage(*d_driver, d_timer, d_report, d_folder.path(), d_program).Measure(d_sizes.large_page_items);
 }
 
 void TBenchmark::Measure_Peak_Memory()

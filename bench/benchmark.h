@@ -3,9 +3,11 @@
 
 // TBenchmark runs every measurement once, in order: save, open, page display
 // by marker count, PDF export, image export, renumbering and its undo, the
-// undo of a move, the memory of removing every page and undoing it, the growth of
-// reading with items and pages, peak memory of opening and start-up. It makes the synthetic pictures and documents in a
-// temporary folder of its own and prints each flow against its baseline.
+// undo of a move, the memory of removing every page and undoing it, the
+// growth of reading with items and pages, the memory of a page of very many
+// items in the window and New after it, peak memory of opening and start-up.
+// It makes the synthetic pictures and documents in a temporary folder of its
+// own and prints each flow against its baseline.
 
 #include <memory>
 #include <vector>
@@ -44,6 +46,7 @@ private:
     void Measure_Undo_Move();
     void Measure_Undo_Remove_Pages();
     void Measure_Read_Growth();
+    void Measure_Large_Page();
     void Measure_Peak_Memory();
     void Measure_Startup();
     QString Path(const QString& name) const;
