@@ -80,6 +80,8 @@ private slots:
     void Test_Shown_Selection_Of_An_Unknown_Id_Only_Clears_The_Selection();
     void Test_Entries_Are_Found_By_Id_After_Reordering();
     void Test_Remove_Item_Entry_Removes_By_Id();
+    void Test_Of_Entries_Sharing_An_Id_The_First_From_The_Top_Is_Found();
+    void Test_Entries_Keep_Their_Texts_Through_Many_Edits();
     void Test_Next_Value_Shows_Only_While_No_Entry_Is_Selected();
     void Test_Buttons_Report_Add_And_Remove();
     void Test_Shown_Next_Value_Is_Not_Reported();
@@ -545,6 +547,52 @@ void TestLabelWidget::Test_Entries_Are_Found_By_Id_After_Reordering()
     QCOMPARE(Entry(0).data(Role_Id).toInt(), 202);
     QCOMPARE(Entry(1).data(Role_Id).toInt(), 101);
     QCOMPARE(Entry(1).text(), QString("Item [7] Valve"));
+}
+
+// The model allows no such entries, but the list must not disagree with it.
+void TestLabelWidget::Test_Of_Entries_Sharing_An_Id_The_First_From_The_Top_Is_Found()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
+    d_panel->Add_Item_Entry(Make_Item(101, 3, "Gate", Border_Square));
+
+    d_panel->Update_Item_Entries({Make_Item(101, 9, "Valve", Border_Ellipse)});
+    QCOMPARE(Entry(0).text(), QString("Item [9] Valve"));
+    QCOMPARE(Entry(2).text(), QString("Item [3] Gate"));
+
+    // Moved to the top, the other entry is the first.
+    QVERIFY(d_list->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
+    d_panel->Update_Item_Entries({Make_Item(101, 8, "Gate", Border_Square)});
+    QCOMPARE(Entry(0).text(), QString("Item [8] Gate"));
+    QCOMPARE(Entry(1).text(), QString("Item [9] Valve"));
+
+    d_panel->Remove_Item_Entry(101);
+    QCOMPARE(Count(), 2);
+    QCOMPARE(Entry(0).text(), QString("Item [9] Valve"));
+    d_panel->Remove_Item_Entry(101);
+    QCOMPARE(Count(), 1);
+    QCOMPARE(Entry(0).data(Role_Id).toInt(), 202);
+}
+
+// Enough edits of one entry's text to lay the texts kept anew.
+void TestLabelWidget::Test_Entries_Keep_Their_Texts_Through_Many_Edits()
+{
+    for (int id = 1; id <= 50; ++id)
+        d_panel->Add_Item_Entry(Make_Item(id, id, QStringLiteral("Text %1").arg(id), Border_Ellipse));
+
+    for (int edit = 0; edit < 400; ++edit)
+        d_panel->Update_Item_Entries(
+            {Make_Item(7, 7, QStringLiteral("Edit %1 of a rather longer text").arg(edit), Border_Ellipse)});
+    d_panel->Remove_Item_Entry(3);
+
+    QCOMPARE(Count(), 49);
+    for (int row = 0; row < Count(); ++row) {
+        const int id = Entry(row).data(Role_Id).toInt();
+        const QString text =
+            id == 7 ? QStringLiteral("Edit 399 of a rather longer text") : QStringLiteral("Text %1").arg(id);
+        QCOMPARE(Entry(row).data(Role_Text).toString(), text);
+        QCOMPARE(Entry(row).text(), QStringLiteral("Item [%1] %2").arg(id).arg(text));
+    }
 }
 
 void TestLabelWidget::Test_Remove_Item_Entry_Removes_By_Id()
