@@ -1,7 +1,10 @@
 #include "benchchild.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include <malloc.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,6 +32,8 @@ const char startup_timer_tag[] = "startup-ms";
 const char startup_shown_line[] = "shown\n";
 const char peak_memory_flag[] = "--child-peak-memory";
 const char peak_memory_tag[] = "peak-memory";
+const char resident_flag[] = "--child-resident";
+const char resident_tag[] = "resident-kb";
 constexpr double kb_per_mb = 1024.0;
 constexpr double bytes_per_mb = 1024.0 * 1024.0;
 
@@ -47,6 +52,8 @@ int TBenchChild::Run(int argc, char* argv[])
     }
     if (std::strcmp(argv[1], peak_memory_flag) == 0 && argc > 3)
         return Run_Peak_Memory(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());
+    if (std::strcmp(argv[1], resident_flag) == 0 && argc > 3)
+        return Run_Resident(argc, argv, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     return -1;
 }
 
@@ -126,11 +133,11 @@ int TBenchChild::Run_Peak_Memory(int argc, char* argv[], const QString& document
     TPlotboardTest driver;
     if (budget > 0)
         TPictureCache::Instance().Set_Budget(budget);
-    const qint64 before_kb = Peak_Resident_Kb();
+    const qint64 before_kb = Status_Kb("VmHWM:");
     driver.Open(document);
     if (budget > 0)
         driver.Show_Every_Page();
-    const qint64 after_kb = Peak_Resident_Kb();
+    const qint64 after_kb = Status_Kb("VmHWM:");
     const QList<int> page_ids = driver.Page_Ids();
     qint64 kept_bytes = 0;
     for (const int page_id : page_ids)
@@ -142,6 +149,23 @@ int TBenchChild::Run_Peak_Memory(int argc, char* argv[], const QString& document
     return 0;
 }
 
+// glibc keeps what is freed for later allocations, resident; trimming gives
+// back every free page, so that what remains is what the process holds.
+int TBenchChild::Run_Resident(int argc, char* argv[], const QString& document, int page_number)
+{
+    QApplication application(argc, argv);
+    Start_Like_The_Program();
+    TPlotboardTest driver;
+    driver.Open(document);
+    const QList<int> page_ids = driver.Page_Ids();
+    TBenchFailure::Require(page_number >= 1 && page_number <= page_ids.size(),
+                           QStringLiteral("the document has no page %1").arg(page_number));
+    driver.Show_Page(page_ids.at(page_number - 1));
+    malloc_trim(0);
+    std::printf("%s %lld\n", resident_tag, static_cast<long long>(Status_Kb("VmRSS:")));
+    return 0;
+}
+
 // The program's own start: the "fusion" style and the application icon.
 void TBenchChild::Start_Like_The_Program()
 {
@@ -149,17 +173,18 @@ void TBenchChild::Start_Like_The_Program()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plotboard.png")));
 }
 
-// VmHWM: the largest resident set the process has had so far.
-qint64 TBenchChild::Peak_Resident_Kb()
+// A size the kernel reports of this process: VmHWM, the largest resident
+// set it has had so far, or VmRSS, the present one.
+qint64 TBenchChild::Status_Kb(const QByteArray& key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     TBenchFailure::Require(status.open(QIODevice::ReadOnly), QStringLiteral("cannot read /proc/self/status"));
     const QList<QByteArray> lines = status.readAll().split('\n');
     for (const QByteArray& line : lines) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).simplified().split(' ').value(0).toLongLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).simplified().split(' ').value(0).toLongLong();
     }
-    throw TBenchFailure(QStringLiteral("no VmHWM in /proc/self/status"));
+    throw TBenchFailure(QStringLiteral("no %1 in /proc/self/status").arg(QString::fromLatin1(key)));
 }
 
 TBenchChild::TStartup TBenchChild::Startup(const QString& program, TWindow window)
@@ -194,6 +219,18 @@ TBenchChild::TPeakMemory TBenchChild::Peak_Memory(const QString& program, const 
         }
     }
     throw TBenchFailure(QStringLiteral("the memory child reported nothing: ") + output);
+}
+
+double TBenchChild::Resident_Kb(const QString& program, const QString& document, int page_number)
+{
+    const QString output =
+        Run_Child(program, {QString::fromLatin1(resident_flag), document, QString::number(page_number)});
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 2 && fields.at(0) == QLatin1String(resident_tag))
+            return fields.at(1).toDouble();
+    }
+    throw TBenchFailure(QStringLiteral("the resident memory child reported nothing: ") + output);
 }
 
 // The child inherits the environment: the offscreen platform; it makes a

@@ -19,6 +19,7 @@
 #include "filebaselines.h"
 #include "markerpainter.h"
 #include "picturecache.h"
+#include "largepage.h"
 #include "plotboardtest.h"
 #include "readgrowth.h"
 #include "syntheticinput.h"
@@ -93,6 +94,7 @@ void TBenchmark::Run()
     Measure_Undo_Remove_Pages();
     Measure_Page_Switch();
     Measure_Read_Growth();
+    Measure_Large_Page();
     d_driver.reset();
     Measure_Peak_Memory();
     Measure_Startup();
@@ -443,6 +445,11 @@ void TBenchmark::Measure_Read_Growth()
 // all lets the least recently used go. The goal is at most the budget, the
 // kept bytes of every picture and 1.2 times one decoded picture, for the one
 // being decoded while the cache is full.
+void TBenchmark::Measure_Large_Page()
+{
+    TLargePage(*d_driver, d_timer, d_report, d_folder.path(), d_program).Measure(d_sizes.large_page_items);
+}
+
 void TBenchmark::Measure_Peak_Memory()
 {
     d_report.Print_Heading(

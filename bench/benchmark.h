@@ -4,9 +4,11 @@
 // TBenchmark runs every measurement once, in order: save, open, page display
 // by marker count, PDF export, image export, renumbering and its undo, the
 // undo of a move, the memory of removing every page and undoing it, showing
-// a page decoded again, the growth of reading with items and pages, peak
-// memory of opening and showing every page, and start-up. It makes the synthetic pictures and documents in a
-// temporary folder of its own and prints each flow against its baseline.
+// a page decoded again, the growth of reading with items and pages, the
+// memory of a page of very many items in the window and New after it, peak
+// memory of opening and showing every page, and start-up. It makes the
+// synthetic pictures and documents in a temporary folder of its own and
+// prints each flow against its baseline.
 
 #include <memory>
 #include <vector>
@@ -45,6 +47,7 @@ private:
     void Measure_Undo_Move();
     void Measure_Undo_Remove_Pages();
     void Measure_Read_Growth();
+    void Measure_Large_Page();
     void Measure_Peak_Memory();
     void Measure_Page_Switch();
     qint64 Decoded_Picture_Bytes() const;

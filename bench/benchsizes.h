@@ -22,6 +22,8 @@ struct TBenchSizes
     // Items on the page, and pages without items, of the read growth flows.
     std::vector<int> read_item_counts{10000, 100000, 300000};
     std::vector<int> read_page_counts{1000, 10000, 100000};
+    // Items on the page whose memory in the window and New after it are measured.
+    int large_page_items = 100000;
     int warm_ups = 1;
     int repetitions = 3;
     int startup_repetitions = 5;

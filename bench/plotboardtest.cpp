@@ -91,10 +91,12 @@ TPlotboardTest::~TPlotboardTest()
     delete d_window;
 }
 
+// Like the other flows it ends with the repaint.
 void TPlotboardTest::New_Document()
 {
     d_window->d_session->Mark_Saved();
     d_window->File_New();
+    QApplication::processEvents();
     TBenchFailure::Require(d_window->d_data.Get_Page_Count() == 0, QStringLiteral("New left pages behind"));
 }
 

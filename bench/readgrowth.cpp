@@ -2,68 +2,25 @@
 
 #include <cmath>
 
-#include <QBuffer>
-#include <QColor>
+#include <QByteArray>
 #include <QDomDocument>
 #include <QFile>
-#include <QImage>
 #include <QSize>
 #include <QStringList>
-#include <QtEndian>
 
 #include "benchchild.h"
+#include "benchdocument.h"
 #include "benchfailure.h"
 #include "benchreport.h"
 #include "benchtimer.h"
-#include "documentfields.h"
 #include "plotboardtest.h"
 #include "syntheticinput.h"
 
 namespace {
 
-constexpr int document_magic = 90210;
-constexpr int label_size = 32;
 // Growth exponents up to this count as linear.
 constexpr double exponent_goal = 1.1;
 const QSize picture_size(1600, 1200);
-const QByteArray items_start = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Plotboard_Data File_Version=\"1\">";
-const QByteArray items_end = "</Plotboard_Data>";
-
-void Append_Int32(QByteArray& data, int value)
-{
-    char bytes[4];
-    qToLittleEndian<qint32>(value, bytes);
-    data.append(bytes, 4);
-}
-
-void Append_Block(QByteArray& data, const QByteArray& block)
-{
-    Append_Int32(data, block.size());
-    data.append(block);
-}
-
-// A white picture: PNG keeps it in a few kilobytes.
-QByteArray Picture_Png()
-{
-    QImage picture(picture_size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    TBenchFailure::Require(picture.save(&buffer, "PNG"), QStringLiteral("cannot encode the picture"));
-    return png;
-}
-
-QByteArray Items_Block(const std::vector<TDataItem>& items)
-{
-    QByteArray xml = items_start;
-    for (const TDataItem& item : items) {
-        xml += "<Item><Id>" + QByteArray::number(item.id) + "</Id><Value>" + QByteArray::number(item.value)
-               + "</Value><Text>" + item.text.toUtf8() + "</Text><Border_Type>" + QByteArray::number(item.border_type)
-               + "</Border_Type><Position>" + Position_To_Text(item.position).toUtf8() + "</Position></Item>";
-    }
-    return xml + items_end;
-}
 
 void Parse_Items(const std::vector<QByteArray>& blocks)
 {
@@ -98,15 +55,17 @@ void TReadGrowth::Measure_Items(const std::vector<int>& item_counts)
                        "again (Page_Selection_Changed); baseline: the DOM parse of its items XML")
             .arg(picture_size.width())
             .arg(picture_size.height()));
-    const QByteArray picture = Picture_Png();
+    const QByteArray picture = TBenchDocument::Picture_Png(picture_size);
     std::vector<double> open_times;
     std::vector<double> show_times;
     std::vector<double> parse_times;
     QStringList memory;
     for (const int count : item_counts) {
-        const std::vector<QByteArray> blocks = {items_start + items_end,
-                                                Items_Block(TSyntheticInput::Make_Items(count, picture_size, 9000))};
-        const QString file_name = Write_Document(QStringLiteral("items_%1.plotsheet").arg(count), blocks, picture);
+        const std::vector<QByteArray> blocks = {
+            TBenchDocument::Empty_Items_Block(),
+            TBenchDocument::Items_Block(TSyntheticInput::Make_Items(count, picture_size, 9000))};
+        const QString file_name =
+            TBenchDocument::Write(Path(QStringLiteral("items_%1.plotsheet").arg(count)), blocks, picture);
         open_times.push_back(d_timer.Median_Ms([this, &file_name]() { d_driver.Open(file_name); }));
         const QList<int> page_ids = d_driver.Page_Ids();
         show_times.push_back(d_timer.Median_Ms([this, &page_ids]() { d_driver.Show_Page(page_ids.first()); },
@@ -132,8 +91,9 @@ void TReadGrowth::Measure_Pages(const std::vector<int>& page_counts)
     std::vector<double> open_times;
     std::vector<double> parse_times;
     for (const int count : page_counts) {
-        const std::vector<QByteArray> blocks(static_cast<std::size_t>(count), items_start + items_end);
-        const QString file_name = Write_Document(QStringLiteral("pages_%1.plotsheet").arg(count), blocks, QByteArray());
+        const std::vector<QByteArray> blocks(static_cast<std::size_t>(count), TBenchDocument::Empty_Items_Block());
+        const QString file_name =
+            TBenchDocument::Write(Path(QStringLiteral("pages_%1.plotsheet").arg(count)), blocks, QByteArray());
         open_times.push_back(d_timer.Median_Ms([this, &file_name]() { d_driver.Open(file_name); }));
         TBenchFailure::Require(d_driver.Page_Ids().size() == count, QStringLiteral("not every page was read"));
         parse_times.push_back(d_timer.Median_Ms([&blocks]() { Parse_Items(blocks); }));
@@ -144,28 +104,9 @@ void TReadGrowth::Measure_Pages(const std::vector<int>& page_counts)
     Note_Exponents(QStringLiteral("10 open pages"), page_counts, open_times, parse_times);
 }
 
-// One record per items block, the first page named "Page 1" and so on, each
-// with the picture given (none when it is empty).
-QString TReadGrowth::Write_Document(const QString& name, const std::vector<QByteArray>& items_blocks,
-                                    const QByteArray& picture) const
+QString TReadGrowth::Path(const QString& name) const
 {
-    QByteArray data;
-    Append_Int32(data, document_magic);
-    Append_Int32(data, label_size);
-    Append_Block(data, "#f79741");
-    Append_Block(data, QByteArray());
-    Append_Block(data, QByteArray());
-    Append_Int32(data, static_cast<int>(items_blocks.size()));
-    for (std::size_t index = 0; index < items_blocks.size(); ++index) {
-        Append_Block(data, "Page " + QByteArray::number(static_cast<int>(index + 1)));
-        Append_Block(data, picture);
-        Append_Block(data, items_blocks[index]);
-    }
-    const QString file_name = d_folder + QLatin1Char('/') + name;
-    QFile file(file_name);
-    TBenchFailure::Require(file.open(QIODevice::WriteOnly) && file.write(data) == data.size(),
-                           QStringLiteral("cannot write ") + file_name);
-    return file_name;
+    return d_folder + QLatin1Char('/') + name;
 }
 
 // The exponent k of time ~ size^k between neighbouring sizes and over the

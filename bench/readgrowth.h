@@ -4,13 +4,12 @@
 // TReadGrowth measures how reading grows with the size of what is read:
 // opening a document whose page holds many items (the page is shown at the
 // end, as the Open command shows it), showing that page again, and opening a
-// document of many pages without items. It writes its documents itself, in
-// the file format, prints every size against the DOM parse of the same items
+// document of many pages without items. It writes its documents with
+// TBenchDocument, prints every size against the DOM parse of the same items
 // XML, and notes the growth exponents between the sizes and the peak memory.
 
 #include <vector>
 
-#include <QByteArray>
 #include <QString>
 
 class TBenchReport;
@@ -27,8 +26,7 @@ public:
     void Measure_Pages(const std::vector<int>& page_counts);
 
 private:
-    QString Write_Document(const QString& name, const std::vector<QByteArray>& items_blocks,
-                           const QByteArray& picture) const;
+    QString Path(const QString& name) const;
     void Note_Exponents(const QString& flow, const std::vector<int>& sizes, const std::vector<double>& times,
                         const std::vector<double>& baseline_times);
 

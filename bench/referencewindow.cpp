@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -99,7 +100,7 @@ QWidget* Item_Panel(QWidget* parent)
     editors->addWidget(new QLabel(QStringLiteral("Border Type:"), panel), 2, 0);
     editors->addWidget(outlines, 2, 1);
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(new QListWidget(panel));
+    layout->addWidget(new QListView(panel));
     layout->addLayout(buttons);
     layout->addLayout(editors);
     panel->setEnabled(false);

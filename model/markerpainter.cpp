@@ -196,6 +196,35 @@ void TMarkerPainter::Paint_Caption(QPainter& painter, const QRectF& box, const Q
                      Qt::AlignLeft | Qt::AlignTop, text);
 }
 
+// Added up as the scene puts an item's position before the view's transform.
+QTransform TMarkerPainter::Item_Transform(const QPointF& corner, const QTransform& view)
+{
+    QTransform transform = QTransform::fromTranslate(corner.x(), corner.y());
+    transform *= view;
+    return transform;
+}
+
+// As Qt 5.15's scene draws a pixmap item of smooth transformation: its
+// transform set, its state saved around the drawing.
+void TMarkerPainter::Draw_Picture(QPainter& painter, const QTransform& view, const QPointF& corner,
+                                  const QImage& picture)
+{
+    painter.setWorldTransform(Item_Transform(corner, view));
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QPointF(0, 0), picture);
+    painter.restore();
+}
+
+void TMarkerPainter::Draw_Caption(QPainter& painter, const QTransform& view, const QPointF& corner, const QRectF& box,
+                                  const QString& text, const QFont& font)
+{
+    painter.setWorldTransform(Item_Transform(corner, view));
+    painter.save();
+    Paint_Caption(painter, box, text, font);
+    painter.restore();
+}
+
 QImage TMarkerPainter::Ground(bool selected) const
 {
     return selected ? d_selected_ground : d_ground;

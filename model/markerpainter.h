@@ -1,9 +1,10 @@
 // TMarkerPainter paints the markers of a TMarkerStyle: a marker's picture
 // (the nearly transparent ground, the selection box of a selected marker,
 // the outline and the fitted number or text) and the caption box that the
-// caption label kind puts beside it. The page view shows what it paints and
-// the page renderer draws it into the exports. It works on images and
-// painters alone, so that it may run on any thread.
+// caption label kind puts beside it, and draws both onto a page the way the
+// page view's scene draws its items, so that the page view and the page
+// renderer's exports have the same pixels. It works on images and painters
+// alone, so that it may run on any thread.
 #ifndef PLOTBOARD_MARKERPAINTER_H
 #define PLOTBOARD_MARKERPAINTER_H
 
@@ -12,6 +13,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 #include "markerstyle.h"
 
@@ -44,6 +46,16 @@ public:
     static QRectF Caption_Bounds(const QRectF& box);
     QPointF Caption_Position(const QRectF& bounds) const;
     static void Paint_Caption(QPainter& painter, const QRectF& box, const QString& text, const QFont& font);
+
+    // The transform of something drawn with its corner at a point of the
+    // page: that place, then the page onto the target.
+    static QTransform Item_Transform(const QPointF& corner, const QTransform& view);
+    // A marker's picture and a caption box drawn with their corners at a
+    // point of the page, each under its own transform and in a painter state
+    // of its own.
+    static void Draw_Picture(QPainter& painter, const QTransform& view, const QPointF& corner, const QImage& picture);
+    static void Draw_Caption(QPainter& painter, const QTransform& view, const QPointF& corner, const QRectF& box,
+                             const QString& text, const QFont& font);
 
 private:
     QImage Ground(bool selected) const;

@@ -65,14 +65,6 @@ bool Fits_The_Bound(const QRectF& page)
     return page.width() * page.height() <= double(Image_Pixel_Bound());
 }
 
-// An item's transform: its place on the page, then the page onto the target.
-QTransform Item_Transform(const QPointF& position, const QTransform& view)
-{
-    QTransform transform = QTransform::fromTranslate(position.x(), position.y());
-    transform *= view;
-    return transform;
-}
-
 } // namespace
 
 TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
@@ -269,7 +261,7 @@ void TPageRenderer::Draw(QPainter& painter, const QRectF& target, const QRectF& 
 
 void TPageRenderer::Draw_Picture(QPainter& painter, const QTransform& view) const
 {
-    painter.setWorldTransform(Item_Transform(QPointF(0, 0), view));
+    painter.setWorldTransform(TMarkerPainter::Item_Transform(QPointF(0, 0), view));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(QPointF(0, 0), Painting_Form(d_picture));
@@ -278,15 +270,9 @@ void TPageRenderer::Draw_Picture(QPainter& painter, const QTransform& view) cons
 
 void TPageRenderer::Draw_Marker(QPainter& painter, const QTransform& view, const TMarker& marker) const
 {
-    painter.setWorldTransform(Item_Transform(marker.corner, view));
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QPointF(0, 0), d_painter.Marker_Picture(marker.text, marker.border_type, marker.selected));
-    painter.restore();
-    if (marker.caption.isEmpty())
-        return;
-    painter.setWorldTransform(Item_Transform(marker.corner + marker.caption_position, view));
-    painter.save();
-    TMarkerPainter::Paint_Caption(painter, marker.caption_box, marker.caption, d_caption_font);
-    painter.restore();
+    TMarkerPainter::Draw_Picture(painter, view, marker.corner,
+                                 d_painter.Marker_Picture(marker.text, marker.border_type, marker.selected));
+    if (!marker.caption.isEmpty())
+        TMarkerPainter::Draw_Caption(painter, view, marker.corner + marker.caption_position, marker.caption_box,
+                                     marker.caption, d_caption_font);
 }

@@ -8,13 +8,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QGraphicsItem>
-#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -22,7 +22,6 @@
 
 #include "data.h"
 #include "displaywidget.h"
-#include "markeritem.h"
 
 namespace {
 
@@ -35,11 +34,6 @@ QPixmap Plain_Page(const QSize& size, const QColor& colour = Qt::lightGray)
     QPixmap page(size);
     page.fill(colour);
     return page;
-}
-
-qint64 Picture_Key(const QGraphicsItem* marker)
-{
-    return qgraphicsitem_cast<const QGraphicsPixmapItem*>(marker)->pixmap().cacheKey();
 }
 
 bool Is_All_White(const QImage& image)
@@ -56,15 +50,27 @@ bool Is_Near(const QPointF& first, const QPointF& second)
     return (first - second).manhattanLength() <= 2;
 }
 
-const TMarkerCaption* Caption_Of(const QGraphicsItem* marker)
+// What a widget repaints while the work runs and the events it posts are
+// handled, in the widget's coordinates.
+class TRepaintWatch : public QObject
 {
-    return static_cast<const TMarkerItem*>(marker)->Get_Caption();
-}
+public:
+    explicit TRepaintWatch(QWidget* widget) : d_widget(widget) { d_widget->installEventFilter(this); }
+    ~TRepaintWatch() override { d_widget->removeEventFilter(this); }
 
-QImage Picture_Of(const QGraphicsItem* marker)
-{
-    return qgraphicsitem_cast<const QGraphicsPixmapItem*>(marker)->pixmap().toImage();
-}
+    const QRegion& Repainted() const { return d_repainted; }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            d_repainted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* d_widget;
+    QRegion d_repainted;
+};
 
 } // namespace
 
@@ -134,7 +140,11 @@ private slots:
     void Test_Press_On_A_Caption_Finds_What_Lies_Beneath();
 
 private:
-    QGraphicsItem* Add_Marker(int id, const QPointF& centre);
+    int Add_Marker(int id, const QPointF& centre);
+    TViewMarker Marker(int id) const;
+    QImage Picture_Of(int id) const;
+    QRect View_Rect(int id) const;
+    QRegion Repainted_By(const std::function<void()>& work);
     QPoint View_Point(const QPointF& scene_point) const;
     QPointF View_Centre() const;
     QPoint Scroll_Position() const;
@@ -163,12 +173,42 @@ void TestDisplayWidget::cleanup()
     d_view = nullptr;
 }
 
-QGraphicsItem* TestDisplayWidget::Add_Marker(int id, const QPointF& centre)
+int TestDisplayWidget::Add_Marker(int id, const QPointF& centre)
 {
-    QGraphicsItem* marker = d_view->Create_Item(id, id, QString(), Border_Ellipse);
-    Q_ASSERT(marker != nullptr);
+    const bool created = d_view->Create_Item(id, id, QString(), Border_Ellipse);
+    Q_ASSERT(created);
     d_view->Set_Item_Position(id, centre);
-    return marker;
+    return id;
+}
+
+TViewMarker TestDisplayWidget::Marker(int id) const
+{
+    const std::optional<TViewMarker> marker = d_view->Get_Item(id);
+    Q_ASSERT(marker.has_value());
+    return *marker;
+}
+
+QImage TestDisplayWidget::Picture_Of(int id) const
+{
+    return d_view->Get_Item_Picture(id);
+}
+
+// The marker's square on the viewport.
+QRect TestDisplayWidget::View_Rect(int id) const
+{
+    return d_view->mapFromScene(QRectF(Marker(id).centre - Half_Marker, QSizeF(37, 37))).boundingRect();
+}
+
+// The view is painted once before, so that only what the work changes is
+// repainted.
+QRegion TestDisplayWidget::Repainted_By(const std::function<void()>& work)
+{
+    QApplication::processEvents();
+    TRepaintWatch watch(d_view->viewport());
+    work();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return watch.Repainted();
 }
 
 QPoint TestDisplayWidget::View_Point(const QPointF& scene_point) const
@@ -231,34 +271,33 @@ void TestDisplayWidget::Wheel(const QPoint& point, int angle, Qt::KeyboardModifi
 void TestDisplayWidget::Test_New_View_Shows_The_Placeholder_Picture()
 {
     QCOMPARE(d_view->sceneRect().size(), QSizeF(415, 141));
-    QCOMPARE(d_view->scene()->items().size(), 1);
+    QVERIFY(d_view->Get_Item_Ids().empty());
 }
 
 void TestDisplayWidget::Test_Create_Item_Stores_The_Item_Data()
 {
-    const QGraphicsItem* marker = d_view->Create_Item(12, 7, QStringLiteral("A1"), Border_Triangle);
-    QVERIFY(marker != nullptr);
+    QVERIFY(d_view->Create_Item(12, 7, QStringLiteral("A1"), Border_Triangle));
 
-    QCOMPARE(marker->data(TDisplayWidget::Key_Id).toInt(), 12);
-    QCOMPARE(marker->data(TDisplayWidget::Key_Value).toInt(), 7);
-    QCOMPARE(marker->data(TDisplayWidget::Key_Text).toString(), QStringLiteral("A1"));
-    QCOMPARE(marker->data(TDisplayWidget::Key_Border).toInt(), int(Border_Triangle));
-    QCOMPARE(marker->data(TDisplayWidget::Key_Selected).toInt(), 0);
-    QCOMPARE(marker->data(TDisplayWidget::Key_Position).toPointF(), marker->pos() + Half_Marker);
-    QCOMPARE(marker->zValue(), 1.0);
+    const TViewMarker marker = Marker(12);
+    QCOMPARE(marker.id, 12);
+    QCOMPARE(marker.value, 7);
+    QCOMPARE(marker.text, QStringLiteral("A1"));
+    QCOMPARE(marker.border_type, int(Border_Triangle));
+    QCOMPARE(marker.selected, false);
+    QCOMPARE(marker.centre, Half_Marker);
     QVERIFY(d_view->Contains_Item(12));
-    QCOMPARE(d_view->Get_Item_Position(12), marker->pos() + Half_Marker);
+    QCOMPARE(d_view->Get_Item_Position(12), Half_Marker);
+    QCOMPARE(d_view->Get_Item_Ids(), std::vector<int>{12});
 }
 
 void TestDisplayWidget::Test_Create_Item_Refuses_A_Second_Marker_With_The_Same_Id()
 {
-    const QGraphicsItem* first = d_view->Create_Item(5, 1, QString(), Border_Square);
-    QVERIFY(first != nullptr);
+    QVERIFY(d_view->Create_Item(5, 1, QString(), Border_Square));
 
-    QVERIFY(d_view->Create_Item(5, 2, QStringLiteral("other"), Border_Diamond) == nullptr);
-    QCOMPARE(d_view->scene()->items().size(), 2); // the background and one marker
-    QCOMPARE(first->data(TDisplayWidget::Key_Value).toInt(), 1);
-    QVERIFY(d_view->Create_Item(6, 2, QString(), Border_Square) != nullptr);
+    QVERIFY(!d_view->Create_Item(5, 2, QStringLiteral("other"), Border_Diamond));
+    QCOMPARE(d_view->Get_Item_Ids(), std::vector<int>{5});
+    QCOMPARE(Marker(5).value, 1);
+    QVERIFY(d_view->Create_Item(6, 2, QString(), Border_Square));
 }
 
 void TestDisplayWidget::Test_New_Marker_Goes_To_The_Visible_Top_Left_Corner_data()
@@ -282,20 +321,18 @@ void TestDisplayWidget::Test_New_Marker_Goes_To_The_Visible_Top_Left_Corner()
 
     const QPointF corner = at_page_corner ? QPointF(0, 0) : d_view->mapToScene(QPoint(0, 0));
     QVERIFY(at_page_corner || corner.x() >= 300);
-    const QGraphicsItem* marker = d_view->Create_Item(1, 1, QString(), Border_Ellipse);
+    d_view->Create_Item(1, 1, QString(), Border_Ellipse);
 
-    QCOMPARE(marker->pos(), corner);
-    QCOMPARE(marker->data(TDisplayWidget::Key_Position).toPointF(), corner + Half_Marker);
+    QCOMPARE(Marker(1).centre, corner + Half_Marker);
 }
 
 void TestDisplayWidget::Test_Set_Item_Position_Centres_The_Marker_Without_A_Report()
 {
-    const QGraphicsItem* marker = d_view->Create_Item(4, 1, QString(), Border_Ellipse);
+    d_view->Create_Item(4, 1, QString(), Border_Ellipse);
     QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
 
     d_view->Set_Item_Position(4, QPointF(120.25, 80));
 
-    QCOMPARE(marker->pos(), QPointF(102.25, 62));
     QCOMPARE(d_view->Get_Item_Position(4), QPointF(120.25, 80));
     // A marker placed from the document is no move of the user's.
     QCOMPARE(positions.count(), 0);
@@ -303,8 +340,8 @@ void TestDisplayWidget::Test_Set_Item_Position_Centres_The_Marker_Without_A_Repo
 
 void TestDisplayWidget::Test_Unknown_Id_Changes_Nothing_And_Reports_Nothing()
 {
-    const QGraphicsItem* marker = Add_Marker(4, QPointF(50, 50));
-    const qint64 picture = Picture_Key(marker);
+    Add_Marker(4, QPointF(50, 50));
+    const QImage picture = Picture_Of(4);
     QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
 
     d_view->Set_Item_Position(99, QPointF(10, 10));
@@ -316,7 +353,8 @@ void TestDisplayWidget::Test_Unknown_Id_Changes_Nothing_And_Reports_Nothing()
     QCOMPARE(positions.count(), 0);
     QCOMPARE(d_view->Get_Item_Position(99), QPointF(0, 0));
     QVERIFY(!d_view->Contains_Item(99));
-    QCOMPARE(Picture_Key(marker), picture);
+    QCOMPARE(Picture_Of(4), picture);
+    QCOMPARE(d_view->Get_Item_Ids(), std::vector<int>{4});
     QCOMPARE(d_view->Get_Item_Position(4), QPointF(50, 50));
 }
 
@@ -331,7 +369,7 @@ void TestDisplayWidget::Test_Delete_Item_Removes_Only_That_Marker()
     QVERIFY(!d_view->Contains_Item(2));
     QVERIFY(d_view->Contains_Item(1));
     QVERIFY(d_view->Contains_Item(3));
-    QCOMPARE(d_view->scene()->items().size(), 3);
+    QCOMPARE(d_view->Get_Item_Ids(), (std::vector<int>{1, 3}));
     QCOMPARE(d_view->Get_Item_Position(3), QPointF(70, 50));
 }
 
@@ -345,7 +383,7 @@ void TestDisplayWidget::Test_Clear_Display_Leaves_An_Empty_Page()
 
     QVERIFY(!d_view->Contains_Item(1));
     QVERIFY(!d_view->Contains_Item(2));
-    QCOMPARE(d_view->scene()->items().size(), 1);
+    QVERIFY(d_view->Get_Item_Ids().empty());
     // Nothing is left to draw where the page was.
     QImage empty_page(300, 200, QImage::Format_RGB32);
     empty_page.fill(Qt::white);
@@ -353,37 +391,41 @@ void TestDisplayWidget::Test_Clear_Display_Leaves_An_Empty_Page()
     d_view->scene()->render(&painter, QRectF(0, 0, 300, 200), QRectF(0, 0, 300, 200));
     painter.end();
     QVERIFY(Is_All_White(empty_page));
-    QVERIFY(d_view->Create_Item(1, 1, QString(), Border_None) != nullptr);
+    QVERIFY(d_view->Create_Item(1, 1, QString(), Border_None));
 }
 
 void TestDisplayWidget::Test_Select_Items_Redraws_Only_Changed_Markers_And_Centres_On_The_Last()
 {
     d_view->Set_Background(Plain_Page(QSize(2000, 2000)));
-    const QGraphicsItem* marker_3 = Add_Marker(3, QPointF(300, 300));
-    const QGraphicsItem* marker_7 = Add_Marker(7, QPointF(1500, 1200));
-    const QGraphicsItem* marker_9 = Add_Marker(9, QPointF(100, 100));
-    const qint64 unselected_9 = Picture_Key(marker_9);
+    Add_Marker(3, QPointF(300, 300));
+    Add_Marker(7, QPointF(1500, 1200));
+    Add_Marker(9, QPointF(100, 100));
+    const QImage unselected_3 = Picture_Of(3);
+    const QImage unselected_9 = Picture_Of(9);
 
     // The last selected marker in order of creation, not in the list given.
     d_view->Select_Items({7, 3}, true);
-    QCOMPARE(marker_3->data(TDisplayWidget::Key_Selected).toInt(), 1);
-    QCOMPARE(marker_7->data(TDisplayWidget::Key_Selected).toInt(), 1);
-    QCOMPARE(marker_9->data(TDisplayWidget::Key_Selected).toInt(), 0);
-    QCOMPARE(Picture_Key(marker_9), unselected_9);
+    QVERIFY(Marker(3).selected);
+    QVERIFY(Marker(7).selected);
+    QVERIFY(!Marker(9).selected);
+    QVERIFY(Picture_Of(3) != unselected_3);
+    QCOMPARE(Picture_Of(9), unselected_9);
     QVERIFY(Is_Near(View_Centre(), QPointF(1500, 1200)));
 
-    const qint64 selected_3 = Picture_Key(marker_3);
-    const qint64 selected_7 = Picture_Key(marker_7);
     Scroll_To(QPoint(0, 0));
     d_view->Select_Items({3, 7}, true);
-    QCOMPARE(Picture_Key(marker_3), selected_3);
-    QCOMPARE(Picture_Key(marker_7), selected_7);
     QVERIFY(Is_Near(View_Centre(), QPointF(1500, 1200)));
 
-    d_view->Select_Items({9}, false);
-    QCOMPARE(marker_3->data(TDisplayWidget::Key_Selected).toInt(), 0);
-    QVERIFY(Picture_Key(marker_3) != selected_3);
-    QVERIFY(Picture_Key(marker_9) != unselected_9);
+    // Only the markers whose selection changes are drawn again.
+    Scroll_To(QPoint(50, 50));
+    const QRegion repainted = Repainted_By([this]() { d_view->Select_Items({7, 9}, false); });
+    QVERIFY(!Marker(3).selected);
+    QVERIFY(Marker(9).selected);
+    QCOMPARE(Picture_Of(3), unselected_3);
+    QVERIFY(repainted.intersects(View_Rect(3)));
+    QVERIFY(repainted.intersects(View_Rect(9)));
+    QVERIFY(!repainted.intersects(QRect(View_Point(QPointF(335, 80)), QSize(30, 30))));
+    QVERIFY(Repainted_By([this]() { d_view->Select_Items({7, 9}, false); }).isEmpty());
 }
 
 void TestDisplayWidget::Test_Select_Items_Centres_Only_When_Allowed_And_Tracking_data()
@@ -560,30 +602,28 @@ void TestDisplayWidget::Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show()
 
 void TestDisplayWidget::Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing()
 {
-    const QGraphicsItem* first = Add_Marker(1, QPointF(100, 100));
-    const QGraphicsItem* second = Add_Marker(2, QPointF(250.5, 40.25));
+    Add_Marker(1, QPointF(100, 100));
+    Add_Marker(2, QPointF(250.5, 40.25));
     QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
 
     d_view->Set_Label_Size(64);
 
     QCOMPARE(positions.count(), 0);
-    QCOMPARE(first->data(TDisplayWidget::Key_Position).toPointF(), QPointF(100, 100));
-    QCOMPARE(second->data(TDisplayWidget::Key_Position).toPointF(), QPointF(250.5, 40.25));
-    QCOMPARE(first->pos(), QPointF(66, 66));
-    QCOMPARE(second->pos(), QPointF(216.5, 6.25));
-    QCOMPARE(qgraphicsitem_cast<const QGraphicsPixmapItem*>(first)->pixmap().size(), QSize(69, 69));
+    QCOMPARE(Marker(1).centre, QPointF(100, 100));
+    QCOMPARE(Marker(2).centre, QPointF(250.5, 40.25));
+    QCOMPARE(Picture_Of(1).size(), QSize(69, 69));
 }
 
 void TestDisplayWidget::Test_Set_Label_Color_Redraws_Markers_In_Place()
 {
-    const QGraphicsItem* marker = Add_Marker(1, QPointF(100, 100));
-    const qint64 picture = Picture_Key(marker);
+    Add_Marker(1, QPointF(100, 100));
+    const QImage picture = Picture_Of(1);
     QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
 
     d_view->Set_Label_Color(QColor(20, 160, 40));
 
-    QVERIFY(Picture_Key(marker) != picture);
-    QCOMPARE(marker->pos(), QPointF(82, 82));
+    QVERIFY(Picture_Of(1) != picture);
+    QCOMPARE(Marker(1).centre, QPointF(100, 100));
     QCOMPARE(positions.count(), 0);
 }
 
@@ -607,15 +647,15 @@ void TestDisplayWidget::Test_Redrawn_Marker_Shows_What_A_New_One_Shows()
     QFETCH(QString, text);
     QFETCH(int, border_type);
     QFETCH(bool, selected);
-    const QGraphicsItem* redrawn = d_view->Create_Item(1, 12345, QStringLiteral("Valve"), Border_Square);
+    d_view->Create_Item(1, 12345, QStringLiteral("Valve"), Border_Square);
     d_view->Select_Items({1}, false);
     d_view->Set_Item_Value(1, value);
     d_view->Set_Item_Text(1, text);
     d_view->Set_Item_Border(1, border_type);
-    const QGraphicsItem* fresh = d_view->Create_Item(2, value, text, border_type);
+    d_view->Create_Item(2, value, text, border_type);
     d_view->Select_Items(selected ? std::vector<int>{1, 2} : std::vector<int>{}, false);
 
-    QCOMPARE(Picture_Of(redrawn), Picture_Of(fresh));
+    QCOMPARE(Picture_Of(1), Picture_Of(2));
 }
 
 void TestDisplayWidget::Test_Zoom_Replaces_The_Previous_Zoom()
@@ -665,7 +705,7 @@ void TestDisplayWidget::Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects()
     std::vector<int> ids;
     for (int i = 0; i < count; ++i) {
         const int id = 1000 + 7 * i;
-        QVERIFY(d_view->Create_Item(id, i, QString(), Border_Ellipse) != nullptr);
+        QVERIFY(d_view->Create_Item(id, i, QString(), Border_Ellipse));
         d_view->Set_Item_Position(id, QPointF(40 * (i % 50), 40 * (i / 50)));
         ids.push_back(id);
     }
@@ -673,9 +713,9 @@ void TestDisplayWidget::Test_Page_Of_Two_Thousand_Markers_Loads_And_Selects()
 
     d_view->Select_Items(ids, true);
 
-    QCOMPARE(d_view->scene()->items().size(), count + 1);
-    for (const QGraphicsItem* item : d_view->scene()->items())
-        QVERIFY(item->zValue() == 0 || item->data(TDisplayWidget::Key_Selected).toInt() == 1);
+    QCOMPARE(d_view->Get_Item_Ids(), ids);
+    for (const int id : ids)
+        QVERIFY(Marker(id).selected);
     QCOMPARE(d_view->Get_Item_Position(1000 + 7 * 1234), QPointF(40 * 34, 40 * 24));
 }
 
@@ -715,15 +755,14 @@ void TestDisplayWidget::Test_Drag_Moves_Only_By_Steps_Above_One_Scene_Unit()
     QFETCH(QVector<QPoint>, moves);
     QFETCH(QPointF, displacement);
     d_view->Set_Background(Plain_Page(QSize(300, 200)));
-    const QGraphicsItem* marker = Add_Marker(8, QPointF(150, 100));
+    Add_Marker(8, QPointF(150, 100));
     QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
     const QPoint start = View_Point(QPointF(150, 100));
 
     Press(Qt::LeftButton, start);
     for (const QPoint& move : moves)
         Move(Qt::LeftButton, start + move);
-    QCOMPARE(marker->pos(), QPointF(132, 82) + displacement);
-    QCOMPARE(marker->data(TDisplayWidget::Key_Position).toPointF(), QPointF(150, 100) + displacement);
+    QCOMPARE(Marker(8).centre, QPointF(150, 100) + displacement);
 
     Release(Qt::LeftButton, start + moves.last());
     QCOMPARE(positions.count(), 1);
@@ -1037,57 +1076,55 @@ void TestDisplayWidget::Test_Marker_Removed_While_Held_Is_Not_Reported()
 // keeps its place and its item data.
 void TestDisplayWidget::Test_Caption_Shows_The_Text_Beside_The_Numbered_Marker()
 {
-    const QImage numbered = Picture_Of(d_view->Create_Item(1, 4, QString(), Border_Square));
-    QGraphicsItem* marker = d_view->Create_Item(2, 4, QStringLiteral("Valve"), Border_Square);
+    d_view->Create_Item(1, 4, QString(), Border_Square);
+    const QImage numbered = Picture_Of(1);
+    d_view->Create_Item(2, 4, QStringLiteral("Valve"), Border_Square);
     d_view->Set_Item_Position(2, QPointF(100, 100));
-    QVERIFY(Caption_Of(marker) == nullptr);
-    QVERIFY(Picture_Of(marker) != numbered);
+    QVERIFY(d_view->Get_Caption_Rect(2).isNull());
+    QVERIFY(Picture_Of(2) != numbered);
 
     d_view->Set_Item_Label(TItemLabel::Number_And_Caption);
 
-    QCOMPARE(Picture_Of(marker), numbered);
-    const TMarkerCaption* caption = Caption_Of(marker);
-    QVERIFY(caption != nullptr);
-    QCOMPARE(caption->Get_Text(), QStringLiteral("Valve"));
-    const QRectF box = caption->sceneBoundingRect();
+    QCOMPARE(Picture_Of(2), numbered);
+    const QRectF box = d_view->Get_Caption_Rect(2);
+    QVERIFY(!box.isNull());
     QVERIFY2(box.left() >= 100 + 14 && box.left() <= 100 + 19, qPrintable(QString::number(box.left())));
     QVERIFY(qAbs(box.center().y() - 100) <= 1);
-    QCOMPARE(marker->pos(), QPointF(100, 100) - Half_Marker);
     QCOMPARE(d_view->Get_Item_Position(2), QPointF(100, 100));
-    QCOMPARE(marker->data(TDisplayWidget::Key_Text).toString(), QStringLiteral("Valve"));
-    QVERIFY(Caption_Of(d_view->Create_Item(3, 5, QString(), Border_Square)) == nullptr);
+    QCOMPARE(Marker(2).text, QStringLiteral("Valve"));
+    d_view->Create_Item(3, 5, QString(), Border_Square);
+    QVERIFY(d_view->Get_Caption_Rect(3).isNull());
 
     d_view->Set_Item_Text(2, QStringLiteral("Crack in wall"));
-    QCOMPARE(Caption_Of(marker)->Get_Text(), QStringLiteral("Crack in wall"));
-    QVERIFY(Caption_Of(marker)->sceneBoundingRect().width() > box.width());
+    QVERIFY(d_view->Get_Caption_Rect(2).width() > box.width());
     d_view->Set_Item_Text(2, QString());
-    QVERIFY(Caption_Of(marker) == nullptr);
+    QVERIFY(d_view->Get_Caption_Rect(2).isNull());
 
     d_view->Set_Item_Text(2, QStringLiteral("Valve"));
     d_view->Set_Item_Label(TItemLabel::Number_Or_Text);
-    QVERIFY(Caption_Of(marker) == nullptr);
-    QVERIFY(Picture_Of(marker) != numbered);
+    QVERIFY(d_view->Get_Caption_Rect(2).isNull());
+    QVERIFY(Picture_Of(2) != numbered);
 }
 
 void TestDisplayWidget::Test_Caption_Follows_Its_Marker_When_Dragged_And_Resized()
 {
     d_view->Set_Background(Plain_Page(QSize(300, 200)));
     d_view->Set_Item_Label(TItemLabel::Number_And_Caption);
-    QGraphicsItem* marker = d_view->Create_Item(6, 6, QStringLiteral("Valve"), Border_Ellipse);
+    d_view->Create_Item(6, 6, QStringLiteral("Valve"), Border_Ellipse);
     d_view->Set_Item_Position(6, QPointF(100, 100));
-    const QPointF offset = Caption_Of(marker)->sceneBoundingRect().topLeft() - QPointF(100, 100);
+    const QPointF offset = d_view->Get_Caption_Rect(6).topLeft() - QPointF(100, 100);
 
     const QPoint start = View_Point(QPointF(100, 100));
     Press(Qt::LeftButton, start);
     Move(Qt::LeftButton, start + QPoint(40, 10));
     Release(Qt::LeftButton, start + QPoint(40, 10));
     QVERIFY(Is_Near(d_view->Get_Item_Position(6), QPointF(140, 110)));
-    QCOMPARE(Caption_Of(marker)->sceneBoundingRect().topLeft(), d_view->Get_Item_Position(6) + offset);
+    QCOMPARE(d_view->Get_Caption_Rect(6).topLeft(), d_view->Get_Item_Position(6) + offset);
 
     // Markers of 53 x 53: the caption moves out by the 16 pixels of width
     // and stays centred on the marker's height.
     d_view->Set_Label_Size(48);
-    const QRectF box = Caption_Of(marker)->sceneBoundingRect();
+    const QRectF box = d_view->Get_Caption_Rect(6);
     QCOMPARE(box.left(), d_view->Get_Item_Position(6).x() + offset.x() + 8);
     QVERIFY(qAbs(box.center().y() - d_view->Get_Item_Position(6).y()) <= 1);
 }

@@ -171,13 +171,13 @@ bool Change_File(const QString& change, const QString& file_name, const QString&
     return false;
 }
 
-// The page view's background: the picture, or what shows in its place.
+// The page view's background, its one pixmap item: the picture, or what
+// shows in its place.
 QImage Shown_Background(const TDisplayWidget& view)
 {
     for (const QGraphicsItem* item : view.scene()->items())
         if (const auto* background = qgraphicsitem_cast<const QGraphicsPixmapItem*>(item))
-            if (!background->data(TDisplayWidget::Key_Id).isValid())
-                return background->pixmap().toImage();
+            return background->pixmap().toImage();
     return QImage();
 }
 

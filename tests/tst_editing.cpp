@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -10,7 +11,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -37,27 +38,27 @@ QImage Page_Image(int width, int height)
     return image;
 }
 
-// The pixmap items of the view's scene: the background first, then the
-// markers.
-QList<QGraphicsPixmapItem*> Scene_Pixmaps(TDisplayWidget* view, qreal z)
-{
-    QList<QGraphicsPixmapItem*> found;
-    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
-        if (auto* pixmap_item = qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
-            if (pixmap_item->zValue() == z)
-                found << pixmap_item;
-    return found;
-}
-
+// The picture of the pixmap item beneath the markers.
 QImage Background_Of(TDisplayWidget* view)
 {
-    const QList<QGraphicsPixmapItem*> backgrounds = Scene_Pixmaps(view, 0);
+    QList<QGraphicsPixmapItem*> backgrounds;
+    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
+        if (auto* pixmap_item = qgraphicsitem_cast<QGraphicsPixmapItem*>(item))
+            if (pixmap_item->zValue() == 0)
+                backgrounds << pixmap_item;
     return backgrounds.size() == 1 ? backgrounds.first()->pixmap().toImage() : QImage();
 }
 
 int Marker_Count(TDisplayWidget* view)
 {
-    return Scene_Pixmaps(view, 1).size();
+    return static_cast<int>(view->Get_Item_Ids().size());
+}
+
+bool All_Markers_Selected(TDisplayWidget* view, bool selected)
+{
+    const std::vector<int> ids = view->Get_Item_Ids();
+    return std::all_of(ids.begin(), ids.end(),
+                       [view, selected](int id) { return view->Get_Item(id)->selected == selected; });
 }
 
 QImage Default_Background()
@@ -81,7 +82,7 @@ private:
     int Add_Shown_Page(TPlotboard& window, const QImage& image) const;
     int Add_Item_At(TPlotboard& window, const QPointF& position) const;
     std::vector<int> Add_Items_At(TPlotboard& window, const std::vector<QPointF>& positions) const;
-    QListWidget* Item_List(TPlotboard& window) const;
+    QListView* Item_List(TPlotboard& window) const;
     void Choose_Entry(TPlotboard& window, int item_id) const;
     QStringList Entry_Texts(TPlotboard& window) const;
     std::vector<int> Item_Ids(TPlotboard& window) const;
@@ -148,19 +149,20 @@ int TPlotboardTest::Add_Item_At(TPlotboard& window, const QPointF& position) con
     return after.size() == before.size() + 1 && !window.d_item_menu->isVisible() ? after.back() : -1;
 }
 
-QListWidget* TPlotboardTest::Item_List(TPlotboard& window) const
+QListView* TPlotboardTest::Item_List(TPlotboard& window) const
 {
-    return window.d_label_widget->findChild<QListWidget*>();
+    return window.d_label_widget->findChild<QListView*>();
 }
 
 // The entry of the item chosen in the list alone, as a click chooses it; no
 // entry for an id no item has.
 void TPlotboardTest::Choose_Entry(TPlotboard& window, int item_id) const
 {
-    QListWidget* list = Item_List(window);
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toInt() == item_id) {
-            list->setCurrentItem(list->item(row), QItemSelectionModel::ClearAndSelect);
+    QListView* list = Item_List(window);
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex entry = list->model()->index(row, 0);
+        if (entry.data(Qt::UserRole).toInt() == item_id) {
+            list->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
             return;
         }
     }
@@ -170,9 +172,9 @@ void TPlotboardTest::Choose_Entry(TPlotboard& window, int item_id) const
 QStringList TPlotboardTest::Entry_Texts(TPlotboard& window) const
 {
     QStringList texts;
-    QListWidget* list = Item_List(window);
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
+    const QAbstractItemModel* entries = Item_List(window)->model();
+    for (int row = 0; row < entries->rowCount(); ++row)
+        texts << entries->index(row, 0).data().toString();
     return texts;
 }
 
@@ -259,7 +261,7 @@ void TPlotboardTest::Test_Plus_Adds_Item_With_Next_Value_And_Current_Outline()
     QCOMPARE(window->d_display_widget->Get_Item_Position(item.id), item.position);
     QCOMPARE(window->d_document.Get_Next_Value(), 6);
     QCOMPARE(Entry_Texts(*window), QStringList({QStringLiteral("Item[5] ")}));
-    QVERIFY(Item_List(*window)->selectedItems().isEmpty());
+    QVERIFY(!Item_List(*window)->selectionModel()->hasSelection());
     QVERIFY(window->d_session->Is_Modified());
 }
 
@@ -278,9 +280,7 @@ void TPlotboardTest::Test_Right_Click_Adds_Item_At_Clicked_Point()
     QCOMPARE(item.border_type, int(Border_Ellipse));
     QCOMPARE(item.position, point);
     QCOMPARE(window->d_display_widget->Get_Item_Position(id), point);
-    const QList<QGraphicsPixmapItem*> markers = Scene_Pixmaps(window->d_display_widget, 1);
-    QCOMPARE(markers.size(), 1);
-    QCOMPARE(markers.first()->sceneBoundingRect().center(), point + QPointF(0.5, 0.5));
+    QCOMPARE(window->d_display_widget->Get_Item_Ids(), std::vector<int>{id});
     QCOMPARE(window->d_document.Get_Next_Value(), 4);
     QVERIFY(window->d_session->Is_Modified());
 }
@@ -336,24 +336,24 @@ void TPlotboardTest::Test_Item_Edits_Reach_Model_And_Marker()
     auto window = Make_Shown_Window();
     Add_Shown_Page(*window, Page_Image(300, 200));
     const int id = Add_Item_At(*window, QPointF(100, 100));
-    QGraphicsItem* marker = Scene_Pixmaps(window->d_display_widget, 1).first();
+    const TDisplayWidget* view = window->d_display_widget;
 
     window->d_session->Mark_Saved();
     emit window->d_label_widget->Change_Item_Value(id, 42);
     QCOMPARE(Item(*window, 0).value, 42);
-    QCOMPARE(marker->data(TDisplayWidget::Key_Value).toInt(), 42);
+    QCOMPARE(view->Get_Item(id)->value, 42);
     QVERIFY(window->d_session->Is_Modified());
 
     window->d_session->Mark_Saved();
     emit window->d_label_widget->Change_Item_Text(id, QStringLiteral("Valve"));
     QCOMPARE(Item(*window, 0).text, QStringLiteral("Valve"));
-    QCOMPARE(marker->data(TDisplayWidget::Key_Text).toString(), QStringLiteral("Valve"));
+    QCOMPARE(view->Get_Item(id)->text, QStringLiteral("Valve"));
     QVERIFY(window->d_session->Is_Modified());
 
     window->d_session->Mark_Saved();
     emit window->d_label_widget->Change_Item_Border(id, Border_Triangle);
     QCOMPARE(Item(*window, 0).border_type, int(Border_Triangle));
-    QCOMPARE(marker->data(TDisplayWidget::Key_Border).toInt(), int(Border_Triangle));
+    QCOMPARE(view->Get_Item(id)->border_type, int(Border_Triangle));
     QVERIFY(window->d_session->Is_Modified());
 }
 
@@ -393,8 +393,9 @@ void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back(
     const int first = Add_Item_At(*window, QPointF(50, 50));
     const int second = Add_Item_At(*window, QPointF(100, 50));
     const int third = Add_Item_At(*window, QPointF(150, 50));
-    Item_List(*window)->item(0)->setSelected(true);
-    Item_List(*window)->item(2)->setSelected(true);
+    QItemSelectionModel* selection = Item_List(*window)->selectionModel();
+    selection->select(Item_List(*window)->model()->index(0, 0), QItemSelectionModel::Select);
+    selection->select(Item_List(*window)->model()->index(2, 0), QItemSelectionModel::Select);
     window->d_session->Mark_Saved();
 
     TModalScript script;
@@ -414,7 +415,7 @@ void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back(
     QCOMPARE(Item(*window, 0).id, second);
     QVERIFY(!window->d_display_widget->Contains_Item(first));
     QVERIFY(!window->d_display_widget->Contains_Item(third));
-    QCOMPARE(Item_List(*window)->count(), 1);
+    QCOMPARE(Item_List(*window)->model()->rowCount(), 1);
     QVERIFY(window->d_session->Is_Modified());
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Removed 2 items. Undo with Ctrl+Z"));
 
@@ -491,8 +492,7 @@ void TPlotboardTest::Test_Select_All_Selects_Every_Marker_Of_The_Page()
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids().size(), std::size_t(3));
     for (int index = 0; index < 3; ++index)
         QVERIFY(window->d_session->Is_Selected(Item(*window, index).id));
-    for (QGraphicsPixmapItem* marker : Scene_Pixmaps(view, 1))
-        QCOMPARE(marker->data(TDisplayWidget::Key_Selected).toInt(), 1);
+    QVERIFY(All_Markers_Selected(view, true));
     QCOMPARE(view->horizontalScrollBar()->value(), 0);
     QCOMPARE(view->verticalScrollBar()->value(), 0);
     QVERIFY(!window->d_session->Is_Modified());
@@ -556,7 +556,7 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     QCOMPARE(Item(*window, 0).border_type, int(Border_Square));
     QCOMPARE(Item(*window, 1).border_type, int(Border_Ellipse));
     QCOMPARE(Item(*window, 2).border_type, int(Border_Square));
-    QCOMPARE(Item_List(*window)->item(0)->data(Qt::UserRole + 3).toInt(), int(Border_Square));
+    QCOMPARE(Item_List(*window)->model()->index(0, 0).data(Qt::UserRole + 3).toInt(), int(Border_Square));
     QVERIFY(window->d_session->Is_Modified());
 
     Right_Click_At(*window, QPointF(100, 50));
@@ -584,7 +584,7 @@ void TPlotboardTest::Test_Selection_From_List_Recentres_View()
 
     QVERIFY((Visible_Centre(view) - QPointF(2500, 2500)).manhattanLength() < 4);
     QCOMPARE(window->d_session->Is_Selected(Item(*window, 0).id), true);
-    QCOMPARE(Scene_Pixmaps(view, 1).first()->data(TDisplayWidget::Key_Selected).toInt(), 1);
+    QVERIFY(view->Get_Item(far_id)->selected);
     QVERIFY(!window->d_session->Is_Modified());
 
     // With tracking off the list still selects the marker but leaves the view.
@@ -667,8 +667,7 @@ void TPlotboardTest::Test_Page_Switch_And_Back_Keeps_Items_And_Modified_Flag()
     QCOMPARE(Item(*window, 1).position, QPointF(150, 70));
     QCOMPARE(Entry_Texts(*window), QStringList({QStringLiteral("Item[1] "), QStringLiteral("Item[2] Pump")}));
     QVERIFY(window->d_label_widget->Get_Selected_Item_Ids().empty());
-    for (QGraphicsPixmapItem* marker : Scene_Pixmaps(window->d_display_widget, 1))
-        QCOMPARE(marker->data(TDisplayWidget::Key_Selected).toInt(), 0);
+    QVERIFY(All_Markers_Selected(window->d_display_widget, false));
     QCOMPARE(Background_Of(window->d_display_widget).size(), QSize(300, 200));
     QVERIFY(window->d_label_widget->isEnabled());
 }

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QStatusBar>
@@ -11,7 +12,9 @@
 #include "displaywidget.h"
 #include "document.h"
 #include "exportcommands.h"
-#include "markeritem.h"
+#include "imageexport.h"
+#include "imageloading.h"
+#include "pagerenderer.h"
 #include "pagewidget.h"
 #include "pdfoptions.h"
 #include "plotboard.h"
@@ -84,8 +87,7 @@ void TPlotboardTest::Show_Page(int page_id)
 
 int TPlotboardTest::Marker_Count() const
 {
-    // Everything in the scene but the background item.
-    return d_window->d_display_widget->scene()->items().size() - 1;
+    return static_cast<int>(d_window->d_display_widget->Get_Item_Ids().size());
 }
 
 void TPlotboardTest::Test_Export_Command_Asks_For_The_Folder_And_Keeps_It()
@@ -215,13 +217,13 @@ void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image()
     for (int press = 0; press < key_presses; ++press)
         QTest::keyClick(item_label_combo, Qt::Key_Down);
 
-    QList<const TMarkerCaption*> captions;
-    for (QGraphicsItem* item : d_window->d_display_widget->scene()->items())
-        if (item->parentItem() != nullptr)
-            captions << static_cast<const TMarkerItem*>(item->parentItem())->Get_Caption();
-    QCOMPARE(captions.size(), caption ? 1 : 0);
+    std::vector<QString> captions;
+    for (const int id : d_window->d_display_widget->Get_Item_Ids())
+        if (!d_window->d_display_widget->Get_Caption_Rect(id).isNull())
+            captions.push_back(d_window->d_display_widget->Get_Item(id)->text);
+    QCOMPARE(captions.size(), std::size_t(caption ? 1 : 0));
     if (caption)
-        QCOMPARE(captions.first()->Get_Text(), QStringLiteral("Valve"));
+        QCOMPARE(captions.front(), QStringLiteral("Valve"));
 
     d_window->d_export_commands->Export_Images_To(d_folder->path());
     const QImage image(d_folder->filePath(Written_Files().value(0)));

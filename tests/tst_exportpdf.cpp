@@ -386,7 +386,7 @@ void TPlotboardTest::Prepare_Export_Command()
 
 int TPlotboardTest::Marker_Count() const
 {
-    return d_window->d_display_widget->scene()->items().size() - 1;
+    return static_cast<int>(d_window->d_display_widget->Get_Item_Ids().size());
 }
 
 QString TPlotboardTest::Pdf_Path() const

@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -35,6 +35,16 @@ QImage Icon_Image(const QIcon& icon)
 {
     return icon.pixmap(20, 20).toImage();
 }
+
+// An entry of the list: a row of the list's model.
+struct TEntry
+{
+    QModelIndex index;
+
+    QString text() const { return index.data().toString(); }
+    QVariant data(int role) const { return index.data(role); }
+    QIcon icon() const { return index.data(Qt::DecorationRole).value<QIcon>(); }
+};
 
 } // namespace
 
@@ -70,6 +80,8 @@ private slots:
     void Test_Shown_Selection_Of_An_Unknown_Id_Only_Clears_The_Selection();
     void Test_Entries_Are_Found_By_Id_After_Reordering();
     void Test_Remove_Item_Entry_Removes_By_Id();
+    void Test_Of_Entries_Sharing_An_Id_The_First_From_The_Top_Is_Found();
+    void Test_Entries_Keep_Their_Texts_Through_Many_Edits();
     void Test_Next_Value_Shows_Only_While_No_Entry_Is_Selected();
     void Test_Buttons_Report_Add_And_Remove();
     void Test_Shown_Next_Value_Is_Not_Reported();
@@ -77,10 +89,11 @@ private slots:
 
 private:
     void Replace_Text(QLineEdit* edit, const QString& text);
-    QListWidgetItem* Entry(int row) const { return d_list->item(row); }
+    TEntry Entry(int row) const { return TEntry{d_list->model()->index(row, 0)}; }
+    int Count() const { return d_list->model()->rowCount(); }
 
     std::unique_ptr<TLabelWidget> d_panel;
-    QListWidget* d_list = nullptr;
+    QListView* d_list = nullptr;
     QLineEdit* d_value_edit = nullptr;
     QLineEdit* d_text_edit = nullptr;
     QComboBox* d_border_combo = nullptr;
@@ -91,7 +104,7 @@ private:
 void TestLabelWidget::init()
 {
     d_panel = std::make_unique<TLabelWidget>();
-    d_list = d_panel->findChild<QListWidget*>();
+    d_list = d_panel->findChild<QListView*>();
     d_value_edit = Child_With_Tool_Tip<QLineEdit>(d_panel.get(), "Item Value");
     d_text_edit = Child_With_Tool_Tip<QLineEdit>(d_panel.get(), "Item Text");
     d_border_combo = Child_With_Tool_Tip<QComboBox>(d_panel.get(), "Border Type");
@@ -197,16 +210,16 @@ void TestLabelWidget::Test_Added_Entry_Carries_Item_Data_And_Outline_Icon()
     d_panel->Add_Item_Entry(Make_Item(17, 7, "Pump", Border_Triangle));
     d_panel->Add_Item_Entry(Make_Item(18, 8, "Gate", 16));
 
-    QCOMPARE(d_list->count(), 2);
-    QCOMPARE(Entry(0)->text(), QString("No. 7 Pump"));
-    QCOMPARE(Entry(0)->data(Role_Id).toInt(), 17);
-    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 7);
-    QCOMPARE(Entry(0)->data(Role_Text).toString(), QString("Pump"));
-    QCOMPARE(Entry(0)->data(Role_Border).toInt(), int(Border_Triangle));
-    QCOMPARE(Icon_Image(Entry(0)->icon()), Icon_Image(QIcon(":/gui/outline_triangle.png")));
-    QCOMPARE(Entry(1)->data(Role_Border).toInt(), 16);
-    QCOMPARE(Icon_Image(Entry(1)->icon()), Icon_Image(QIcon(":/gui/outline_none.png")));
-    QVERIFY(d_list->selectedItems().isEmpty());
+    QCOMPARE(Count(), 2);
+    QCOMPARE(Entry(0).text(), QString("No. 7 Pump"));
+    QCOMPARE(Entry(0).data(Role_Id).toInt(), 17);
+    QCOMPARE(Entry(0).data(Role_Value).toInt(), 7);
+    QCOMPARE(Entry(0).data(Role_Text).toString(), QString("Pump"));
+    QCOMPARE(Entry(0).data(Role_Border).toInt(), int(Border_Triangle));
+    QCOMPARE(Icon_Image(Entry(0).icon()), Icon_Image(QIcon(":/gui/outline_triangle.png")));
+    QCOMPARE(Entry(1).data(Role_Border).toInt(), 16);
+    QCOMPARE(Icon_Image(Entry(1).icon()), Icon_Image(QIcon(":/gui/outline_none.png")));
+    QVERIFY(!d_list->selectionModel()->hasSelection());
     QCOMPARE(selection_spy.count(), 0);
 }
 
@@ -294,16 +307,16 @@ void TestLabelWidget::Test_Border_Choice_Applies_To_Each_Selected_Entry()
     std::sort(reported_ids.begin(), reported_ids.end());
     QCOMPARE(reported_ids, QList<int>({101, 303}));
     // The entries show an outline once the document has it.
-    QCOMPARE(Entry(0)->data(Role_Border).toInt(), int(Border_Ellipse));
+    QCOMPARE(Entry(0).data(Role_Border).toInt(), int(Border_Ellipse));
     d_panel->Update_Item_Entries(
         {Make_Item(101, 1, "Valve", Border_Diamond), Make_Item(303, 3, "Gate", Border_Diamond)});
     const QImage diamond = Icon_Image(QIcon(":/gui/outline_diamond.png"));
     for (int row : {0, 2}) {
-        QCOMPARE(Entry(row)->data(Role_Border).toInt(), int(Border_Diamond));
-        QCOMPARE(Icon_Image(Entry(row)->icon()), diamond);
+        QCOMPARE(Entry(row).data(Role_Border).toInt(), int(Border_Diamond));
+        QCOMPARE(Icon_Image(Entry(row).icon()), diamond);
     }
-    QCOMPARE(Entry(0)->text(), QString("Item [1] Valve"));
-    QCOMPARE(Entry(1)->data(Role_Border).toInt(), int(Border_Triangle));
+    QCOMPARE(Entry(0).text(), QString("Item [1] Valve"));
+    QCOMPARE(Entry(1).data(Role_Border).toInt(), int(Border_Triangle));
     QCOMPARE(border_spy.count(), 2);
 }
 
@@ -316,7 +329,7 @@ void TestLabelWidget::Test_Border_Choice_Without_Selection_Only_Sets_New_Item_Bo
 
     QCOMPARE(d_panel->Get_Border_Type(), int(Border_Square));
     QCOMPARE(border_spy.count(), 0);
-    QCOMPARE(Entry(0)->data(Role_Border).toInt(), int(Border_Ellipse));
+    QCOMPARE(Entry(0).data(Role_Border).toInt(), int(Border_Ellipse));
 }
 
 void TestLabelWidget::Test_Set_Border_Type_Selects_Outline_Silently_data()
@@ -344,7 +357,7 @@ void TestLabelWidget::Test_Set_Border_Type_Selects_Outline_Silently()
     QCOMPARE(d_border_combo->currentIndex(), index);
     QCOMPARE(d_panel->Get_Border_Type(), border_type);
     QCOMPARE(border_spy.count(), 0);
-    QCOMPARE(Entry(0)->data(Role_Border).toInt(), int(Border_Diamond));
+    QCOMPARE(Entry(0).data(Role_Border).toInt(), int(Border_Diamond));
 }
 
 void TestLabelWidget::Test_Set_Border_Type_Ignores_Values_That_Are_No_Outline_data()
@@ -381,8 +394,8 @@ void TestLabelWidget::Test_Value_That_Is_No_Number_Is_Ignored_Until_Corrected()
 
     QCOMPARE(d_value_edit->text(), QString("12a"));
     QCOMPARE(value_spy.count(), 0);
-    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 5);
-    QCOMPARE(Entry(0)->text(), QString("Item [5] Valve"));
+    QCOMPARE(Entry(0).data(Role_Value).toInt(), 5);
+    QCOMPARE(Entry(0).text(), QString("Item [5] Valve"));
 
     QTest::keyClick(d_value_edit, Qt::Key_End);
     QTest::keyClick(d_value_edit, Qt::Key_Backspace);
@@ -391,7 +404,7 @@ void TestLabelWidget::Test_Value_That_Is_No_Number_Is_Ignored_Until_Corrected()
     QCOMPARE(value_spy.at(0).at(0).toInt(), 101);
     QCOMPARE(value_spy.at(0).at(1).toInt(), 12);
     // The entry shows the value once the document has it.
-    QCOMPARE(Entry(0)->text(), QString("Item [5] Valve"));
+    QCOMPARE(Entry(0).text(), QString("Item [5] Valve"));
 }
 
 void TestLabelWidget::Test_Value_Edit_Accepts_Any_Integer_data()
@@ -430,7 +443,7 @@ void TestLabelWidget::Test_Value_Typed_Without_Selection_Is_The_Next_Value()
     QCOMPARE(next_spy.count(), 2);
     QCOMPARE(next_spy.last().at(0).toInt(), 42);
     QCOMPARE(value_spy.count(), 0);
-    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 1);
+    QCOMPARE(Entry(0).data(Role_Value).toInt(), 1);
     // Shown back as the next value, the typed text stays under the cursor.
     d_panel->Show_Next_Value(42);
     QCOMPARE(d_value_edit->text(), QString("42"));
@@ -447,8 +460,8 @@ void TestLabelWidget::Test_Value_Typed_With_Several_Selected_Changes_Nothing()
     Replace_Text(d_value_edit, "9");
 
     QCOMPARE(value_spy.count(), 0);
-    QCOMPARE(Entry(0)->data(Role_Value).toInt(), 1);
-    QCOMPARE(Entry(1)->data(Role_Value).toInt(), 2);
+    QCOMPARE(Entry(0).data(Role_Value).toInt(), 1);
+    QCOMPARE(Entry(1).data(Role_Value).toInt(), 2);
 }
 
 void TestLabelWidget::Test_Text_Is_Simplified_And_Reported_At_Every_End_Of_Editing()
@@ -464,7 +477,7 @@ void TestLabelWidget::Test_Text_Is_Simplified_And_Reported_At_Every_End_Of_Editi
     QCOMPARE(text_spy.count(), 1);
     QCOMPARE(text_spy.at(0).at(0).toInt(), 101);
     QCOMPARE(text_spy.at(0).at(1).toString(), QString("a b"));
-    QCOMPARE(Entry(0)->data(Role_Text).toString(), QString("Valve"));
+    QCOMPARE(Entry(0).data(Role_Text).toString(), QString("Valve"));
     QCOMPARE(d_text_edit->text(), QString("  a   b "));
 
     QTest::keyClick(d_text_edit, Qt::Key_Return);
@@ -481,7 +494,7 @@ void TestLabelWidget::Test_Text_Without_Single_Selection_Is_Not_Reported()
     QTest::keyClick(d_text_edit, Qt::Key_Return);
 
     QCOMPARE(text_spy.count(), 0);
-    QCOMPARE(Entry(0)->data(Role_Text).toString(), QString("Valve"));
+    QCOMPARE(Entry(0).data(Role_Text).toString(), QString("Valve"));
 }
 
 void TestLabelWidget::Test_Shown_Selection_Fills_Editors_Without_Reporting()
@@ -520,7 +533,7 @@ void TestLabelWidget::Test_Entries_Are_Found_By_Id_After_Reordering()
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
     d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
-    d_list->insertItem(2, d_list->takeItem(0));
+    QVERIFY(d_list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 3));
     QSignalSpy value_spy(d_panel.get(), &TLabelWidget::Change_Item_Value);
 
     d_panel->Select_Items({101});
@@ -530,10 +543,56 @@ void TestLabelWidget::Test_Entries_Are_Found_By_Id_After_Reordering()
 
     QCOMPARE(value_spy.count(), 1);
     QCOMPARE(value_spy.at(0).at(0).toInt(), 101);
-    QCOMPARE(d_list->count(), 2);
-    QCOMPARE(Entry(0)->data(Role_Id).toInt(), 202);
-    QCOMPARE(Entry(1)->data(Role_Id).toInt(), 101);
-    QCOMPARE(Entry(1)->text(), QString("Item [7] Valve"));
+    QCOMPARE(Count(), 2);
+    QCOMPARE(Entry(0).data(Role_Id).toInt(), 202);
+    QCOMPARE(Entry(1).data(Role_Id).toInt(), 101);
+    QCOMPARE(Entry(1).text(), QString("Item [7] Valve"));
+}
+
+// The model allows no such entries, but the list must not disagree with it.
+void TestLabelWidget::Test_Of_Entries_Sharing_An_Id_The_First_From_The_Top_Is_Found()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
+    d_panel->Add_Item_Entry(Make_Item(101, 3, "Gate", Border_Square));
+
+    d_panel->Update_Item_Entries({Make_Item(101, 9, "Valve", Border_Ellipse)});
+    QCOMPARE(Entry(0).text(), QString("Item [9] Valve"));
+    QCOMPARE(Entry(2).text(), QString("Item [3] Gate"));
+
+    // Moved to the top, the other entry is the first.
+    QVERIFY(d_list->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
+    d_panel->Update_Item_Entries({Make_Item(101, 8, "Gate", Border_Square)});
+    QCOMPARE(Entry(0).text(), QString("Item [8] Gate"));
+    QCOMPARE(Entry(1).text(), QString("Item [9] Valve"));
+
+    d_panel->Remove_Item_Entry(101);
+    QCOMPARE(Count(), 2);
+    QCOMPARE(Entry(0).text(), QString("Item [9] Valve"));
+    d_panel->Remove_Item_Entry(101);
+    QCOMPARE(Count(), 1);
+    QCOMPARE(Entry(0).data(Role_Id).toInt(), 202);
+}
+
+// Enough edits of one entry's text to lay the texts kept anew.
+void TestLabelWidget::Test_Entries_Keep_Their_Texts_Through_Many_Edits()
+{
+    for (int id = 1; id <= 50; ++id)
+        d_panel->Add_Item_Entry(Make_Item(id, id, QStringLiteral("Text %1").arg(id), Border_Ellipse));
+
+    for (int edit = 0; edit < 400; ++edit)
+        d_panel->Update_Item_Entries(
+            {Make_Item(7, 7, QStringLiteral("Edit %1 of a rather longer text").arg(edit), Border_Ellipse)});
+    d_panel->Remove_Item_Entry(3);
+
+    QCOMPARE(Count(), 49);
+    for (int row = 0; row < Count(); ++row) {
+        const int id = Entry(row).data(Role_Id).toInt();
+        const QString text =
+            id == 7 ? QStringLiteral("Edit 399 of a rather longer text") : QStringLiteral("Text %1").arg(id);
+        QCOMPARE(Entry(row).data(Role_Text).toString(), text);
+        QCOMPARE(Entry(row).text(), QStringLiteral("Item [%1] %2").arg(id).arg(text));
+    }
 }
 
 void TestLabelWidget::Test_Remove_Item_Entry_Removes_By_Id()
@@ -542,14 +601,14 @@ void TestLabelWidget::Test_Remove_Item_Entry_Removes_By_Id()
     d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
     d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
     d_panel->Remove_Item_Entry(999);
-    QCOMPARE(d_list->count(), 3);
+    QCOMPARE(Count(), 3);
 
     Click_Entry(d_list, 1);
     d_panel->Remove_Item_Entry(202);
 
-    QCOMPARE(d_list->count(), 2);
-    QCOMPARE(Entry(0)->data(Role_Id).toInt(), 101);
-    QCOMPARE(Entry(1)->data(Role_Id).toInt(), 303);
+    QCOMPARE(Count(), 2);
+    QCOMPARE(Entry(0).data(Role_Id).toInt(), 101);
+    QCOMPARE(Entry(1).data(Role_Id).toInt(), 303);
     QVERIFY(d_panel->Get_Selected_Item_Ids().empty());
     QVERIFY(!d_remove_button->isEnabled());
 }
@@ -564,7 +623,7 @@ void TestLabelWidget::Test_Next_Value_Shows_Only_While_No_Entry_Is_Selected()
     d_panel->Clear_Items();
     d_panel->Show_Next_Value(5);
 
-    QCOMPARE(d_list->count(), 0);
+    QCOMPARE(Count(), 0);
     QCOMPARE(d_value_edit->text(), QString("5"));
     QVERIFY(!d_remove_button->isEnabled());
 }
@@ -584,7 +643,7 @@ void TestLabelWidget::Test_Buttons_Report_Add_And_Remove()
     QTest::mouseClick(d_remove_button, Qt::LeftButton);
     QCOMPARE(remove_spy.count(), 1);
     // The panel only asks; the entry goes when the window removes it.
-    QCOMPARE(d_list->count(), 1);
+    QCOMPARE(Count(), 1);
 }
 
 void TestLabelWidget::Test_Shown_Next_Value_Is_Not_Reported()

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <QGraphicsItem>
-#include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -26,13 +24,6 @@ const int Font_Size = 13;
 const int Picture_Size = Label_Size + 5;
 const int Text_Width = Picture_Size - 5;
 const QRect Text_Box(2, 2, 32, 32);
-
-QImage Picture_Of(const QGraphicsItem* marker)
-{
-    const auto* pixmap_item = qgraphicsitem_cast<const QGraphicsPixmapItem*>(marker);
-    Q_ASSERT(pixmap_item != nullptr);
-    return pixmap_item->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-}
 
 bool Is_Colour(QRgb pixel, const QColor& colour)
 {
@@ -120,7 +111,8 @@ private slots:
     void Test_Cleared_Text_Shows_The_Value_Again();
 
 private:
-    QGraphicsItem* Create(const QString& text, int border_type, int value = 0);
+    int Create(const QString& text, int border_type, int value = 0);
+    QImage Picture_Of(int id) const;
 
     TDisplayWidget* d_view = nullptr;
     int d_next_id = 1;
@@ -139,11 +131,18 @@ void TestMarkerPainting::cleanup()
     d_view = nullptr;
 }
 
-QGraphicsItem* TestMarkerPainting::Create(const QString& text, int border_type, int value)
+// The marker's id.
+int TestMarkerPainting::Create(const QString& text, int border_type, int value)
 {
-    QGraphicsItem* marker = d_view->Create_Item(d_next_id++, value, text, border_type);
-    Q_ASSERT(marker != nullptr);
-    return marker;
+    const int id = d_next_id++;
+    const bool created = d_view->Create_Item(id, value, text, border_type);
+    Q_ASSERT(created);
+    return id;
+}
+
+QImage TestMarkerPainting::Picture_Of(int id) const
+{
+    return d_view->Get_Item_Picture(id).convertToFormat(QImage::Format_ARGB32);
 }
 
 void TestMarkerPainting::Test_Picture_Is_Label_Size_Plus_Five_Without_Transparent_Pixel_data()
@@ -163,9 +162,9 @@ void TestMarkerPainting::Test_Picture_Is_Label_Size_Plus_Five_Without_Transparen
     QFETCH(int, border_type);
     QFETCH(bool, selected);
     d_view->Set_Label_Size(label_size);
-    const QGraphicsItem* marker = Create(QStringLiteral("12345"), border_type);
+    const int marker = Create(QStringLiteral("12345"), border_type);
     if (selected)
-        d_view->Select_Items({marker->data(TDisplayWidget::Key_Id).toInt()}, false);
+        d_view->Select_Items({marker}, false);
 
     const QImage picture = Picture_Of(marker);
     QCOMPARE(picture.size(), QSize(label_size + 5, label_size + 5));
@@ -227,7 +226,7 @@ void TestMarkerPainting::Test_No_Outline_For_No_Border_Or_Unknown_Type()
 void TestMarkerPainting::Test_Outline_Takes_The_Marker_Colour()
 {
     const QColor green(20, 160, 40);
-    const QGraphicsItem* marker = Create(QStringLiteral(" "), Border_Square);
+    const int marker = Create(QStringLiteral(" "), Border_Square);
     d_view->Set_Label_Color(green);
 
     const QImage picture = Picture_Of(marker);
@@ -237,8 +236,8 @@ void TestMarkerPainting::Test_Outline_Takes_The_Marker_Colour()
 
 void TestMarkerPainting::Test_Selection_Box_Lies_Under_The_Outline()
 {
-    const QGraphicsItem* marker = Create(QStringLiteral(" "), Border_Ellipse);
-    d_view->Select_Items({marker->data(TDisplayWidget::Key_Id).toInt()}, false);
+    const int marker = Create(QStringLiteral(" "), Border_Ellipse);
+    d_view->Select_Items({marker}, false);
     const QImage picture = Picture_Of(marker);
 
     // Inside the ellipse: the translucent blue fill of the box.
@@ -333,11 +332,11 @@ void TestMarkerPainting::Test_Marker_Without_Text_Shows_Its_Value()
 
 void TestMarkerPainting::Test_Cleared_Text_Shows_The_Value_Again()
 {
-    const QGraphicsItem* marker = Create(QStringLiteral("AB"), Border_Diamond, 5);
+    const int marker = Create(QStringLiteral("AB"), Border_Diamond, 5);
     const QImage value_picture = Picture_Of(Create(QString(), Border_Diamond, 5));
     QVERIFY(Picture_Of(marker) != value_picture);
 
-    d_view->Set_Item_Text(marker->data(TDisplayWidget::Key_Id).toInt(), QString());
+    d_view->Set_Item_Text(marker, QString());
     QCOMPARE(Picture_Of(marker), value_picture);
 }
 

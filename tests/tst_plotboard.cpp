@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
-#include <QGraphicsPixmapItem>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -28,7 +27,6 @@
 #include "filedialogs.h"
 #include "importcommands.h"
 #include "labelwidget.h"
-#include "markeritem.h"
 #include "pagewidget.h"
 #include "picturecache.h"
 #include "plotboard.h"
@@ -145,9 +143,8 @@ std::unique_ptr<TPlotboard> TPlotboardTest::Make_Window() const
 // The size of a marker the view makes now.
 QSize TPlotboardTest::Marker_Size(TPlotboard& window) const
 {
-    auto* marker =
-        static_cast<QGraphicsPixmapItem*>(window.d_display_widget->Create_Item(12345, 1, QString(), Border_None));
-    const QSize size = marker ? marker->pixmap().size() : QSize();
+    window.d_display_widget->Create_Item(12345, 1, QString(), Border_None);
+    const QSize size = window.d_display_widget->Get_Item_Picture(12345).size();
     window.d_display_widget->Delete_Item(12345);
     return size;
 }
@@ -364,15 +361,12 @@ void TPlotboardTest::Test_Stored_Display_Settings_Reach_Panels_And_View()
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), TPdfResolution(4));
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Diamond));
     QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel(1));
-    const auto* captioned = static_cast<const TMarkerItem*>(
-        window->d_display_widget->Create_Item(9, 9, QStringLiteral("Valve"), Border_Square));
-    QVERIFY(captioned->Get_Caption() != nullptr);
+    QVERIFY(window->d_display_widget->Create_Item(9, 9, QStringLiteral("Valve"), Border_Square));
+    QVERIFY(!window->d_display_widget->Get_Caption_Rect(9).isNull());
 
     // The marker is drawn in the stored colour: its outline or digits hold it.
-    auto* marker =
-        static_cast<QGraphicsPixmapItem*>(window->d_display_widget->Create_Item(7, 8, QString(), Border_Square));
-    QVERIFY(marker != nullptr);
-    const QImage picture = marker->pixmap().toImage();
+    QVERIFY(window->d_display_widget->Create_Item(7, 8, QString(), Border_Square));
+    const QImage picture = window->d_display_widget->Get_Item_Picture(7);
     bool found = false;
     for (int y = 0; y < picture.height() && !found; ++y)
         for (int x = 0; x < picture.width() && !found; ++x)

@@ -2,8 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
 #include <QImage>
 #include <QProgressDialog>
 #include <QStatusBar>
@@ -104,9 +102,8 @@ QList<int> TPlotboardTest::Values_In_Model_Order()
 QList<int> TPlotboardTest::Marker_Values() const
 {
     QList<int> values;
-    for (const QGraphicsItem* item : d_window->d_display_widget->scene()->items(Qt::AscendingOrder))
-        if (item->zValue() > 0)
-            values << item->data(TDisplayWidget::Key_Value).toInt();
+    for (const int id : d_window->d_display_widget->Get_Item_Ids())
+        values << d_window->d_display_widget->Get_Item(id)->value;
     std::sort(values.begin(), values.end());
     return values;
 }

@@ -12,11 +12,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QSlider>
 #include <QUndoStack>
 #include <QtTest>
@@ -111,10 +109,9 @@ void TPlotboardTest::Remove_Selected_Items(TPlotboard& window)
 std::map<int, std::pair<int, QPointF>> TPlotboardTest::Markers(const TPlotboard& window)
 {
     std::map<int, std::pair<int, QPointF>> markers;
-    for (const QGraphicsItem* item : window.d_display_widget->scene()->items()) {
-        if (item->zValue() == 1 && item->data(TDisplayWidget::Key_Id).isValid())
-            markers[item->data(TDisplayWidget::Key_Id).toInt()] = {item->data(TDisplayWidget::Key_Value).toInt(),
-                                                                   item->data(TDisplayWidget::Key_Position).toPointF()};
+    for (const int id : window.d_display_widget->Get_Item_Ids()) {
+        const std::optional<TViewMarker> marker = window.d_display_widget->Get_Item(id);
+        markers[id] = {marker->value, marker->centre};
     }
     return markers;
 }
@@ -187,14 +184,14 @@ void TPlotboardTest::Verify_Shown_As_The_Document()
     for (const int page_id : page_ids)
         QCOMPARE(window.d_page_widget->Get_Page_Name(page_id), window.d_data.Get_Page_Name(page_id));
 
-    QListWidget* list = window.d_label_widget->findChild<QListWidget*>();
+    const QAbstractItemModel* entries = window.d_label_widget->findChild<QListView*>()->model();
     const TPageItem* page = window.d_data.Get_Page(window.d_session->Shown_Page_Id());
     const std::vector<TDataItem> items = page ? page->data_items : std::vector<TDataItem>();
-    QCOMPARE(list->count(), int(items.size()));
+    QCOMPARE(entries->rowCount(), int(items.size()));
     std::map<int, std::pair<int, QPointF>> expected;
-    for (int row = 0; row < list->count(); ++row) {
+    for (int row = 0; row < entries->rowCount(); ++row) {
         const TDataItem& item = items[row];
-        QCOMPARE(list->item(row)->text(),
+        QCOMPARE(entries->index(row, 0).data().toString(),
                  TLabelWidget::Make_Entry_Text(window.d_label_widget->Get_Entry_Format(), item.value, item.text));
         expected[item.id] = {item.value, item.position};
     }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QLayoutItem>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
@@ -288,9 +288,9 @@ T* Child_With_Tool_Tip(QWidget* parent, const QString& tool_tip)
 }
 
 // Clicks the list's entry in the row, with the modifier keys held.
-inline void Click_Entry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void Click_Entry(QAbstractItemView* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    const QRect rect = list->visualItemRect(list->item(row));
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 

@@ -9,25 +9,18 @@
 #include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVariant>
 
 #include "itemdisplayformat.h"
+#include "itemlistmodel.h"
+#include "itemlistview.h"
 #include "labelwidget.h"
 
 namespace {
-
-// What each entry carries besides its display text and icon.
-const int Role_Id = Qt::UserRole;
-const int Role_Value = Qt::UserRole + 1;
-const int Role_Text = Qt::UserRole + 2;
-const int Role_Border = Qt::UserRole + 3;
 
 const int Button_Size = 22;
 const int Edit_Max_Length = 32;
@@ -50,15 +43,6 @@ QIcon Border_Icon(int border_type)
     }
 }
 
-// The outline combo box holds every outline's icon, loaded once; entries take
-// theirs from it. Loading the icon per entry decoded its PNG anew each time,
-// a third of the time of listing a page with thousands of items.
-QIcon Entry_Icon(const QComboBox* border_combo, int border_type)
-{
-    const int index = border_combo->findData(border_type);
-    return border_combo->itemIcon(index < 0 ? border_combo->findData(Border_None) : index);
-}
-
 } // namespace
 
 TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
@@ -66,13 +50,16 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
       d_border_combo(new QComboBox(this)),
       d_value_edit(new QLineEdit(this)),
       d_text_edit(new QLineEdit(this)),
-      d_item_list(new QListWidget(this)),
+      d_item_list(new TItemListView(this)),
+      d_entries(new TItemListModel(d_item_list)),
       d_add_item_button(new QToolButton(this)),
       d_remove_item_button(new QToolButton(this)),
       d_entry_format(Default_Format)
 {
+    d_item_list->setModel(d_entries);
     Build_Layout();
     Fill_Border_Combo();
+    Give_Model_The_Icons();
     Set_Border_Type(Border_Ellipse);
     d_remove_item_button->setEnabled(false);
     Show_Next_Value(1);
@@ -82,20 +69,16 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
 TLabelWidget::~TLabelWidget()
 {
     // Qt 5 deletes the child widgets only in ~QWidget, when this class is
-    // already gone; a focused editor still reports the end of editing then.
+    // already gone; a focused editor still reports the end of editing then,
+    // and the list's selection model, the list view's child, its clearing.
     for (QObject* child : children())
         child->disconnect(this);
+    d_item_list->selectionModel()->disconnect(this);
 }
 
 QString TLabelWidget::Make_Entry_Text(const QString& format, int value, const QString& text)
 {
-    // A format without a value marker would show nothing of the item, so
-    // such formats fall back to the default one.
-    if (!format.contains(QLatin1String("%1")))
-        return Default_Format.arg(value).arg(text);
-    if (format.contains(QLatin1String("%2")))
-        return format.arg(value).arg(text);
-    return format.arg(value) + QLatin1Char(' ') + text;
+    return TItemListModel::Entry_Text(format, value, text);
 }
 
 int TLabelWidget::Get_Border_Type() const
@@ -121,6 +104,7 @@ QString TLabelWidget::Get_Entry_Format() const
 void TLabelWidget::Set_Entry_Format(const QString& format)
 {
     d_entry_format = format;
+    d_entries->Set_Format(format);
 }
 
 // The field is set only when it shows another value, so that the user's
@@ -134,39 +118,37 @@ void TLabelWidget::Show_Next_Value(int value)
         d_value_edit->setText(QString::number(value));
 }
 
+// The selection goes first, as a list widget's clearing lets it go.
 void TLabelWidget::Clear_Items()
 {
-    d_item_list->clear();
-    d_entries.clear();
+    d_item_list->selectionModel()->clear();
+    d_entries->Clear();
     d_selection.clear();
 }
 
 void TLabelWidget::Add_Item_Entry(const TDataItem& item)
 {
-    Insert_Item_Entry(d_item_list->count(), item);
+    Insert_Item_Entry(d_entries->rowCount(), item);
 }
 
+// A row beyond the end appends, as a list widget's insertion does.
 void TLabelWidget::Insert_Item_Entry(int row, const TDataItem& item)
 {
-    auto* entry = new QListWidgetItem;
-    entry->setData(Role_Id, item.id);
-    Show_Item(entry, item);
-    d_item_list->insertItem(row, entry);
-    d_entries.insert(item.id, entry);
+    d_entries->Insert(qBound(0, row, d_entries->rowCount()), item);
 }
 
 // The view is told once for all the entries changed in a row: a notice for
 // each, two for a renumbered entry, cost more than drawing its marker.
 void TLabelWidget::Update_Item_Entries(const std::vector<TDataItem>& items)
 {
-    {
-        const QSignalBlocker blocker(d_item_list->model());
-        for (const TDataItem& item : items) {
-            QListWidgetItem* entry = Find_Entry(item.id);
-            if (entry && Show_Item(entry, item))
-                Note_Changed_Row(d_item_list->row(entry));
-        }
-    }
+    std::vector<int> ids;
+    ids.reserve(items.size());
+    for (const TDataItem& item : items)
+        ids.push_back(item.id);
+    const std::vector<int> rows = d_entries->Rows_Of(ids);
+    for (std::size_t index = 0; index < items.size(); ++index)
+        if (rows[index] >= 0 && d_entries->Set_Entry(rows[index], items[index]))
+            Note_Changed_Row(rows[index]);
     Show_Changed_Selected_Entry(items);
 }
 
@@ -177,11 +159,11 @@ void TLabelWidget::Show_Changed_Selected_Entry(const std::vector<TDataItem>& ite
     const QItemSelection selection = d_item_list->selectionModel()->selection();
     if (selection.size() != 1 || selection.first().height() != 1)
         return;
-    const QListWidgetItem* entry = d_item_list->item(selection.first().top());
-    const int item_id = entry->data(Role_Id).toInt();
+    const int row = selection.first().top();
+    const int item_id = d_entries->Id(row);
     if (std::none_of(items.begin(), items.end(), [item_id](const TDataItem& item) { return item.id == item_id; }))
         return;
-    Show_Single_Entry(entry);
+    Show_Single_Entry(row);
 }
 
 void TLabelWidget::Note_Changed_Row(int row)
@@ -195,15 +177,14 @@ void TLabelWidget::Note_Changed_Row(int row)
     d_changed_last_row = std::max(d_changed_last_row, row);
 }
 
-// The list's model is Qt's own; its change signal is what it would have
-// sent for each entry, once for their rows.
+// The change signal is what the model would have sent for each entry, once
+// for their rows.
 void TLabelWidget::Tell_View_Of_Changed_Rows()
 {
-    QAbstractItemModel* model = d_item_list->model();
-    const int last_row = std::min(d_changed_last_row, model->rowCount() - 1);
+    const int last_row = std::min(d_changed_last_row, d_entries->rowCount() - 1);
     if (d_changed_first_row >= 0 && d_changed_first_row <= last_row)
-        emit model->dataChanged(model->index(d_changed_first_row, 0), model->index(last_row, 0),
-                                {Qt::DisplayRole, Qt::DecorationRole});
+        emit d_entries->dataChanged(d_entries->index(d_changed_first_row), d_entries->index(last_row),
+                                    {Qt::DisplayRole, Qt::DecorationRole});
     d_changed_first_row = d_changed_last_row = -1;
 }
 
@@ -211,12 +192,11 @@ void TLabelWidget::Tell_View_Of_Changed_Rows()
 // the user made.
 void TLabelWidget::Remove_Item_Entry(int item_id)
 {
-    QListWidgetItem* entry = Find_Entry(item_id);
-    if (!entry)
+    const int row = d_entries->Row_Of(item_id);
+    if (row < 0)
         return;
-    d_entries.remove(item_id);
     d_selection.erase(std::remove(d_selection.begin(), d_selection.end(), item_id), d_selection.end());
-    delete d_item_list->takeItem(d_item_list->row(entry));
+    d_entries->Remove(row);
 }
 
 // One selection change for all the entries, made of runs of adjacent rows:
@@ -225,19 +205,21 @@ void TLabelWidget::Remove_Item_Entry(int item_id)
 void TLabelWidget::Select_Items(const std::vector<int>& item_ids)
 {
     d_selection.clear();
-    for (const int item_id : item_ids) {
-        if (d_entries.contains(item_id))
-            d_selection.push_back(item_id);
+    const std::vector<int> rows = d_entries->Rows_Of(item_ids);
+    for (std::size_t index = 0; index < item_ids.size(); ++index) {
+        if (rows[index] >= 0)
+            d_selection.push_back(item_ids[index]);
     }
     const std::unordered_set<int> wanted(item_ids.begin(), item_ids.end());
     QItemSelection selection;
     int run_start = -1;
-    for (int row = 0; row <= d_item_list->count(); ++row) {
-        const bool selected = row < d_item_list->count() && wanted.count(d_item_list->item(row)->data(Role_Id).toInt());
+    const int count = d_entries->rowCount();
+    for (int row = 0; row <= count; ++row) {
+        const bool selected = row < count && wanted.count(d_entries->Id(row));
         if (selected && run_start < 0)
             run_start = row;
         if (!selected && run_start >= 0) {
-            selection.select(d_item_list->model()->index(run_start, 0), d_item_list->model()->index(row - 1, 0));
+            selection.select(d_entries->index(run_start), d_entries->index(row - 1));
             run_start = -1;
         }
     }
@@ -268,8 +250,8 @@ QMenu* TLabelWidget::Create_Outline_Menu(QWidget* parent)
 std::vector<int> TLabelWidget::Get_Selected_Item_Ids() const
 {
     std::vector<int> ids;
-    for (const QListWidgetItem* entry : d_item_list->selectedItems())
-        ids.push_back(entry->data(Role_Id).toInt());
+    for (const int row : Selected_Rows())
+        ids.push_back(d_entries->Id(row));
     return ids;
 }
 
@@ -292,10 +274,10 @@ void TLabelWidget::Item_Selection_Changed()
 // only a choice.
 void TLabelWidget::Show_Editors()
 {
-    const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
-    d_remove_item_button->setEnabled(!selected.isEmpty());
+    const std::vector<int> selected = Selected_Rows();
+    d_remove_item_button->setEnabled(!selected.empty());
     if (selected.size() == 1) {
-        Show_Single_Entry(selected.first());
+        Show_Single_Entry(selected.front());
         return;
     }
     d_value_edit->clear();
@@ -306,8 +288,8 @@ void TLabelWidget::Show_Editors()
 void TLabelWidget::Border_Type_Changed()
 {
     const int border_type = Get_Border_Type();
-    for (const QListWidgetItem* entry : d_item_list->selectedItems())
-        emit Change_Item_Border(entry->data(Role_Id).toInt(), border_type);
+    for (const int row : Selected_Rows())
+        emit Change_Item_Border(d_entries->Id(row), border_type);
 }
 
 void TLabelWidget::Current_Value_Changed(QString text)
@@ -318,19 +300,19 @@ void TLabelWidget::Current_Value_Changed(QString text)
     const int value = text.toInt(&valid);
     if (!valid)
         return;
-    const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
-    if (selected.isEmpty())
+    const std::vector<int> selected = Selected_Rows();
+    if (selected.empty())
         emit Next_Value_Typed(value);
     else if (selected.size() == 1)
-        emit Change_Item_Value(selected.first()->data(Role_Id).toInt(), value);
+        emit Change_Item_Value(d_entries->Id(selected.front()), value);
 }
 
 void TLabelWidget::Current_Text_Changed()
 {
-    const QList<QListWidgetItem*> selected = d_item_list->selectedItems();
+    const std::vector<int> selected = Selected_Rows();
     if (selected.size() != 1)
         return;
-    emit Change_Item_Text(selected.first()->data(Role_Id).toInt(), d_text_edit->text().simplified());
+    emit Change_Item_Text(d_entries->Id(selected.front()), d_text_edit->text().simplified());
 }
 
 void TLabelWidget::Build_Layout()
@@ -391,20 +373,33 @@ void TLabelWidget::Connect_Controls()
 {
     connect(d_add_item_button, &QToolButton::clicked, this, &TLabelWidget::Add_Item);
     connect(d_remove_item_button, &QToolButton::clicked, this, &TLabelWidget::Remove_Item);
-    connect(d_item_list, &QListWidget::itemSelectionChanged, this, &TLabelWidget::Item_Selection_Changed);
+    connect(d_item_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TLabelWidget::Item_Selection_Changed);
     connect(d_value_edit, &QLineEdit::textEdited, this, &TLabelWidget::Current_Value_Changed);
     connect(d_text_edit, &QLineEdit::editingFinished, this, &TLabelWidget::Current_Text_Changed);
     connect(d_border_combo, QOverload<int>::of(&QComboBox::activated), this, &TLabelWidget::Border_Type_Changed);
 }
 
+// The outline combo box holds every outline's icon, loaded once; the entries
+// take theirs from it. Loading the icon per entry decoded its PNG anew each
+// time, a third of the time of listing a page with thousands of items.
+void TLabelWidget::Give_Model_The_Icons()
+{
+    QHash<int, QIcon> icons;
+    for (int index = 0; index < d_border_combo->count(); ++index)
+        icons.insert(d_border_combo->itemData(index).toInt(), d_border_combo->itemIcon(index));
+    d_entries->Set_Icons(icons, icons.value(Border_None));
+}
+
 // A field is set only when it shows something else: setting a line edit
 // redraws it even to the same text, which a move of the item would cost.
-void TLabelWidget::Show_Single_Entry(const QListWidgetItem* entry)
+void TLabelWidget::Show_Single_Entry(int row)
 {
-    Show_Text(d_value_edit, QString::number(entry->data(Role_Value).toInt()));
-    Show_Text(d_text_edit, entry->data(Role_Text).toString());
+    const QModelIndex entry = d_entries->index(row);
+    Show_Text(d_value_edit, QString::number(entry.data(TItemListModel::Role_Value).toInt()));
+    Show_Text(d_text_edit, entry.data(TItemListModel::Role_Text).toString());
     d_text_edit->setEnabled(true);
-    Set_Border_Type(entry->data(Role_Border).toInt());
+    Set_Border_Type(entry.data(TItemListModel::Role_Border).toInt());
 }
 
 void TLabelWidget::Show_Text(QLineEdit* edit, const QString& text)
@@ -413,40 +408,17 @@ void TLabelWidget::Show_Text(QLineEdit* edit, const QString& text)
         edit->setText(text);
 }
 
-// Each role is set only when it changes: every change is a signal the list
-// view handles, and renumbering changes the values alone.
-bool TLabelWidget::Show_Item(QListWidgetItem* entry, const TDataItem& item) const
-{
-    bool shown_differently = false;
-    const QString text = Entry_Text(item.value, item.text);
-    if (entry->text() != text) {
-        entry->setText(text);
-        shown_differently = true;
-    }
-    if (entry->data(Role_Border) != QVariant(item.border_type)) {
-        entry->setIcon(Entry_Icon(d_border_combo, item.border_type));
-        entry->setData(Role_Border, item.border_type);
-        shown_differently = true;
-    }
-    if (entry->data(Role_Value) != QVariant(item.value))
-        entry->setData(Role_Value, item.value);
-    if (entry->data(Role_Text) != QVariant(item.text))
-        entry->setData(Role_Text, item.text);
-    return shown_differently;
-}
-
 void TLabelWidget::Apply_Border_Type(int border_type)
 {
     Set_Border_Type(border_type);
     Border_Type_Changed();
 }
 
-QListWidgetItem* TLabelWidget::Find_Entry(int item_id) const
+// In the order in which the list reports its selection.
+std::vector<int> TLabelWidget::Selected_Rows() const
 {
-    return d_entries.value(item_id, nullptr);
-}
-
-QString TLabelWidget::Entry_Text(int value, const QString& text) const
-{
-    return Make_Entry_Text(d_entry_format, value, text);
+    std::vector<int> rows;
+    for (const QModelIndex& index : d_item_list->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    return rows;
 }

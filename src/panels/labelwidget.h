@@ -1,13 +1,13 @@
 // The item panel: lists the items of the shown page and edits the selected
 // item's value, text and outline. It shows what it is told and never touches
 // the document; every user change is reported as a signal carrying the
-// item's id, and the entries change only when the document has changed.
+// item's id, and the entries change only when the document has changed. An
+// entry is found by its id from the top of the list.
 #ifndef LABELWIDGET_H
 #define LABELWIDGET_H
 
 #include <vector>
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -15,10 +15,11 @@
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QMenu;
+class QModelIndex;
 class QToolButton;
+class TItemListModel;
+class TItemListView;
 
 class TLabelWidget : public QWidget
 {
@@ -33,7 +34,7 @@ public:
 
     int Get_Border_Type() const;
     void Set_Border_Type(int border_type);
-    // The entry format for the entries listed from now on.
+    // The entry format the entries are shown in.
     QString Get_Entry_Format() const;
     void Set_Entry_Format(const QString& format);
     // The value the next new item gets, shown while no entry is selected.
@@ -70,13 +71,11 @@ private:
     void Build_Layout();
     void Fill_Border_Combo();
     void Connect_Controls();
-    void Show_Single_Entry(const QListWidgetItem* entry);
+    void Give_Model_The_Icons();
+    void Show_Single_Entry(int row);
     static void Show_Text(QLineEdit* edit, const QString& text);
-    // True when the entry's text or icon changed.
-    bool Show_Item(QListWidgetItem* entry, const TDataItem& item) const;
     void Apply_Border_Type(int border_type);
-    QListWidgetItem* Find_Entry(int item_id) const;
-    QString Entry_Text(int value, const QString& text) const;
+    std::vector<int> Selected_Rows() const;
     void Show_Editors();
     void Show_Changed_Selected_Entry(const std::vector<TDataItem>& items);
     void Note_Changed_Row(int row);
@@ -85,14 +84,14 @@ private:
     QComboBox* d_border_combo;
     QLineEdit* d_value_edit;
     QLineEdit* d_text_edit;
-    QListWidget* d_item_list;
+    TItemListView* d_item_list;
+    // A child of the list view, so that it outlives the view's connections.
+    TItemListModel* d_entries;
     // The rows of the entries changed since the list view was last told.
     int d_changed_first_row = -1;
     int d_changed_last_row = -1;
     QToolButton* d_add_item_button;
     QToolButton* d_remove_item_button;
-    // The entries by item id; a move in the list keeps the entries.
-    QHash<int, QListWidgetItem*> d_entries;
     // The selection last shown or made by the user: a change of the list's
     // selection to anything else is the user's.
     std::vector<int> d_selection;

@@ -10,7 +10,6 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRectF>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -18,7 +17,6 @@
 #include <QWheelEvent>
 
 #include "markerarea.h"
-#include "markeritem.h"
 
 namespace {
 
@@ -59,8 +57,9 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
     : QGraphicsView(parent),
       d_scene(new QGraphicsScene(this)),
       d_background_item(nullptr),
-      d_grabbed_item(nullptr),
-      d_painter(TMarkerStyle()),
+      d_markers(new TMarkerLayer(TMarkerStyle())),
+      d_item_grabbed(false),
+      d_grabbed_id(0),
       d_item_moved(false),
       d_mouse_buttons(Qt::NoButton),
       d_last_mouse_position(0, 0),
@@ -78,10 +77,12 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
     d_background_item = d_scene->addPixmap(QPixmap(QStringLiteral(":/images/background_default.png")));
     d_background_item->setTransformationMode(Qt::SmoothTransformation);
     d_background_item->setZValue(0);
+    d_scene->addItem(d_markers);
+    d_markers->setZValue(1);
 }
 
-// The scene is a child of the view and takes the background and the markers
-// with it.
+// The scene is a child of the view and takes the background and the marker
+// layer with it.
 TDisplayWidget::~TDisplayWidget() = default;
 
 void TDisplayWidget::Set_Background(const QPixmap& pixmap)
@@ -94,21 +95,17 @@ void TDisplayWidget::Set_Background(const QPixmap& pixmap)
 void TDisplayWidget::Clear_Display()
 {
     // The markers may go while the mouse still holds one of them.
-    d_grabbed_item = nullptr;
-    // Qt 5.15 renumbers the scene's remaining top-level items on every
-    // removal, so removing the markers one by one takes quadratic time;
-    // clearing the scene drops its index first and then deletes them all.
-    d_scene->removeItem(d_background_item);
-    d_scene->clear();
-    d_scene->addItem(d_background_item);
-    d_items.clear();
-    d_items_by_id.clear();
+    d_item_grabbed = false;
+    d_markers->Clear();
     Set_Background(QPixmap());
 }
 
+// The picture and every marker and caption, united as the scene unites its
+// items' rectangles, the picture, lowest, last; the layer's own rectangle may
+// be larger.
 void TDisplayWidget::Fit_Scene_Rect()
 {
-    d_scene->setSceneRect(d_scene->itemsBoundingRect());
+    d_scene->setSceneRect(d_markers->Markers_Extent() | d_background_item->sceneBoundingRect());
 }
 
 void TDisplayWidget::Set_Zoom(double factor)
@@ -161,111 +158,89 @@ void TDisplayWidget::Fit_Large_Page()
         Fit_To_Window();
 }
 
-QGraphicsItem* TDisplayWidget::Create_Item(int id, int value, const QString& text, int border_type)
+bool TDisplayWidget::Create_Item(int id, int value, const QString& text, int border_type)
 {
-    if (Contains_Item(id))
-        return nullptr;
-    const QPointF corner = New_Item_Corner();
-    const QSize marker_size = d_painter.Style().Marker_Size();
-    const QPointF centre = corner + QPointF(marker_size.width() / 2, marker_size.height() / 2);
-    TMarkerItem* item = new TMarkerItem(id, Marker_Pixmap(value, text, border_type, false));
-    d_scene->addItem(item);
-    item->setTransformationMode(Qt::SmoothTransformation);
-    item->setPos(corner);
-    item->setZValue(1);
-    item->setData(Key_Id, id);
-    item->setData(Key_Value, value);
-    item->setData(Key_Text, text);
-    item->setData(Key_Position, centre);
-    item->setData(Key_Border, border_type);
-    item->setData(Key_Selected, 0);
-    Update_Caption(item);
-    d_items.push_back(item);
-    d_items_by_id.emplace(id, item);
-    return item;
+    TViewMarker marker;
+    marker.id = id;
+    marker.value = value;
+    marker.text = text;
+    marker.border_type = border_type;
+    marker.centre = New_Item_Position();
+    return d_markers->Add(marker);
 }
 
 bool TDisplayWidget::Contains_Item(int id) const
 {
-    return Find_Item(id) != nullptr;
+    return d_markers->Contains(id);
 }
 
+// A marker may be removed while the mouse still holds it; the release must
+// then find nothing grabbed.
 void TDisplayWidget::Delete_Item(int id)
 {
-    TMarkerItem* item = Find_Item(id);
-    if (item == nullptr)
-        return;
-    // A marker may be removed while the mouse still holds it; the release
-    // must then find nothing grabbed.
-    if (item == d_grabbed_item)
-        d_grabbed_item = nullptr;
-    d_items.erase(std::find(d_items.begin(), d_items.end(), item));
-    d_items_by_id.erase(id);
-    d_scene->removeItem(item);
-    delete item;
+    if (d_item_grabbed && d_grabbed_id == id)
+        d_item_grabbed = false;
+    d_markers->Remove(id);
 }
 
 QPointF TDisplayWidget::Get_Item_Position(int id) const
 {
-    const TMarkerItem* item = Find_Item(id);
-    return item == nullptr ? QPointF(0, 0) : item->data(Key_Position).toPointF();
+    const std::optional<TViewMarker> marker = d_markers->Find(id);
+    return marker ? marker->centre : QPointF(0, 0);
 }
 
 void TDisplayWidget::Set_Item_Position(int id, const QPointF& centre)
 {
-    TMarkerItem* item = Find_Item(id);
-    if (item == nullptr)
-        return;
-    item->setPos(Corner_Of(centre));
-    item->setData(Key_Position, centre);
+    d_markers->Set_Centre(id, centre);
 }
 
 void TDisplayWidget::Set_Item_Value(int id, int value)
 {
-    TMarkerItem* item = Find_Item(id);
-    if (item == nullptr)
-        return;
-    item->setData(Key_Value, value);
-    Redraw_Item(item);
+    if (const std::optional<TViewMarker> marker = d_markers->Find(id))
+        d_markers->Set_Content(id, value, marker->text, marker->border_type);
 }
 
 void TDisplayWidget::Set_Item_Text(int id, const QString& text)
 {
-    TMarkerItem* item = Find_Item(id);
-    if (item == nullptr)
-        return;
-    item->setData(Key_Text, text);
-    Redraw_Item(item);
+    if (const std::optional<TViewMarker> marker = d_markers->Find(id))
+        d_markers->Set_Content(id, marker->value, text, marker->border_type);
 }
 
 void TDisplayWidget::Set_Item_Border(int id, int border_type)
 {
-    TMarkerItem* item = Find_Item(id);
-    if (item == nullptr)
-        return;
-    item->setData(Key_Border, border_type);
-    Redraw_Item(item);
+    if (const std::optional<TViewMarker> marker = d_markers->Find(id))
+        d_markers->Set_Content(id, marker->value, marker->text, border_type);
 }
 
 void TDisplayWidget::Update_Item(int id, int value, const QString& text, int border_type, const QPointF& centre)
 {
-    TMarkerItem* item = Find_Item(id);
-    if (item == nullptr)
-        return;
-    if (item->data(Key_Position).toPointF() != centre)
-        Set_Item_Position(id, centre);
-    if (item->data(Key_Value).toInt() == value && item->data(Key_Text).toString() == text
-        && item->data(Key_Border).toInt() == border_type)
-        return;
-    item->setData(Key_Value, value);
-    item->setData(Key_Text, text);
-    item->setData(Key_Border, border_type);
-    Redraw_Item(item);
+    d_markers->Set_Centre(id, centre);
+    d_markers->Set_Content(id, value, text, border_type);
+}
+
+std::optional<TViewMarker> TDisplayWidget::Get_Item(int id) const
+{
+    return d_markers->Find(id);
+}
+
+std::vector<int> TDisplayWidget::Get_Item_Ids() const
+{
+    return d_markers->Ids();
+}
+
+QImage TDisplayWidget::Get_Item_Picture(int id) const
+{
+    return d_markers->Picture_Of(id);
+}
+
+QRectF TDisplayWidget::Get_Caption_Rect(int id) const
+{
+    return d_markers->Caption_Rect(id);
 }
 
 QPointF TDisplayWidget::New_Item_Position() const
 {
-    const QSize marker_size = d_painter.Style().Marker_Size();
+    const QSize marker_size = d_markers->Style().Marker_Size();
     return New_Item_Corner() + QPointF(marker_size.width() / 2, marker_size.height() / 2);
 }
 
@@ -273,69 +248,56 @@ QPointF TDisplayWidget::New_Item_Position() const
 void TDisplayWidget::Centre_On_Items(const std::vector<int>& ids)
 {
     for (auto id = ids.rbegin(); d_track_selected && id != ids.rend(); ++id) {
-        if (const TMarkerItem* item = Find_Item(*id)) {
-            centerOn(item->data(Key_Position).toPointF());
+        if (const std::optional<TViewMarker> marker = d_markers->Find(*id)) {
+            centerOn(marker->centre);
             return;
         }
     }
 }
 
+// The view is centred on the last selected marker in the order they are
+// drawn.
 void TDisplayWidget::Select_Items(const std::vector<int>& ids, bool allow_centring)
 {
     // Select All on a page of thousands of markers would be quadratic with a
     // search of the list for every marker.
-    const std::unordered_set<int> wanted(ids.begin(), ids.end());
-    bool any_selected = false;
-    QPointF last_selected_centre;
-    for (TMarkerItem* item : d_items) {
-        const bool selected_now = wanted.count(item->Get_Id()) != 0;
-        const bool selected_before = item->data(Key_Selected).toInt() != 0;
-        if (selected_now != selected_before) {
-            item->setData(Key_Selected, selected_now ? 1 : 0);
-            Redraw_Item(item);
-        }
-        if (selected_now) {
-            any_selected = true;
-            last_selected_centre = item->data(Key_Position).toPointF();
-        }
-    }
-    if (any_selected && allow_centring && d_track_selected)
-        centerOn(last_selected_centre);
+    const std::optional<QPointF> last_selected_centre =
+        d_markers->Select(std::unordered_set<int>(ids.begin(), ids.end()));
+    if (last_selected_centre && allow_centring && d_track_selected)
+        centerOn(*last_selected_centre);
 }
 
-// A new size moves every marker so that it keeps its centre.
+// A new size keeps every marker's centre.
 void TDisplayWidget::Set_Label_Size(int label_size)
 {
-    TMarkerStyle style = d_painter.Style();
+    TMarkerStyle style = d_markers->Style();
     style.label_size = label_size;
     Set_Marker_Style(style);
-    for (TMarkerItem* item : d_items)
-        item->setPos(Corner_Of(item->data(Key_Position).toPointF()));
 }
 
 QSize TDisplayWidget::Get_Label_Size() const
 {
-    const int label_size = d_painter.Style().label_size;
+    const int label_size = d_markers->Style().label_size;
     return QSize(label_size, label_size);
 }
 
 QColor TDisplayWidget::Get_Label_Color() const
 {
-    return d_painter.Style().color;
+    return d_markers->Style().color;
 }
 
 void TDisplayWidget::Set_Label_Color(const QColor& color)
 {
-    TMarkerStyle style = d_painter.Style();
+    TMarkerStyle style = d_markers->Style();
     style.color = color;
     Set_Marker_Style(style);
 }
 
 void TDisplayWidget::Set_Item_Label(TItemLabel item_label)
 {
-    if (item_label == d_painter.Style().item_label)
+    if (item_label == d_markers->Style().item_label)
         return;
-    TMarkerStyle style = d_painter.Style();
+    TMarkerStyle style = d_markers->Style();
     style.item_label = item_label;
     Set_Marker_Style(style);
 }
@@ -350,23 +312,23 @@ void TDisplayWidget::mousePressEvent(QMouseEvent* event)
     }
     const bool left_held = event->buttons() & Qt::LeftButton;
     const QPointF scene_point = Scene_Point(event);
-    const TMarkerItem* marker = Marker_At(scene_point);
+    const bool on_marker = Marker_At(scene_point).has_value();
     // Set before the view sees the press, so that a left press that no
     // marker takes draws a rubber band.
-    if (left_held && marker == nullptr)
+    if (left_held && !on_marker)
         setDragMode(QGraphicsView::RubberBandDrag);
     QGraphicsView::mousePressEvent(event);
     d_mouse_buttons = event->buttons();
     d_press_position = event->pos();
     d_item_moved = false;
-    d_grabbed_item = nullptr;
+    d_item_grabbed = false;
     if (left_held)
         Grab_Item_At(scene_point);
     // A right press on a marker opens its menu instead, through the context
     // menu event that follows.
     if (event->button() == Qt::RightButton)
-        d_right_press_on_marker = marker != nullptr;
-    if ((event->buttons() & Qt::RightButton) && marker == nullptr)
+        d_right_press_on_marker = on_marker;
+    if ((event->buttons() & Qt::RightButton) && !on_marker)
         emit Right_Mouse_Click(scene_point);
 }
 
@@ -384,15 +346,15 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
     setDragMode(QGraphicsView::NoDrag);
     if (!(d_mouse_buttons & Qt::LeftButton))
         return;
-    QGraphicsItem* released_item = d_grabbed_item;
+    const bool released_item = d_item_grabbed;
     // Released before the signal, whose receiver may change the markers.
-    d_grabbed_item = nullptr;
+    d_item_grabbed = false;
     // The view starts drawing a band only beyond the drag distance; a
     // shorter drag is a click.
     const bool band_drawn =
         banding && (event->pos() - d_press_position).manhattanLength() >= QApplication::startDragDistance();
-    if (released_item != nullptr)
-        emit Update_Item_Position(released_item->data(Key_Id).toInt(), released_item->data(Key_Position).toPointF());
+    if (released_item)
+        emit Update_Item_Position(d_grabbed_id, Get_Item_Position(d_grabbed_id));
     else if (band_drawn)
         emit Selection_Drawn(Items_In_Band(QRectF(mapToScene(d_press_position), mapToScene(event->pos())),
                                            event->modifiers() & Qt::ControlModifier));
@@ -410,7 +372,7 @@ void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
         Pan(event->pos());
         return;
     }
-    if (d_grabbed_item == nullptr) {
+    if (!d_item_grabbed) {
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
@@ -461,13 +423,13 @@ void TDisplayWidget::keyPressEvent(QKeyEvent* event)
 void TDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     const bool from_added_marker = event->reason() == QContextMenuEvent::Mouse && !d_right_press_on_marker;
-    const TMarkerItem* marker = from_added_marker ? nullptr : Marker_At(mapToScene(event->pos()));
-    if (marker == nullptr) {
+    const std::optional<TViewMarker> marker = from_added_marker ? std::nullopt : Marker_At(mapToScene(event->pos()));
+    if (!marker) {
         event->ignore();
         return;
     }
-    const int id = marker->Get_Id();
-    if (marker->data(Key_Selected).toInt() == 0)
+    const int id = marker->id;
+    if (!marker->selected)
         emit Item_Clicked(id);
     emit Item_Menu_Requested(id, event->globalPos());
     event->accept();
@@ -484,75 +446,7 @@ void TDisplayWidget::showEvent(QShowEvent* event)
 
 void TDisplayWidget::Set_Marker_Style(const TMarkerStyle& style)
 {
-    d_painter = TMarkerPainter(style);
-    Redraw_All_Items();
-}
-
-// Qt 5 keeps fromImageInPlace protected; the rvalue overload of fromImage
-// takes the painted picture over in place all the same.
-QPixmap TDisplayWidget::Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const
-{
-    return QPixmap::fromImage(d_painter.Marker_Picture(d_painter.Marker_Text(value, text), border_type, selected));
-}
-
-// Takes everything the picture depends on from the marker and the view; the
-// marker keeps its position. A picture of the marker's size is painted over
-// in place: a new picture for every marker, with a paint engine of its own
-// made and destroyed with it, cost a renumbering of a page's markers an
-// eighth of its time. The marker lets go of the picture while it is painted,
-// so that the painting does not copy it first.
-void TDisplayWidget::Redraw_Item(TMarkerItem* item)
-{
-    const int value = item->data(Key_Value).toInt();
-    const QString text = item->data(Key_Text).toString();
-    const int border_type = item->data(Key_Border).toInt();
-    const bool selected = item->data(Key_Selected).toInt() != 0;
-    QPixmap picture = item->pixmap();
-    if (picture.size() == d_painter.Style().Marker_Size()) {
-        item->setPixmap(QPixmap());
-        QPainter painter(&picture);
-        d_painter.Repaint_Marker(painter, d_painter.Marker_Text(value, text), border_type, selected);
-        painter.end();
-    } else {
-        picture = Marker_Pixmap(value, text, border_type, selected);
-    }
-    item->setPixmap(picture);
-    Update_Caption(item);
-}
-
-// The caption is a child of the marker: it moves with it and renders with
-// the scene, and it shows only in the caption label kind.
-void TDisplayWidget::Update_Caption(TMarkerItem* item) const
-{
-    if (d_painter.Style().item_label != TItemLabel::Number_And_Caption) {
-        item->Remove_Caption();
-        return;
-    }
-    item->Set_Caption(item->data(Key_Text).toString(), d_painter);
-}
-
-void TDisplayWidget::Redraw_All_Items()
-{
-    for (TMarkerItem* item : d_items)
-        Redraw_Item(item);
-}
-
-// Ids are unique among the markers (Create_Item refuses a second one), so the
-// map answers the marker that a scan of d_items from the front would find. The
-// scan made loading a page quadratic in its markers: each marker is looked up
-// twice (refusing a duplicate, then placing it) and every look-up touched each
-// marker before it; a page of 10,000 markers spent over a second on it.
-TMarkerItem* TDisplayWidget::Find_Item(int id) const
-{
-    const auto found = d_items_by_id.find(id);
-    return found == d_items_by_id.end() ? nullptr : found->second;
-}
-
-// The item position of a marker centred on the given point.
-QPointF TDisplayWidget::Corner_Of(const QPointF& centre) const
-{
-    const QSize marker_size = d_painter.Style().Marker_Size();
-    return centre - QPointF(marker_size.width() / 2, marker_size.height() / 2);
+    d_markers->Set_Style(style);
 }
 
 // A new marker goes to the page's top-left corner while that corner is in
@@ -571,30 +465,20 @@ QPointF TDisplayWidget::Scene_Point(const QMouseEvent* event) const
 }
 
 // The topmost marker at the point, or null over the picture and beyond it.
-TMarkerItem* TDisplayWidget::Marker_At(const QPointF& scene_point) const
+std::optional<TViewMarker> TDisplayWidget::Marker_At(const QPointF& scene_point) const
 {
-    QGraphicsItem* item = d_scene->itemAt(scene_point, transform());
-    if (item == nullptr || item == d_background_item)
-        return nullptr;
-    return static_cast<TMarkerItem*>(item);
+    return d_markers->Marker_At(scene_point);
 }
 
 bool TDisplayWidget::Has_Selected_Items() const
 {
-    return std::any_of(d_items.begin(), d_items.end(),
-                       [](const TMarkerItem* item) { return item->data(Key_Selected).toInt() != 0; });
+    return d_markers->Has_Selected();
 }
 
 // The markers whose centres lie in the band, in marker order.
 std::vector<int> TDisplayWidget::Items_In_Band(const QRectF& band, bool add_to_selection) const
 {
-    const QRectF area = band.normalized();
-    std::vector<int> ids;
-    for (const TMarkerItem* item : d_items)
-        if (area.contains(item->data(Key_Position).toPointF())
-            || (add_to_selection && item->data(Key_Selected).toInt() != 0))
-            ids.push_back(item->Get_Id());
-    return ids;
+    return d_markers->Ids_Within(band.normalized(), add_to_selection);
 }
 
 // Drags the page along with the middle button.
@@ -608,13 +492,14 @@ void TDisplayWidget::Pan(const QPoint& viewport_point)
 
 void TDisplayWidget::Grab_Item_At(const QPointF& scene_point)
 {
-    QGraphicsItem* item = Marker_At(scene_point);
-    if (item == nullptr)
+    const std::optional<TViewMarker> marker = Marker_At(scene_point);
+    if (!marker)
         return;
-    d_grabbed_item = item;
+    d_item_grabbed = true;
+    d_grabbed_id = marker->id;
     d_last_mouse_position = scene_point;
-    d_drag_centre = item->data(Key_Position).toPointF();
-    emit Item_Clicked(item->data(Key_Id).toInt());
+    d_drag_centre = marker->centre;
+    emit Item_Clicked(d_grabbed_id);
 }
 
 // Steps of a scene unit or less are left pending; the distance keeps being
@@ -626,9 +511,7 @@ void TDisplayWidget::Drag_Grabbed_Item(const QPointF& scene_point)
         return;
     d_last_mouse_position = scene_point;
     d_drag_centre += step;
-    const QPointF centre = Within_Marker_Area(d_drag_centre);
-    d_grabbed_item->setData(Key_Position, centre);
-    d_grabbed_item->setPos(Corner_Of(centre));
+    d_markers->Set_Centre(d_grabbed_id, Within_Marker_Area(d_drag_centre));
     d_item_moved = true;
 }
 
@@ -638,7 +521,7 @@ QPointF TDisplayWidget::Within_Marker_Area(const QPointF& centre) const
     const QPixmap picture = d_background_item->pixmap();
     if (picture.isNull())
         return centre;
-    return Into_Marker_Area(centre, picture.size(), d_painter.Style().Marker_Size());
+    return Into_Marker_Area(centre, picture.size(), d_markers->Style().Marker_Size());
 }
 
 // The page point under the viewport point stays under it, as far as the

@@ -3,25 +3,25 @@
 
 // TDisplayWidget is the page view: a graphics view on a scene of its own that
 // shows one page's background and one marker per item, painted in its marker
-// style, reports left clicks, right clicks, drags, rubber bands, the keys for
-// the selected markers and the wish for a marker's menu, and zooms. It holds
-// no document data beyond what each marker carries in its data slots.
+// style by the scene's marker layer, reports left clicks, right clicks, drags,
+// rubber bands, the keys for the selected markers and the wish for a marker's
+// menu, and zooms. It holds no document data beyond what its markers show.
 
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include <QColor>
 #include <QGraphicsView>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 
-#include "markerpainter.h"
+#include "markerlayer.h"
 #include "markerstyle.h"
 
-class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QContextMenuEvent;
@@ -30,24 +30,12 @@ class QMouseEvent;
 class QShowEvent;
 class QWheelEvent;
 class QWidget;
-class TMarkerItem;
 
 class TDisplayWidget : public QGraphicsView
 {
     Q_OBJECT
 
 public:
-    // The data slots in which every marker carries its item's data.
-    enum TItemKey
-    {
-        Key_Id = 1,       // int: the item's id
-        Key_Value = 2,    // int: the item's value
-        Key_Text = 4,     // QString: the item's text
-        Key_Position = 8, // QPointF: the marker's centre in scene coordinates
-        Key_Border = 16,  // int: the item's TBorderType
-        Key_Selected = 17 // int: 1 while the marker is drawn selected, else 0
-    };
-
     explicit TDisplayWidget(QWidget* parent);
     ~TDisplayWidget() override;
 
@@ -61,7 +49,8 @@ public:
     void Fit_To_Window();
     void Fit_Large_Page();
 
-    QGraphicsItem* Create_Item(int id, int value, const QString& text, int border_type);
+    // False, adding nothing, when a marker has the id already.
+    bool Create_Item(int id, int value, const QString& text, int border_type);
     bool Contains_Item(int id) const;
     void Delete_Item(int id);
     QPointF Get_Item_Position(int id) const;
@@ -71,6 +60,13 @@ public:
     void Set_Item_Border(int id, int border_type);
     // All of a marker's data at once; it is redrawn only when its picture changes.
     void Update_Item(int id, int value, const QString& text, int border_type, const QPointF& centre);
+    // What the view shows: the marker with the id (none when it has none),
+    // the markers' ids from the bottom up, the picture a marker is drawn with
+    // and where its caption lies (a null rectangle without one).
+    std::optional<TViewMarker> Get_Item(int id) const;
+    std::vector<int> Get_Item_Ids() const;
+    QImage Get_Item_Picture(int id) const;
+    QRectF Get_Caption_Rect(int id) const;
     void Select_Items(const std::vector<int>& ids, bool allow_centring);
     // Where a marker added without a place goes: at the page's top-left
     // corner while that is in sight, else at the top-left of what the view
@@ -117,15 +113,9 @@ protected:
 
 private:
     void Set_Marker_Style(const TMarkerStyle& style);
-    QPixmap Marker_Pixmap(int value, const QString& text, int border_type, bool selected) const;
-    void Update_Caption(TMarkerItem* item) const;
-    void Redraw_Item(TMarkerItem* item);
-    void Redraw_All_Items();
-    TMarkerItem* Find_Item(int id) const;
-    QPointF Corner_Of(const QPointF& centre) const;
     QPointF New_Item_Corner() const;
     QPointF Scene_Point(const QMouseEvent* event) const;
-    TMarkerItem* Marker_At(const QPointF& scene_point) const;
+    std::optional<TViewMarker> Marker_At(const QPointF& scene_point) const;
     bool Has_Selected_Items() const;
     std::vector<int> Items_In_Band(const QRectF& band, bool add_to_selection) const;
     void Pan(const QPoint& viewport_point);
@@ -136,12 +126,11 @@ private:
 
     QGraphicsScene* d_scene;
     QGraphicsPixmapItem* d_background_item;
-    QGraphicsItem* d_grabbed_item;
-    // Paints every marker in the view's style, which it holds.
-    TMarkerPainter d_painter;
-    std::vector<TMarkerItem*> d_items;
-    // The same markers by id, for the lookups; d_items keeps their order.
-    std::unordered_map<int, TMarkerItem*> d_items_by_id;
+    // Every marker, in the view's style, which it holds; a child of the scene.
+    TMarkerLayer* d_markers;
+    // The marker the left button holds.
+    bool d_item_grabbed;
+    int d_grabbed_id;
     bool d_item_moved;
     Qt::MouseButtons d_mouse_buttons;
     QPointF d_last_mouse_position;

@@ -1,0 +1,55 @@
+// TMarkerPictures keeps the pictures that one marker style gives, by what a
+// marker looks like (its text, outline and selection), so that markers that
+// look the same share one picture and a marker drawn again is not painted
+// again. It holds a bounded number of bytes, the pictures used least recently
+// going first, whatever the number of markers. Like the marker painter it
+// works on images alone.
+#ifndef PLOTBOARD_MARKERPICTURES_H
+#define PLOTBOARD_MARKERPICTURES_H
+
+#include <QCache>
+#include <QImage>
+#include <QString>
+
+#include "markerpainter.h"
+#include "markerstyle.h"
+
+class TMarkerPictures
+{
+public:
+    explicit TMarkerPictures(const TMarkerStyle& style);
+    TMarkerPictures(const TMarkerPictures&) = delete;
+    TMarkerPictures& operator=(const TMarkerPictures&) = delete;
+
+    const TMarkerPainter& Painter() const { return d_painter; }
+    // Another style: the pictures of the former one go.
+    void Set_Style(const TMarkerStyle& style);
+
+    // The picture of a marker showing the text, as the painter paints it;
+    // one painted anew is kept if asked.
+    QImage Picture(const QString& text, int border_type, bool selected, bool keep);
+    // How many pictures of the style may be kept at once.
+    int Room() const;
+    // The bytes the kept pictures take, at most Byte_Limit().
+    int Kept_Bytes() const;
+    static int Byte_Limit();
+
+private:
+    struct TLook
+    {
+        QString text;
+        int border_type;
+        bool selected;
+
+        bool operator==(const TLook& other) const
+        {
+            return border_type == other.border_type && selected == other.selected && text == other.text;
+        }
+    };
+    friend uint qHash(const TLook& look, uint seed);
+
+    TMarkerPainter d_painter;
+    QCache<TLook, QImage> d_pictures;
+};
+
+#endif

@@ -1,0 +1,181 @@
+#include "itemlistmodel.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "itemdisplayformat.h"
+
+TItemListModel::TItemListModel(QObject* parent) : QAbstractListModel(parent), d_format(Fallback_Item_Display_Format())
+{}
+
+QString TItemListModel::Entry_Text(const QString& format, int value, const QString& text)
+{
+    // A format without a value marker would show nothing of the item, so
+    // such formats fall back to the default one.
+    if (!format.contains(QLatin1String("%1")))
+        return Fallback_Item_Display_Format().arg(value).arg(text);
+    if (format.contains(QLatin1String("%2")))
+        return format.arg(value).arg(text);
+    return format.arg(value) + QLatin1Char(' ') + text;
+}
+
+void TItemListModel::Set_Format(const QString& format)
+{
+    d_format = format;
+    if (!d_entries.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
+}
+
+void TItemListModel::Set_Icons(const QHash<int, QIcon>& icons, const QIcon& fallback)
+{
+    d_icons = icons;
+    d_fallback_icon = fallback;
+}
+
+// The entries' memory goes with them.
+void TItemListModel::Clear()
+{
+    beginResetModel();
+    std::vector<TEntry>().swap(d_entries);
+    d_texts.Clear();
+    endResetModel();
+}
+
+void TItemListModel::Insert(int row, const TDataItem& item)
+{
+    beginInsertRows(QModelIndex(), row, row);
+    d_entries.insert(d_entries.begin() + row, TEntry{item.id, item.value, item.border_type, d_texts.Add(item.text)});
+    endInsertRows();
+}
+
+void TItemListModel::Remove(int row)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    d_texts.Let_Go(d_entries[static_cast<std::size_t>(row)].text);
+    d_entries.erase(d_entries.begin() + row);
+    endRemoveRows();
+    if (d_texts.Is_Wasteful())
+        Renew_Texts();
+}
+
+bool TItemListModel::Set_Entry(int row, const TDataItem& item)
+{
+    TEntry& entry = d_entries[static_cast<std::size_t>(row)];
+    if (entry.value == item.value && d_texts.Holds(entry.text, item.text) && entry.border_type == item.border_type)
+        return false;
+    entry.value = item.value;
+    entry.border_type = item.border_type;
+    d_texts.Let_Go(entry.text);
+    entry.text = d_texts.Add(item.text);
+    if (d_texts.Is_Wasteful())
+        Renew_Texts();
+    return true;
+}
+
+int TItemListModel::Row_Of(int id) const
+{
+    const auto found =
+        std::find_if(d_entries.begin(), d_entries.end(), [id](const TEntry& entry) { return entry.id == id; });
+    return found == d_entries.end() ? -1 : static_cast<int>(found - d_entries.begin());
+}
+
+// A look-up of each id would go over the entries once per id.
+std::vector<int> TItemListModel::Rows_Of(const std::vector<int>& ids) const
+{
+    std::unordered_map<int, int> rows;
+    rows.reserve(ids.size());
+    for (const int id : ids)
+        rows.emplace(id, -1);
+    for (std::size_t row = 0; row < d_entries.size(); ++row) {
+        const auto found = rows.find(d_entries[row].id);
+        if (found != rows.end() && found->second < 0)
+            found->second = static_cast<int>(row);
+    }
+    std::vector<int> result;
+    result.reserve(ids.size());
+    for (const int id : ids)
+        result.push_back(rows[id]);
+    return result;
+}
+
+int TItemListModel::Id(int row) const
+{
+    return d_entries[static_cast<std::size_t>(row)].id;
+}
+
+int TItemListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(d_entries.size());
+}
+
+// The edit role answers what the display role does, as a list widget's
+// entries do.
+QVariant TItemListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const TEntry& entry = d_entries[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Entry_Text(d_format, entry.value, d_texts.Text(entry.text));
+    case Qt::DecorationRole:
+        return Icon(entry.border_type);
+    case Role_Id:
+        return entry.id;
+    case Role_Value:
+        return entry.value;
+    case Role_Text:
+        return d_texts.Text(entry.text);
+    case Role_Border:
+        return entry.border_type;
+    default:
+        return QVariant();
+    }
+}
+
+// The flags of a list widget's entries; drops go between entries, never
+// onto one.
+Qt::ItemFlags TItemListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+}
+
+Qt::DropActions TItemListModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+bool TItemListModel::moveRows(const QModelIndex& source_parent, int source_row, int count,
+                              const QModelIndex& destination_parent, int destination_row)
+{
+    if (source_parent.isValid() || destination_parent.isValid() || count < 1 || source_row < 0
+        || source_row + count > rowCount() || destination_row < 0 || destination_row > rowCount())
+        return false;
+    if (!beginMoveRows(QModelIndex(), source_row, source_row + count - 1, QModelIndex(), destination_row))
+        return false;
+    const auto first = d_entries.begin() + source_row;
+    const auto last = first + count;
+    if (destination_row < source_row)
+        std::rotate(d_entries.begin() + destination_row, first, last);
+    else
+        std::rotate(first, last, d_entries.begin() + destination_row);
+    endMoveRows();
+    return true;
+}
+
+QIcon TItemListModel::Icon(int border_type) const
+{
+    return d_icons.value(border_type, d_fallback_icon);
+}
+
+// The texts still listed, laid into a fresh pool.
+void TItemListModel::Renew_Texts()
+{
+    TTextPool texts;
+    for (TEntry& entry : d_entries)
+        entry.text = texts.Add(d_texts.Text(entry.text));
+    std::swap(d_texts, texts);
+}
