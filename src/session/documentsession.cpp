@@ -45,6 +45,14 @@ const TData& TDocumentSession::Data() const
     return d_document.Data();
 }
 
+// The history, a child, is deleted by ~QObject after the document: it must
+// then tell nobody of the steps it clears, since whoever hears would ask the
+// session, which is gone by then.
+TDocumentSession::~TDocumentSession()
+{
+    d_history->disconnect();
+}
+
 QUndoStack* TDocumentSession::History() const
 {
     return d_history;

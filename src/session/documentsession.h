@@ -28,6 +28,7 @@ class TDocumentSession : public QObject
 
 public:
     explicit TDocumentSession(QObject* parent = nullptr);
+    ~TDocumentSession() override;
 
     TDocument& Document();
     const TDocument& Document() const;
