@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtConcurrent>
 
+#include "picturecache.h"
+
 namespace {
 
 // A picture that cannot be encoded is told about by the save that needs it.
@@ -12,12 +14,28 @@ void Encode(const TPagePicture& picture)
     picture.Encode(&reason);
 }
 
+// Decoding pixels that would not fit would only make other pixels go.
+void Decode_If_It_Fits(const TPagePicture& picture)
+{
+    const TPictureCache& cache = TPictureCache::Instance();
+    if (cache.Held_Bytes() + picture.Pixel_Bytes() <= cache.Budget())
+        picture.Image();
+}
+
 } // namespace
 
-TPagePicture Encode_In_Background(const QImage& image)
+// The cache lets pixels go down to its budget as new ones come in, except
+// those without bytes: held bytes beyond the budget after the insertion are
+// pixels still to be encoded.
+TPagePicture Encode_In_Background(const QImage& image, const TPictureEncoder& encoder)
 {
-    const TPagePicture picture(image);
-    if (!image.isNull())
+    const TPagePicture picture(image, encoder);
+    if (image.isNull())
+        return picture;
+    const TPictureCache& cache = TPictureCache::Instance();
+    if (cache.Held_Bytes() > cache.Budget())
+        Encode(picture);
+    else
         QtConcurrent::run(Encode, picture);
     return picture;
 }
@@ -26,4 +44,10 @@ void Encode_All_In_Background(const QList<TPagePicture>& pictures)
 {
     for (const TPagePicture& picture : pictures)
         QtConcurrent::run(Encode, picture);
+}
+
+void Decode_All_In_Background(const QList<TPagePicture>& pictures)
+{
+    for (const TPagePicture& picture : pictures)
+        QtConcurrent::run(Decode_If_It_Fits, picture);
 }
