@@ -60,11 +60,15 @@ void TImportPages::Run(const TJob& job)
         Make_Picture_Page(job.part, job.page);
 }
 
+// A picture kept as its file's bytes starts decoding at once, so that the
+// first page shown finds its pixels soonest.
 void TImportPages::Make_Picture_Page(int part, int page)
 {
     const TImportPart& import = d_parts[std::size_t(part)];
     const int index = import.pages.at(page);
     const TImportedPicture imported = Import_Picture_File(import.file_name, index);
+    if (imported.failure.isEmpty())
+        Decode_All_In_Background({imported.picture});
     TImportedPage& made = d_pages[std::size_t(part)][std::size_t(page)];
     made.picture = imported.picture;
     made.failure = imported.failure;

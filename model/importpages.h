@@ -1,9 +1,11 @@
 // TImportPages makes the pages of an import on worker threads: each chosen
-// page of a picture file in a task of its own, and the chosen pages of a PDF
-// plan by as many tasks as there are cores, each drawing with a PDF source of
-// its own (poppler's document must not be shared between threads) and taking
-// the next page not yet taken, so that pages of different cost keep every
-// core busy. The tasks touch only files, pictures and their own results.
+// page of a picture file in a task of its own, which starts decoding its
+// picture in the background as soon as it is made, and the chosen pages of a
+// PDF plan by as many tasks as there are cores, each drawing with a PDF
+// source of its own (poppler's document must not be shared between threads)
+// and taking the next page not yet taken, so that pages of different cost
+// keep every core busy. The tasks touch only files, pictures and their own
+// results.
 #ifndef PLOTBOARD_IMPORTPAGES_H
 #define PLOTBOARD_IMPORTPAGES_H
 

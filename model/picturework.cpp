@@ -1,11 +1,15 @@
 #include "picturework.h"
 
 #include <QString>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include "picturecache.h"
 
 namespace {
+
+// Below QtConcurrent's tasks, which run at priority 0.
+constexpr int background_priority = -1;
 
 // A picture that cannot be encoded is told about by the save that needs it.
 void Encode(const TPagePicture& picture)
@@ -46,8 +50,10 @@ void Encode_All_In_Background(const QList<TPagePicture>& pictures)
         QtConcurrent::run(Encode, picture);
 }
 
+// Behind the work queued later, such as a save or the decoding of the page
+// shown next, which then waits for no more than the decodings running.
 void Decode_All_In_Background(const QList<TPagePicture>& pictures)
 {
     for (const TPagePicture& picture : pictures)
-        QtConcurrent::run(Decode_If_It_Fits, picture);
+        QThreadPool::globalInstance()->start([picture]() { Decode_If_It_Fits(picture); }, background_priority);
 }

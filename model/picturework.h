@@ -23,7 +23,8 @@ void Encode_All_In_Background(const QList<TPagePicture>& pictures);
 
 // Decodes each picture into the cache on the workers, one task each, and
 // returns at once, as long as its pixels fit the cache beside those held
-// already; the others are decoded when they are shown.
+// already; the others are decoded when they are shown. The tasks give way to
+// any work queued after them.
 void Decode_All_In_Background(const QList<TPagePicture>& pictures);
 
 #endif // PICTUREWORK_H

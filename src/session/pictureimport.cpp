@@ -36,16 +36,6 @@ bool All_Made(const std::vector<TImportedPage>& pages)
     return std::all_of(pages.begin(), pages.end(), [](const TImportedPage& page) { return page.made; });
 }
 
-QList<TPagePicture> Pictures_Of(const TImportPages& pages)
-{
-    QList<TPagePicture> pictures;
-    for (int part = 0; part < int(pages.Parts().size()); ++part)
-        for (const TImportedPage& page : pages.Pages_Of(part))
-            if (page.made && page.failure.isEmpty())
-                pictures << page.picture;
-    return pictures;
-}
-
 QString Failure_Line(const TImportPart& part, const QString& failure)
 {
     if (part.is_pdf)
@@ -58,9 +48,7 @@ QString Failure_Line(const TImportPart& part, const QString& failure)
 // Each file or page that cannot be imported is named in the result, so that
 // the user learns of every skipped one at once. A cancelled import keeps the
 // pages made before the cancel; an import none of whose pages could be made
-// changes nothing. The pictures kept as their files' bytes are decoded on
-// the workers while the first new page shows, so that the pages shown next
-// find their pixels.
+// changes nothing.
 TImportResult TPictureImport::Run(TDocumentSession& session, const std::vector<TImportPart>& parts,
                                   bool first_into_shown_page, TProgress& progress)
 {
@@ -73,7 +61,6 @@ TImportResult TPictureImport::Run(TDocumentSession& session, const std::vector<T
     bool into_shown_page = first_into_shown_page;
     for (int part = 0; part < int(parts.size()); ++part)
         Add_Part(parts[std::size_t(part)], pages.Pages_Of(part), session, import, &into_shown_page, result);
-    Decode_All_In_Background(Pictures_Of(pages));
     if (result.pages_imported > 0)
         Push_New_Pages(session, import);
     else
