@@ -22,6 +22,9 @@ struct TBenchSizes
     // Items on the page, and pages without items, of the read growth flows.
     std::vector<int> read_item_counts{10000, 100000, 300000};
     std::vector<int> read_page_counts{1000, 10000, 100000};
+    // The PDF plan's A3 pages and the resolution they are imported at.
+    int pdf_page_count = 20;
+    int pdf_dpi = 150;
     int warm_ups = 1;
     int repetitions = 3;
     int startup_repetitions = 5;
