@@ -1,8 +1,9 @@
 // Photos imported into the window: a photo of each format comes in upright
-// however it was taken, kept as the JPEG or PNG its format calls for; a JPEG
-// is kept and saved byte for byte as the file it came from, so that the
-// saved document of JPEG photos is about the sum of their sizes; a JPEG
-// pasted as a file's bytes keeps them too.
+// however it was taken, kept as the JPEG or PNG its format calls for; the
+// pages of a multi-page TIFF are chosen as a PDF's are; a JPEG is kept and
+// saved byte for byte as the file it came from, so that the saved document of
+// JPEG photos is about the sum of their sizes; a JPEG pasted as a file's
+// bytes keeps them too.
 #include <memory>
 
 #include <QAction>
@@ -10,13 +11,17 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "documentcommands.h"
 #include "importcommands.h"
+#include "pagechoicedialog.h"
 #include "pagewidget.h"
 #include "photometadata.h"
 #include "plotboard.h"
@@ -48,6 +53,7 @@ private slots:
 
     void Test_Photo_Of_Each_Format_Comes_In_Upright_As_Its_Kind_Is_Kept_data();
     void Test_Photo_Of_Each_Format_Comes_In_Upright_As_Its_Kind_Is_Kept();
+    void Test_Chosen_Pages_Of_A_Multi_Page_Tiff_Become_Named_Pages();
     void Test_Saved_Jpeg_Photos_Are_The_Imported_Files_Byte_For_Byte();
     void Test_Pasted_Jpeg_Keeps_Its_Bytes();
 
@@ -131,6 +137,37 @@ void TPlotboardTest::Test_Photo_Of_Each_Format_Comes_In_Upright_As_Its_Kind_Is_K
     QVERIFY(d_window->d_document_commands->Read(document).Is_Done());
     QCOMPARE(Kept_Bytes(1), kept);
     QVERIFY(Same_Quadrants(d_window->d_data.Get_Page_Picture(1).Image(), upright));
+}
+
+void TPlotboardTest::Test_Chosen_Pages_Of_A_Multi_Page_Tiff_Become_Named_Pages()
+{
+    if (!Has_Tool(QStringLiteral("tiffcp")))
+        QSKIP("tiffcp is not installed");
+    QStringList pages;
+    for (int page = 1; page <= 3; ++page) {
+        pages << d_folder->filePath(QStringLiteral("page%1.tif").arg(page));
+        QVERIFY(Save_Picture(Upright_Picture(QSize(32 * page, 16 * page)), pages.last(), "tiff"));
+    }
+    const QString scans = d_folder->filePath(QStringLiteral("scans.tif"));
+    QVERIFY(Run_Quietly(QStringLiteral("tiffcp"), pages + QStringList{scans}));
+
+    TModalScript script;
+    bool asks_resolution = true;
+    script.Answer_Dialog<TPageChoiceDialog>([&asks_resolution](TPageChoiceDialog* dialog) {
+        asks_resolution = dialog->findChild<QSpinBox*>() != nullptr;
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("3, 1"));
+        Button_With_Text(*dialog, QStringLiteral("Import"))->click();
+    });
+    d_window->d_import_commands->Import_Files({scans}, true);
+
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QVERIFY(!asks_resolution);
+    QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2}));
+    QCOMPARE(d_window->d_page_widget->Get_Page_Name(1), QStringLiteral("scans p3"));
+    QCOMPARE(d_window->d_data.Get_Page_Picture(1).Image().size(), QSize(96, 48));
+    QCOMPARE(d_window->d_page_widget->Get_Page_Name(2), QStringLiteral("scans p1"));
+    QCOMPARE(d_window->d_data.Get_Page_Picture(2).Image().size(), QSize(32, 16));
 }
 
 // The document holds each picture's block beside the names and items.
