@@ -17,6 +17,7 @@
 #include "benchchild.h"
 #include "benchfailure.h"
 #include "filebaselines.h"
+#include "importmeasures.h"
 #include "markerpainter.h"
 #include "picturecache.h"
 #include "largepage.h"
@@ -93,6 +94,7 @@ void TBenchmark::Run()
     Measure_Undo_Move();
     Measure_Undo_Remove_Pages();
     Measure_Page_Switch();
+    Measure_Imports();
     Measure_Read_Growth();
     Measure_Large_Page();
     d_driver.reset();
@@ -432,6 +434,15 @@ void TBenchmark::Measure_Undo_Remove_Pages()
     });
     d_report.Add_Result(QStringLiteral("12 peak memory added by remove and undo"), peak, decoded_mb,
                         QStringLiteral("MB"));
+}
+
+void TBenchmark::Measure_Imports()
+{
+    TImportMeasures imports(*d_driver, d_timer, d_report, d_sizes, d_folder.path());
+    imports.Make_Photos(d_pictures);
+    imports.Measure_Photo_Import();
+    imports.Measure_Save_After_Photo_Import();
+    imports.Measure_Pdf_Import();
 }
 
 void TBenchmark::Measure_Read_Growth()

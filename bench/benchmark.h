@@ -4,11 +4,11 @@
 // TBenchmark runs every measurement once, in order: save, open, page display
 // by marker count, PDF export, image export, renumbering and its undo, the
 // undo of a move, the memory of removing every page and undoing it, showing
-// a page decoded again, the growth of reading with items and pages, the
-// memory of a page of very many items in the window and New after it, peak
-// memory of opening and showing every page, and start-up. It makes the
-// synthetic pictures and documents in a temporary folder of its own and
-// prints each flow against its baseline.
+// a page decoded again, the imports of photos and of a PDF plan, the growth
+// of reading with items and pages, the memory of a page of very many items in
+// the window and New after it, peak memory of opening and showing every page,
+// and start-up. It makes the synthetic pictures and documents in a temporary
+// folder of its own and prints each flow against its baseline.
 
 #include <memory>
 #include <vector>
@@ -50,6 +50,7 @@ private:
     void Measure_Large_Page();
     void Measure_Peak_Memory();
     void Measure_Page_Switch();
+    void Measure_Imports();
     qint64 Decoded_Picture_Bytes() const;
     void Measure_Startup();
     QString Path(const QString& name) const;

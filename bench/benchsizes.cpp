@@ -17,6 +17,7 @@ TBenchSizes TBenchSizes::Quick()
     sizes.read_item_counts = {1000, 3000};
     sizes.read_page_counts = {100, 1000};
     sizes.large_page_items = 2000;
+    sizes.pdf_page_count = 2;
     sizes.warm_ups = 1;
     sizes.repetitions = 1;
     sizes.startup_repetitions = 1;

@@ -24,6 +24,9 @@ struct TBenchSizes
     std::vector<int> read_page_counts{1000, 10000, 100000};
     // Items on the page whose memory in the window and New after it are measured.
     int large_page_items = 100000;
+    // The PDF plan's A3 pages and the resolution they are imported at.
+    int pdf_page_count = 20;
+    int pdf_dpi = 150;
     int warm_ups = 1;
     int repetitions = 3;
     int startup_repetitions = 5;

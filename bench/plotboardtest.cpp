@@ -26,6 +26,7 @@
 #include "pagewidget.h"
 #include "pdfexport.h"
 #include "picturecache.h"
+#include "pictureimport.h"
 #include "plotboard.h"
 #include "progress.h"
 #include "reindexdialog.h"
@@ -122,6 +123,38 @@ void TPlotboardTest::Add_Items(int page_id, const std::vector<TDataItem>& items)
 QList<int> TPlotboardTest::Page_Ids() const
 {
     return d_window->d_page_widget->Get_Page_Ids();
+}
+
+// A window that shows no page shows the first imported one; the flow ends
+// when the user sees it.
+void TPlotboardTest::Import_Files(const QStringList& file_names)
+{
+    const int pages_before = d_window->d_data.Get_Page_Count();
+    d_window->d_import_commands->Import_Files(file_names, false);
+    QApplication::processEvents();
+    Check_No_Unexpected_Dialog();
+    TBenchFailure::Require(d_window->d_data.Get_Page_Count() == pages_before + file_names.size(),
+                           QStringLiteral("the import did not add one page per file"));
+}
+
+void TPlotboardTest::Import_Pdf(const QString& file_name, int page_count, int dpi)
+{
+    TImportPart part;
+    part.file_name = file_name;
+    part.is_pdf = true;
+    part.named_pages = true;
+    part.dpi = dpi;
+    for (int index = 0; index < page_count; ++index)
+        part.pages << index;
+    TQuietProgress progress;
+    const TImportResult result = TPictureImport::Run(*d_window->d_session, {part}, false, progress);
+    QApplication::processEvents();
+    Check_No_Unexpected_Dialog();
+    TBenchFailure::Require(result.failures.isEmpty() && result.pages_imported == page_count,
+                           QStringLiteral("the PDF import made %1 of %2 pages: %3")
+                               .arg(result.pages_imported)
+                               .arg(page_count)
+                               .arg(result.failures.join(QChar(' '))));
 }
 
 // The view repaints on the next event-loop turn; showing a page ends when

@@ -39,6 +39,12 @@ public:
     QList<int> Page_Ids() const;
 
     // The flows.
+    // The import as the Import command runs it once its file dialog has
+    // answered, until the first page shows.
+    void Import_Files(const QStringList& file_names);
+    // Every page of the PDF at the resolution, as the import runs once the
+    // page dialog has answered, without the window's progress dialog.
+    void Import_Pdf(const QString& file_name, int page_count, int dpi);
     void Show_Page(int page_id);
     void Save(const QString& file_name);
     void Open(const QString& file_name);

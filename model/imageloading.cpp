@@ -35,6 +35,14 @@ QImage Read_Within_Bound(QImageReader& reader)
 
 const QString not_readable = QStringLiteral("not a readable image");
 
+const TImportFormatInfo* Picture_Format_Of(const QByteArray& head, const QString& file_name, QString* failure)
+{
+    const TImportFormatInfo* format = Picture_Import_Format(head, file_name);
+    if (!format)
+        *failure = not_readable;
+    return format;
+}
+
 // The file opened and the format of its signature, when it is a picture
 // format that Import takes and this machine reads; otherwise nothing and the
 // reason. A PDF is no picture here.
@@ -47,12 +55,35 @@ const TImportFormatInfo* Open_For_Import(QFile& file, QString* failure)
         *failure = QFileInfo::exists(file_name) ? not_readable : QStringLiteral("does not exist");
         return nullptr;
     }
-    const std::optional<TImportFormat> format = Import_Format_Of(file.peek(import_signature_size), file_name);
-    if (!format || *format == TImportFormat::Pdf || !Is_Import_Format_Available(*format)) {
-        *failure = not_readable;
-        return nullptr;
+    return Picture_Format_Of(file.peek(import_signature_size), file_name, failure);
+}
+
+// The picture at the device's page, of its format, by that format's reader
+// alone. Without setAutoDetectImageFormat(false), a reader whose named
+// plugin refuses the bytes would offer them to every installed plugin in
+// turn. Qt 5.15's QImage::load ignores the orientation of a JPEG or a TIFF,
+// which their readers apply when asked to; its WebP reader never does.
+TImportedImage Read_For_Import(QIODevice& device, const TImportFormatInfo& format, int index)
+{
+    TImportedImage result;
+    QImageReader reader(&device, format.reader_format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(format.orientation == TOrientationHandling::Qt_Reader);
+    if (index > 0 && !reader.jumpToImage(index)) {
+        result.failure = not_readable;
+        return result;
     }
-    return &Import_Format_Info(*format);
+    result.failure = Pixel_Bound_Failure(reader.size());
+    if (!result.failure.isEmpty())
+        return result;
+    result.image = reader.read();
+    if (result.image.isNull()) {
+        result.failure = not_readable;
+        return result;
+    }
+    if (format.orientation == TOrientationHandling::Exif_Tag && device.seek(0))
+        result.image = Apply_Exif_Orientation(result.image, TPhotoMetadata(device.readAll()).Orientation());
+    return result;
 }
 
 } // namespace
@@ -111,6 +142,14 @@ const char* Document_Picture_Format(QIODevice* device)
     return nullptr;
 }
 
+const TImportFormatInfo* Picture_Import_Format(const QByteArray& head, const QString& file_name)
+{
+    const std::optional<TImportFormat> format = Import_Format_Of(head, file_name);
+    if (!format || *format == TImportFormat::Pdf || !Is_Import_Format_Available(*format))
+        return nullptr;
+    return &Import_Format_Info(*format);
+}
+
 std::optional<TImportFormat> Import_File_Format(const QString& file_name)
 {
     QFile file(file_name);
@@ -125,36 +164,6 @@ QString Pixel_Bound_Failure(const QSize& size)
     if (!size.isValid() || Is_Within_Bound(size))
         return QString();
     return QStringLiteral("too large: %1 x %2").arg(size.width()).arg(size.height());
-}
-
-// The size is read from the header, before any pixel is decoded.
-TImportedImage Load_Image_Bytes_For_Paste(const QByteArray& bytes)
-{
-    TImportedImage result;
-    const std::optional<TImportFormat> format = Import_Format_Of(bytes.left(import_signature_size), QString());
-    if (!format || *format == TImportFormat::Pdf || !Is_Import_Format_Available(*format)) {
-        result.failure = not_readable;
-        return result;
-    }
-    const TImportFormatInfo& info = Import_Format_Info(*format);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, info.reader_format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(info.orientation == TOrientationHandling::Qt_Reader);
-    result.failure = Pixel_Bound_Failure(reader.size());
-    if (!result.failure.isEmpty())
-        return result;
-    result.image = reader.read();
-    if (result.image.isNull())
-        result.failure = not_readable;
-    return result;
-}
-
-TImportedImage Load_Image_For_Import(const QString& file_name)
-{
-    return Load_Page_For_Import(file_name, 0);
 }
 
 TImportPageCount Import_Page_Count(const QString& file_name)
@@ -176,10 +185,6 @@ TImportPageCount Import_Page_Count(const QString& file_name)
     return pages;
 }
 
-// Without setAutoDetectImageFormat(false), a reader whose named plugin
-// refuses the file would offer it to every installed plugin in turn. Qt
-// 5.15's QImage::load ignores the orientation of a JPEG or a TIFF, which
-// their readers apply when asked to; its WebP reader never does.
 TImportedImage Load_Page_For_Import(const QString& file_name, int index)
 {
     TImportedImage result;
@@ -187,22 +192,17 @@ TImportedImage Load_Page_For_Import(const QString& file_name, int index)
     const TImportFormatInfo* format = Open_For_Import(file, &result.failure);
     if (!format)
         return result;
-    QImageReader reader(&file, format->reader_format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(format->orientation == TOrientationHandling::Qt_Reader);
-    if (index > 0 && !reader.jumpToImage(index)) {
-        result.failure = not_readable;
+    return Read_For_Import(file, *format, index);
+}
+
+TImportedImage Load_Bytes_For_Import(const QByteArray& bytes, int index)
+{
+    TImportedImage result;
+    const TImportFormatInfo* format = Picture_Format_Of(bytes.left(import_signature_size), QString(), &result.failure);
+    if (!format)
         return result;
-    }
-    result.failure = Pixel_Bound_Failure(reader.size());
-    if (!result.failure.isEmpty())
-        return result;
-    result.image = reader.read();
-    if (result.image.isNull()) {
-        result.failure = not_readable;
-        return result;
-    }
-    if (format->orientation == TOrientationHandling::Exif_Tag && file.seek(0))
-        result.image = Apply_Exif_Orientation(result.image, TPhotoMetadata(file.readAll()).Orientation());
-    return result;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return Read_For_Import(buffer, *format, index);
 }

@@ -55,21 +55,14 @@ struct TImportedImage
 // importformats.h); nothing when the file is no regular file or of no format
 // that Import takes. A PDF's pages are rendered by TPdfSource.
 std::optional<TImportFormat> Import_File_Format(const QString& file_name);
-
-// A picture of a format that Import takes and this machine reads, turned
-// upright as its orientation says, once: by Qt's reader for JPEG and TIFF,
-// here for WebP, by the plugin's decoder for HEIF, AVIF and JPEG XL. Only the
-// reader of the file's own format is used.
-TImportedImage Load_Image_For_Import(const QString& file_name);
+// The picture format that the first bytes of a file announce, when Import
+// takes it and this machine reads it; null for any other, and for a PDF,
+// which is no picture.
+const TImportFormatInfo* Picture_Import_Format(const QByteArray& head, const QString& file_name);
 
 // "too large: W x H" for a size beyond Image_Pixel_Bound(), else empty: the
 // one bound of every picture that comes in.
 QString Pixel_Bound_Failure(const QSize& size);
-
-// A picture pasted as the bytes of a picture file: of a format that Import
-// takes, told by their signature and read by that format's reader alone,
-// upright as Qt's reader turns it; the reasons as for an import.
-TImportedImage Load_Image_Bytes_For_Paste(const QByteArray& bytes);
 
 // The pictures of one file: the images of a multi-page TIFF, one for every
 // other format. A count of 0 comes with the reason the file gives none.
@@ -79,7 +72,14 @@ struct TImportPageCount
     QString failure;
 };
 TImportPageCount Import_Page_Count(const QString& file_name);
-// Page index, from 0, as Load_Image_For_Import reads page 0.
+
+// The page of a file of a format that Import takes and this machine reads,
+// index from 0, turned upright as its orientation says, once: by Qt's
+// reader for JPEG and TIFF, here for WebP, by the plugin's decoder for HEIF,
+// AVIF and JPEG XL. Only the reader of the file's own format is used.
 TImportedImage Load_Page_For_Import(const QString& file_name, int index);
+// The same for the bytes of a picture file, as a paste gives them, its
+// format told by their signature.
+TImportedImage Load_Bytes_For_Import(const QByteArray& bytes, int index);
 
 #endif

@@ -54,6 +54,9 @@ struct TPagePicture::TState
     QMutex encoding;
     QMutex mutex;
     QByteArray bytes;
+    // Until the pixels are encoded; what it holds goes with it then.
+    TPictureEncoder encoder;
+    qint64 pixel_bytes = 0;
     // Known to give pixels: made of them, or decoded once.
     bool gives_pixels = false;
     QString failure;
@@ -62,11 +65,15 @@ struct TPagePicture::TState
 
 TPagePicture::TPagePicture() : d_state(std::make_shared<TState>()) {}
 
-TPagePicture::TPagePicture(const QImage& image) : TPagePicture()
+TPagePicture::TPagePicture(const QImage& image) : TPagePicture(image, Encode_Png) {}
+
+TPagePicture::TPagePicture(const QImage& image, TPictureEncoder encoder) : TPagePicture()
 {
     if (image.isNull())
         return;
     d_state->gives_pixels = true;
+    d_state->encoder = std::move(encoder);
+    d_state->pixel_bytes = image.sizeInBytes();
     TPictureCache::Instance().Insert(d_state->key, image, false);
 }
 
@@ -78,8 +85,10 @@ TPagePicture TPagePicture::From_Bytes(const QByteArray& bytes)
 {
     auto state = std::make_shared<TState>();
     if (!bytes.isEmpty()) {
+        const TPictureDecoder decoder(bytes);
         state->bytes = bytes;
-        state->failure = TPictureDecoder(bytes).Header_Failure();
+        state->failure = decoder.Header_Failure();
+        state->pixel_bytes = decoder.Pixel_Bytes();
     }
     return TPagePicture(state);
 }
@@ -138,6 +147,11 @@ quint64 TPagePicture::Key() const
     return d_state->key;
 }
 
+qint64 TPagePicture::Pixel_Bytes() const
+{
+    return d_state->pixel_bytes;
+}
+
 bool TPagePicture::Encode(QString* reason) const
 {
     QMutexLocker encoding(&d_state->encoding);
@@ -148,15 +162,16 @@ bool TPagePicture::Encode(QString* reason) const
     }
     TPictureCache& cache = TPictureCache::Instance();
     const QImage pixels = cache.Find(d_state->key);
-    QByteArray png;
+    QByteArray encoded;
     if (pixels.isNull())
         return true;
-    if (!Encode_Png(pixels, &png, reason))
+    if (!d_state->encoder(pixels, &encoded, reason))
         return false;
     {
         QMutexLocker lock(&d_state->mutex);
-        d_state->bytes = png;
+        d_state->bytes = encoded;
     }
+    d_state->encoder = nullptr;
     cache.Set_Has_Bytes(d_state->key);
     return true;
 }

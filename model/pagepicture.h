@@ -1,7 +1,8 @@
 // TPagePicture is a page's background picture together with the bytes a save
 // writes for it. A picture never changes once it is made. It keeps its bytes
 // in memory for as long as it exists: the PNG or JPEG bytes it was made from,
-// as they came, or the PNG bytes its pixels were encoded to, once. Its pixels
+// as they came, or the bytes its pixels were encoded to, once: PNG, or what
+// the picture's own encoder makes of them, such as a photo's JPEG. Its pixels
 // live in the TPictureCache, decoded from the bytes when asked for and given
 // up when the cache needs room; pixels not yet encoded stay there until they
 // are. Copies share one picture, also across threads; every member may be
@@ -9,6 +10,7 @@
 #ifndef PLOTBOARD_PAGEPICTURE_H
 #define PLOTBOARD_PAGEPICTURE_H
 
+#include <functional>
 #include <memory>
 
 #include <QByteArray>
@@ -16,13 +18,19 @@
 #include <QString>
 #include <QtGlobal>
 
+// Encodes pixels as the bytes a picture keeps, or gives false and the reason,
+// a short phrase to follow a page name.
+using TPictureEncoder = std::function<bool(const QImage& image, QByteArray* bytes, QString* reason)>;
+
 class TPagePicture
 {
 public:
     // No picture: a page without background.
     TPagePicture();
-    // A picture still to be encoded; a null image gives no picture.
+    // A picture still to be encoded as PNG; a null image gives no picture.
     explicit TPagePicture(const QImage& image);
+    // A picture still to be encoded by the encoder.
+    TPagePicture(const QImage& image, TPictureEncoder encoder);
     // A picture of the bytes of a PNG or JPEG file, told by their signature
     // and decoded only as that format; the bytes are kept and saved as they
     // are, also when they give no pixels. Empty bytes give no picture.
@@ -43,9 +51,12 @@ public:
     QString Failure() const;
     // The picture's key in the cache, shared by its copies.
     quint64 Key() const;
+    // About what the decoded pixels take: from the header of kept bytes, 0
+    // when it tells none.
+    qint64 Pixel_Bytes() const;
 
-    // Encodes the pixels as PNG unless bytes are kept already; false, with
-    // the reason, when they cannot be encoded.
+    // Encodes the pixels unless bytes are kept already; false, with the
+    // reason, when they cannot be encoded.
     bool Encode(QString* reason) const;
     // The bytes a save writes: the kept bytes, encoded now if need be. No
     // picture gives no bytes.

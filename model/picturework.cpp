@@ -1,9 +1,15 @@
 #include "picturework.h"
 
 #include <QString>
+#include <QThreadPool>
 #include <QtConcurrent>
 
+#include "picturecache.h"
+
 namespace {
+
+// Below QtConcurrent's tasks, which run at priority 0.
+constexpr int background_priority = -1;
 
 // A picture that cannot be encoded is told about by the save that needs it.
 void Encode(const TPagePicture& picture)
@@ -12,12 +18,28 @@ void Encode(const TPagePicture& picture)
     picture.Encode(&reason);
 }
 
+// Decoding pixels that would not fit would only make other pixels go.
+void Decode_If_It_Fits(const TPagePicture& picture)
+{
+    const TPictureCache& cache = TPictureCache::Instance();
+    if (cache.Held_Bytes() + picture.Pixel_Bytes() <= cache.Budget())
+        picture.Image();
+}
+
 } // namespace
 
-TPagePicture Encode_In_Background(const QImage& image)
+// The cache lets pixels go down to its budget as new ones come in, except
+// those without bytes: held bytes beyond the budget after the insertion are
+// pixels still to be encoded.
+TPagePicture Encode_In_Background(const QImage& image, const TPictureEncoder& encoder)
 {
-    const TPagePicture picture(image);
-    if (!image.isNull())
+    const TPagePicture picture(image, encoder);
+    if (image.isNull())
+        return picture;
+    const TPictureCache& cache = TPictureCache::Instance();
+    if (cache.Held_Bytes() > cache.Budget())
+        Encode(picture);
+    else
         QtConcurrent::run(Encode, picture);
     return picture;
 }
@@ -26,4 +48,12 @@ void Encode_All_In_Background(const QList<TPagePicture>& pictures)
 {
     for (const TPagePicture& picture : pictures)
         QtConcurrent::run(Encode, picture);
+}
+
+// Behind the work queued later, such as a save or the decoding of the page
+// shown next, which then waits for no more than the decodings running.
+void Decode_All_In_Background(const QList<TPagePicture>& pictures)
+{
+    for (const TPagePicture& picture : pictures)
+        QThreadPool::globalInstance()->start([picture]() { Decode_If_It_Fits(picture); }, background_priority);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary staging folder under a prefix
 # with a blank in it, and checks what the desktop gets: the program, a menu
-# entry that desktop-file-validate passes without a remark and that names the
-# installed program, a document type that xmllint and update-mime-database
+# entry that desktop-file-validate passes without a remark, that names the
+# installed program and takes documents, photos and PDF plans, a document type that xmllint and update-mime-database
 # accept and that maps *.plotsheet to application/x-plotsheet, and the icons.
 set -euo pipefail
 
@@ -27,6 +27,9 @@ remarks="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validat
 [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
 grep -qx "Exec=\"$prefix/bin/plotboard\" %F" "$desktop" || fail "the menu entry does not name the installed program"
 grep -q "^MimeType=.*application/x-plotsheet;" "$desktop" || fail "the menu entry does not take documents"
+for type in image/jpeg image/heic application/pdf; do
+    grep -q "^MimeType=.*$type;" "$desktop" || fail "the menu entry does not take $type"
+done
 
 mime="$root/share/mime"
 xmllint --noout "$mime/packages/plotboard.xml"

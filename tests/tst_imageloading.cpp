@@ -20,74 +20,13 @@
 #include "pagepicture.h"
 #include "phototools.h"
 #include "pngdata.h"
+#include "rotatedphotos.h"
 
 namespace {
 
-// Four quadrants of four colours: each of the eight orientations puts them
-// in another place, and the picture is wider than tall.
-QImage Upright_Picture()
-{
-    QImage picture(64, 32, QImage::Format_RGB32);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)};
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, colours[(y >= 16) * 2 + (x >= 32)]);
-    return picture;
-}
-
-// The rows a camera stores for a picture that the EXIF orientation turns
-// upright: 6 is shown turned a quarter clockwise, so its rows are turned
-// anticlockwise; 5 and 7 are mirrored along a diagonal.
-QImage Stored_Rows(const QImage& upright, int orientation)
-{
-    switch (orientation) {
-    case 2:
-        return upright.mirrored(true, false);
-    case 3:
-        return upright.mirrored(true, true);
-    case 4:
-        return upright.mirrored(false, true);
-    case 5:
-        return upright.transformed(QTransform(0, 1, 1, 0, 0, 0));
-    case 6:
-        return upright.transformed(QTransform().rotate(-90));
-    case 7:
-        return upright.transformed(QTransform(0, -1, -1, 0, 0, 0));
-    case 8:
-        return upright.transformed(QTransform().rotate(90));
-    default:
-        return upright;
-    }
-}
-
-// The centre of each quadrant within the tolerance of a lossy format.
-bool Same_Quadrants(const QImage& image, const QImage& expected)
-{
-    if (image.size() != expected.size())
-        return false;
-    for (const int y : {expected.height() / 4, expected.height() * 3 / 4})
-        for (const int x : {expected.width() / 4, expected.width() * 3 / 4}) {
-            const QRgb seen = image.pixel(x, y);
-            const QRgb wanted = expected.pixel(x, y);
-            if (qAbs(qRed(seen) - qRed(wanted)) > 48 || qAbs(qGreen(seen) - qGreen(wanted)) > 48
-                || qAbs(qBlue(seen) - qBlue(wanted)) > 48)
-                return false;
-        }
-    return true;
-}
-
 bool Save(const QImage& image, const QString& file_name, const char* format)
 {
-    QImageWriter writer(file_name, format);
-    writer.setQuality(95);
-    return writer.write(image);
-}
-
-// The quarter turns anticlockwise of a HEIF container for the orientations
-// that are turns.
-int Quarter_Turns(int orientation)
-{
-    return orientation == 3 ? 2 : orientation == 6 ? 3 : 1;
+    return Save_Picture(image, file_name, format);
 }
 
 QByteArray Encoded(const char* format)
@@ -161,7 +100,7 @@ void TImageLoadingTest::Test_Image_Is_Read_Up_To_The_Bound_And_Refused_Beyond()
     QCOMPARE(Load_Image_Data(png).size(), expected);
     // The same bound for a pasted picture and a page's picture.
     QCOMPARE(Pixel_Bound_Failure(size).isEmpty(), read);
-    QCOMPARE(Load_Image_Bytes_For_Paste(png).image.size(), expected);
+    QCOMPARE(Load_Bytes_For_Import(png, 0).image.size(), expected);
     QCOMPARE(TPagePicture::From_Bytes(png).Image().size(), expected);
 }
 
@@ -234,7 +173,7 @@ void TImageLoadingTest::Test_Import_Names_The_Reason_A_File_Gives_No_Image()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     file.close();
 
-    const TImportedImage imported = Load_Image_For_Import(file_name);
+    const TImportedImage imported = Load_Page_For_Import(file_name, 0);
     QCOMPARE(imported.image.size(), size);
     QCOMPARE(imported.failure, failure);
 }
@@ -249,7 +188,7 @@ void TImageLoadingTest::Test_Fifo_Gives_No_Image_Without_Waiting()
     QVERIFY(watchdog.Made());
 
     QVERIFY(Load_Image_File(file_name).isNull());
-    const TImportedImage imported = Load_Image_For_Import(file_name);
+    const TImportedImage imported = Load_Page_For_Import(file_name, 0);
     QVERIFY(imported.image.isNull());
     QCOMPARE(imported.failure, QStringLiteral("not a readable image"));
     QVERIFY(!watchdog.Fired());
@@ -258,7 +197,7 @@ void TImageLoadingTest::Test_Fifo_Gives_No_Image_Without_Waiting()
 void TImageLoadingTest::Test_Missing_File_Does_Not_Exist()
 {
     const QString file_name = QStringLiteral("/nonexistent/photo.jpg");
-    QCOMPARE(Load_Image_For_Import(file_name).failure, QStringLiteral("does not exist"));
+    QCOMPARE(Load_Page_For_Import(file_name, 0).failure, QStringLiteral("does not exist"));
     const TImportPageCount pages = Import_Page_Count(file_name);
     QCOMPARE(pages.count, 0);
     QCOMPARE(pages.failure, QStringLiteral("does not exist"));
@@ -286,7 +225,7 @@ void TImageLoadingTest::Test_Import_Reads_Each_Format_It_Takes()
         folder.filePath(format == "xbm" ? QStringLiteral("picture.xbm") : QStringLiteral("picture.img"));
     QVERIFY(Save(Upright_Picture(), file_name, format.constData()));
 
-    const TImportedImage imported = Load_Image_For_Import(file_name);
+    const TImportedImage imported = Load_Page_For_Import(file_name, 0);
     QCOMPARE(imported.failure, QString());
     QCOMPARE(imported.image.size(), QSize(64, 32));
     const TImportPageCount pages = Import_Page_Count(file_name);
@@ -317,7 +256,7 @@ void TImageLoadingTest::Test_Import_Never_Uses_Another_Installed_Reader()
         QVERIFY(!QImage(file_name).isNull());
     }
 
-    const TImportedImage imported = Load_Image_For_Import(file_name);
+    const TImportedImage imported = Load_Page_For_Import(file_name, 0);
     QVERIFY(imported.image.isNull());
     QCOMPARE(imported.failure, QStringLiteral("not a readable image"));
 }
@@ -348,33 +287,15 @@ void TImageLoadingTest::Test_Import_Turns_A_Rotated_Picture_Upright_Once()
         QSKIP("This machine has no reader for the format");
     if (!Has_Tool(QStringLiteral("exiv2")))
         QSKIP("exiv2 is not installed");
-    const bool container = format == "heif" || format == "avif";
-    const char* tool = container ? "heif-enc" : format == "jxl" ? "cjxl" : nullptr;
+    const char* tool = Photo_Tool(format);
     if (tool && !Has_Tool(QLatin1String(tool)))
         QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
 
     QTemporaryDir folder;
-    const bool direct = !tool;
-    const QString tagged = folder.filePath(direct ? QStringLiteral("photo.img") : QStringLiteral("photo.jpg"));
-    QVERIFY(Save(Stored_Rows(Upright_Picture(), orientation), tagged, direct ? format.constData() : "jpeg"));
-    if (orientation != 1)
-        QVERIFY(Write_Exif(tagged, {QStringLiteral("set Exif.Image.Orientation Short %1").arg(orientation)}));
-    QString file_name = tagged;
-    if (container) {
-        file_name = folder.filePath(QStringLiteral("photo.heic"));
-        QStringList arguments{QStringLiteral("-q"), QStringLiteral("95"), tagged, QStringLiteral("-o"), file_name};
-        if (format == "avif")
-            arguments.prepend(QStringLiteral("-A"));
-        QVERIFY(Run_Quietly(QStringLiteral("heif-enc"), arguments));
-        QByteArray bytes = File_Bytes(file_name);
-        QVERIFY(Turn_Heif_Container(bytes, Quarter_Turns(orientation)));
-        QVERIFY(Write_File(file_name, bytes));
-    } else if (format == "jxl") {
-        file_name = folder.filePath(QStringLiteral("photo.jxl"));
-        QVERIFY(Run_Quietly(QStringLiteral("cjxl"), {QStringLiteral("--lossless_jpeg=1"), tagged, file_name}));
-    }
+    const QString file_name = Write_Rotated_Photo(folder.path(), format, Upright_Picture(), orientation);
+    QVERIFY(!file_name.isEmpty());
 
-    const TImportedImage imported = Load_Image_For_Import(file_name);
+    const TImportedImage imported = Load_Page_For_Import(file_name, 0);
     QCOMPARE(imported.failure, QString());
     QVERIFY(Same_Quadrants(imported.image, Upright_Picture()));
 }

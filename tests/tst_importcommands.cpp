@@ -17,6 +17,7 @@
 
 #include "displaywidget.h"
 #include "importcommands.h"
+#include "importformats.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -102,8 +103,7 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
     QVERIFY(seen.shown);
     QCOMPARE(seen.caption, QStringLiteral("Import one or more supported image files"));
     QCOMPARE(seen.directory, QDir::home().absolutePath());
-    QCOMPARE(seen.name_filters,
-             QStringList({"Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.pbm *.pgm *.ppm *.xbm *.xpm)"}));
+    QCOMPARE(seen.name_filters, QStringList({Import_Dialog_Filter()}));
     QCOMPARE(seen.file_mode, QFileDialog::ExistingFiles);
 
     QCOMPARE(window->d_data.Get_Page_Count(), 3);

@@ -2,6 +2,7 @@
 // another installed plugin's; the open dialog's filter and the desktop
 // entry's MIME types name the available ones only.
 #include <QByteArray>
+#include <QFile>
 #include <QImageReader>
 #include <QString>
 #include <QtTest>
@@ -18,6 +19,7 @@ private slots:
     void Test_The_Signature_Tells_The_Format_data();
     void Test_The_Signature_Tells_The_Format();
     void Test_Filter_And_Mime_Types_Name_The_Available_Formats_Only();
+    void Test_Desktop_Entry_Names_The_Formats_The_Packages_Provide();
 };
 
 namespace {
@@ -100,6 +102,21 @@ void TImportFormatsTest::Test_Filter_And_Mime_Types_Name_The_Available_Formats_O
     for (const char* other : {"*.eps", "*.psd", "*.xcf", "*.exr", "*.cr2"})
         QVERIFY(!filter.contains(QLatin1String(other)));
     QVERIFY(!mime_types.contains(QStringLiteral("image/vnd.adobe.photoshop")));
+}
+
+// The entry is written at install time, without asking Qt: this machine has
+// the packages that scripts/common.sh installs, so it reads every format the
+// entry names, and no other.
+void TImportFormatsTest::Test_Desktop_Entry_Names_The_Formats_The_Packages_Provide()
+{
+    QFile entry(QStringLiteral(PLOTBOARD_TEST_DATA "/../../dist/plotboard.desktop.in"));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList types;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("MimeType=")))
+            types = line.mid(9).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QCOMPARE(types.takeFirst(), QStringLiteral("application/x-plotsheet"));
+    QCOMPARE(types, Import_Mime_Types());
 }
 
 QTEST_GUILESS_MAIN(TImportFormatsTest)

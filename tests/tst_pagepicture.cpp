@@ -149,6 +149,7 @@ private slots:
     void Test_Picture_Of_Bytes_Keeps_Them_And_Says_Why_It_Gives_No_Pixels_data();
     void Test_Picture_Of_Bytes_Keeps_Them_And_Says_Why_It_Gives_No_Pixels();
     void Test_Pixels_Are_Encoded_Once_As_Png();
+    void Test_Pixels_Are_Encoded_Once_By_The_Pictures_Own_Encoder();
     void Test_No_Picture_Has_No_Bytes_And_No_Failure();
     void Test_Decoding_Short_Of_Memory_Lets_Other_Pixels_Go_Or_Says_So();
 };
@@ -208,6 +209,36 @@ void TPagePictureTest::Test_Pixels_Are_Encoded_Once_As_Png()
     // The same bytes in memory, not a second encoding.
     QCOMPARE(second.constData(), first.constData());
     QCOMPARE(picture.Failure(), QString());
+}
+
+// An encoder that fails keeps the pixels, with its reason, for the next try.
+void TPagePictureTest::Test_Pixels_Are_Encoded_Once_By_The_Pictures_Own_Encoder()
+{
+    const QImage pixels = Picture(31, 7);
+    int encodings = 0;
+    bool fails = true;
+    const TPagePicture picture(pixels, [&encodings, &fails](const QImage& image, QByteArray* bytes, QString* reason) {
+        ++encodings;
+        if (fails) {
+            *reason = QStringLiteral("no room");
+            return false;
+        }
+        *bytes = Encoded(image, "JPEG", 95);
+        return true;
+    });
+    QCOMPARE(picture.Pixel_Bytes(), pixels.sizeInBytes());
+    QByteArray bytes;
+    QString reason;
+    QVERIFY(!picture.Bytes(&bytes, &reason));
+    QCOMPARE(reason, QStringLiteral("no room"));
+    QCOMPARE(picture.Image(), pixels);
+
+    fails = false;
+    QVERIFY(picture.Bytes(&bytes, &reason));
+    QVERIFY(picture.Bytes(&bytes, &reason));
+    QCOMPARE(encodings, 2);
+    QCOMPARE(bytes, Encoded(pixels, "JPEG", 95));
+    QCOMPARE(TPagePicture::From_Bytes(bytes).Pixel_Bytes(), pixels.sizeInBytes());
 }
 
 void TPagePictureTest::Test_No_Picture_Has_No_Bytes_And_No_Failure()

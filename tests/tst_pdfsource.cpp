@@ -3,9 +3,6 @@
 // gives no pages is refused with its name and the reason; sources in
 // several threads draw at once.
 #include <QFile>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -16,6 +13,7 @@
 #include "imageloading.h"
 #include "pagechoice.h"
 #include "pdfbytes.h"
+#include "pdfplans.h"
 #include "pdfsource.h"
 #include "phototools.h"
 
@@ -39,27 +37,6 @@ private:
 };
 
 namespace {
-
-// Pages of 144 x 72 points, 2 x 1 inches: a black square in the top left
-// corner, a thin diagonal line and the page's number.
-QString Write_Plan(const QString& file_name, int page_count)
-{
-    QPdfWriter writer(file_name);
-    writer.setPageSize(QPageSize(QSizeF(144, 72), QPageSize::Point));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(72);
-    QPainter painter(&writer);
-    for (int page = 0; page < page_count; ++page) {
-        if (page > 0)
-            writer.newPage();
-        painter.fillRect(QRectF(0, 0, 18, 18), Qt::black);
-        painter.setPen(QPen(Qt::black, 0.7));
-        painter.drawLine(QPointF(30, 5), QPointF(130, 60));
-        painter.drawText(QPointF(20, 60), QStringLiteral("Level %1").arg(page + 1));
-    }
-    painter.end();
-    return file_name;
-}
 
 // Grey pixels between black and white, as antialiasing draws the edges.
 int Grey_Pixels(const QImage& image)
@@ -206,10 +183,7 @@ void TPdfSourceTest::Test_A_File_Without_Pages_Is_Refused_With_Its_Name()
     } else if (kind == QLatin1String("encrypted")) {
         if (!Has_Tool(QStringLiteral("qpdf")))
             QSKIP("qpdf is not installed");
-        const QString plain = Write_Plan(folder.filePath(QStringLiteral("plain.pdf")), 1);
-        QVERIFY(Run_Quietly(QStringLiteral("qpdf"),
-                            {QStringLiteral("--encrypt"), QStringLiteral("user"), QStringLiteral("owner"),
-                             QStringLiteral("256"), QStringLiteral("--"), plain, file_name}));
+        QVERIFY(Write_Encrypted_Plan(folder.filePath(QStringLiteral("plain.pdf")), file_name));
     } else if (kind == QLatin1String("empty")) {
         QVERIFY(Write_File(file_name, Handmade_Pdf(0)));
     }

@@ -112,7 +112,7 @@ private slots:
     void Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag_data();
     void Test_Photo_Is_Imported_Upright_By_Its_Orientation_Tag();
     void Test_Every_File_Not_Imported_Is_Named_With_Why();
-    void Test_A_Cancel_Keeps_The_Pictures_Read_Before_It();
+    void Test_A_Cancel_Before_The_First_Picture_Changes_Nothing();
     void Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound_data();
     void Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound();
 
@@ -163,7 +163,7 @@ void TPictureImportTest::Test_Files_Become_Last_Pages_In_One_Step_And_The_First_
     const TImportResult result = Import(Pictures({QSize(30, 20), QSize(40, 25), QSize(50, 35)}));
 
     QCOMPARE(result.files_read, 3);
-    QCOMPARE(result.imported, 3);
+    QCOMPARE(result.pages_imported, 3);
     QVERIFY(!result.cancelled);
     QVERIFY(result.failures.isEmpty());
     QCOMPARE(d_session->Data().Get_Page_Ids(), QList<int>({1, 2, 3}));
@@ -322,7 +322,7 @@ void TPictureImportTest::Test_Every_File_Not_Imported_Is_Named_With_Why()
     const TImportResult result = Import({claim, scan, text, missing});
 
     QCOMPARE(result.files_read, 4);
-    QCOMPARE(result.imported, 1);
+    QCOMPARE(result.pages_imported, 1);
     QCOMPARE(result.failures, QStringList({claim + QStringLiteral(": too large: 20000 x 20000"),
                                            text + QStringLiteral(": not a readable image"),
                                            missing + QStringLiteral(": does not exist")}));
@@ -330,17 +330,23 @@ void TPictureImportTest::Test_Every_File_Not_Imported_Is_Named_With_Why()
     QCOMPARE(Page_Size(1), QSize(9933, 14043));
 }
 
-void TPictureImportTest::Test_A_Cancel_Keeps_The_Pictures_Read_Before_It()
+// The pictures are read side by side, so which of them a cancel midway
+// keeps is a matter of timing; the import's pages test that a cancel stops
+// before the next picture. A cancel before the first leaves the document as
+// it was.
+void TPictureImportTest::Test_A_Cancel_Before_The_First_Picture_Changes_Nothing()
 {
-    TQuietProgress progress(2);
+    TQuietProgress progress(0);
+    progress.Step(0);
     const TImportResult result =
         TPictureImport::Run(*d_session, Pictures({QSize(30, 20), QSize(40, 25), QSize(50, 35)}), true, progress);
 
     QVERIFY(result.cancelled);
-    QCOMPARE(result.files_read, 2);
-    QCOMPARE(result.imported, 2);
-    QCOMPARE(d_session->Data().Get_Page_Ids(), QList<int>({1, 2}));
-    QCOMPARE(d_session->History()->count(), 1);
+    QCOMPARE(result.files_read, 0);
+    QCOMPARE(result.pages_imported, 0);
+    QVERIFY(result.failures.isEmpty());
+    QCOMPARE(d_session->Data().Get_Page_Count(), 0);
+    QCOMPARE(d_session->History()->count(), 0);
 }
 
 void TPictureImportTest::Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound_data()

@@ -78,7 +78,8 @@ QVariantMap Values(const TSettings& settings)
             {"Page_Position", settings.Get_Page_Position()},
             {"Recent_Files", settings.Get_Recent_Files()},
             {"Autosave_Minutes", settings.Get_Autosave_Minutes()},
-            {"Picture_Memory_MB", settings.Get_Picture_Memory_Mb()}};
+            {"Picture_Memory_MB", settings.Get_Picture_Memory_Mb()},
+            {"PDF_Import_DPI", settings.Get_Pdf_Import_Dpi()}};
 }
 
 // Each setter given the value of its key's name in the map.
@@ -110,6 +111,7 @@ void Set_Values(TSettings& settings, const QVariantMap& values)
     settings.Set_Recent_Files(values["Recent_Files"].toStringList());
     settings.Set_Autosave_Minutes(values["Autosave_Minutes"].toInt());
     settings.Set_Picture_Memory_Mb(values["Picture_Memory_MB"].toInt());
+    settings.Set_Pdf_Import_Dpi(values["PDF_Import_DPI"].toInt());
 }
 
 // A value of every key other than its default, with texts that the file
@@ -141,7 +143,8 @@ QVariantMap Example_Values()
             {"Page_Position", QPoint(457, 73)},
             {"Recent_Files", QStringList({QString::fromUtf8("/d/a, b & ü.plotsheet"), "/d/one.plotsheet"})},
             {"Autosave_Minutes", 15},
-            {"Picture_Memory_MB", 3000}};
+            {"Picture_Memory_MB", 3000},
+            {"PDF_Import_DPI", 300}};
 }
 
 // The example values as the window has always stored them at its close and
@@ -158,6 +161,7 @@ const QByteArray example_file = "[General]\n"
                                 "Label_Visible=true\n"
                                 "Mainwindow_Position=@Point(120 90)\n"
                                 "Mainwindow_Size=@Size(792 480)\n"
+                                "PDF_Import_DPI=300\n"
                                 "PDF_Legend=1\n"
                                 "PDF_Orientation=2\n"
                                 "PDF_Page_Titles=true\n"
@@ -241,7 +245,8 @@ void TSettingsTest::Test_First_Start_Makes_The_Folder_And_Reads_The_Defaults()
                                   {"Page_Position", QPoint(0, 0)},
                                   {"Recent_Files", QStringList()},
                                   {"Autosave_Minutes", 2},
-                                  {"Picture_Memory_MB", Default_Picture_Memory_Mb()}};
+                                  {"Picture_Memory_MB", Default_Picture_Memory_Mb()},
+                                  {"PDF_Import_DPI", 150}};
     Compare_Values(Values(settings), expected);
     QVERIFY(!QFile::exists(Settings_Path()));
 }
@@ -365,6 +370,15 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value_data()
     row("picture memory above the range", "Picture_Memory_MB", "1048577", Default_Picture_Memory_Mb());
     row("picture memory negative", "Picture_Memory_MB", "-512", Default_Picture_Memory_Mb());
     row("picture memory a word", "Picture_Memory_MB", "plenty", Default_Picture_Memory_Mb());
+
+    // The resolution of imported PDF pages, 72 to 600 dpi; a value out of
+    // the range reads as 150 dpi.
+    row("pdf import dpi", "PDF_Import_DPI", "300", 300);
+    row("pdf import dpi least", "PDF_Import_DPI", "72", 72);
+    row("pdf import dpi most", "PDF_Import_DPI", "600", 600);
+    row("pdf import dpi below the range", "PDF_Import_DPI", "71", 150);
+    row("pdf import dpi above the range", "PDF_Import_DPI", "601", 150);
+    row("pdf import dpi a word", "PDF_Import_DPI", "fine", 150);
 
     // As stored: the list behind File > Open Recent drops empty names and
     // repeats.

@@ -5,13 +5,40 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QUrl>
 
 #include "documentsession.h"
 #include "filedialogs.h"
 #include "flowprogress.h"
+#include "importchoices.h"
+#include "importformats.h"
 #include "pictureimport.h"
 #include "settings.h"
 #include "windowmessages.h"
+
+namespace {
+
+// The status bar names a few of the pages drawn below the chosen resolution.
+constexpr int lowered_pages_named = 3;
+
+QStringList Local_Files(const QMimeData& clipboard)
+{
+    QStringList file_names;
+    for (const QUrl& url : clipboard.urls())
+        if (url.isLocalFile())
+            file_names << url.toLocalFile();
+    return file_names;
+}
+
+QString Lowered_Text(const QStringList& lowered)
+{
+    QString named = lowered.mid(0, lowered_pages_named).join(QStringLiteral(", "));
+    if (lowered.size() > lowered_pages_named)
+        named += QStringLiteral(" and %1 more").arg(lowered.size() - lowered_pages_named);
+    return QStringLiteral("; drawn below the chosen resolution to keep within the picture size limit: %1").arg(named);
+}
+
+} // namespace
 
 TImportCommands::TImportCommands(QMainWindow* window, TDocumentSession& session, TSettings& settings,
                                  TWindowMessages& messages, QObject* parent)
@@ -24,9 +51,9 @@ TImportCommands::TImportCommands(QMainWindow* window, TDocumentSession& session,
 
 bool TImportCommands::Import()
 {
-    const QStringList file_names = QFileDialog::getOpenFileNames(
-        d_window, QStringLiteral("Import one or more supported image files"), d_settings.Get_Working_Path(),
-        QStringLiteral("Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.pbm *.pgm *.ppm *.xbm *.xpm)"));
+    const QStringList file_names =
+        QFileDialog::getOpenFileNames(d_window, QStringLiteral("Import one or more supported image files"),
+                                      d_settings.Get_Working_Path(), Import_Dialog_Filter());
     if (file_names.isEmpty())
         return false;
     d_settings.Set_Working_Path(Folder_Of(file_names.first()));
@@ -34,33 +61,54 @@ bool TImportCommands::Import()
     return true;
 }
 
-// Each file that cannot be imported is named in one message at the end, so
-// that the user learns of every skipped file without a box for each.
+// The pages of the files of several pages are chosen first, so that the
+// flow's progress runs without a question in between.
 void TImportCommands::Import_Files(const QStringList& file_names, bool first_into_shown_page)
 {
-    TFlowProgress progress(d_window, QStringLiteral("Importing pictures ..."), file_names.size());
-    const TImportResult result = TPictureImport::Run(d_session, file_names, first_into_shown_page, progress);
-    if (result.cancelled)
-        d_messages.Show_Done(
-            QStringLiteral("Import cancelled after %1 of %2 files").arg(result.files_read).arg(file_names.size()));
-    else
-        d_messages.Show_Done(QStringLiteral("Imported %1 of %2 files").arg(result.imported).arg(file_names.size()));
+    const std::vector<TImportPart> parts = TImportChoices(d_window, d_settings).Ask(file_names);
+    TFlowProgress progress(d_window, QStringLiteral("Importing pictures ..."), 0);
+    const TImportResult result = TPictureImport::Run(d_session, parts, first_into_shown_page, progress);
+    Show_Result(result, file_names.size());
+}
+
+// Each file or page that cannot be imported is named in one message at the
+// end, so that the user learns of every skipped one without a box for each.
+void TImportCommands::Show_Result(const TImportResult& result, int file_count)
+{
+    QString done = result.cancelled
+                       ? QStringLiteral("Import cancelled after %1 of %2 files").arg(result.files_read).arg(file_count)
+                       : QStringLiteral("Imported %1 of %2 files").arg(result.files_imported).arg(file_count);
+    if (result.pages_imported != result.files_imported)
+        done += QStringLiteral(" as %1 pages").arg(result.pages_imported);
+    if (!result.lowered.isEmpty())
+        done += Lowered_Text(result.lowered);
+    d_messages.Show_Done(done);
     if (!result.failures.isEmpty())
         d_messages.Show_Warning_List(QStringLiteral("Error Importing Images"),
                                      QStringLiteral("These files were not imported:"), result.failures);
 }
 
-// The window repaints while a picture file's bytes are decoded.
 void TImportCommands::Paste()
 {
     const QMimeData* mime_data = QGuiApplication::clipboard()->mimeData();
+    const QStringList file_names = mime_data ? Local_Files(*mime_data) : QStringList();
+    if (!file_names.isEmpty()) {
+        Import_Files(file_names, false);
+        return;
+    }
     if (!mime_data || !TPictureImport::Has_Picture(*mime_data)) {
         d_messages.Show(QStringLiteral("Nothing to Paste"), QStringLiteral("The clipboard holds no image."), QString(),
                         QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
+    Paste_Picture(*mime_data);
+}
+
+// The window repaints while a picture file's bytes are decoded.
+void TImportCommands::Paste_Picture(const QMimeData& clipboard)
+{
     TFlowProgress progress(d_window, QStringLiteral("Pasting the picture ..."), 0);
-    const QString failure = TPictureImport::Paste(d_session, *mime_data, progress);
+    const QString failure = TPictureImport::Paste(d_session, clipboard, progress);
     if (failure.isEmpty())
         return;
     d_messages.Show(QStringLiteral("Picture Not Pasted"),

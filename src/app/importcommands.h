@@ -1,8 +1,10 @@
 // TImportCommands runs the window's picture imports: the Import command, which
-// asks for the files, the files dropped on the window or named on the
-// command line, and Paste Image as Page. The import flow makes the pages;
-// this class shows its progress and says what it did, naming every file it
-// could not import in one message.
+// asks for the files, the files dropped on the window, named on the command
+// line or copied to the clipboard, and Paste Image as Page. It asks which
+// pages of a PDF plan or a multi-page TIFF come in, the import flow makes the
+// pages, and this class shows its progress and says what it did, naming
+// every file it could not import in one message and the PDF pages drawn
+// below the chosen resolution in the status bar.
 #ifndef PLOTBOARD_IMPORTCOMMANDS_H
 #define PLOTBOARD_IMPORTCOMMANDS_H
 
@@ -10,9 +12,11 @@
 #include <QStringList>
 
 class QMainWindow;
+class QMimeData;
 class TDocumentSession;
 class TSettings;
 class TWindowMessages;
+struct TImportResult;
 
 class TImportCommands : public QObject
 {
@@ -27,9 +31,14 @@ public:
     // Only the first of the files may go into the shown page; every further
     // file becomes a new page.
     void Import_Files(const QStringList& file_names, bool first_into_shown_page);
+    // Files copied to the clipboard, as a file manager copies them, are
+    // imported as dropped ones are; otherwise its picture is pasted.
     void Paste();
 
 private:
+    void Show_Result(const TImportResult& result, int file_count);
+    void Paste_Picture(const QMimeData& clipboard);
+
     QMainWindow* d_window;
     TDocumentSession& d_session;
     TSettings& d_settings;

@@ -3,6 +3,7 @@
 
 #include "data.h"
 #include "itemdisplayformat.h"
+#include "pdfsource.h"
 #include "picturecache.h"
 #include "settings.h"
 
@@ -34,6 +35,7 @@ const QString page_position_key = QStringLiteral("Page_Position");
 const QString recent_files_key = QStringLiteral("Recent_Files");
 const QString autosave_minutes_key = QStringLiteral("Autosave_Minutes");
 const QString picture_memory_key = QStringLiteral("Picture_Memory_MB");
+const QString pdf_import_dpi_key = QStringLiteral("PDF_Import_DPI");
 
 // A first start's report choices are those of a report made without any.
 const TPdfOptions default_report;
@@ -434,4 +436,15 @@ int TSettings::Get_Picture_Memory_Mb() const
 void TSettings::Set_Picture_Memory_Mb(int megabytes)
 {
     d_file.setValue(picture_memory_key, megabytes);
+}
+
+int TSettings::Get_Pdf_Import_Dpi() const
+{
+    const int dpi = Read_Int(d_file, pdf_import_dpi_key, default_pdf_import_dpi);
+    return dpi >= pdf_lowest_dpi && dpi <= pdf_highest_dpi ? dpi : default_pdf_import_dpi;
+}
+
+void TSettings::Set_Pdf_Import_Dpi(int dpi)
+{
+    d_file.setValue(pdf_import_dpi_key, dpi);
 }

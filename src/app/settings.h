@@ -105,6 +105,12 @@ public:
     int Get_Picture_Memory_Mb() const;
     void Set_Picture_Memory_Mb(int megabytes);
 
+    // The resolution at which an imported PDF's pages are drawn, as last
+    // chosen, 72 to 600 dpi.
+    static constexpr int default_pdf_import_dpi = 150;
+    int Get_Pdf_Import_Dpi() const;
+    void Set_Pdf_Import_Dpi(int dpi);
+
 private:
     QSettings d_file;
 };

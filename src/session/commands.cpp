@@ -130,19 +130,25 @@ bool TChangeItemsCommand::Has_None_Of(const TChangeItemsCommand& other) const
               });
 }
 
-TAddPageCommand::TAddPageCommand(TDocument* document, const TPagePicture& picture, QUndoCommand* parent)
+TAddPageCommand::TAddPageCommand(TDocument* document, const TPagePicture& picture, const QString& name,
+                                 QUndoCommand* parent)
     : QUndoCommand(QStringLiteral("Add Page"), parent),
       d_document(document),
-      d_picture(picture)
+      d_picture(picture),
+      d_name(name)
 {}
 
-// The first redo makes the page and its id; a later one puts the same page back.
+// The first redo makes the page and its id; a later one puts the same page
+// back, with the name it had.
 void TAddPageCommand::redo()
 {
-    if (d_page_id < 0)
+    if (d_page_id < 0) {
         d_page_id = d_document->Add_Page(d_picture);
-    else
+        if (!d_name.isEmpty())
+            d_document->Rename_Page(d_page_id, d_name);
+    } else {
         d_document->Put_Page(d_document->Data().Get_Page_Count(), std::move(d_page));
+    }
 }
 
 void TAddPageCommand::undo()

@@ -88,17 +88,20 @@ private:
     int d_edit_burst = 0;
 };
 
-// A page added with the picture, last in the page order.
+// A page added with the picture, last in the page order, with the name a new
+// page gets unless one is given.
 class TAddPageCommand : public QUndoCommand
 {
 public:
-    TAddPageCommand(TDocument* document, const TPagePicture& picture, QUndoCommand* parent = nullptr);
+    TAddPageCommand(TDocument* document, const TPagePicture& picture, const QString& name = QString(),
+                    QUndoCommand* parent = nullptr);
     void redo() override;
     void undo() override;
 
 private:
     TDocument* d_document;
     TPagePicture d_picture;
+    QString d_name;
     int d_page_id = -1;
     // The page while it is undone; its picture stays shared.
     TPageItem d_page;

@@ -1,13 +1,17 @@
 #include "pictureimport.h"
 
 #include <QDir>
+#include <QList>
 #include <QMimeData>
 #include <QUndoCommand>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 #include "commands.h"
 #include "documentsession.h"
 #include "imageloading.h"
+#include "importedpicture.h"
 #include "importformats.h"
 #include "picturework.h"
 #include "progress.h"
@@ -27,32 +31,50 @@ QString Picture_File_Type(const QMimeData& clipboard)
     return QString();
 }
 
+bool All_Made(const std::vector<TImportedPage>& pages)
+{
+    return std::all_of(pages.begin(), pages.end(), [](const TImportedPage& page) { return page.made; });
+}
+
+QString Failure_Line(const TImportPart& part, const QString& failure)
+{
+    if (part.is_pdf)
+        return failure;
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(part.file_name), failure);
+}
+
 } // namespace
 
-// Each file that cannot be imported is named in the result, so that the
-// user learns of every skipped file at once. A cancelled import keeps the
-// pictures read before the cancel; an import of pictures none of which
-// could be read changes nothing.
-TImportResult TPictureImport::Run(TDocumentSession& session, const QStringList& file_names, bool first_into_shown_page,
-                                  TProgress& progress)
+// Each file or page that cannot be imported is named in the result, so that
+// the user learns of every skipped one at once. A cancelled import keeps the
+// pages made before the cancel; an import none of whose pages could be made
+// changes nothing.
+TImportResult TPictureImport::Run(TDocumentSession& session, const std::vector<TImportPart>& parts,
+                                  bool first_into_shown_page, TProgress& progress)
 {
+    TImportPages pages(parts);
+    progress.Set_Step_Count(pages.Page_Count());
+    progress.Wait_For(pages.Start(progress.Cancel_Flag()), &pages.Pages_Done());
     TImportResult result;
+    result.cancelled = progress.Was_Cancelled();
     auto* import = new QUndoCommand(QStringLiteral("Import"));
-    progress.Set_Step_Count(file_names.size());
-    for (; result.files_read < file_names.size() && progress.Step(result.files_read); ++result.files_read) {
-        const QString& file_name = file_names.at(result.files_read);
-        const QString failure =
-            Add_Part(session, file_name, first_into_shown_page && result.files_read == 0, import, progress);
-        if (!failure.isEmpty())
-            result.failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file_name), failure);
-    }
-    result.cancelled = result.files_read < file_names.size();
-    result.imported = import->childCount();
-    if (result.imported > 0)
+    bool into_shown_page = first_into_shown_page;
+    for (int part = 0; part < int(parts.size()); ++part)
+        Add_Part(parts[std::size_t(part)], pages.Pages_Of(part), session, import, &into_shown_page, result);
+    if (result.pages_imported > 0)
         Push_New_Pages(session, import);
     else
         delete import;
     return result;
+}
+
+TImportResult TPictureImport::Run(TDocumentSession& session, const QStringList& file_names, bool first_into_shown_page,
+                                  TProgress& progress)
+{
+    std::vector<TImportPart> parts;
+    for (const QString& file_name : file_names)
+        parts.push_back(TImportPart::Picture(file_name));
+    return Run(session, parts, first_into_shown_page, progress);
 }
 
 bool TPictureImport::Has_Picture(const QMimeData& clipboard)
@@ -65,42 +87,69 @@ bool TPictureImport::Has_Picture(const QMimeData& clipboard)
 QString TPictureImport::Paste(TDocumentSession& session, const QMimeData& clipboard, TProgress& progress)
 {
     const QString file_type = Picture_File_Type(clipboard);
-    TImportedImage pasted;
+    TImportedPicture pasted;
     if (!file_type.isEmpty()) {
-        const QFuture<TImportedImage> loading =
-            QtConcurrent::run(Load_Image_Bytes_For_Paste, clipboard.data(file_type));
-        if (!progress.Wait_For(loading))
+        const QFuture<TImportedPicture> making = QtConcurrent::run(Import_Picture_Bytes, clipboard.data(file_type));
+        if (!progress.Wait_For(making))
             return QString();
-        pasted = loading.result();
+        pasted = making.result();
     } else {
         const QImage image = qvariant_cast<QImage>(clipboard.imageData());
         pasted.failure = image.isNull() ? QStringLiteral("not a readable image") : Pixel_Bound_Failure(image.size());
         if (pasted.failure.isEmpty())
-            pasted.image = image;
+            pasted.picture = Encode_In_Background(image);
     }
-    if (pasted.image.isNull())
+    if (!pasted.failure.isEmpty())
         return pasted.failure;
-    Push_New_Pages(session, new TAddPageCommand(&session.Document(), Encode_In_Background(pasted.image)));
+    Push_New_Pages(session, new TAddPageCommand(&session.Document(), pasted.picture));
     return QString();
 }
 
-// Why the file could not be imported, or an empty text.
-QString TPictureImport::Add_Part(TDocumentSession& session, const QString& file_name, bool into_shown_page,
-                                 QUndoCommand* import, TProgress& progress)
+// Only the import's first page may go into the shown page, and only when it
+// was made.
+void TPictureImport::Add_Part(const TImportPart& part, const std::vector<TImportedPage>& pages,
+                              TDocumentSession& session, QUndoCommand* import, bool* into_shown_page,
+                              TImportResult& result)
 {
-    const QFuture<TImportedImage> loading = QtConcurrent::run(Load_Image_For_Import, file_name);
-    progress.Wait_For(loading);
-    const TImportedImage imported = loading.result();
-    if (imported.image.isNull())
-        return imported.failure;
-    const TPagePicture picture = Encode_In_Background(imported.image);
+    if (!part.failure.isEmpty())
+        result.failures << Failure_Line(part, part.failure);
+    if (All_Made(pages))
+        ++result.files_read;
+    int added = 0;
+    for (const TImportedPage& page : pages) {
+        if (!page.made)
+            continue;
+        const bool into_shown = *into_shown_page;
+        *into_shown_page = false;
+        if (!page.failure.isEmpty()) {
+            const QString line = Failure_Line(part, page.failure);
+            if (!result.failures.contains(line))
+                result.failures << line;
+            continue;
+        }
+        Add_Page(page, session, into_shown, import);
+        ++added;
+        if (part.is_pdf && page.dpi < part.dpi)
+            result.lowered << QStringLiteral("%1 at %2 dpi").arg(page.name).arg(page.dpi);
+    }
+    result.pages_imported += added;
+    if (added > 0)
+        ++result.files_imported;
+}
+
+// A page named by the import takes its name in the same step.
+void TPictureImport::Add_Page(const TImportedPage& page, TDocumentSession& session, bool into_shown_page,
+                              QUndoCommand* import)
+{
     const int page_id = session.Shown_Page_Id();
-    const TPageItem* page = session.Data().Get_Page(page_id);
-    if (!into_shown_page || !page || !page->data_items.empty() || !page->picture.Is_Empty())
-        new TAddPageCommand(&session.Document(), picture, import);
-    else
-        new TSetPageImageCommand(&session.Document(), page_id, picture, import);
-    return QString();
+    const TPageItem* shown = session.Data().Get_Page(page_id);
+    if (!into_shown_page || !shown || !shown->data_items.empty() || !shown->picture.Is_Empty()) {
+        new TAddPageCommand(&session.Document(), page.picture, page.name, import);
+        return;
+    }
+    new TSetPageImageCommand(&session.Document(), page_id, page.picture, import);
+    if (!page.name.isEmpty())
+        new TRenamePageCommand(&session.Document(), page_id, page.name, import);
 }
 
 void TPictureImport::Push_New_Pages(TDocumentSession& session, QUndoCommand* step)
