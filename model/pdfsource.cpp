@@ -5,7 +5,9 @@
 #include <poppler-qt5.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 #include "imageloading.h"
 #include "regularfile.h"
@@ -19,6 +21,22 @@ qint64 Pixels_At(const QSizeF& page_points, int dpi)
     const double width = std::ceil(page_points.width() * dpi / 72.0);
     const double height = std::ceil(page_points.height() * dpi / 72.0);
     return qint64(width) * qint64(height);
+}
+
+// Poppler 22.12 sets up its colour profiles, statics shared by every
+// document, lazily in the first drawing state it makes, without a lock: two
+// first drawings at once may free a profile twice. The process's first
+// drawing therefore runs alone; the others then only read the profiles.
+QImage Render_Page_Image(const Poppler::Page& page, int dpi)
+{
+    static std::atomic<bool> profiles_made{false};
+    static std::mutex first_drawing;
+    if (profiles_made)
+        return page.renderToImage(dpi, dpi);
+    const std::lock_guard<std::mutex> alone(first_drawing);
+    QImage image = page.renderToImage(dpi, dpi);
+    profiles_made = true;
+    return image;
 }
 
 } // namespace
@@ -75,7 +93,7 @@ TPdfRendering TPdfSource::Render_Page(int index, int dpi) const
     }
     rendering.dpi = Pdf_Render_Dpi(page->pageSizeF(), dpi, Image_Pixel_Bound());
     if (rendering.dpi > 0)
-        rendering.image = page->renderToImage(rendering.dpi, rendering.dpi);
+        rendering.image = Render_Page_Image(*page, rendering.dpi);
     if (rendering.image.isNull())
         rendering.failure = QStringLiteral("page %1 of %2 could not be drawn").arg(index + 1).arg(d_name);
     return rendering;
