@@ -66,8 +66,7 @@ void TDocumentSessionTest::init()
     d_session->Show_Page(d_first_page);
 }
 
-// Ids were random numbers tried a hundred times a second: the 101st item
-// added within one second got none and was dropped.
+// However fast items come, each gets an id; none is dropped for want of one.
 void TDocumentSessionTest::Test_Every_Item_Added_In_A_Burst_Gets_An_Id_Of_Its_Own()
 {
     for (int index = 0; index < 150; ++index)
