@@ -103,3 +103,10 @@ TPictureInfo TPictureInfo::Read_Attributes(const QDomElement& element)
     info.source = element.attribute(source_attribute);
     return info;
 }
+
+const QStringList& TPictureInfo::Attribute_Order()
+{
+    static const QStringList order{taken_attribute,     latitude_attribute, longitude_attribute,
+                                   direction_attribute, camera_attribute,   source_attribute};
+    return order;
+}

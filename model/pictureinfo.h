@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -46,6 +47,8 @@ struct TPictureInfo
     // Takes each part whose attribute is present and valid; a place needs
     // both coordinates.
     static TPictureInfo Read_Attributes(const QDomElement& element);
+    // The attributes' names in the order a document writes them.
+    static const QStringList& Attribute_Order();
 };
 
 #endif
