@@ -38,6 +38,10 @@ struct TPictureInfo
     // "Taken 1 Dec 2026 10:22 · 48.13743° N, 11.57549° E", or the part of it
     // that is known; empty when neither is.
     QString Caption() const;
+    // Every part that is known on a line of its own, as a tool tip shows
+    // them: the time, the place, "Facing 271.5°", "Camera Pixel 9" and
+    // "File IMG_0042.HEIC"; empty when none is.
+    QString Details() const;
     // "geo:48.13743,11.57549"; empty without a place.
     QString Geo_Uri() const;
 

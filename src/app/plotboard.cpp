@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "copypositionaction.h"
 #include "displaywidget.h"
 #include "documentcommands.h"
 #include "documentview.h"
@@ -34,10 +35,12 @@
 #include "importcommands.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
+#include "picturecaption.h"
 #include "plotboard.h"
 #include "recentmenu.h"
 #include "renumbercommand.h"
 #include "settingswidget.h"
+#include "shownpicture.h"
 #include "windowsettings.h"
 #include "zoomcontrol.h"
 
@@ -101,6 +104,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     Create_Docks();
     Create_Central_Widget();
     Create_Item_Menu();
+    Create_Picture_Details();
     Make_Connections();
     d_window_settings = std::make_unique<TWindowSettings>(*this, d_settings,
                                                           TWindowParts{d_label_dock, d_settings_dock, d_page_dock,
@@ -298,7 +302,20 @@ void TPlotboard::Create_Central_Widget()
     font.setItalic(true);
     attribution->setFont(font);
     attribution->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    layout->addWidget(attribution);
+    // The photo's caption shares the attribution's line and font, so that
+    // the view keeps its height whether a page has a caption or not; it
+    // takes the room the attribution leaves, and adds nothing to the
+    // window's least width.
+    d_shown_picture = new TShownPicture(*d_session, this);
+    auto* caption = new TPictureCaption(*d_shown_picture, central);
+    font.setItalic(false);
+    caption->setFont(font);
+    caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QHBoxLayout* footer = new QHBoxLayout;
+    footer->setSpacing(0);
+    footer->addWidget(attribution);
+    footer->addWidget(caption, 1);
+    layout->addLayout(footer);
 
     setCentralWidget(central);
 }
@@ -313,6 +330,15 @@ void TPlotboard::Create_Item_Menu()
     outline_menu->setTitle(QStringLiteral("&Outline"));
     d_item_menu->addMenu(outline_menu);
     d_action_delete_items = d_item_menu->addAction(QStringLiteral("&Delete"));
+}
+
+void TPlotboard::Create_Picture_Details()
+{
+    d_page_widget->Set_Tool_Tips([this](int page_id) {
+        const TPageItem* page = d_data.Get_Page(page_id);
+        return page ? page->picture_info.Details() : QString();
+    });
+    d_page_widget->Add_Page_Action(new TCopyPositionAction(*d_shown_picture, this));
 }
 
 void TPlotboard::Make_Connections()

@@ -1,0 +1,163 @@
+// When and where a page's photo was taken, shown in the window: the line
+// under the page view follows the shown page, the Pages panel's tool tip
+// tells every detail, Copy Position puts the place on the clipboard and is
+// disabled without one; all of it stays through undo, redo, save and open.
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "documentcommands.h"
+#include "importcommands.h"
+#include "pagewidget.h"
+#include "phototools.h"
+#include "picturecaption.h"
+#include "pictureinfofixture.h"
+#include "plotboard.h"
+#include "rotatedphotos.h"
+#include "windowtest.h"
+
+class TPlotboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_Shown_Photo_Tells_When_And_Where_It_Was_Taken();
+    void Test_Details_Stay_Through_Undo_Redo_Save_And_Open();
+
+private:
+    void Import_Photo_And_Plain_Picture();
+    QString Caption() const;
+    QString Tool_Tip(int row) const;
+    QAction* Copy_Position() const;
+
+    std::unique_ptr<QTemporaryDir> d_folder;
+    std::unique_ptr<TPlotboard> d_window;
+    const TPictureInfo d_munich = Munich_Photo_Info(QStringLiteral("munich.jpg"));
+};
+
+void TPlotboardTest::init()
+{
+    if (!Has_Tool(QStringLiteral("exiv2")))
+        QSKIP("exiv2 is not installed");
+    d_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(d_folder->isValid());
+    d_window = std::make_unique<TPlotboard>();
+    d_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d_window.get()));
+}
+
+void TPlotboardTest::cleanup()
+{
+    d_window.reset();
+    d_folder.reset();
+}
+
+// Page 1 the photo of Munich, page 2 a picture that tells nothing.
+void TPlotboardTest::Import_Photo_And_Plain_Picture()
+{
+    const QString photo = d_folder->filePath(QStringLiteral("munich.jpg"));
+    QVERIFY(Save_Picture(Upright_Picture(), photo, "jpeg"));
+    QVERIFY(Write_Exif(photo, Munich_Photo_Tags()));
+    const QString plain = d_folder->filePath(QStringLiteral("plain.png"));
+    QVERIFY(Save_Picture(Upright_Picture(), plain, "png"));
+    TModalScript script;
+    d_window->d_import_commands->Import_Files({photo, plain}, true);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QCOMPARE(d_window->d_data.Get_Page_Count(), 2);
+}
+
+QString TPlotboardTest::Caption() const
+{
+    const TPictureCaption* caption = d_window->findChild<TPictureCaption*>();
+    return caption && caption->isVisible() ? caption->text() : QStringLiteral("(no caption line)");
+}
+
+// The tool tip as the list shows it when the pointer rests on the entry,
+// once the one shown before has gone: Qt hides a tool tip after a delay.
+QString TPlotboardTest::Tool_Tip(int row) const
+{
+    QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(a tool tip stays)");
+    QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The action of the page entries' context menu.
+QAction* TPlotboardTest::Copy_Position() const
+{
+    const QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
+    if (list->contextMenuPolicy() != Qt::ActionsContextMenu)
+        return nullptr;
+    for (QAction* action : list->actions()) {
+        if (action->text() == QLatin1String("Copy &Position"))
+            return action;
+    }
+    return nullptr;
+}
+
+void TPlotboardTest::Test_Shown_Photo_Tells_When_And_Where_It_Was_Taken()
+{
+    Import_Photo_And_Plain_Picture();
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(Caption(), QStringLiteral("Taken 1 Dec 2026 10:22 \u00b7 48.13743\u00b0 N, 11.57549\u00b0 E"));
+    QCOMPARE(Tool_Tip(0), QStringLiteral("Taken 1 Dec 2026 10:22\n48.13743\u00b0 N, 11.57549\u00b0 E\n"
+                                         "Facing 271.5\u00b0\nCamera Pixel 9\nFile munich.jpg"));
+    QCOMPARE(Tool_Tip(1), QString());
+    QAction* copy = Copy_Position();
+    QVERIFY(copy != nullptr);
+    QVERIFY(copy->isEnabled());
+    QApplication::clipboard()->clear();
+    copy->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("geo:48.13743,11.57549"));
+
+    d_window->d_session->Show_Page(2);
+    QCOMPARE(Caption(), QString());
+    QVERIFY(!copy->isEnabled());
+    d_window->d_session->Show_Page(1);
+    QVERIFY(copy->isEnabled());
+}
+
+// The photo went into the empty first page; undone, that page is empty
+// again and tells nothing.
+void TPlotboardTest::Test_Details_Stay_Through_Undo_Redo_Save_And_Open()
+{
+    d_window->d_session->Add_Page();
+    d_window->d_session->Show_Page(1);
+    Import_Photo_And_Plain_Picture();
+    const QString caption = d_munich.Caption();
+    QCOMPARE(Caption(), caption);
+
+    d_window->d_session->History()->undo();
+    QCOMPARE(Caption(), QString());
+    QVERIFY(!Copy_Position()->isEnabled());
+    d_window->d_session->History()->redo();
+    QCOMPARE(Caption(), caption);
+    QVERIFY(Copy_Position()->isEnabled());
+
+    const QString document = d_folder->filePath(QStringLiteral("photos.plotsheet"));
+    QVERIFY(d_window->d_document_commands->Save_To(document).Is_Done());
+    d_window->d_session->Show_Page(2);
+    QVERIFY(d_window->d_document_commands->Read(document).Is_Done());
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(Caption(), caption);
+    QCOMPARE(Described(d_window->d_data.Get_Page(1)->picture_info), Described(d_munich));
+    QVERIFY(d_window->d_data.Get_Page(2)->picture_info.Is_Empty());
+}
+
+PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
+#include "tst_photodetails.moc"
