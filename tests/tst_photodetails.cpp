@@ -2,6 +2,7 @@
 // under the page view follows the shown page, the Pages panel's tool tip
 // tells every detail, Copy Position puts the place on the clipboard and is
 // disabled without one; all of it stays through undo, redo, save and open.
+// With PDF Photo Details on, the PDF report's page title line tells it too.
 #include <memory>
 
 #include <QAction>
@@ -15,13 +16,16 @@
 #include <QtTest>
 
 #include "documentcommands.h"
+#include "exportcommands.h"
 #include "importcommands.h"
 #include "pagewidget.h"
 #include "phototools.h"
 #include "picturecaption.h"
 #include "pictureinfofixture.h"
 #include "plotboard.h"
+#include "reportheaderdialog.h"
 #include "rotatedphotos.h"
+#include "settingswidget.h"
 #include "windowtest.h"
 
 class TPlotboardTest : public QObject
@@ -34,6 +38,8 @@ private slots:
 
     void Test_Shown_Photo_Tells_When_And_Where_It_Was_Taken();
     void Test_Details_Stay_Through_Undo_Redo_Save_And_Open();
+    void Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked_data();
+    void Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked();
 
 private:
     void Import_Photo_And_Plain_Picture();
@@ -157,6 +163,56 @@ void TPlotboardTest::Test_Details_Stay_Through_Undo_Redo_Save_And_Open()
     QCOMPARE(Caption(), caption);
     QCOMPARE(Described(d_window->d_data.Get_Page(1)->picture_info), Described(d_munich));
     QVERIFY(d_window->d_data.Get_Page(2)->picture_info.Is_Empty());
+}
+
+void TPlotboardTest::Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked_data()
+{
+    QTest::addColumn<bool>("titles");
+    QTest::addColumn<bool>("details");
+    QTest::addColumn<QString>("first_title");
+    QTest::addColumn<QString>("second_title");
+    const QString caption = Munich_Photo_Info(QString()).Caption();
+    QTest::newRow("titles and details") << true << true << QStringLiteral("Page 1 \u00b7 ") + caption
+                                        << QStringLiteral("Page 2");
+    QTest::newRow("details alone") << false << true << caption << QString();
+    QTest::newRow("titles alone") << true << false << QStringLiteral("Page 1") << QStringLiteral("Page 2");
+    QTest::newRow("neither") << false << false << QString() << QString();
+}
+
+// Exported as the user exports, from the settings panel's choices; the
+// title line is the first line of a page's text when there is one, above
+// the footer's lines.
+void TPlotboardTest::Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked()
+{
+    QFETCH(bool, titles);
+    QFETCH(bool, details);
+    QFETCH(QString, first_title);
+    QFETCH(QString, second_title);
+    if (!Has_Tool(QStringLiteral("pdftotext")))
+        QSKIP("pdftotext is not installed");
+    Import_Photo_And_Plain_Picture();
+    d_window->d_settings_widget->Set_Pdf_Page_Titles(titles);
+    d_window->d_settings_widget->Set_Pdf_Photo_Details(details);
+    const QString report = d_folder->filePath(QStringLiteral("report.pdf"));
+
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
+    script.Choose_File(report);
+    d_window->d_action_export_pdf->trigger();
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+
+    int exit_code = 0;
+    const QString text =
+        QString::fromUtf8(Run_Tool(QStringLiteral("pdftotext"), {report, QStringLiteral("-")}, &exit_code));
+    QCOMPARE(exit_code, 0);
+    QStringList pages = text.split(QLatin1Char('\f'));
+    QCOMPARE(pages.size(), 3);
+    for (QString& page : pages)
+        page = page.trimmed();
+    const QString footer = QStringLiteral("Plotboard - annotated picture reports");
+    QCOMPARE(pages.at(0).section(QLatin1Char('\n'), 0, 0).trimmed(), first_title.isEmpty() ? footer : first_title);
+    QCOMPARE(pages.at(1).section(QLatin1Char('\n'), 0, 0).trimmed(), second_title.isEmpty() ? footer : second_title);
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
