@@ -2,7 +2,8 @@
 // under the page view follows the shown page, the Pages panel's tool tip
 // tells every detail, Copy Position puts the place on the clipboard and is
 // disabled without one; all of it stays through undo, redo, save and open.
-// With PDF Photo Details on, the PDF report's page title line tells it too.
+// With PDF Photo Details on, the PDF report's page title line tells it too;
+// the item list's rows end with it.
 #include <memory>
 
 #include <QAction>
@@ -40,6 +41,7 @@ private slots:
     void Test_Details_Stay_Through_Undo_Redo_Save_And_Open();
     void Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked_data();
     void Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked();
+    void Test_Item_List_Rows_End_With_When_And_Where_Their_Page_Was_Taken();
 
 private:
     void Import_Photo_And_Plain_Picture();
@@ -213,6 +215,28 @@ void TPlotboardTest::Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked()
     const QString footer = QStringLiteral("Plotboard - annotated picture reports");
     QCOMPARE(pages.at(0).section(QLatin1Char('\n'), 0, 0).trimmed(), first_title.isEmpty() ? footer : first_title);
     QCOMPARE(pages.at(1).section(QLatin1Char('\n'), 0, 0).trimmed(), second_title.isEmpty() ? footer : second_title);
+}
+
+void TPlotboardTest::Test_Item_List_Rows_End_With_When_And_Where_Their_Page_Was_Taken()
+{
+    Import_Photo_And_Plain_Picture();
+    d_window->d_session->Show_Page(1);
+    d_window->d_session->Add_Item(QPointF(10, 10), Border_None);
+    d_window->d_session->Show_Page(2);
+    d_window->d_session->Add_Item(QPointF(20, 10), Border_None);
+    const QString list = d_folder->filePath(QStringLiteral("items.csv"));
+
+    TModalScript script;
+    script.Choose_File(list);
+    d_window->d_action_export_item_list->trigger();
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+
+    const QList<QByteArray> lines = File_Bytes(list).split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(0).endsWith(",X,Y,Taken,Latitude,Longitude\r"), lines.at(0).constData());
+    QVERIFY2(lines.at(1).endsWith(",10,10,2026-12-01T10:22:31+01:00,48.13743,11.57549\r"), lines.at(1).constData());
+    QVERIFY2(lines.at(2).endsWith(",20,10,,,\r"), lines.at(2).constData());
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
