@@ -4,7 +4,7 @@
 
 TPictureCaption::TPictureCaption(const TShownPicture& shown, QWidget* parent) : QLabel(parent), d_shown(shown)
 {
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextFormat(Qt::PlainText);
     connect(&shown, &TShownPicture::Changed, this, &TPictureCaption::Show_Caption);
     Show_Caption();

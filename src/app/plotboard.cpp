@@ -297,25 +297,23 @@ void TPlotboard::Create_Central_Widget()
     d_display_widget->viewport()->setAcceptDrops(false);
     layout->addWidget(d_display_widget);
 
+    // The photo's caption has a line of its own, one line tall also when
+    // it is empty, so that the view keeps its size from page to page; a
+    // caption longer than the view is wide is cut off rather than making
+    // the window wider.
+    d_shown_picture = new TShownPicture(*d_session, this);
+    auto* caption = new TPictureCaption(*d_shown_picture, central);
+    caption->setFont(QFont(QStringLiteral("Helvetica"), 8));
+    caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    caption->setFixedHeight(caption->fontMetrics().height());
+    layout->addWidget(caption);
+
     QLabel* attribution = new QLabel(QStringLiteral("Plotboard - annotated picture reports"), central);
     QFont font(QStringLiteral("Helvetica"), 8);
     font.setItalic(true);
     attribution->setFont(font);
     attribution->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The photo's caption shares the attribution's line and font, so that
-    // the view keeps its height whether a page has a caption or not; it
-    // takes the room the attribution leaves, and adds nothing to the
-    // window's least width.
-    d_shown_picture = new TShownPicture(*d_session, this);
-    auto* caption = new TPictureCaption(*d_shown_picture, central);
-    font.setItalic(false);
-    caption->setFont(font);
-    caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QHBoxLayout* footer = new QHBoxLayout;
-    footer->setSpacing(0);
-    footer->addWidget(attribution);
-    footer->addWidget(caption, 1);
-    layout->addLayout(footer);
+    layout->addWidget(attribution);
 
     setCentralWidget(central);
 }
