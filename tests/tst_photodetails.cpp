@@ -9,9 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
@@ -39,6 +42,8 @@ private slots:
 
     void Test_Shown_Photo_Tells_When_And_Where_It_Was_Taken();
     void Test_Details_Stay_Through_Undo_Redo_Save_And_Open();
+    void Test_Right_Click_On_A_Page_Offers_Copy_Position_For_It_data();
+    void Test_Right_Click_On_A_Page_Offers_Copy_Position_For_It();
     void Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked_data();
     void Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked();
     void Test_Item_List_Rows_End_With_When_And_Where_Their_Page_Was_Taken();
@@ -165,6 +170,49 @@ void TPlotboardTest::Test_Details_Stay_Through_Undo_Redo_Save_And_Open()
     QCOMPARE(Caption(), caption);
     QCOMPARE(Described(d_window->d_data.Get_Page(1)->picture_info), Described(d_munich));
     QVERIFY(d_window->d_data.Get_Page(2)->picture_info.Is_Empty());
+}
+
+void TPlotboardTest::Test_Right_Click_On_A_Page_Offers_Copy_Position_For_It_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("the photo with a place") << 0 << true;
+    QTest::newRow("the picture without one") << 1 << false;
+}
+
+// The click chooses the page before its menu opens, so that the entry
+// follows the page clicked on, not the page shown before.
+void TPlotboardTest::Test_Right_Click_On_A_Page_Offers_Copy_Position_For_It()
+{
+    QFETCH(int, row);
+    QFETCH(bool, enabled);
+    Import_Photo_And_Plain_Picture();
+    d_window->d_session->Show_Page(row == 0 ? 2 : 1);
+    QListWidget* list = d_window->d_page_widget->findChild<QListWidget*>();
+    QStringList offered;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&offered]() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            offered << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        menu->close();
+    });
+    poll.start();
+
+    // A right press chooses the entry; the window system then asks for the
+    // context menu, which QTest's press alone does not.
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mousePress(list->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &request);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!offered.isEmpty());
+    QCOMPARE(offered,
+             QStringList({enabled ? QStringLiteral("Copy &Position") : QStringLiteral("Copy &Position (disabled)")}));
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), row + 1);
 }
 
 void TPlotboardTest::Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked_data()
