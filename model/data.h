@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "pagepicture.h"
+#include "pictureinfo.h"
 
 // The outline drawn around an item's marker; an item holds exactly one.
 enum TBorderType
@@ -42,6 +43,8 @@ struct TPageItem
     int id = 0;
     QString name;
     TPagePicture picture;
+    // When and where the picture was taken, as the photo it came from told.
+    TPictureInfo picture_info;
     std::vector<TDataItem> data_items;
     std::unordered_map<int, std::size_t> item_indexes;
 };
@@ -72,6 +75,7 @@ public:
     // The page with the id, or null.
     const TPageItem* Get_Page(int page_id) const;
     bool Set_Page_Picture(int page_id, const TPagePicture& picture);
+    bool Set_Page_Picture_Info(int page_id, const TPictureInfo& info);
     // The item of the page with the id, or null.
     const TDataItem* Find_Item(int page_id, int item_id) const;
     // At the index in the page's order, or last beyond its end; false when

@@ -129,9 +129,10 @@ void TDocument::Change_Items(int page_id, const std::vector<TDataItem>& items)
         emit Items_Changed(page_id, item_ids);
 }
 
-int TDocument::Add_Page(const TPagePicture& picture)
+int TDocument::Add_Page(const TPagePicture& picture, const TPictureInfo& info)
 {
     const int page_id = d_data.Add_Page(picture);
+    d_data.Set_Page_Picture_Info(page_id, info);
     emit Page_Added(page_id);
     return page_id;
 }
@@ -153,9 +154,9 @@ bool TDocument::Put_Page(int index, TPageItem page)
     return true;
 }
 
-bool TDocument::Set_Page_Image(int page_id, const TPagePicture& picture)
+bool TDocument::Set_Page_Image(int page_id, const TPagePicture& picture, const TPictureInfo& info)
 {
-    if (!d_data.Set_Page_Picture(page_id, picture))
+    if (!d_data.Set_Page_Picture(page_id, picture) || !d_data.Set_Page_Picture_Info(page_id, info))
         return false;
     emit Page_Image_Changed(page_id);
     return true;

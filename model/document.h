@@ -52,10 +52,11 @@ public:
     // Value, text, outline and position of the items with these items' ids.
     void Change_Items(int page_id, const std::vector<TDataItem>& items);
 
-    int Add_Page(const TPagePicture& picture);
+    // The picture with what its photo told of when and where it was taken.
+    int Add_Page(const TPagePicture& picture, const TPictureInfo& info = TPictureInfo());
     TPageItem Take_Page(int page_id);
     bool Put_Page(int index, TPageItem page);
-    bool Set_Page_Image(int page_id, const TPagePicture& picture);
+    bool Set_Page_Image(int page_id, const TPagePicture& picture, const TPictureInfo& info);
     bool Rename_Page(int page_id, const QString& name);
     bool Move_Page(int page_id, int index);
 
@@ -66,6 +67,7 @@ signals:
     void Items_Changed(int page_id, const std::vector<int>& item_ids);
     void Page_Added(int page_id);
     void Page_Removed(int page_id);
+    // The page's picture, and with it its picture information, changed.
     void Page_Image_Changed(int page_id);
     void Page_Renamed(int page_id);
     void Page_Moved(int page_id);

@@ -17,6 +17,7 @@
 #include "documentfields.h"
 #include "fieldreader.h"
 #include "filewriting.h"
+#include "pictureinfoxml.h"
 #include "xmlfile.h"
 
 namespace {
@@ -147,6 +148,22 @@ void Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringLis
         if (text_cut)
             Warn(warnings, Item_Text_Cut_Warning(item.value, page_number));
     }
+    const QDomElement info = xml.Get_Child(xml.d_root, QLatin1String(picture_info_element), true);
+    if (!info.isNull())
+        data.Set_Page_Picture_Info(page_id, TPictureInfo::Read_Attributes(info));
+}
+
+// The element goes in empty and its text, with its attributes in their
+// order, replaces it in the bytes: the only "<Picture_Info/>" in them, as
+// every '<' of a text is written as "&lt;".
+QByteArray With_Picture_Info(const TXmlFile& xml, const TPictureInfo& info)
+{
+    const QByteArray placeholder = QByteArray("<") + picture_info_element + "/>";
+    QByteArray bytes;
+    xml.Save_Data(bytes, true);
+    const int at = bytes.lastIndexOf(placeholder);
+    Q_ASSERT_X(at >= 0, "With_Picture_Info", "the empty element is written as the placeholder");
+    return bytes.replace(at, placeholder.size(), Picture_Info_Xml(info));
 }
 
 } // namespace
@@ -166,7 +183,7 @@ TDocumentSnapshot TDocumentFile::Snapshot(const TDocument& document)
     snapshot.header_2 = document.Get_Header_2();
     for (const int page_id : data.Get_Page_Ids()) {
         const TPageItem* page = data.Get_Page(page_id);
-        snapshot.pages.push_back({page->name, page->picture, Write_Items_Xml(page->data_items)});
+        snapshot.pages.push_back({page->name, page->picture, Write_Items_Xml(page->data_items, page->picture_info)});
     }
     return snapshot;
 }
@@ -304,12 +321,16 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
     return true;
 }
 
-QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items)
+QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items, const TPictureInfo& info)
 {
     TXmlFile xml;
     xml.New_Document(items_root_name, items_file_version);
     for (const TDataItem& item : items)
         Write_Item(xml, item);
+    if (!info.Is_Empty()) {
+        xml.Create_Node(xml.d_root, QLatin1String(picture_info_element));
+        return With_Picture_Info(xml, info);
+    }
 
     QByteArray result;
     xml.Save_Data(result, true);

@@ -73,9 +73,14 @@ public:
     static bool Read(QFile& file, TDocument& document, bool* past_settings, QString* error, QStringList* warnings,
                      const TPageProgress& progress = {});
 
-    static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items);
-    // Into the page of data with the id, after its items; a failure is thrown
-    // as TXmlFileException, a short memory with the message "Invalid file.".
+    // The items, then the picture information as a Picture_Info element when
+    // there is any; a page without any has no such element.
+    static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items, const TPictureInfo& info = TPictureInfo());
+    // Into the page of data with the id, after its items, with the picture
+    // information of its Picture_Info element: of the root's children only the
+    // items and that element are read, any other is skipped, as readers that
+    // know no Picture_Info skip it. A failure is thrown as TXmlFileException,
+    // a short memory with the message "Invalid file.".
     // The warnings about item texts cut are appended to warnings unless that
     // is null.
     static void Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings);

@@ -9,6 +9,7 @@
 #include "importformats.h"
 #include "jpegturn.h"
 #include "photojpeg.h"
+#include "photometadata.h"
 #include "picturework.h"
 #include "regularfile.h"
 
@@ -18,7 +19,7 @@ const QString not_readable = QStringLiteral("not a readable image");
 
 TImportedPicture Failed(const QString& failure)
 {
-    return TImportedPicture{TPagePicture(), failure};
+    return TImportedPicture{TPagePicture(), TPictureInfo(), failure};
 }
 
 // Why bytes of the format give no picture, from their header alone: no
@@ -36,14 +37,14 @@ QString Header_Failure(const QByteArray& bytes, const TImportFormatInfo& format)
 
 TImportedPicture Kept(const QByteArray& bytes)
 {
-    return TImportedPicture{TPagePicture::From_Bytes(bytes), QString()};
+    return TImportedPicture{TPagePicture::From_Bytes(bytes), TPictureInfo(), QString()};
 }
 
 TImportedPicture Of_Pixels(const TImportedImage& decoded, const TPictureEncoder& encoder)
 {
     if (decoded.image.isNull())
         return Failed(decoded.failure);
-    return TImportedPicture{Encode_In_Background(decoded.image, encoder), QString()};
+    return TImportedPicture{Encode_In_Background(decoded.image, encoder), TPictureInfo(), QString()};
 }
 
 // Where the turn is not exact for the picture's size, or TurboJPEG cannot
@@ -112,6 +113,25 @@ TImportedPicture Of_Bytes(const QByteArray& bytes, const TImportFormatInfo& form
     return format.format == TImportFormat::Jpeg ? Upright_Jpeg(bytes) : Kept(bytes);
 }
 
+bool Is_Photo_Info(const TPictureInfo& info)
+{
+    return info.taken.isValid() || info.place || info.direction || !info.camera.isEmpty();
+}
+
+// The picture with what its metadata tells, read from the bytes in hand on
+// the thread that makes the picture.
+TImportedPicture Of_Photo_Bytes(const QByteArray& bytes, const TImportFormatInfo& format, int index,
+                                const QString& source)
+{
+    TImportedPicture imported = Of_Bytes(bytes, format, index);
+    if (!imported.failure.isEmpty())
+        return imported;
+    const TPictureInfo info = TPhotoMetadata(bytes).Picture_Info(source);
+    if (Is_Photo_Info(info))
+        imported.picture_info = info;
+    return imported;
+}
+
 } // namespace
 
 // Only a regular file is read, so that a FIFO never blocks the import. The
@@ -134,7 +154,7 @@ TImportedPicture Import_Picture_File(const QString& file_name, int index)
     case TImportFormat::Avif:
     case TImportFormat::Jpeg_Xl:
     case TImportFormat::Webp:
-        return Of_Bytes(file.readAll(), *format, index);
+        return Of_Photo_Bytes(file.readAll(), *format, index, QFileInfo(file_name).fileName());
     default:
         return Of_Pixels(Load_Page_For_Import(file_name, index), Encode_Png);
     }
@@ -145,5 +165,5 @@ TImportedPicture Import_Picture_Bytes(const QByteArray& bytes)
     const TImportFormatInfo* format = Picture_Import_Format(bytes.left(import_signature_size), QString());
     if (!format)
         return Failed(not_readable);
-    return Of_Bytes(bytes, *format, 0);
+    return Of_Photo_Bytes(bytes, *format, 0, QString());
 }

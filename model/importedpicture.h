@@ -12,16 +12,22 @@
 #include <QString>
 
 #include "pagepicture.h"
+#include "pictureinfo.h"
 
 // The picture, or no picture and why, with the reasons of an imported image
-// (imageloading.h).
+// (imageloading.h). A photo of a format read whole (JPEG, PNG, HEIC, AVIF,
+// WebP, JPEG XL) tells when and where it was taken, as far as its metadata
+// does; a picture whose metadata has neither time, place, direction nor
+// camera is no photo and tells nothing.
 struct TImportedPicture
 {
     TPagePicture picture;
+    TPictureInfo picture_info;
     QString failure;
 };
 
 // The file's page, index from 0: only a multi-page TIFF has more than one.
+// Its picture information names the file, without its folder.
 TImportedPicture Import_Picture_File(const QString& file_name, int index);
 // The bytes of a picture file, as a paste gives them.
 TImportedPicture Import_Picture_Bytes(const QByteArray& bytes);

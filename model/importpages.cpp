@@ -71,6 +71,7 @@ void TImportPages::Make_Picture_Page(int part, int page)
         Decode_All_In_Background({imported.picture});
     TImportedPage& made = d_pages[std::size_t(part)][std::size_t(page)];
     made.picture = imported.picture;
+    made.picture_info = imported.picture_info;
     made.failure = imported.failure;
     if (import.named_pages)
         made.name = Page_Name(import.file_name, index, QString());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "pagepicture.h"
+#include "pictureinfo.h"
 
 // One file of an import and what of it comes in.
 struct TImportPart
@@ -43,6 +44,7 @@ struct TImportedPage
     // False for a page the import was cancelled before.
     bool made = false;
     TPagePicture picture;
+    TPictureInfo picture_info;
     // Empty for the name a new page gets.
     QString name;
     // What a PDF's page was drawn at: below the part's resolution where the

@@ -11,9 +11,10 @@ namespace {
 // unless it starts with the byte order mark.
 const char Byte_Order_Mark[] = "\xEF\xBB\xBF";
 
-const QStringList Header = {QStringLiteral("Page"), QStringLiteral("Page Name"), QStringLiteral("Value"),
-                            QStringLiteral("Text"), QStringLiteral("Outline"),   QStringLiteral("X"),
-                            QStringLiteral("Y")};
+const QStringList Header = {QStringLiteral("Page"),     QStringLiteral("Page Name"), QStringLiteral("Value"),
+                            QStringLiteral("Text"),     QStringLiteral("Outline"),   QStringLiteral("X"),
+                            QStringLiteral("Y"),        QStringLiteral("Taken"),     QStringLiteral("Latitude"),
+                            QStringLiteral("Longitude")};
 
 // A field with a separator, a quote or a line break is quoted, its quotes
 // doubled; every other field stays as it is.
@@ -70,6 +71,15 @@ QString Coordinate(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// Time, latitude and longitude, each empty where unknown.
+QStringList Photo_Fields(const TPictureInfo& info)
+{
+    const QString taken = info.taken.isValid() ? info.taken.toString(Qt::ISODate) : QString();
+    if (!info.place)
+        return {taken, QString(), QString()};
+    return {taken, Coordinate(info.place->latitude), Coordinate(info.place->longitude)};
+}
+
 } // namespace
 
 QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
@@ -78,10 +88,12 @@ QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const TItemListPage& page = pages[index];
         const QString page_number = QString::number(index + 1);
+        const QStringList photo_fields = Photo_Fields(page.picture_info);
         for (const TDataItem& item : Items_In_Value_Order(page.items))
-            text +=
-                Csv_Row({page_number, Guarded_Text(page.name), QString::number(item.value), Guarded_Text(item.text),
-                         Outline_Name(item.border_type), Coordinate(item.position.x()), Coordinate(item.position.y())});
+            text += Csv_Row(QStringList{page_number, Guarded_Text(page.name), QString::number(item.value),
+                                        Guarded_Text(item.text), Outline_Name(item.border_type),
+                                        Coordinate(item.position.x()), Coordinate(item.position.y())}
+                            + photo_fields);
     }
     return QByteArray(Byte_Order_Mark) + text.toUtf8();
 }

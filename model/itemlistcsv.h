@@ -11,16 +11,22 @@
 #include <QString>
 
 #include "data.h"
+#include "pictureinfo.h"
 
-// One page of the list: its name and its items in any order.
+// One page of the list: its name, its items in any order and when and where
+// its photo was taken.
 struct TItemListPage
 {
     QString name;
     std::vector<TDataItem> items;
+    TPictureInfo picture_info;
 };
 
 // The header row, then the items of the pages in the given order, each
 // page's items by rising value; a page is numbered by its place from 1.
+// Each row ends with its page's photo's time (ISO 8601, with the offset from
+// UTC where the photo gave one), latitude and longitude (signed degrees),
+// empty where the page does not tell them.
 QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages);
 
 #endif // ITEMLISTCSV_H

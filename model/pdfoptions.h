@@ -46,6 +46,9 @@ struct TPdfOptions
     TPdfResolution resolution = TPdfResolution::Dpi_180;
     TPdfLegend legend = TPdfLegend::None;
     bool page_titles = false;
+    // Whether each page's title line tells when and where its photo was
+    // taken; pages then have a title line also without page titles.
+    bool photo_details = false;
     TPdfPictures pictures = TPdfPictures::Lossless;
     QString header_1;
     QString header_2;

@@ -45,6 +45,19 @@ QString Coordinate_Text(double value, char positive, char negative)
         .arg(QLatin1Char(value < 0 ? negative : positive));
 }
 
+// The month's name is English, as every text of the program, whatever the
+// user's locale.
+QStringList Caption_Parts(const TPictureInfo& info)
+{
+    QStringList parts;
+    if (info.taken.isValid())
+        parts << QStringLiteral("Taken ") + QLocale::c().toString(info.taken, QStringLiteral("d MMM yyyy HH:mm"));
+    if (info.place)
+        parts << Coordinate_Text(info.place->latitude, 'N', 'S') + QStringLiteral(", ")
+                     + Coordinate_Text(info.place->longitude, 'E', 'W');
+    return parts;
+}
+
 } // namespace
 
 bool TPictureInfo::Is_Empty() const
@@ -52,17 +65,21 @@ bool TPictureInfo::Is_Empty() const
     return !taken.isValid() && !place && !direction && camera.isEmpty() && source.isEmpty();
 }
 
-// The month's name is English, as every text of the program, whatever the
-// user's locale.
 QString TPictureInfo::Caption() const
 {
-    QStringList parts;
-    if (taken.isValid())
-        parts << QStringLiteral("Taken ") + QLocale::c().toString(taken, QStringLiteral("d MMM yyyy HH:mm"));
-    if (place)
-        parts << Coordinate_Text(place->latitude, 'N', 'S') + QStringLiteral(", ")
-                     + Coordinate_Text(place->longitude, 'E', 'W');
-    return parts.join(QStringLiteral(" \u00b7 "));
+    return Caption_Parts(*this).join(QStringLiteral(" \u00b7 "));
+}
+
+QString TPictureInfo::Details() const
+{
+    QStringList lines = Caption_Parts(*this);
+    if (direction)
+        lines << QStringLiteral("Facing %1\u00b0").arg(Decimal_Text(*direction));
+    if (!camera.isEmpty())
+        lines << QStringLiteral("Camera ") + camera;
+    if (!source.isEmpty())
+        lines << QStringLiteral("File ") + source;
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString TPictureInfo::Geo_Uri() const
@@ -102,4 +119,11 @@ TPictureInfo TPictureInfo::Read_Attributes(const QDomElement& element)
     info.camera = element.attribute(camera_attribute);
     info.source = element.attribute(source_attribute);
     return info;
+}
+
+const QStringList& TPictureInfo::Attribute_Order()
+{
+    static const QStringList order{taken_attribute,     latitude_attribute, longitude_attribute,
+                                   direction_attribute, camera_attribute,   source_attribute};
+    return order;
 }

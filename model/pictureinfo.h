@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,10 @@ struct TPictureInfo
     // "Taken 1 Dec 2026 10:22 · 48.13743° N, 11.57549° E", or the part of it
     // that is known; empty when neither is.
     QString Caption() const;
+    // Every part that is known on a line of its own, as a tool tip shows
+    // them: the time, the place, "Facing 271.5°", "Camera Pixel 9" and
+    // "File IMG_0042.HEIC"; empty when none is.
+    QString Details() const;
     // "geo:48.13743,11.57549"; empty without a place.
     QString Geo_Uri() const;
 
@@ -46,6 +51,8 @@ struct TPictureInfo
     // Takes each part whose attribute is present and valid; a place needs
     // both coordinates.
     static TPictureInfo Read_Attributes(const QDomElement& element);
+    // The attributes' names in the order a document writes them.
+    static const QStringList& Attribute_Order();
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include "importedpicture.h"
 #include "photometadata.h"
 #include "phototools.h"
+#include "pictureinfofixture.h"
 #include "pngdata.h"
 #include "rotatedphotos.h"
 
@@ -74,6 +75,8 @@ private slots:
     void Test_Lossless_Picture_Becomes_Png_Of_Its_Pixels();
     void Test_File_Of_No_Picture_Says_Why_data();
     void Test_File_Of_No_Picture_Says_Why();
+    void Test_Photo_Tells_When_And_Where_It_Was_Taken_data();
+    void Test_Photo_Tells_When_And_Where_It_Was_Taken();
 
 private:
     QTemporaryDir d_folder;
@@ -228,6 +231,50 @@ void TImportedPictureTest::Test_File_Of_No_Picture_Says_Why()
     QCOMPARE(Import_Picture_Bytes(content).failure, failure);
     QCOMPARE(Import_Picture_File(d_folder.filePath(QStringLiteral("gone.jpg")), 0).failure,
              QStringLiteral("does not exist"));
+}
+
+// A photo turned upright keeps what it tells, a converted one too (of
+// 128 x 64, see above); a picture with no time, place, direction or camera
+// tells nothing, not even its file's name. A paste names no file.
+void TImportedPictureTest::Test_Photo_Tells_When_And_Where_It_Was_Taken_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<TPictureInfo>("info");
+    QTest::newRow("jpeg of Munich, turned right")
+        << QByteArray("jpeg") << 6 << Munich_Photo_Tags() << Munich_Photo_Info(QStringLiteral("photo.img"));
+    QTest::newRow("heic of a camera's local time")
+        << QByteArray("heif") << 1 << camera_tags
+        << TPictureInfo{QDateTime(QDate(2026, 12, 1), QTime(10, 22, 31), Qt::LocalTime),
+                        {},
+                        {},
+                        QStringLiteral("Pixel 9"),
+                        QStringLiteral("photo.heif")};
+    QTest::newRow("jpeg without metadata") << QByteArray("jpeg") << 1 << QStringList() << TPictureInfo();
+    QTest::newRow("png without metadata") << QByteArray("png") << 1 << QStringList() << TPictureInfo();
+}
+
+void TImportedPictureTest::Test_Photo_Tells_When_And_Where_It_Was_Taken()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, orientation);
+    QFETCH(QStringList, tags);
+    QFETCH(TPictureInfo, info);
+    Skip_Without(format);
+    QTemporaryDir folder;
+    const QString file_name =
+        Write_Rotated_Photo(folder.path(), format, Upright_Picture(QSize(128, 64)), orientation, tags);
+    QVERIFY(!file_name.isEmpty());
+
+    const TImportedPicture imported = Import_Picture_File(file_name, 0);
+    QCOMPARE(imported.failure, QString());
+    QCOMPARE(Described(imported.picture_info), Described(info));
+    TPictureInfo pasted_info = info;
+    pasted_info.source.clear();
+    if (info.Is_Empty())
+        pasted_info = TPictureInfo();
+    QCOMPARE(Described(Import_Picture_Bytes(File_Bytes(file_name)).picture_info), Described(pasted_info));
 }
 
 QTEST_GUILESS_MAIN(TImportedPictureTest)

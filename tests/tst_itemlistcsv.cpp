@@ -1,7 +1,8 @@
 // The item list as CSV text: the exact bytes of a small list, a reading by
 // Python's csv module of texts that need quoting, the order of pages and
 // items, the outline names, the coordinates' form and the guard against
-// texts that a spreadsheet would run as formulas.
+// texts that a spreadsheet would run as formulas, and the columns of when
+// and where each page's photo was taken.
 
 #include <vector>
 
@@ -16,11 +17,12 @@
 
 #include "data.h"
 #include "itemlistcsv.h"
+#include "pictureinfofixture.h"
 
 namespace {
 
 const QByteArray Byte_Order_Mark("\xEF\xBB\xBF");
-const QByteArray Header_Row("Page,Page Name,Value,Text,Outline,X,Y\r\n");
+const QByteArray Header_Row("Page,Page Name,Value,Text,Outline,X,Y,Taken,Latitude,Longitude\r\n");
 
 TDataItem Item(int value, const QString& text, int border_type = Border_None, const QPointF& position = {})
 {
@@ -87,6 +89,8 @@ private slots:
     void Test_Coordinates_In_Shortest_Exact_Form();
     void Test_Texts_Read_As_Formulas_Start_With_A_Quote_data();
     void Test_Texts_Read_As_Formulas_Start_With_A_Quote();
+    void Test_Every_Row_Ends_With_When_And_Where_Its_Page_Was_Taken_data();
+    void Test_Every_Row_Ends_With_When_And_Where_Its_Page_Was_Taken();
 };
 
 void TestItemListCsv::Test_Small_List_Has_The_Expected_Bytes()
@@ -96,8 +100,8 @@ void TestItemListCsv::Test_Small_List_Has_The_Expected_Bytes()
         {QStringLiteral("Roof, north"), {Item(1, QString(), Border_Ellipse, QPointF(-3, 0))}}};
 
     QCOMPARE(Item_List_Csv(pages), Byte_Order_Mark + Header_Row
-                                       + "1,Cellar,2,Valve,Square,10,20.5\r\n"
-                                         "2,\"Roof, north\",1,,Ellipse,-3,0\r\n");
+                                       + "1,Cellar,2,Valve,Square,10,20.5,,,\r\n"
+                                         "2,\"Roof, north\",1,,Ellipse,-3,0,,,\r\n");
 }
 
 void TestItemListCsv::Test_Empty_Document_Has_The_Header_Only()
@@ -125,8 +129,9 @@ void TestItemListCsv::Test_Python_Reads_Back_Texts_That_Need_Quoting()
     const QList<QStringList> rows = Rows_Read_By_Python(csv, python);
 
     QCOMPARE(rows.size(), 5);
-    QCOMPARE(rows.at(0), QStringList({"Page", "Page Name", "Value", "Text", "Outline", "X", "Y"}));
-    QCOMPARE(rows.at(1), QStringList({"1", "Hall \"A\"", "1", awkward, "None", "0", "0"}));
+    QCOMPARE(rows.at(0), QStringList({"Page", "Page Name", "Value", "Text", "Outline", "X", "Y", "Taken", "Latitude",
+                                      "Longitude"}));
+    QCOMPARE(rows.at(1), QStringList({"1", "Hall \"A\"", "1", awkward, "None", "0", "0", "", "", ""}));
     QCOMPARE(rows.at(2).value(3), umlauts);
     QCOMPARE(rows.at(3).value(3), spaced);
     QCOMPARE(rows.at(4).value(3), carriage_return);
@@ -167,7 +172,7 @@ void TestItemListCsv::Test_Outline_Names()
 
     const QByteArray csv = Item_List_Csv({{QStringLiteral("P"), {Item(1, QString(), border_type)}}});
 
-    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1,P,1,," + name + ",0,0\r\n");
+    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1,P,1,," + name + ",0,0,,,\r\n");
 }
 
 void TestItemListCsv::Test_Coordinates_In_Shortest_Exact_Form_data()
@@ -188,7 +193,7 @@ void TestItemListCsv::Test_Coordinates_In_Shortest_Exact_Form()
 
     const QByteArray csv = Item_List_Csv({{QStringLiteral("P"), {Item(1, QString(), Border_None, position)}}});
 
-    QVERIFY2(csv.endsWith(",None," + fields + "\r\n"), csv.constData());
+    QVERIFY2(csv.endsWith(",None," + fields + ",,,\r\n"), csv.constData());
     // The written form reads back as the same number.
     const QList<QByteArray> numbers = fields.split(',');
     QCOMPARE(numbers.at(0).toDouble(), position.x());
@@ -230,7 +235,38 @@ void TestItemListCsv::Test_Texts_Read_As_Formulas_Start_With_A_Quote()
 
     const QByteArray csv = Item_List_Csv({{text, {Item(-1, text, Border_None, QPointF(x, -3))}}});
 
-    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1," + field + ",-1," + field + ",None," + x_field + ",-3\r\n");
+    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1," + field + ",-1," + field + ",None," + x_field + ",-3,,,\r\n");
+}
+
+void TestItemListCsv::Test_Every_Row_Ends_With_When_And_Where_Its_Page_Was_Taken_data()
+{
+    QTest::addColumn<TPictureInfo>("info");
+    QTest::addColumn<QByteArray>("fields");
+    const QDateTime munich(QDate(2026, 12, 1), QTime(10, 22, 31), Qt::OffsetFromUTC, 3600);
+    QTest::newRow("time with its offset and place")
+        << TPictureInfo{munich, TGeoPoint{48.13743, 11.57549}, 271.5, QStringLiteral("Pixel 9"), QString()}
+        << QByteArray("2026-12-01T10:22:31+01:00,48.13743,11.57549");
+    QTest::newRow("a local time alone")
+        << TPictureInfo{QDateTime(QDate(2025, 6, 30), QTime(23, 59, 58), Qt::LocalTime), {}, {}, {}, {}}
+        << QByteArray("2025-06-30T23:59:58,,");
+    // Negative numbers stay numbers, unguarded.
+    QTest::newRow("a place south and west alone")
+        << TPictureInfo{{}, TGeoPoint{-33.8567844, -70.5}, {}, {}, QStringLiteral("a.jpg")}
+        << QByteArray(",-33.8567844,-70.5");
+    QTest::newRow("a camera alone") << TPictureInfo{{}, {}, {}, QStringLiteral("X100"), {}} << QByteArray(",,");
+}
+
+// Each item's row ends with its own page's photo columns.
+void TestItemListCsv::Test_Every_Row_Ends_With_When_And_Where_Its_Page_Was_Taken()
+{
+    QFETCH(TPictureInfo, info);
+    QFETCH(QByteArray, fields);
+
+    const QByteArray csv = Item_List_Csv(
+        {{QStringLiteral("Photo"), {Item(2, "b"), Item(1, "a")}, info}, {QStringLiteral("Plan"), {Item(1, "c")}}});
+
+    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1,Photo,1,a,None,0,0," + fields + "\r\n1,Photo,2,b,None,0,0," + fields
+                      + "\r\n2,Plan,1,c,None,0,0,,,\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestItemListCsv)

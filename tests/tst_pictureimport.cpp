@@ -21,9 +21,12 @@
 
 #include "documentsession.h"
 #include "imageloading.h"
+#include "phototools.h"
 #include "pictureimport.h"
+#include "pictureinfofixture.h"
 #include "pngdata.h"
 #include "progress.h"
+#include "rotatedphotos.h"
 
 namespace {
 
@@ -41,12 +44,6 @@ QByteArray Encoded(const QImage& image, const char* format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
-}
-
-bool Write_File(const QString& file_name, const QByteArray& bytes)
-{
-    QFile file(file_name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A JPEG of four coloured quarters, 64 x 32 as stored, with an EXIF block
@@ -115,6 +112,9 @@ private slots:
     void Test_A_Cancel_Before_The_First_Picture_Changes_Nothing();
     void Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound_data();
     void Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound();
+
+    void Test_Photo_Keeps_When_And_Where_It_Was_Taken_Through_Undo_And_Redo_data();
+    void Test_Photo_Keeps_When_And_Where_It_Was_Taken_Through_Undo_And_Redo();
 
 private:
     QStringList Pictures(const QList<QSize>& sizes) const;
@@ -394,6 +394,37 @@ void TPictureImportTest::Test_Pasted_Picture_Is_Read_Within_The_Pixel_Bound()
     QCOMPARE(d_session->Shown_Page_Id(), size.isValid() ? 1 : -1);
     if (size.isValid())
         QCOMPARE(Page_Size(1), size);
+}
+
+void TPictureImportTest::Test_Photo_Keeps_When_And_Where_It_Was_Taken_Through_Undo_And_Redo_data()
+{
+    QTest::addColumn<bool>("into_shown_page");
+    QTest::newRow("into the empty shown page") << true;
+    QTest::newRow("as a new page") << false;
+}
+
+// Undone, the page that was empty is empty again, and a new page is gone;
+// redone, each has the photo's information again.
+void TPictureImportTest::Test_Photo_Keeps_When_And_Where_It_Was_Taken_Through_Undo_And_Redo()
+{
+    QFETCH(bool, into_shown_page);
+    if (!Has_Tool(QStringLiteral("exiv2")))
+        QSKIP("exiv2 is not installed");
+    const QString photo = Write_Rotated_Photo(d_folder->path(), "jpeg", Upright_Picture(), 1, Munich_Photo_Tags());
+    QVERIFY(!photo.isEmpty());
+    d_session->Add_Page();
+    d_session->Show_Page(1);
+    const int page_id = into_shown_page ? 1 : 2;
+
+    Import({photo}, into_shown_page);
+    const QString imported = Described(Munich_Photo_Info(QStringLiteral("photo.img")));
+    QCOMPARE(Described(d_session->Data().Get_Page(page_id)->picture_info), imported);
+
+    d_session->History()->undo();
+    QCOMPARE(d_session->Data().Get_Page_Count(), 1);
+    QVERIFY(d_session->Data().Get_Page(1)->picture_info.Is_Empty());
+    d_session->History()->redo();
+    QCOMPARE(Described(d_session->Data().Get_Page(page_id)->picture_info), imported);
 }
 
 QTEST_MAIN(TPictureImportTest)

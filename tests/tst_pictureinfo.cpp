@@ -1,6 +1,7 @@
-// When and where a picture was taken: the line under the page view, the map
-// link and the Picture_Info attributes, written alike in every locale and
-// read back, what cannot be parsed left out.
+// When and where a picture was taken: the line under the page view, the
+// details of the page's tool tip, the map link and the Picture_Info
+// attributes, written alike in every locale and read back, what cannot be
+// parsed left out.
 #include <QDomDocument>
 #include <QDomElement>
 #include <QLocale>
@@ -16,6 +17,8 @@ private slots:
     void initTestCase();
     void Test_Caption_And_Map_Link_Leave_Out_What_Is_Missing_data();
     void Test_Caption_And_Map_Link_Leave_Out_What_Is_Missing();
+    void Test_Details_Tell_Each_Known_Part_On_A_Line_data();
+    void Test_Details_Tell_Each_Known_Part_On_A_Line();
     void Test_Attributes_Are_Written_And_Read_Back_data();
     void Test_Attributes_Are_Written_And_Read_Back();
     void Test_Reading_Leaves_Out_What_It_Cannot_Parse_data();
@@ -89,6 +92,27 @@ void TPictureInfoTest::Test_Caption_And_Map_Link_Leave_Out_What_Is_Missing()
     QFETCH(QString, geo_uri);
     QCOMPARE(info.Caption(), caption);
     QCOMPARE(info.Geo_Uri(), geo_uri);
+}
+
+void TPictureInfoTest::Test_Details_Tell_Each_Known_Part_On_A_Line_data()
+{
+    QTest::addColumn<TPictureInfo>("info");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("everything") << Info(munich_time, TGeoPoint{48.13743, 11.57549}, 271.5, QStringLiteral("Pixel 9"),
+                                        QStringLiteral("IMG_0042.HEIC"))
+                                << QString::fromUtf8("Taken 1 Dec 2026 10:22\n48.13743° N, 11.57549° E\n"
+                                                     "Facing 271.5°\nCamera Pixel 9\nFile IMG_0042.HEIC");
+    QTest::newRow("a direction due north and the file")
+        << Info(QDateTime(), std::nullopt, 0.0, QString(), QStringLiteral("a.jpg"))
+        << QString::fromUtf8("Facing 0°\nFile a.jpg");
+    QTest::newRow("nothing") << TPictureInfo() << QString();
+}
+
+void TPictureInfoTest::Test_Details_Tell_Each_Known_Part_On_A_Line()
+{
+    QFETCH(TPictureInfo, info);
+    QFETCH(QString, details);
+    QCOMPARE(info.Details(), details);
 }
 
 void TPictureInfoTest::Test_Attributes_Are_Written_And_Read_Back_data()

@@ -202,6 +202,7 @@ void TPlotboardTest::Test_First_Start_Creates_Folder_With_Default_Window_And_Pan
     QCOMPARE(window->d_settings_widget->Get_Pdf_Resolution(), TPdfResolution(2));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), TPdfLegend(0));
     QVERIFY(!window->d_settings_widget->Get_Pdf_Page_Titles());
+    QVERIFY(!window->d_settings_widget->Get_Pdf_Photo_Details());
     QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(0));
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Ellipse));
     QVERIFY(window->d_settings_widget->Get_Track_Item());
@@ -752,6 +753,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         window->d_settings_widget->Set_Item_Label(TItemLabel(1));
         window->d_settings_widget->Set_Pdf_Legend(TPdfLegend(1));
         window->d_settings_widget->Set_Pdf_Page_Titles(true);
+        window->d_settings_widget->Set_Pdf_Photo_Details(true);
         window->d_settings_widget->Set_Pdf_Pictures(TPdfPictures(1));
         window->d_settings_widget->Set_Track_Item(false);
         window->d_label_widget->Set_Border_Type(Border_Triangle);
@@ -769,9 +771,9 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QStringList expected({"Mainwindow_Position", "Mainwindow_Size",     "Working_Path",      "Track_Selected_Label",
                           "Label_Size",          "Item_Display_Format", "Label_Color",       "PDF_Orientation",
                           "PDF_Resolution",      "Item_Label",          "PDF_Legend",        "PDF_Page_Titles",
-                          "PDF_Pictures",        "Border_Type",         "Label_Visible",     "Settings_Visible",
-                          "Page_Visible",        "Label_Floating",      "Settings_Floating", "Page_Floating",
-                          "Label_Position",      "Settings_Position",   "Page_Position"});
+                          "PDF_Photo_Details",   "PDF_Pictures",        "Border_Type",       "Label_Visible",
+                          "Settings_Visible",    "Page_Visible",        "Label_Floating",    "Settings_Floating",
+                          "Page_Floating",       "Label_Position",      "Settings_Position", "Page_Position"});
     expected.sort();
     QCOMPARE(keys, expected);
     QCOMPARE(settings.value(QStringLiteral("Label_Color")).toString(), QStringLiteral("#010203"));
@@ -793,6 +795,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel(1));
     QCOMPARE(window->d_settings_widget->Get_Pdf_Legend(), TPdfLegend(1));
     QVERIFY(window->d_settings_widget->Get_Pdf_Page_Titles());
+    QVERIFY(window->d_settings_widget->Get_Pdf_Photo_Details());
     QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(1));
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Triangle));

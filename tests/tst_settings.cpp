@@ -66,6 +66,7 @@ QVariantMap Values(const TSettings& settings)
             {"PDF_Resolution", int(settings.Get_Pdf_Resolution())},
             {"PDF_Legend", int(settings.Get_Pdf_Legend())},
             {"PDF_Page_Titles", settings.Get_Pdf_Page_Titles()},
+            {"PDF_Photo_Details", settings.Get_Pdf_Photo_Details()},
             {"PDF_Pictures", int(settings.Get_Pdf_Pictures())},
             {"Label_Visible", settings.Get_Label_Visible()},
             {"Settings_Visible", settings.Get_Settings_Visible()},
@@ -98,6 +99,7 @@ void Set_Values(TSettings& settings, const QVariantMap& values)
     settings.Set_Pdf_Resolution(TPdfResolution(values["PDF_Resolution"].toInt()));
     settings.Set_Pdf_Legend(TPdfLegend(values["PDF_Legend"].toInt()));
     settings.Set_Pdf_Page_Titles(values["PDF_Page_Titles"].toBool());
+    settings.Set_Pdf_Photo_Details(values["PDF_Photo_Details"].toBool());
     settings.Set_Pdf_Pictures(TPdfPictures(values["PDF_Pictures"].toInt()));
     settings.Set_Label_Visible(values["Label_Visible"].toBool());
     settings.Set_Settings_Visible(values["Settings_Visible"].toBool());
@@ -131,6 +133,7 @@ QVariantMap Example_Values()
             {"PDF_Resolution", 4},
             {"PDF_Legend", 1},
             {"PDF_Page_Titles", true},
+            {"PDF_Photo_Details", true},
             {"PDF_Pictures", 1},
             {"Label_Visible", true},
             {"Settings_Visible", true},
@@ -165,6 +168,7 @@ const QByteArray example_file = "[General]\n"
                                 "PDF_Legend=1\n"
                                 "PDF_Orientation=2\n"
                                 "PDF_Page_Titles=true\n"
+                                "PDF_Photo_Details=true\n"
                                 "PDF_Pictures=1\n"
                                 "PDF_Resolution=4\n"
                                 "Page_Floating=false\n"
@@ -233,6 +237,7 @@ void TSettingsTest::Test_First_Start_Makes_The_Folder_And_Reads_The_Defaults()
                                   {"PDF_Resolution", 2},
                                   {"PDF_Legend", 0},
                                   {"PDF_Page_Titles", false},
+                                  {"PDF_Photo_Details", false},
                                   {"PDF_Pictures", 0},
                                   {"Label_Visible", true},
                                   {"Settings_Visible", true},
@@ -333,13 +338,16 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value_data()
     row("pictures beyond", "PDF_Pictures", "2", 0);
     row("pictures a size", "PDF_Pictures", "@Size(1 1)", 0);
 
-    // The page titles switch takes true, false, 1 and 0 alone.
+    // The page titles and photo details switches take true, false, 1 and 0
+    // alone.
     row("titles true", "PDF_Page_Titles", "true", true);
     row("titles 1", "PDF_Page_Titles", "1", true);
     row("titles upper case", "PDF_Page_Titles", "TRUE", true);
     row("titles 0", "PDF_Page_Titles", "0", false);
     row("titles a word", "PDF_Page_Titles", "perhaps", false);
     row("titles a point", "PDF_Page_Titles", "@Point(1 2)", false);
+    row("photo details true", "PDF_Photo_Details", "true", true);
+    row("photo details a word", "PDF_Photo_Details", "perhaps", false);
 
     // The other switches read a text as QVariant does: only an empty text,
     // 0 and false are false.

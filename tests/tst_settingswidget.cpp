@@ -180,6 +180,8 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QCOMPARE(d_panel->Get_Pdf_Pictures(), TPdfPictures(0));
     QVERIFY(!d_panel->Get_Pdf_Page_Titles());
     QCOMPARE(d_panel->findChildren<QCheckBox*>().at(1)->text(), QString("PDF Page Titles"));
+    QVERIFY(!d_panel->Get_Pdf_Photo_Details());
+    QCOMPARE(d_panel->findChildren<QCheckBox*>().at(2)->text(), QString("PDF Photo Details"));
 }
 
 void TestSettingsWidget::Test_Format_Cleaning_data()

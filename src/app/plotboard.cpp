@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "copypositionaction.h"
 #include "displaywidget.h"
 #include "documentcommands.h"
 #include "documentview.h"
@@ -34,10 +35,12 @@
 #include "importcommands.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
+#include "picturecaption.h"
 #include "plotboard.h"
 #include "recentmenu.h"
 #include "renumbercommand.h"
 #include "settingswidget.h"
+#include "shownpicture.h"
 #include "windowsettings.h"
 #include "zoomcontrol.h"
 
@@ -101,6 +104,7 @@ TPlotboard::TPlotboard(QWidget* parent, Qt::WindowFlags flags)
     Create_Docks();
     Create_Central_Widget();
     Create_Item_Menu();
+    Create_Picture_Details();
     Make_Connections();
     d_window_settings = std::make_unique<TWindowSettings>(*this, d_settings,
                                                           TWindowParts{d_label_dock, d_settings_dock, d_page_dock,
@@ -293,6 +297,17 @@ void TPlotboard::Create_Central_Widget()
     d_display_widget->viewport()->setAcceptDrops(false);
     layout->addWidget(d_display_widget);
 
+    // The photo's caption has a line of its own, one line tall also when
+    // it is empty, so that the view keeps its size from page to page; a
+    // caption longer than the view is wide is cut off rather than making
+    // the window wider.
+    d_shown_picture = new TShownPicture(*d_session, this);
+    auto* caption = new TPictureCaption(*d_shown_picture, central);
+    caption->setFont(QFont(QStringLiteral("Helvetica"), 8));
+    caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    caption->setFixedHeight(caption->fontMetrics().height());
+    layout->addWidget(caption);
+
     QLabel* attribution = new QLabel(QStringLiteral("Plotboard - annotated picture reports"), central);
     QFont font(QStringLiteral("Helvetica"), 8);
     font.setItalic(true);
@@ -313,6 +328,15 @@ void TPlotboard::Create_Item_Menu()
     outline_menu->setTitle(QStringLiteral("&Outline"));
     d_item_menu->addMenu(outline_menu);
     d_action_delete_items = d_item_menu->addAction(QStringLiteral("&Delete"));
+}
+
+void TPlotboard::Create_Picture_Details()
+{
+    d_page_widget->Set_Tool_Tips([this](int page_id) {
+        const TPageItem* page = d_data.Get_Page(page_id);
+        return page ? page->picture_info.Details() : QString();
+    });
+    d_page_widget->Add_Page_Action(new TCopyPositionAction(*d_shown_picture, this));
 }
 
 void TPlotboard::Make_Connections()

@@ -41,6 +41,7 @@ class TRecentMenu;
 class TRenumberCommand;
 class TWindowSettings;
 class TSettingsWidget;
+class TShownPicture;
 class TZoomControl;
 
 class TPlotboard : public QMainWindow
@@ -112,6 +113,8 @@ private:
     void Create_Docks();
     void Create_Central_Widget();
     void Create_Item_Menu();
+    // The Pages panel's tool tips of the photos' details, and Copy Position.
+    void Create_Picture_Details();
     void Make_Connections();
     void Store_Settings();
     QDockWidget* Create_Dock(const QString& title, const QString& menu_text, Qt::DockWidgetArea area, QWidget* panel,
@@ -165,6 +168,9 @@ private:
     TSettingsWidget* d_settings_widget = nullptr;
     TPageWidget* d_page_widget = nullptr;
     TDisplayWidget* d_display_widget = nullptr;
+    // What the shown page tells of its photo: the line under the view and
+    // Copy Position follow it.
+    TShownPicture* d_shown_picture = nullptr;
     TSettings d_settings;
     TWindowMessages d_messages;
     TDocumentSession* d_session;

@@ -22,6 +22,7 @@ const QString pdf_orientation_key = QStringLiteral("PDF_Orientation");
 const QString pdf_resolution_key = QStringLiteral("PDF_Resolution");
 const QString pdf_legend_key = QStringLiteral("PDF_Legend");
 const QString pdf_page_titles_key = QStringLiteral("PDF_Page_Titles");
+const QString pdf_photo_details_key = QStringLiteral("PDF_Photo_Details");
 const QString pdf_pictures_key = QStringLiteral("PDF_Pictures");
 const QString label_visible_key = QStringLiteral("Label_Visible");
 const QString settings_visible_key = QStringLiteral("Settings_Visible");
@@ -299,6 +300,16 @@ bool TSettings::Get_Pdf_Page_Titles() const
 void TSettings::Set_Pdf_Page_Titles(bool titles)
 {
     d_file.setValue(pdf_page_titles_key, titles);
+}
+
+bool TSettings::Get_Pdf_Photo_Details() const
+{
+    return Read_Switch(d_file, pdf_photo_details_key, default_report.photo_details);
+}
+
+void TSettings::Set_Pdf_Photo_Details(bool details)
+{
+    d_file.setValue(pdf_photo_details_key, details);
 }
 
 TPdfPictures TSettings::Get_Pdf_Pictures() const

@@ -62,6 +62,8 @@ public:
     void Set_Pdf_Legend(TPdfLegend legend);
     bool Get_Pdf_Page_Titles() const;
     void Set_Pdf_Page_Titles(bool titles);
+    bool Get_Pdf_Photo_Details() const;
+    void Set_Pdf_Photo_Details(bool details);
     TPdfPictures Get_Pdf_Pictures() const;
     void Set_Pdf_Pictures(TPdfPictures pictures);
 

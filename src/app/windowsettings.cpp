@@ -75,6 +75,7 @@ void TWindowSettings::Apply() const
     d_parts.document_view->Set_Item_Label(panel->Get_Item_Label());
     panel->Set_Pdf_Legend(d_settings.Get_Pdf_Legend());
     panel->Set_Pdf_Page_Titles(d_settings.Get_Pdf_Page_Titles());
+    panel->Set_Pdf_Photo_Details(d_settings.Get_Pdf_Photo_Details());
     panel->Set_Pdf_Pictures(d_settings.Get_Pdf_Pictures());
     d_parts.label_widget->Set_Border_Type(d_settings.Get_Border_Type());
 
@@ -118,6 +119,7 @@ void TWindowSettings::Store() const
     d_settings.Set_Item_Label(panel->Get_Item_Label());
     d_settings.Set_Pdf_Legend(panel->Get_Pdf_Legend());
     d_settings.Set_Pdf_Page_Titles(panel->Get_Pdf_Page_Titles());
+    d_settings.Set_Pdf_Photo_Details(panel->Get_Pdf_Photo_Details());
     d_settings.Set_Pdf_Pictures(panel->Get_Pdf_Pictures());
     d_settings.Set_Border_Type(d_parts.label_widget->Get_Border_Type());
     d_settings.Set_Label_Visible(d_parts.label_dock->isVisible());

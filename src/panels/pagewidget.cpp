@@ -1,14 +1,17 @@
 #include <functional>
 #include <utility>
 
+#include <QAction>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpacerItem>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "latin1validator.h"
 #include "pagewidget.h"
@@ -19,14 +22,30 @@ const int Role_Id = Qt::UserRole;
 
 // The in-place editor of a page name takes, like the name field, only what
 // the document can store. Its name goes to the document, not into the
-// entry: the entry shows it once the document has it.
+// entry: the entry shows it once the document has it. The tool tip is asked
+// for as it shows, so that it is never out of date.
 class TPageNameDelegate : public QStyledItemDelegate
 {
 public:
-    TPageNameDelegate(QObject* parent, std::function<void(int page_id, const QString& name)> rename)
+    TPageNameDelegate(QObject* parent, std::function<void(int page_id, const QString& name)> rename,
+                      std::function<QString(int page_id)> tool_tip)
         : QStyledItemDelegate(parent),
-          d_rename(std::move(rename))
+          d_rename(std::move(rename)),
+          d_tool_tip(std::move(tool_tip))
     {}
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = d_tool_tip(index.data(Role_Id).toInt());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(event->globalPos(), text, view, view->visualRect(index));
+        return true;
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -44,6 +63,7 @@ public:
 
 private:
     std::function<void(int page_id, const QString& name)> d_rename;
+    std::function<QString(int page_id)> d_tool_tip;
 };
 
 // A drag within the list moves no entry itself: it tells the row the dragged
@@ -199,6 +219,18 @@ void TPageWidget::Clear_Pages()
     d_entries.clear();
 }
 
+void TPageWidget::Set_Tool_Tips(std::function<QString(int page_id)> tool_tip)
+{
+    d_tool_tip = std::move(tool_tip);
+}
+
+// A right click chooses the entry under it first, as a left click does.
+void TPageWidget::Add_Page_Action(QAction* action)
+{
+    d_page_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    d_page_list->addAction(action);
+}
+
 void TPageWidget::Page_Selection_Changed()
 {
     const QList<QListWidgetItem*> selected = d_page_list->selectedItems();
@@ -278,7 +310,8 @@ void TPageWidget::Build_Layout()
     d_page_list->setDragDropMode(QAbstractItemView::InternalMove);
     d_page_list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     d_page_list->setItemDelegate(new TPageNameDelegate(
-        d_page_list, [this](int page_id, const QString& name) { emit Rename_Requested(page_id, name); }));
+        d_page_list, [this](int page_id, const QString& name) { emit Rename_Requested(page_id, name); },
+        [this](int page_id) { return d_tool_tip ? d_tool_tip(page_id) : QString(); }));
     d_page_name_edit->setAlignment(Qt::AlignCenter);
 
     auto* controls = new QHBoxLayout;

@@ -2,15 +2,20 @@
 // document's order. The user picks the page to work on, renames entries in
 // place or in the name field and moves them by dragging or with Move Up and
 // Move Down; the panel reports each such gesture and changes its entries only
-// when told, once the document has the change.
+// when told, once the document has the change. An entry's tool tip is asked
+// for when it shows, and a right click offers the actions given for the
+// chosen page.
 #ifndef PAGEWIDGET_H
 #define PAGEWIDGET_H
+
+#include <functional>
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -34,6 +39,10 @@ public:
     QString Get_Page_Name(int page_id) const;
     QList<int> Get_Page_Ids() const;
     void Clear_Pages();
+    // The tool tip of a page's entry, none where it gives an empty text.
+    void Set_Tool_Tips(std::function<QString(int page_id)> tool_tip);
+    // In the entries' context menu, in the order given.
+    void Add_Page_Action(QAction* action);
 
 signals:
     void Add_Page();
@@ -71,6 +80,7 @@ private:
     // The page last shown as chosen or chosen by the user: a change of the
     // list's selection to another page is the user's.
     int d_chosen_page_id = -1;
+    std::function<QString(int page_id)> d_tool_tip;
 };
 
 #endif // PAGEWIDGET_H

@@ -53,7 +53,8 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
       d_first_resize(true),
       d_pdf_legend_combo(new QComboBox(this)),
       d_pdf_page_titles_check(new QCheckBox(tr("PDF Page Titles"), this)),
-      d_pdf_pictures_combo(new QComboBox(this))
+      d_pdf_pictures_combo(new QComboBox(this)),
+      d_pdf_photo_details_check(new QCheckBox(tr("PDF Photo Details"), this))
 {
     // Its signal carries the label kind, also to a spy or a queued connection.
     qRegisterMetaType<TItemLabel>();
@@ -184,6 +185,16 @@ void TSettingsWidget::Set_Pdf_Page_Titles(bool titles)
     d_pdf_page_titles_check->setChecked(titles);
 }
 
+bool TSettingsWidget::Get_Pdf_Photo_Details() const
+{
+    return d_pdf_photo_details_check->isChecked();
+}
+
+void TSettingsWidget::Set_Pdf_Photo_Details(bool details)
+{
+    d_pdf_photo_details_check->setChecked(details);
+}
+
 TPdfPictures TSettingsWidget::Get_Pdf_Pictures() const
 {
     return static_cast<TPdfPictures>(d_pdf_pictures_combo->currentData().toInt());
@@ -253,12 +264,12 @@ void TSettingsWidget::Build_Layout()
     layout->addWidget(new QLabel(tr("Item Label"), this), 6, 0);
     layout->addWidget(d_item_label_combo, 7, 0, 1, 2);
     Add_Pdf_Report_Controls(layout, 8);
-    layout->addWidget(Make_Separator(this), 11, 0, 1, 2);
-    layout->addWidget(d_track_item_check, 12, 0, 1, 2);
-    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 13, 0, 1, 2);
+    layout->addWidget(Make_Separator(this), 12, 0, 1, 2);
+    layout->addWidget(d_track_item_check, 13, 0, 1, 2);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 14, 0, 1, 2);
 }
 
-// The report's content choices, three rows from first_row on.
+// The report's content choices, four rows from first_row on.
 void TSettingsWidget::Add_Pdf_Report_Controls(QGridLayout* layout, int first_row)
 {
     // The panel keeps the width its older rows need.
@@ -269,6 +280,8 @@ void TSettingsWidget::Add_Pdf_Report_Controls(QGridLayout* layout, int first_row
     layout->addWidget(d_pdf_page_titles_check, first_row + 1, 0, 1, 2);
     layout->addWidget(new QLabel(tr("PDF Pictures"), this), first_row + 2, 0);
     layout->addWidget(d_pdf_pictures_combo, first_row + 2, 1);
+    d_pdf_photo_details_check->setToolTip(tr("Tell in each page's title line when and where its photo was taken"));
+    layout->addWidget(d_pdf_photo_details_check, first_row + 3, 0, 1, 2);
 }
 
 void TSettingsWidget::Fill_Combos()

@@ -1,7 +1,7 @@
 // The settings panel: the presentation settings of the item markers (entry
 // format, colour, size, tracking of the selected item) and of the PDF report
 // (page orientation, resolution code, what the markers show of a text, item
-// legend, page titles, picture storage). It keeps each value in its control
+// legend, page titles, photo details, picture storage). It keeps each value in its control
 // and reports the user's changes of the marker settings by signals.
 #ifndef SETTINGSWIDGET_H
 #define SETTINGSWIDGET_H
@@ -52,6 +52,8 @@ public:
     void Set_Pdf_Legend(TPdfLegend legend);
     bool Get_Pdf_Page_Titles() const;
     void Set_Pdf_Page_Titles(bool titles);
+    bool Get_Pdf_Photo_Details() const;
+    void Set_Pdf_Photo_Details(bool details);
     TPdfPictures Get_Pdf_Pictures() const;
     void Set_Pdf_Pictures(TPdfPictures pictures);
 
@@ -88,6 +90,7 @@ private:
     QComboBox* d_pdf_legend_combo;
     QCheckBox* d_pdf_page_titles_check;
     QComboBox* d_pdf_pictures_combo;
+    QCheckBox* d_pdf_photo_details_check;
 };
 
 #endif // SETTINGSWIDGET_H

@@ -196,6 +196,7 @@ TPdfOptions TExportCommands::Report_Options() const
     options.resolution = d_panel.Get_Pdf_Resolution();
     options.legend = d_panel.Get_Pdf_Legend();
     options.page_titles = d_panel.Get_Pdf_Page_Titles();
+    options.photo_details = d_panel.Get_Pdf_Photo_Details();
     options.pictures = d_panel.Get_Pdf_Pictures();
     return options;
 }

@@ -18,7 +18,7 @@ TExportResult TItemListExport::Run(const QString& file_name, const QList<int>& p
     for (const int page_id : page_ids) {
         const TPageItem* page = data.Get_Page(page_id);
         Q_ASSERT_X(page != nullptr, "TItemListExport::Run", "every listed page is in the document");
-        pages.push_back({data.Get_Page_Name(page_id), page->data_items});
+        pages.push_back({data.Get_Page_Name(page_id), page->data_items, page->picture_info});
     }
 
     TExportResult result;

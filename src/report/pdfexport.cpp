@@ -28,6 +28,26 @@ QString Report_Title(const TPdfOptions& options, const QString& document_file_na
     return name.isEmpty() ? QStringLiteral("Untitled") : name;
 }
 
+// With photo details every page has a title line, which a page without
+// details leaves empty but for its name when page titles are on.
+TPdfOptions Report_Options(TPdfOptions options)
+{
+    options.page_titles = options.page_titles || options.photo_details;
+    return options;
+}
+
+// "Page 1 · Taken 1 Dec 2026 10:22 · 48.13743° N, 11.57549° E": the name
+// with page titles, the photo's caption with photo details.
+QString Title_Line(const TPdfOptions& options, const QString& name, const TPictureInfo& info)
+{
+    QStringList parts;
+    if (options.page_titles)
+        parts << name;
+    if (options.photo_details && !info.Caption().isEmpty())
+        parts << info.Caption();
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
 // The page's items in value order, without their marker pictures.
 std::vector<TLegendRow> Legend_Rows(const TPageItem& page)
 {
@@ -137,7 +157,7 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     const bool compact = d_options.pictures == TPdfPictures::Compact;
     TReportMemory memory;
     TReportJpegs jpegs(progress);
-    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, d_options, d_title);
+    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, Report_Options(d_options), d_title);
     TPdfReportSize size(d_style.Marker_Size());
     const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, left_out);
     if (!compact && !size.Fits()) {
@@ -208,7 +228,7 @@ TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) cons
     const TPageItem& data_page = Page(page_id);
     const TPageRenderer renderer(data_page, d_style);
     TReportPage page;
-    page.name = d_document.Data().Get_Page_Name(page_id);
+    page.name = Title_Line(d_options, d_document.Data().Get_Page_Name(page_id), data_page.picture_info);
     page.size = renderer.Page_Size();
     page.shown_size = picture_size;
     if (d_options.legend != TPdfLegend::None) {

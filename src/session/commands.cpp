@@ -130,11 +130,12 @@ bool TChangeItemsCommand::Has_None_Of(const TChangeItemsCommand& other) const
               });
 }
 
-TAddPageCommand::TAddPageCommand(TDocument* document, const TPagePicture& picture, const QString& name,
-                                 QUndoCommand* parent)
+TAddPageCommand::TAddPageCommand(TDocument* document, const TPagePicture& picture, const TPictureInfo& info,
+                                 const QString& name, QUndoCommand* parent)
     : QUndoCommand(QStringLiteral("Add Page"), parent),
       d_document(document),
       d_picture(picture),
+      d_info(info),
       d_name(name)
 {}
 
@@ -143,7 +144,7 @@ TAddPageCommand::TAddPageCommand(TDocument* document, const TPagePicture& pictur
 void TAddPageCommand::redo()
 {
     if (d_page_id < 0) {
-        d_page_id = d_document->Add_Page(d_picture);
+        d_page_id = d_document->Add_Page(d_picture, d_info);
         if (!d_name.isEmpty())
             d_document->Rename_Page(d_page_id, d_name);
     } else {
@@ -181,22 +182,26 @@ void TRemovePagesCommand::undo()
 }
 
 TSetPageImageCommand::TSetPageImageCommand(TDocument* document, int page_id, const TPagePicture& picture,
-                                           QUndoCommand* parent)
+                                           const TPictureInfo& info, QUndoCommand* parent)
     : QUndoCommand(QStringLiteral("Set Page Picture"), parent),
       d_document(document),
       d_page_id(page_id),
       d_old_picture(document->Data().Get_Page_Picture(page_id)),
-      d_new_picture(picture)
-{}
+      d_new_picture(picture),
+      d_new_info(info)
+{
+    if (const TPageItem* page = document->Data().Get_Page(page_id))
+        d_old_info = page->picture_info;
+}
 
 void TSetPageImageCommand::redo()
 {
-    d_document->Set_Page_Image(d_page_id, d_new_picture);
+    d_document->Set_Page_Image(d_page_id, d_new_picture, d_new_info);
 }
 
 void TSetPageImageCommand::undo()
 {
-    d_document->Set_Page_Image(d_page_id, d_old_picture);
+    d_document->Set_Page_Image(d_page_id, d_old_picture, d_old_info);
 }
 
 TRenamePageCommand::TRenamePageCommand(TDocument* document, int page_id, const QString& name, QUndoCommand* parent)

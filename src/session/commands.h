@@ -88,19 +88,20 @@ private:
     int d_edit_burst = 0;
 };
 
-// A page added with the picture, last in the page order, with the name a new
-// page gets unless one is given.
+// A page added with the picture and its picture information, last in the
+// page order, with the name a new page gets unless one is given.
 class TAddPageCommand : public QUndoCommand
 {
 public:
-    TAddPageCommand(TDocument* document, const TPagePicture& picture, const QString& name = QString(),
-                    QUndoCommand* parent = nullptr);
+    TAddPageCommand(TDocument* document, const TPagePicture& picture, const TPictureInfo& info = TPictureInfo(),
+                    const QString& name = QString(), QUndoCommand* parent = nullptr);
     void redo() override;
     void undo() override;
 
 private:
     TDocument* d_document;
     TPagePicture d_picture;
+    TPictureInfo d_info;
     QString d_name;
     int d_page_id = -1;
     // The page while it is undone; its picture stays shared.
@@ -121,11 +122,13 @@ private:
     std::vector<std::pair<int, TPageItem>> d_pages;
 };
 
-// The picture of a page that had none, as an import gives it.
+// The picture of a page that had none, with its picture information, as an
+// import gives them.
 class TSetPageImageCommand : public QUndoCommand
 {
 public:
-    TSetPageImageCommand(TDocument* document, int page_id, const TPagePicture& picture, QUndoCommand* parent = nullptr);
+    TSetPageImageCommand(TDocument* document, int page_id, const TPagePicture& picture, const TPictureInfo& info,
+                         QUndoCommand* parent = nullptr);
     void redo() override;
     void undo() override;
 
@@ -134,6 +137,8 @@ private:
     int d_page_id;
     TPagePicture d_old_picture;
     TPagePicture d_new_picture;
+    TPictureInfo d_old_info;
+    TPictureInfo d_new_info;
 };
 
 // Typing a name renames with every key; the keys in a row make one step.

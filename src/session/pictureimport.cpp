@@ -101,7 +101,7 @@ QString TPictureImport::Paste(TDocumentSession& session, const QMimeData& clipbo
     }
     if (!pasted.failure.isEmpty())
         return pasted.failure;
-    Push_New_Pages(session, new TAddPageCommand(&session.Document(), pasted.picture));
+    Push_New_Pages(session, new TAddPageCommand(&session.Document(), pasted.picture, pasted.picture_info));
     return QString();
 }
 
@@ -144,10 +144,10 @@ void TPictureImport::Add_Page(const TImportedPage& page, TDocumentSession& sessi
     const int page_id = session.Shown_Page_Id();
     const TPageItem* shown = session.Data().Get_Page(page_id);
     if (!into_shown_page || !shown || !shown->data_items.empty() || !shown->picture.Is_Empty()) {
-        new TAddPageCommand(&session.Document(), page.picture, page.name, import);
+        new TAddPageCommand(&session.Document(), page.picture, page.picture_info, page.name, import);
         return;
     }
-    new TSetPageImageCommand(&session.Document(), page_id, page.picture, import);
+    new TSetPageImageCommand(&session.Document(), page_id, page.picture, page.picture_info, import);
     if (!page.name.isEmpty())
         new TRenamePageCommand(&session.Document(), page_id, page.name, import);
 }

@@ -175,6 +175,10 @@ int main(int argc, char* argv[])
     const QByteArray all_outlines = Item_Xml(1, 1, "", 0, "0.00,0.00") + Item_Xml(2, 2, "&lt;q&gt;", 1, "3.00,4.00")
                                     + Item_Xml(3, 3, "\"x\"", 4, "5.50,6.25") + Item_Xml(4, -1, "", 8, "-7.00,8.00");
 
+    const QByteArray picture_info = "<Picture_Info Taken=\"2026-12-01T10:22:31+01:00\" Latitude=\"48.13743\" "
+                                    "Longitude=\"-11.57549\" Direction=\"271.5\" Camera=\"Pixel &amp; 9\" "
+                                    "Source=\"IMG_0042.HEIC\"/>";
+
     bool ok = true;
     ok &= Write(documents, QStringLiteral("no_pages.plotsheet"),
                 Document(32, QStringLiteral("#f79741"), QString(), QString(), {}));
@@ -203,6 +207,8 @@ int main(int argc, char* argv[])
     ok &= Write(items, QStringLiteral("empty_page.xml"), Items_Xml("1", QByteArray()));
     ok &= Write(items, QStringLiteral("two_items.xml"), Items_Xml("1", two_items));
     ok &= Write(items, QStringLiteral("all_outlines.xml"), Items_Xml("1", all_outlines));
+    ok &= Write(items, QStringLiteral("picture_info.xml"),
+                Items_Xml("1", two_items + picture_info + "<Picture_Info Latitude=\"91\" Direction=\"x\"/>"));
     ok &= Write(items, QStringLiteral("namespaced_and_extra.xml"),
                 declaration
                     + QByteArray("<Plotboard_Data xmlns=\"urn:x\" File_Version=\"1\"><Note/>"
