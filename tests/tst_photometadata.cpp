@@ -11,6 +11,7 @@
 
 #include "photometadata.h"
 #include "phototools.h"
+#include "pictureinfofixture.h"
 
 class TPhotoMetadataTest : public QObject
 {
@@ -27,18 +28,8 @@ private slots:
 
 namespace {
 
-// 48° 8' 14.748" N, 11° 34' 31.764" E: 48.13743, 11.57549.
-const QStringList phone_tags = {
-    QStringLiteral("set Exif.Photo.DateTimeOriginal Ascii 2026:12:01 10:22:31"),
-    QStringLiteral("set Exif.Photo.OffsetTimeOriginal Ascii +01:00"),
-    QStringLiteral("set Exif.GPSInfo.GPSLatitude Rational 48/1 8/1 14748/1000"),
-    QStringLiteral("set Exif.GPSInfo.GPSLatitudeRef Ascii N"),
-    QStringLiteral("set Exif.GPSInfo.GPSLongitude Rational 11/1 34/1 31764/1000"),
-    QStringLiteral("set Exif.GPSInfo.GPSLongitudeRef Ascii E"),
-    QStringLiteral("set Exif.GPSInfo.GPSImgDirection Rational 2715/10"),
-    QStringLiteral("set Exif.Image.Model Ascii Pixel 9"),
-    QStringLiteral("set Exif.Image.Orientation Short 6"),
-};
+// The photo of the fixture, taken sideways.
+const QStringList phone_tags = Munich_Photo_Tags() << QStringLiteral("set Exif.Image.Orientation Short 6");
 
 QByteArray Plain_Jpeg()
 {
