@@ -32,6 +32,7 @@
 #include "documentview.h"
 #include "exportcommands.h"
 #include "importcommands.h"
+#include "itemfieldseditor.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
@@ -312,6 +313,11 @@ void TPlotboard::Create_Item_Menu()
     QMenu* outline_menu = d_label_widget->Create_Outline_Menu(d_item_menu);
     outline_menu->setTitle(QStringLiteral("&Outline"));
     d_item_menu->addMenu(outline_menu);
+    QMenu* status_menu = TItemFieldsEditor::Create_Status_Menu(d_item_menu, [this](TItemStatus status) {
+        d_session->Set_Items_Status(d_session->Selected_Item_Ids(), status);
+    });
+    status_menu->setTitle(QStringLiteral("S&tatus"));
+    d_item_menu->addMenu(status_menu);
     d_action_delete_items = d_item_menu->addAction(QStringLiteral("&Delete"));
 }
 
@@ -362,6 +368,10 @@ void TPlotboard::Make_Connections()
     connect(d_label_widget, &TLabelWidget::Change_Item_Value, this, &TPlotboard::Change_Item_Value);
     connect(d_label_widget, &TLabelWidget::Change_Item_Text, this, &TPlotboard::Change_Item_Text);
     connect(d_label_widget, &TLabelWidget::Change_Item_Border, this, &TPlotboard::Change_Item_Border);
+    connect(d_label_widget, &TLabelWidget::Change_Items_Status, d_session, &TDocumentSession::Set_Items_Status);
+    connect(d_label_widget, &TLabelWidget::Change_Items_Category, d_session, &TDocumentSession::Set_Items_Category);
+    connect(d_label_widget, &TLabelWidget::Change_Items_Responsible, d_session,
+            &TDocumentSession::Set_Items_Responsible);
 
     connect(d_page_widget, &TPageWidget::Selection_Changed, this, &TPlotboard::Page_Selection_Changed);
     connect(d_page_widget, &TPageWidget::Add_Page, this, &TPlotboard::Add_Page);

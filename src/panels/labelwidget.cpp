@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "itemdisplayformat.h"
+#include "itemfieldseditor.h"
 #include "itemlistmodel.h"
 #include "itemlistview.h"
 #include "labelwidget.h"
@@ -50,6 +51,7 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
       d_border_combo(new QComboBox(this)),
       d_value_edit(new QLineEdit(this)),
       d_text_edit(new QLineEdit(this)),
+      d_fields(new TItemFieldsEditor(this)),
       d_item_list(new TItemListView(this)),
       d_entries(new TItemListModel(d_item_list)),
       d_add_item_button(new QToolButton(this)),
@@ -62,6 +64,7 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
     Give_Model_The_Icons();
     Set_Border_Type(Border_Ellipse);
     d_remove_item_button->setEnabled(false);
+    d_fields->setEnabled(false);
     Show_Next_Value(1);
     Connect_Controls();
 }
@@ -149,14 +152,19 @@ void TLabelWidget::Update_Item_Entries(const std::vector<TDataItem>& items)
     for (std::size_t index = 0; index < items.size(); ++index)
         if (rows[index] >= 0 && d_entries->Set_Entry(rows[index], items[index]))
             Note_Changed_Row(rows[index]);
-    Show_Changed_Selected_Entry(items);
+    Show_Changed_Selected_Entry(items, rows);
 }
 
 // The editors show a changed item when it is the one selected; the
-// selection's ranges tell that without listing every selected entry.
-void TLabelWidget::Show_Changed_Selected_Entry(const std::vector<TDataItem>& items)
+// selection's ranges tell that without listing every selected entry. The
+// fields editor shows the selected items afresh when any of them changed.
+void TLabelWidget::Show_Changed_Selected_Entry(const std::vector<TDataItem>& items, const std::vector<int>& rows)
 {
-    const QItemSelection selection = d_item_list->selectionModel()->selection();
+    const QItemSelectionModel* selection_model = d_item_list->selectionModel();
+    if (std::any_of(rows.begin(), rows.end(),
+                    [&](int row) { return row >= 0 && selection_model->isSelected(d_entries->index(row)); }))
+        Show_Common_Fields();
+    const QItemSelection selection = selection_model->selection();
     if (selection.size() != 1 || selection.first().height() != 1)
         return;
     const int row = selection.first().top();
@@ -247,6 +255,11 @@ QMenu* TLabelWidget::Create_Outline_Menu(QWidget* parent)
     return menu;
 }
 
+void TLabelWidget::Offer_Field_Values(const QStringList& categories, const QStringList& responsibles)
+{
+    d_fields->Offer_Values(categories, responsibles);
+}
+
 std::vector<int> TLabelWidget::Get_Selected_Item_Ids() const
 {
     std::vector<int> ids;
@@ -276,6 +289,8 @@ void TLabelWidget::Show_Editors()
 {
     const std::vector<int> selected = Selected_Rows();
     d_remove_item_button->setEnabled(!selected.empty());
+    d_fields->setEnabled(!selected.empty());
+    Show_Common_Fields();
     if (selected.size() == 1) {
         Show_Single_Entry(selected.front());
         return;
@@ -283,6 +298,31 @@ void TLabelWidget::Show_Editors()
     d_value_edit->clear();
     d_text_edit->clear();
     d_text_edit->setEnabled(false);
+}
+
+// One pass over the selected entries, each field compared with the first's.
+void TLabelWidget::Show_Common_Fields()
+{
+    TCommonFields common;
+    bool first = true;
+    for (const int row : Selected_Rows()) {
+        const QModelIndex entry = d_entries->index(row);
+        const auto status = static_cast<TItemStatus>(entry.data(TItemListModel::Role_Status).toInt());
+        const QString category = entry.data(TItemListModel::Role_Category).toString();
+        const QString responsible = entry.data(TItemListModel::Role_Responsible).toString();
+        if (first) {
+            common = TCommonFields{status, category, responsible};
+            first = false;
+            continue;
+        }
+        if (common.status != status)
+            common.status.reset();
+        if (common.category != category)
+            common.category.reset();
+        if (common.responsible != responsible)
+            common.responsible.reset();
+    }
+    d_fields->Show_Fields(common);
 }
 
 void TLabelWidget::Border_Type_Changed()
@@ -352,6 +392,7 @@ void TLabelWidget::Build_Layout()
     layout->addWidget(d_item_list);
     layout->addLayout(button_row);
     layout->addLayout(editors);
+    layout->addWidget(d_fields);
 }
 
 void TLabelWidget::Fill_Border_Combo()
@@ -378,6 +419,19 @@ void TLabelWidget::Connect_Controls()
     connect(d_value_edit, &QLineEdit::textEdited, this, &TLabelWidget::Current_Value_Changed);
     connect(d_text_edit, &QLineEdit::editingFinished, this, &TLabelWidget::Current_Text_Changed);
     connect(d_border_combo, QOverload<int>::of(&QComboBox::activated), this, &TLabelWidget::Border_Type_Changed);
+    Connect_Fields_Editor();
+}
+
+// Each commit of the fields editor goes to all selected items.
+void TLabelWidget::Connect_Fields_Editor()
+{
+    connect(d_fields, &TItemFieldsEditor::Status_Chosen, this,
+            [this](TItemStatus status) { emit Change_Items_Status(Get_Selected_Item_Ids(), status); });
+    connect(d_fields, &TItemFieldsEditor::Category_Entered, this,
+            [this](const QString& category) { emit Change_Items_Category(Get_Selected_Item_Ids(), category); });
+    connect(d_fields, &TItemFieldsEditor::Responsible_Entered, this, [this](const QString& responsible) {
+        emit Change_Items_Responsible(Get_Selected_Item_Ids(), responsible);
+    });
 }
 
 // The outline combo box holds every outline's icon, loaded once; the entries

@@ -1,5 +1,6 @@
 // The item panel: lists the items of the shown page and edits the selected
-// item's value, text and outline. It shows what it is told and never touches
+// item's value, text and outline, and the punch-list fields of all selected
+// items. It shows what it is told and never touches
 // the document; every user change is reported as a signal carrying the
 // item's id, and the entries change only when the document has changed. An
 // entry is found by its id from the top of the list.
@@ -9,15 +10,18 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "data.h"
+#include "itemstatus.h"
 
 class QComboBox;
 class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QToolButton;
+class TItemFieldsEditor;
 class TItemListModel;
 class TItemListView;
 
@@ -48,6 +52,8 @@ public:
     void Select_Items(const std::vector<int>& item_ids);
     void Focus_Item_Text();
     QMenu* Create_Outline_Menu(QWidget* parent);
+    // The categories and responsibles the document uses, offered for entry.
+    void Offer_Field_Values(const QStringList& categories, const QStringList& responsibles);
     std::vector<int> Get_Selected_Item_Ids() const;
 
 signals:
@@ -56,6 +62,9 @@ signals:
     void Change_Item_Value(int item_id, int value);
     void Change_Item_Text(int item_id, QString text);
     void Change_Item_Border(int item_id, int border_type);
+    void Change_Items_Status(const std::vector<int>& item_ids, TItemStatus status);
+    void Change_Items_Category(const std::vector<int>& item_ids, const QString& category);
+    void Change_Items_Responsible(const std::vector<int>& item_ids, const QString& responsible);
     // The value typed for the next new item, while no item is selected.
     void Next_Value_Typed(int value);
     // The user changed the selection.
@@ -77,13 +86,16 @@ private:
     void Apply_Border_Type(int border_type);
     std::vector<int> Selected_Rows() const;
     void Show_Editors();
-    void Show_Changed_Selected_Entry(const std::vector<TDataItem>& items);
+    void Show_Changed_Selected_Entry(const std::vector<TDataItem>& items, const std::vector<int>& rows);
+    void Show_Common_Fields();
+    void Connect_Fields_Editor();
     void Note_Changed_Row(int row);
     void Tell_View_Of_Changed_Rows();
 
     QComboBox* d_border_combo;
     QLineEdit* d_value_edit;
     QLineEdit* d_text_edit;
+    TItemFieldsEditor* d_fields;
     TItemListView* d_item_list;
     // A child of the list view, so that it outlives the view's connections.
     TItemListModel* d_entries;

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include "document.h"
+#include "itemstatus.h"
 
 class QUndoCommand;
 class QUndoStack;
@@ -70,6 +71,11 @@ public:
     void Change_Item_Border(int item_id, int border_type);
     void Move_Item(int item_id, const QPointF& position);
     void Move_Selected_Items(const QPointF& step);
+    // The punch-list fields of the shown page's items with the ids: one step
+    // for all of them.
+    void Set_Items_Status(const std::vector<int>& item_ids, TItemStatus status);
+    void Set_Items_Category(const std::vector<int>& item_ids, const QString& category);
+    void Set_Items_Responsible(const std::vector<int>& item_ids, const QString& responsible);
     void Add_Page();
     void Remove_Pages(const QList<int>& page_ids);
     void Rename_Page(int page_id, const QString& name);
@@ -98,6 +104,8 @@ signals:
 private:
     void Connect_Document();
     void Change_Item(int item_id, TDataItem item, const QString& text, int merge_id);
+    template <typename TChange>
+    void Change_Items(const std::vector<int>& item_ids, const TChange& change, const QString& text);
     QPointF Within_Marker_Area(const QPointF& centre) const;
     void Set_Selection(std::unordered_set<int> item_ids);
     void Note_Step_Page(int page_id);

@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include "displaywidget.h"
 #include "documentsession.h"
+#include "itemfieldvalues.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "pictureplaceholder.h"
@@ -61,6 +63,11 @@ void TDocumentView::Connect_Document()
     connect(document, &TDocument::Label_Size_Changed, this, &TDocumentView::Show_Marker_Style);
     connect(document, &TDocument::Label_Color_Changed, this, &TDocumentView::Show_Marker_Style);
     connect(document, &TDocument::Next_Value_Changed, this, &TDocumentView::Show_Next_Value);
+    connect(document, &TDocument::Item_Added, this, &TDocumentView::Offer_Field_Values_Soon);
+    connect(document, &TDocument::Item_Removed, this, &TDocumentView::Offer_Field_Values_Soon);
+    connect(document, &TDocument::Items_Changed, this, &TDocumentView::Offer_Field_Values_Soon);
+    connect(document, &TDocument::Page_Added, this, &TDocumentView::Offer_Field_Values_Soon);
+    connect(document, &TDocument::Page_Removed, this, &TDocumentView::Offer_Field_Values_Soon);
 }
 
 // A new or read document: the page list is made afresh, and no page is shown
@@ -73,6 +80,7 @@ void TDocumentView::Show_Document()
     for (const int page_id : data.Get_Page_Ids())
         d_pages.Insert_Page_Entry(data.Get_Page_Index(page_id), page_id, data.Get_Page_Name(page_id));
     Show_Next_Value();
+    Offer_Field_Values();
     Show_Page();
 }
 
@@ -218,6 +226,21 @@ void TDocumentView::Show_Marker_Style()
 void TDocumentView::Show_Next_Value()
 {
     d_items.Show_Next_Value(Document().Get_Next_Value());
+}
+
+void TDocumentView::Offer_Field_Values_Soon()
+{
+    if (d_offer_pending)
+        return;
+    d_offer_pending = true;
+    QTimer::singleShot(0, this, &TDocumentView::Offer_Field_Values);
+}
+
+void TDocumentView::Offer_Field_Values()
+{
+    d_offer_pending = false;
+    const TItemFieldValues values = Used_Field_Values(Document().Data());
+    d_items.Offer_Field_Values(values.categories, values.responsibles);
 }
 
 const TDocument& TDocumentView::Document() const

@@ -55,6 +55,8 @@ private:
     void Show_Page_Image_Changed(int page_id);
     void Show_Marker_Style();
     void Show_Next_Value();
+    void Offer_Field_Values_Soon();
+    void Offer_Field_Values();
     const TDocument& Document() const;
 
     TDocumentSession& d_session;
@@ -66,6 +68,9 @@ private:
     // The keys of the page pictures shown in this session: a large picture
     // is fitted to the view only when it is first shown.
     std::set<quint64> d_shown_pictures;
+    // The values offered to the item editors are gathered once after a run
+    // of changes.
+    bool d_offer_pending = false;
 };
 
 #endif
