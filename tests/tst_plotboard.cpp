@@ -449,7 +449,8 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
              QStringLiteral("&New | &Open ... Open &Recent [&Save] Save &As ... | &Import ... [&Export Images ...] "
                             "[Export &PDF ...] [Export Item &List ...] | &Quit"));
     QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()),
-             QStringLiteral("[&Undo] [&Redo] | Paste Image as &Page [Select &All Items] | [Reindex &Items ...]"));
+             QStringLiteral("[&Undo] [&Redo] | Paste Image as &Page [Select &All Items] &Find Items | "
+                            "[Reindex &Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()),
              QStringLiteral("Zoom &In Zoom &Out &Fit to Window &Actual Size | Item Lis&t &Pages &Settings"));
     QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("&About ..."));

@@ -32,6 +32,7 @@
 #include "documentview.h"
 #include "exportcommands.h"
 #include "importcommands.h"
+#include "itemcountlabel.h"
 #include "itemfieldseditor.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
@@ -153,6 +154,7 @@ void TPlotboard::Create_Actions()
         {&TPlotboard::d_action_reindex, "", "Reindex &Items ...", "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_R)},
          true},
         {&TPlotboard::d_action_select_all, "", "Select &All Items", "", "", keys(QKeySequence::SelectAll), true},
+        {&TPlotboard::d_action_find_items, "", "&Find Items", "", "", keys(QKeySequence::Find), false},
         {&TPlotboard::d_action_zoom_in, "", "Zoom &In", "", "",
          keys(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal), false},
         {&TPlotboard::d_action_zoom_out, "", "Zoom &Out", "", "", keys(QKeySequence::ZoomOut), false},
@@ -197,6 +199,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     edit_menu->addSeparator();
     edit_menu->addAction(d_action_paste_image);
     edit_menu->addAction(d_action_select_all);
+    edit_menu->addAction(d_action_find_items);
     edit_menu->addSeparator();
     edit_menu->addAction(d_action_reindex);
 
@@ -330,6 +333,7 @@ void TPlotboard::Make_Connections()
     d_export_commands = new TExportCommands(this, *d_session, d_settings, d_messages, *d_settings_widget, this);
     d_import_commands = new TImportCommands(this, *d_session, d_settings, d_messages, this);
     d_renumber_command = new TRenumberCommand(this, *d_session, d_messages, this);
+    statusBar()->insertPermanentWidget(0, new TItemCountLabel(*d_session, *d_label_widget, statusBar()));
     connect(d_action_new, &QAction::triggered, this, &TPlotboard::File_New);
     connect(d_action_open, &QAction::triggered, this, &TPlotboard::File_Open);
     connect(d_action_save, &QAction::triggered, this, &TPlotboard::File_Save);
@@ -340,6 +344,10 @@ void TPlotboard::Make_Connections()
     connect(d_action_export_item_list, &QAction::triggered, this, &TPlotboard::File_Export_Item_List);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
     connect(d_action_select_all, &QAction::triggered, this, &TPlotboard::Edit_Select_All);
+    connect(d_action_find_items, &QAction::triggered, this, [this]() {
+        d_label_dock->show();
+        d_label_widget->Focus_Search();
+    });
     connect(d_action_edit_text, &QAction::triggered, this, &TPlotboard::Edit_Item_Text);
     connect(d_action_delete_items, &QAction::triggered, this, &TPlotboard::Remove_Item);
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);

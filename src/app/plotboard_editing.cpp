@@ -85,15 +85,19 @@ void TPlotboard::Display_Items_Selected(std::vector<int> ids)
     d_session->Select_Items(ids);
 }
 
+// The items the item list's filter shows.
 void TPlotboard::Edit_Select_All()
 {
     const TPageItem* page = d_data.Get_Page(d_session->Shown_Page_Id());
     if (!page)
         return;
+    const TItemFilter filter = d_label_widget->Filter();
     std::vector<int> ids;
     ids.reserve(page->data_items.size());
-    for (const TDataItem& item : page->data_items)
-        ids.push_back(item.id);
+    for (const TDataItem& item : page->data_items) {
+        if (filter.Shows_All() || filter.Accepts(item))
+            ids.push_back(item.id);
+    }
     d_session->Select_Items(ids);
 }
 

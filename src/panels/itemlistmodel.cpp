@@ -102,6 +102,16 @@ int TItemListModel::Id(int row) const
     return d_entries[static_cast<std::size_t>(row)].id;
 }
 
+bool TItemListModel::Accepts(int row, const TItemFilter& filter) const
+{
+    const TEntry& entry = d_entries[static_cast<std::size_t>(row)];
+    const auto status = static_cast<TItemStatus>(entry.status);
+    if (filter.Query().isEmpty())
+        return filter.Accepts_Status(status);
+    return filter.Accepts(entry.value, d_texts.Text(entry.text), d_texts.Text(entry.category),
+                          d_texts.Text(entry.responsible), status);
+}
+
 int TItemListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(d_entries.size());

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "data.h"
+#include "itemfilter.h"
 #include "textpool.h"
 
 class TItemListModel : public QAbstractListModel
@@ -55,6 +56,8 @@ public:
     int Row_Of(int id) const;
     std::vector<int> Rows_Of(const std::vector<int>& ids) const;
     int Id(int row) const;
+    // Whether the filter shows the entry of the row.
+    bool Accepts(int row, const TItemFilter& filter) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -17,6 +17,8 @@
 
 #include "itemdisplayformat.h"
 #include "itemfieldseditor.h"
+#include "itemfilterbar.h"
+#include "itemfiltermodel.h"
 #include "itemlistmodel.h"
 #include "itemlistview.h"
 #include "labelwidget.h"
@@ -54,11 +56,13 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
       d_fields(new TItemFieldsEditor(this)),
       d_item_list(new TItemListView(this)),
       d_entries(new TItemListModel(d_item_list)),
+      d_shown_entries(new TItemFilterModel(d_entries, d_item_list)),
+      d_filter_bar(new TItemFilterBar(this)),
       d_add_item_button(new QToolButton(this)),
       d_remove_item_button(new QToolButton(this)),
       d_entry_format(Default_Format)
 {
-    d_item_list->setModel(d_entries);
+    d_item_list->setModel(d_shown_entries);
     Build_Layout();
     Fill_Border_Combo();
     Give_Model_The_Icons();
@@ -162,12 +166,12 @@ void TLabelWidget::Show_Changed_Selected_Entry(const std::vector<TDataItem>& ite
 {
     const QItemSelectionModel* selection_model = d_item_list->selectionModel();
     if (std::any_of(rows.begin(), rows.end(),
-                    [&](int row) { return row >= 0 && selection_model->isSelected(d_entries->index(row)); }))
+                    [&](int row) { return row >= 0 && selection_model->isSelected(Shown_Index(row)); }))
         Show_Common_Fields();
     const QItemSelection selection = selection_model->selection();
     if (selection.size() != 1 || selection.first().height() != 1)
         return;
-    const int row = selection.first().top();
+    const int row = d_shown_entries->Source_Row(selection.first().top());
     const int item_id = d_entries->Id(row);
     if (std::none_of(items.begin(), items.end(), [item_id](const TDataItem& item) { return item.id == item_id; }))
         return;
@@ -190,9 +194,13 @@ void TLabelWidget::Note_Changed_Row(int row)
 void TLabelWidget::Tell_View_Of_Changed_Rows()
 {
     const int last_row = std::min(d_changed_last_row, d_entries->rowCount() - 1);
-    if (d_changed_first_row >= 0 && d_changed_first_row <= last_row)
+    if (d_changed_first_row >= 0 && d_changed_first_row <= last_row) {
+        d_refiltering = true;
         emit d_entries->dataChanged(d_entries->index(d_changed_first_row), d_entries->index(last_row),
                                     {Qt::DisplayRole, Qt::DecorationRole});
+        d_refiltering = false;
+        Show_Editors();
+    }
     d_changed_first_row = d_changed_last_row = -1;
 }
 
@@ -221,13 +229,13 @@ void TLabelWidget::Select_Items(const std::vector<int>& item_ids)
     const std::unordered_set<int> wanted(item_ids.begin(), item_ids.end());
     QItemSelection selection;
     int run_start = -1;
-    const int count = d_entries->rowCount();
+    const int count = d_shown_entries->rowCount();
     for (int row = 0; row <= count; ++row) {
-        const bool selected = row < count && wanted.count(d_entries->Id(row));
+        const bool selected = row < count && wanted.count(d_entries->Id(d_shown_entries->Source_Row(row)));
         if (selected && run_start < 0)
             run_start = row;
         if (!selected && run_start >= 0) {
-            selection.select(d_entries->index(run_start), d_entries->index(row - 1));
+            selection.select(d_shown_entries->index(run_start, 0), d_shown_entries->index(row - 1, 0));
             run_start = -1;
         }
     }
@@ -268,14 +276,27 @@ std::vector<int> TLabelWidget::Get_Selected_Item_Ids() const
     return ids;
 }
 
+TItemFilter TLabelWidget::Filter() const
+{
+    return d_shown_entries->Filter();
+}
+
+void TLabelWidget::Focus_Search()
+{
+    d_filter_bar->Focus_Search();
+}
+
 // The editors show the selection, whoever made it; a selection other than
-// the one last shown is the user's.
+// the shown entries of the one last shown is the user's. Selected items the
+// filter hides stay selected until the user selects anew.
 void TLabelWidget::Item_Selection_Changed()
 {
+    if (d_refiltering)
+        return;
     Show_Editors();
     std::vector<int> selected = Get_Selected_Item_Ids();
     std::sort(selected.begin(), selected.end());
-    std::vector<int> shown = d_selection;
+    std::vector<int> shown = Shown_Ids(d_selection);
     std::sort(shown.begin(), shown.end());
     if (selected == shown)
         return;
@@ -389,6 +410,7 @@ void TLabelWidget::Build_Layout()
     d_border_combo->setToolTip(tr("Border Type"));
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(d_filter_bar);
     layout->addWidget(d_item_list);
     layout->addLayout(button_row);
     layout->addLayout(editors);
@@ -420,6 +442,7 @@ void TLabelWidget::Connect_Controls()
     connect(d_text_edit, &QLineEdit::editingFinished, this, &TLabelWidget::Current_Text_Changed);
     connect(d_border_combo, QOverload<int>::of(&QComboBox::activated), this, &TLabelWidget::Border_Type_Changed);
     Connect_Fields_Editor();
+    connect(d_filter_bar, &TItemFilterBar::Filter_Changed, this, &TLabelWidget::Apply_Filter);
 }
 
 // Each commit of the fields editor goes to all selected items.
@@ -468,11 +491,39 @@ void TLabelWidget::Apply_Border_Type(int border_type)
     Border_Type_Changed();
 }
 
-// In the order in which the list reports its selection.
+// The entries' rows, in the order in which the list reports its selection.
 std::vector<int> TLabelWidget::Selected_Rows() const
 {
     std::vector<int> rows;
     for (const QModelIndex& index : d_item_list->selectionModel()->selectedIndexes())
-        rows.push_back(index.row());
+        rows.push_back(d_shown_entries->mapToSource(index).row());
     return rows;
+}
+
+std::vector<int> TLabelWidget::Shown_Ids(const std::vector<int>& item_ids) const
+{
+    std::vector<int> shown;
+    const std::vector<int> rows = d_entries->Rows_Of(item_ids);
+    for (std::size_t index = 0; index < item_ids.size(); ++index) {
+        if (rows[index] >= 0 && d_shown_entries->Shown_Row(rows[index]) >= 0)
+            shown.push_back(item_ids[index]);
+    }
+    return shown;
+}
+
+QModelIndex TLabelWidget::Shown_Index(int source_row) const
+{
+    return d_shown_entries->mapFromSource(d_entries->index(source_row));
+}
+
+void TLabelWidget::Apply_Filter()
+{
+    const TItemFilter filter = d_filter_bar->Filter();
+    if (filter == d_shown_entries->Filter())
+        return;
+    d_refiltering = true;
+    d_shown_entries->Set_Filter(filter);
+    d_refiltering = false;
+    Show_Editors();
+    emit Filter_Changed();
 }

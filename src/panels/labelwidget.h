@@ -1,6 +1,8 @@
 // The item panel: lists the items of the shown page and edits the selected
 // item's value, text and outline, and the punch-list fields of all selected
-// items. It shows what it is told and never touches
+// items. A filter row above the list narrows the entries shown; the
+// filter is the view's and the panel reports its changes. It shows what it
+// is told and never touches
 // the document; every user change is reported as a signal carrying the
 // item's id, and the entries change only when the document has changed. An
 // entry is found by its id from the top of the list.
@@ -14,6 +16,7 @@
 #include <QWidget>
 
 #include "data.h"
+#include "itemfilter.h"
 #include "itemstatus.h"
 
 class QComboBox;
@@ -22,6 +25,8 @@ class QMenu;
 class QModelIndex;
 class QToolButton;
 class TItemFieldsEditor;
+class TItemFilterBar;
+class TItemFilterModel;
 class TItemListModel;
 class TItemListView;
 
@@ -55,6 +60,9 @@ public:
     // The categories and responsibles the document uses, offered for entry.
     void Offer_Field_Values(const QStringList& categories, const QStringList& responsibles);
     std::vector<int> Get_Selected_Item_Ids() const;
+    // The filter of the list, and the focus on its search field.
+    TItemFilter Filter() const;
+    void Focus_Search();
 
 signals:
     void Add_Item();
@@ -69,6 +77,8 @@ signals:
     void Next_Value_Typed(int value);
     // The user changed the selection.
     void Selection_Changed();
+    // The user changed the filter.
+    void Filter_Changed();
 
 private slots:
     void Item_Selection_Changed();
@@ -85,6 +95,9 @@ private:
     static void Show_Text(QLineEdit* edit, const QString& text);
     void Apply_Border_Type(int border_type);
     std::vector<int> Selected_Rows() const;
+    std::vector<int> Shown_Ids(const std::vector<int>& item_ids) const;
+    QModelIndex Shown_Index(int source_row) const;
+    void Apply_Filter();
     void Show_Editors();
     void Show_Changed_Selected_Entry(const std::vector<TDataItem>& items, const std::vector<int>& rows);
     void Show_Common_Fields();
@@ -99,6 +112,9 @@ private:
     TItemListView* d_item_list;
     // A child of the list view, so that it outlives the view's connections.
     TItemListModel* d_entries;
+    // The entries the filter shows, which the view lists; a child of the view too.
+    TItemFilterModel* d_shown_entries;
+    TItemFilterBar* d_filter_bar;
     // The rows of the entries changed since the list view was last told.
     int d_changed_first_row = -1;
     int d_changed_last_row = -1;
@@ -108,6 +124,10 @@ private:
     // selection to anything else is the user's.
     std::vector<int> d_selection;
     QString d_entry_format;
+    // True while the filter or a change of entries hides or shows entries:
+    // a selected entry hidden then leaves the list's selection, which is no
+    // selection of the user's.
+    bool d_refiltering = false;
 };
 
 #endif // LABELWIDGET_H

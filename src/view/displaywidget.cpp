@@ -218,6 +218,11 @@ void TDisplayWidget::Update_Item(int id, int value, const QString& text, int bor
     d_markers->Set_Content(id, value, text, border_type);
 }
 
+void TDisplayWidget::Set_Item_Faded(int id, bool faded)
+{
+    d_markers->Set_Faded(id, faded);
+}
+
 std::optional<TViewMarker> TDisplayWidget::Get_Item(int id) const
 {
     return d_markers->Find(id);

@@ -60,6 +60,8 @@ public:
     void Set_Item_Border(int id, int border_type);
     // All of a marker's data at once; it is redrawn only when its picture changes.
     void Update_Item(int id, int value, const QString& text, int border_type, const QPointF& centre);
+    // A marker the item list's filter hides is drawn faded.
+    void Set_Item_Faded(int id, bool faded);
     // What the view shows: the marker with the id (none when it has none),
     // the markers' ids from the bottom up, the picture a marker is drawn with
     // and where its caption lies (a null rectangle without one).

@@ -45,6 +45,7 @@ void TDocumentView::Connect_Session()
     connect(&d_session, &TDocumentSession::Started, this, &TDocumentView::Show_Document);
     connect(&d_session, &TDocumentSession::Shown_Page_Changed, this, &TDocumentView::Show_Page);
     connect(&d_session, &TDocumentSession::Selection_Changed, this, &TDocumentView::Show_Selection);
+    connect(&d_items, &TLabelWidget::Filter_Changed, this, &TDocumentView::Show_Filter);
 }
 
 void TDocumentView::Connect_Document()
@@ -119,9 +120,11 @@ void TDocumentView::Load_Page_Into_View(const QImage& picture)
 {
     const TPageItem* page = Document().Data().Get_Page(d_session.Shown_Page_Id());
     d_display.Set_Background(QPixmap::fromImage(picture));
+    const TItemFilter filter = d_items.Filter();
     for (const TDataItem& item : page->data_items) {
         d_display.Create_Item(item.id, item.value, item.text, item.border_type);
         d_display.Set_Item_Position(item.id, item.position);
+        Fade_If_Hidden(item, filter);
     }
 }
 
@@ -170,6 +173,7 @@ void TDocumentView::Show_Item_Added(int page_id, int item_id)
     const TDataItem item = Document().Get_Item(page_id, item_id);
     d_display.Create_Item(item.id, item.value, item.text, item.border_type);
     d_display.Set_Item_Position(item_id, item.position);
+    Fade_If_Hidden(item, d_items.Filter());
     d_items.Insert_Item_Entry(Document().Get_Item_Index(page_id, item_id), item);
 }
 
@@ -188,10 +192,12 @@ void TDocumentView::Show_Items_Changed(int page_id, const std::vector<int>& item
         return;
     std::vector<TDataItem> items;
     items.reserve(item_ids.size());
+    const TItemFilter filter = d_items.Filter();
     for (const int item_id : item_ids) {
         items.push_back(Document().Get_Item(page_id, item_id));
         const TDataItem& item = items.back();
         d_display.Update_Item(item.id, item.value, item.text, item.border_type, item.position);
+        Fade_If_Hidden(item, filter);
     }
     d_items.Update_Item_Entries(items);
 }
@@ -221,6 +227,22 @@ void TDocumentView::Show_Marker_Style()
         d_display.Set_Label_Size(style.label_size);
     if (d_display.Get_Label_Color() != style.color)
         d_display.Set_Label_Color(style.color);
+}
+
+// The markers of the items the filter hides are faded, not removed.
+void TDocumentView::Show_Filter()
+{
+    const TPageItem* page = Document().Data().Get_Page(d_session.Shown_Page_Id());
+    if (!page)
+        return;
+    const TItemFilter filter = d_items.Filter();
+    for (const TDataItem& item : page->data_items)
+        Fade_If_Hidden(item, filter);
+}
+
+void TDocumentView::Fade_If_Hidden(const TDataItem& item, const TItemFilter& filter)
+{
+    d_display.Set_Item_Faded(item.id, !filter.Shows_All() && !filter.Accepts(item));
 }
 
 void TDocumentView::Show_Next_Value()

@@ -15,11 +15,13 @@
 #include <QObject>
 #include <QString>
 
+#include "itemfilter.h"
 #include "markerstyle.h"
 #include "picturehold.h"
 
 class TDisplayWidget;
 class TDocument;
+struct TDataItem;
 class TDocumentSession;
 class TLabelWidget;
 class TPageWidget;
@@ -54,6 +56,8 @@ private:
     void Show_Page_Added(int page_id);
     void Show_Page_Image_Changed(int page_id);
     void Show_Marker_Style();
+    void Show_Filter();
+    void Fade_If_Hidden(const TDataItem& item, const TItemFilter& filter);
     void Show_Next_Value();
     void Offer_Field_Values_Soon();
     void Offer_Field_Values();

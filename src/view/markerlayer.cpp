@@ -13,6 +13,9 @@ namespace {
 // more than the markers left.
 const int Fewest_Removed_To_Compact = 1024;
 
+// How much of a faded marker shows.
+const double Faded_Opacity = 0.3;
+
 } // namespace
 
 // Without the extended option Qt 5.15 reports the whole layer exposed on every
@@ -58,7 +61,7 @@ bool TMarkerLayer::Add(const TViewMarker& marker)
         return false;
     d_positions.Set(marker.id, static_cast<int>(d_slots.size()));
     d_slots.push_back(TSlot{marker.id, marker.value, marker.border_type, d_texts.Add(marker.text), marker.centre,
-                            Caption_Size(marker.text), marker.selected, false});
+                            Caption_Size(marker.text), marker.selected, false, marker.faded});
     Show_Change(d_slots.back());
     return true;
 }
@@ -132,6 +135,15 @@ std::optional<QPointF> TMarkerLayer::Select(const std::unordered_set<int>& ids)
         Show_Change(slot);
     }
     return last_centre;
+}
+
+void TMarkerLayer::Set_Faded(int id, bool faded)
+{
+    TSlot* slot = Slot(id);
+    if (slot == nullptr || slot->faded == faded)
+        return;
+    slot->faded = faded;
+    update(Area_Of(*slot));
 }
 
 std::vector<int> TMarkerLayer::Ids() const
@@ -264,6 +276,7 @@ TViewMarker TMarkerLayer::Marker_Of(const TSlot& slot) const
     marker.border_type = slot.border_type;
     marker.centre = slot.centre;
     marker.selected = slot.selected;
+    marker.faded = slot.faded;
     return marker;
 }
 
@@ -351,10 +364,14 @@ void TMarkerLayer::Compact()
 void TMarkerLayer::Draw(QPainter& painter, const QTransform& view, const TSlot& slot, bool keep_picture)
 {
     const QPointF corner = Corner_Of(slot.centre);
+    const double opacity = painter.opacity();
+    if (slot.faded)
+        painter.setOpacity(opacity * Faded_Opacity);
     TMarkerPainter::Draw_Picture(painter, view, corner, Picture_Of(slot, keep_picture));
-    if (slot.caption_size.isEmpty())
-        return;
-    const QRectF box(QPointF(0, 0), slot.caption_size);
-    const QPointF position = d_pictures.Painter().Caption_Position(TMarkerPainter::Caption_Bounds(box));
-    TMarkerPainter::Draw_Caption(painter, view, corner + position, box, Text_Of(slot), d_caption_font);
+    if (!slot.caption_size.isEmpty()) {
+        const QRectF box(QPointF(0, 0), slot.caption_size);
+        const QPointF position = d_pictures.Painter().Caption_Position(TMarkerPainter::Caption_Bounds(box));
+        TMarkerPainter::Draw_Caption(painter, view, corner + position, box, Text_Of(slot), d_caption_font);
+    }
+    painter.setOpacity(opacity);
 }

@@ -9,6 +9,7 @@
 // markers that look the same, so a marker costs its record and a few bytes of
 // index, and clearing a page releases a few blocks, not an object per marker.
 // It finds the topmost marker under a point itself and takes no mouse button.
+// A marker the item list's filter hides is drawn faded.
 
 #include <optional>
 #include <unordered_set>
@@ -41,6 +42,8 @@ struct TViewMarker
     int border_type = 0;
     QPointF centre;
     bool selected = false;
+    // Hidden by the item list's filter: drawn faded.
+    bool faded = false;
 };
 
 class TMarkerLayer : public QGraphicsItem
@@ -64,6 +67,7 @@ public:
     // The markers with the ids are drawn selected, the others not; answers
     // the centre of the last one selected, in the order they are drawn.
     std::optional<QPointF> Select(const std::unordered_set<int>& ids);
+    void Set_Faded(int id, bool faded);
 
     // The markers' ids from the bottom up, as they are drawn; those whose
     // centres lie in the area, and those selected.
@@ -97,6 +101,7 @@ private:
         QSizeF caption_size;
         bool selected;
         bool removed;
+        bool faded;
     };
 
     TSlot* Slot(int id);

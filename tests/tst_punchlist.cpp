@@ -1,0 +1,147 @@
+// The punch list in the window: the item list's filter fades the markers it
+// hides, Select All Items takes what it shows, Ctrl+F reaches its search,
+// the status bar counts the page's items, and the filter is no change of the
+// document.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "displaywidget.h"
+#include "itemcountlabel.h"
+#include "labelwidget.h"
+#include "pagewidget.h"
+#include "windowfixture.h"
+#include "windowtest.h"
+
+class TPlotboardTest : public QObject, private TWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void Test_Filter_Fades_The_Markers_It_Hides_And_Changes_No_Document();
+    void Test_Select_All_Items_Selects_What_The_Filter_Shows();
+    void Test_Status_Bar_Counts_The_Items_By_Status();
+    void Test_Find_Items_Focuses_The_Search();
+
+private:
+    void Set_Status_Filter(const QString& choice);
+    std::vector<int> Faded_Ids() const;
+    QString Count_Text() const;
+
+    std::vector<int> d_ids;
+};
+
+// One page with four items: open, in progress, done and open again.
+void TPlotboardTest::init()
+{
+    QVERIFY(Make_Window_And_Folder());
+    TPlotboard& window = *d_window;
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int page_id = window.d_data.Add_Page(image);
+    window.d_page_widget->Add_Page_Entry(page_id);
+    window.d_session->Show_Page(page_id);
+    for (const QPointF& position : {QPointF(20, 20), QPointF(60, 20), QPointF(100, 20), QPointF(140, 20)})
+        window.Add_Item(position);
+    for (const TDataItem& item : Shown_Page_Items(*window.d_session))
+        d_ids.push_back(item.id);
+    window.d_session->Set_Items_Status({d_ids[1]}, TItemStatus::In_Progress);
+    window.d_session->Set_Items_Status({d_ids[2]}, TItemStatus::Done);
+    window.d_session->Mark_Saved();
+}
+
+void TPlotboardTest::cleanup()
+{
+    d_ids.clear();
+    Drop_Window_And_Folder();
+}
+
+void TPlotboardTest::Set_Status_Filter(const QString& choice)
+{
+    QComboBox* box = Child_With_Tool_Tip<QComboBox>(d_window->d_label_widget, QStringLiteral("Status Filter"));
+    box->setCurrentIndex(box->findText(choice));
+}
+
+std::vector<int> TPlotboardTest::Faded_Ids() const
+{
+    std::vector<int> faded;
+    for (const int id : d_window->d_display_widget->Get_Item_Ids()) {
+        if (d_window->d_display_widget->Get_Item(id)->faded)
+            faded.push_back(id);
+    }
+    return faded;
+}
+
+QString TPlotboardTest::Count_Text() const
+{
+    return d_window->statusBar()->findChild<TItemCountLabel*>()->text();
+}
+
+// Also an item whose status changes under the filter fades, and a page
+// shown anew shows its hidden markers faded.
+void TPlotboardTest::Test_Filter_Fades_The_Markers_It_Hides_And_Changes_No_Document()
+{
+    TPlotboard& window = *d_window;
+    QVERIFY(Faded_Ids().empty());
+    Set_Status_Filter(QStringLiteral("Not Done"));
+    QCOMPARE(Faded_Ids(), std::vector<int>{d_ids[2]});
+    QCOMPARE(int(window.d_display_widget->Get_Item_Ids().size()), 4);
+    QVERIFY(!window.d_session->Is_Modified());
+
+    window.d_session->Set_Items_Status({d_ids[0]}, TItemStatus::Verified);
+    QCOMPARE(Faded_Ids(), std::vector<int>({d_ids[0], d_ids[2]}));
+    const int page_id = window.d_session->Shown_Page_Id();
+    window.d_session->Show_Page(-1);
+    window.d_session->Show_Page(page_id);
+    QCOMPARE(Faded_Ids(), std::vector<int>({d_ids[0], d_ids[2]}));
+    Set_Status_Filter(QStringLiteral("All"));
+    QVERIFY(Faded_Ids().empty());
+}
+
+void TPlotboardTest::Test_Select_All_Items_Selects_What_The_Filter_Shows()
+{
+    TPlotboard& window = *d_window;
+    Child_With_Tool_Tip<QLineEdit>(window.d_label_widget, QStringLiteral("Search Items"))->setText(QStringLiteral("2"));
+    Set_Status_Filter(QStringLiteral("Not Done"));
+    window.d_action_select_all->trigger();
+    QCOMPARE(window.d_session->Selected_Item_Ids(), std::vector<int>{d_ids[1]});
+    Set_Status_Filter(QStringLiteral("All"));
+    Child_With_Tool_Tip<QLineEdit>(window.d_label_widget, QStringLiteral("Search Items"))->clear();
+    window.d_action_select_all->trigger();
+    QCOMPARE(window.d_session->Selected_Item_Ids(), d_ids);
+}
+
+void TPlotboardTest::Test_Status_Bar_Counts_The_Items_By_Status()
+{
+    TPlotboard& window = *d_window;
+    QTRY_COMPARE(Count_Text(), QStringLiteral("4 items \u00b7 2 open \u00b7 1 in progress"));
+    Set_Status_Filter(QStringLiteral("Done"));
+    QTRY_COMPARE(Count_Text(), QStringLiteral("4 items \u00b7 2 open \u00b7 1 in progress \u00b7 1 shown"));
+    window.d_session->Set_Items_Status({d_ids[0], d_ids[3]}, TItemStatus::Done);
+    QTRY_COMPARE(Count_Text(), QStringLiteral("4 items \u00b7 0 open \u00b7 1 in progress \u00b7 3 shown"));
+    window.d_session->Show_Page(-1);
+    QTRY_COMPARE(Count_Text(), QString());
+}
+
+void TPlotboardTest::Test_Find_Items_Focuses_The_Search()
+{
+    TPlotboard& window = *d_window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.d_action_find_items->shortcut(), QKeySequence(QKeySequence::Find));
+    window.d_action_find_items->trigger();
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 Child_With_Tool_Tip<QLineEdit>(window.d_label_widget, QStringLiteral("Search Items")));
+}
+
+QTEST_MAIN(TPlotboardTest)
+#include "tst_punchlist.moc"
