@@ -183,6 +183,7 @@ bool TData::Set_Item_Fields(int page_id, const TDataItem& fields)
     item->status = fields.status;
     item->category = fields.category;
     item->responsible = fields.responsible;
+    item->pointer = fields.pointer;
     return true;
 }
 

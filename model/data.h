@@ -5,6 +5,7 @@
 #define DATA_H
 
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +28,8 @@ enum TBorderType
 
 // One item placed on a page. The punch-list fields are empty for an item
 // that does not use them: status holds the file's word for it, empty for
-// Open (see itemstatus.h); category and responsible are the user's texts.
+// Open (see itemstatus.h); category and responsible are the user's texts;
+// pointer is the point of the page the marker points at, if any.
 struct TDataItem
 {
     int id = 0;
@@ -38,6 +40,7 @@ struct TDataItem
     QString status;
     QString category;
     QString responsible;
+    std::optional<QPointF> pointer;
 };
 
 // One page: its identifier, name, background picture and items in order of addition, and

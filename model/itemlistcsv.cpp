@@ -5,15 +5,18 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "itemstatus.h"
+
 namespace {
 
 // Spreadsheet programs take a UTF-8 file for one in the local code page
 // unless it starts with the byte order mark.
 const char Byte_Order_Mark[] = "\xEF\xBB\xBF";
 
-const QStringList Header = {QStringLiteral("Page"), QStringLiteral("Page Name"), QStringLiteral("Value"),
-                            QStringLiteral("Text"), QStringLiteral("Outline"),   QStringLiteral("X"),
-                            QStringLiteral("Y")};
+const QStringList Header = {QStringLiteral("Page"),        QStringLiteral("Page Name"), QStringLiteral("Value"),
+                            QStringLiteral("Text"),        QStringLiteral("Outline"),   QStringLiteral("X"),
+                            QStringLiteral("Y"),           QStringLiteral("Status"),    QStringLiteral("Category"),
+                            QStringLiteral("Responsible"), QStringLiteral("Pointer X"), QStringLiteral("Pointer Y")};
 
 // A field with a separator, a quote or a line break is quoted, its quotes
 // doubled; every other field stays as it is.
@@ -70,6 +73,31 @@ QString Coordinate(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// A status word this program does not know is listed as the file has it.
+QString Status_Text(const TDataItem& item)
+{
+    const TItemStatus status = Status_Of(item);
+    if (status == TItemStatus::Open && !item.status.isEmpty())
+        return Guarded_Text(item.status);
+    return Status_Name(status);
+}
+
+QStringList Item_Fields(const QString& page_number, const QString& page_name, const TDataItem& item)
+{
+    return {page_number,
+            Guarded_Text(page_name),
+            QString::number(item.value),
+            Guarded_Text(item.text),
+            Outline_Name(item.border_type),
+            Coordinate(item.position.x()),
+            Coordinate(item.position.y()),
+            Status_Text(item),
+            Guarded_Text(item.category),
+            Guarded_Text(item.responsible),
+            item.pointer ? Coordinate(item.pointer->x()) : QString(),
+            item.pointer ? Coordinate(item.pointer->y()) : QString()};
+}
+
 } // namespace
 
 QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
@@ -79,9 +107,7 @@ QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
         const TItemListPage& page = pages[index];
         const QString page_number = QString::number(index + 1);
         for (const TDataItem& item : Items_In_Value_Order(page.items))
-            text +=
-                Csv_Row({page_number, Guarded_Text(page.name), QString::number(item.value), Guarded_Text(item.text),
-                         Outline_Name(item.border_type), Coordinate(item.position.x()), Coordinate(item.position.y())});
+            text += Csv_Row(Item_Fields(page_number, page.name, item));
     }
     return QByteArray(Byte_Order_Mark) + text.toUtf8();
 }

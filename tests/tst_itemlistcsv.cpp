@@ -20,7 +20,10 @@
 namespace {
 
 const QByteArray Byte_Order_Mark("\xEF\xBB\xBF");
-const QByteArray Header_Row("Page,Page Name,Value,Text,Outline,X,Y\r\n");
+const QByteArray
+    Header_Row("Page,Page Name,Value,Text,Outline,X,Y,Status,Category,Responsible,Pointer X,Pointer Y\r\n");
+// The punch-list columns of an item without those fields.
+const QByteArray Default_Fields(",Open,,,,");
 
 TDataItem Item(int value, const QString& text, int border_type = Border_None, const QPointF& position = {})
 {
@@ -87,6 +90,8 @@ private slots:
     void Test_Coordinates_In_Shortest_Exact_Form();
     void Test_Texts_Read_As_Formulas_Start_With_A_Quote_data();
     void Test_Texts_Read_As_Formulas_Start_With_A_Quote();
+    void Test_Punch_List_Columns_Follow_The_Position_data();
+    void Test_Punch_List_Columns_Follow_The_Position();
 };
 
 void TestItemListCsv::Test_Small_List_Has_The_Expected_Bytes()
@@ -95,9 +100,8 @@ void TestItemListCsv::Test_Small_List_Has_The_Expected_Bytes()
         {QStringLiteral("Cellar"), {Item(2, QStringLiteral("Valve"), Border_Square, QPointF(10, 20.5))}},
         {QStringLiteral("Roof, north"), {Item(1, QString(), Border_Ellipse, QPointF(-3, 0))}}};
 
-    QCOMPARE(Item_List_Csv(pages), Byte_Order_Mark + Header_Row
-                                       + "1,Cellar,2,Valve,Square,10,20.5\r\n"
-                                         "2,\"Roof, north\",1,,Ellipse,-3,0\r\n");
+    QCOMPARE(Item_List_Csv(pages), Byte_Order_Mark + Header_Row + "1,Cellar,2,Valve,Square,10,20.5" + Default_Fields
+                                       + "\r\n" + "2,\"Roof, north\",1,,Ellipse,-3,0" + Default_Fields + "\r\n");
 }
 
 void TestItemListCsv::Test_Empty_Document_Has_The_Header_Only()
@@ -125,8 +129,9 @@ void TestItemListCsv::Test_Python_Reads_Back_Texts_That_Need_Quoting()
     const QList<QStringList> rows = Rows_Read_By_Python(csv, python);
 
     QCOMPARE(rows.size(), 5);
-    QCOMPARE(rows.at(0), QStringList({"Page", "Page Name", "Value", "Text", "Outline", "X", "Y"}));
-    QCOMPARE(rows.at(1), QStringList({"1", "Hall \"A\"", "1", awkward, "None", "0", "0"}));
+    QCOMPARE(rows.at(0), QStringList({"Page", "Page Name", "Value", "Text", "Outline", "X", "Y", "Status", "Category",
+                                      "Responsible", "Pointer X", "Pointer Y"}));
+    QCOMPARE(rows.at(1), QStringList({"1", "Hall \"A\"", "1", awkward, "None", "0", "0", "Open", "", "", "", ""}));
     QCOMPARE(rows.at(2).value(3), umlauts);
     QCOMPARE(rows.at(3).value(3), spaced);
     QCOMPARE(rows.at(4).value(3), carriage_return);
@@ -167,7 +172,7 @@ void TestItemListCsv::Test_Outline_Names()
 
     const QByteArray csv = Item_List_Csv({{QStringLiteral("P"), {Item(1, QString(), border_type)}}});
 
-    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1,P,1,," + name + ",0,0\r\n");
+    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1,P,1,," + name + ",0,0" + Default_Fields + "\r\n");
 }
 
 void TestItemListCsv::Test_Coordinates_In_Shortest_Exact_Form_data()
@@ -188,7 +193,7 @@ void TestItemListCsv::Test_Coordinates_In_Shortest_Exact_Form()
 
     const QByteArray csv = Item_List_Csv({{QStringLiteral("P"), {Item(1, QString(), Border_None, position)}}});
 
-    QVERIFY2(csv.endsWith(",None," + fields + "\r\n"), csv.constData());
+    QVERIFY2(csv.endsWith(",None," + fields + Default_Fields + "\r\n"), csv.constData());
     // The written form reads back as the same number.
     const QList<QByteArray> numbers = fields.split(',');
     QCOMPARE(numbers.at(0).toDouble(), position.x());
@@ -230,7 +235,46 @@ void TestItemListCsv::Test_Texts_Read_As_Formulas_Start_With_A_Quote()
 
     const QByteArray csv = Item_List_Csv({{text, {Item(-1, text, Border_None, QPointF(x, -3))}}});
 
-    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1," + field + ",-1," + field + ",None," + x_field + ",-3\r\n");
+    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1," + field + ",-1," + field + ",None," + x_field + ",-3"
+                      + Default_Fields + "\r\n");
+}
+
+void TestItemListCsv::Test_Punch_List_Columns_Follow_The_Position_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("responsible");
+    QTest::addColumn<bool>("has_pointer");
+    QTest::addColumn<QByteArray>("columns");
+
+    QTest::newRow("in progress") << "in_progress" << QString() << QString() << false << QByteArray("In Progress,,,,");
+    QTest::newRow("done") << "done"
+                          << "Paint"
+                          << "Ann" << false << QByteArray("Done,Paint,Ann,,");
+    QTest::newRow("verified with pointer")
+        << "verified" << QString() << QString() << true << QByteArray("Verified,,,12.5,-4");
+    QTest::newRow("unknown status as written")
+        << "on hold" << QString() << QString() << false << QByteArray("on hold,,,,");
+    QTest::newRow("texts quoted and guarded") << QString() << "Doors, windows"
+                                              << "=Boss" << false << QByteArray("Open,\"Doors, windows\",'=Boss,,");
+}
+
+void TestItemListCsv::Test_Punch_List_Columns_Follow_The_Position()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, category);
+    QFETCH(QString, responsible);
+    QFETCH(bool, has_pointer);
+    QFETCH(QByteArray, columns);
+
+    TDataItem item = Item(1, QString(), Border_None, QPointF(3, 4));
+    item.status = status;
+    item.category = category;
+    item.responsible = responsible;
+    if (has_pointer)
+        item.pointer = QPointF(12.5, -4);
+    QCOMPARE(Item_List_Csv({{QStringLiteral("P"), {item}}}),
+             Byte_Order_Mark + Header_Row + "1,P,1,,None,3,4," + columns + "\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestItemListCsv)

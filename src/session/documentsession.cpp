@@ -18,7 +18,7 @@ bool Same_Fields(const TDataItem& one, const TDataItem& other)
 {
     return one.value == other.value && one.text == other.text && one.border_type == other.border_type
            && one.position == other.position && one.status == other.status && one.category == other.category
-           && one.responsible == other.responsible;
+           && one.responsible == other.responsible && one.pointer == other.pointer;
 }
 
 } // namespace
