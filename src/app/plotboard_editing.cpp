@@ -16,7 +16,7 @@
 
 void TPlotboard::Edit_Reindex()
 {
-    d_renumber_command->Run();
+    d_renumber_command->Run(d_label_widget->Filter());
 }
 
 void TPlotboard::Page_Selection_Changed(int page_id)
