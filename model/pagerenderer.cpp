@@ -1,5 +1,7 @@
 #include "pagerenderer.h"
 
+#include "itemstatus.h"
+
 #include <QPainter>
 #include <QTransform>
 
@@ -158,6 +160,7 @@ TPageRenderer::TMarker TPageRenderer::Place(const TDataItem& item, bool selected
     TMarker marker;
     marker.text = d_painter.Marker_Text(item.value, item.text);
     marker.border_type = item.border_type;
+    marker.status = Status_Of(item);
     marker.selected = selected;
     marker.centre = item.position;
     marker.corner = item.position - QPointF(marker_size.width() / 2, marker_size.height() / 2);
@@ -270,8 +273,9 @@ void TPageRenderer::Draw_Picture(QPainter& painter, const QTransform& view) cons
 
 void TPageRenderer::Draw_Marker(QPainter& painter, const QTransform& view, const TMarker& marker) const
 {
-    TMarkerPainter::Draw_Picture(painter, view, marker.corner,
-                                 d_painter.Marker_Picture(marker.text, marker.border_type, marker.selected));
+    TMarkerPainter::Draw_Picture(
+        painter, view, marker.corner,
+        d_painter.Marker_Picture(marker.text, marker.border_type, marker.selected, marker.status));
     if (!marker.caption.isEmpty())
         TMarkerPainter::Draw_Caption(painter, view, marker.corner + marker.caption_position, marker.caption_box,
                                      marker.caption, d_caption_font);

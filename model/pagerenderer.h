@@ -56,6 +56,7 @@ private:
     {
         QString text;
         int border_type;
+        TItemStatus status;
         bool selected;
         QPointF centre;
         QPointF corner;

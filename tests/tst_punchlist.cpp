@@ -15,6 +15,7 @@
 #include "itemcountlabel.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
+#include "settingswidget.h"
 #include "windowfixture.h"
 #include "windowtest.h"
 
@@ -30,6 +31,7 @@ private slots:
     void Test_Select_All_Items_Selects_What_The_Filter_Shows();
     void Test_Status_Bar_Counts_The_Items_By_Status();
     void Test_Find_Items_Focuses_The_Search();
+    void Test_Markers_Show_The_Status_In_The_Chosen_Colours_And_Style();
 
 private:
     void Set_Status_Filter(const QString& choice);
@@ -141,6 +143,35 @@ void TPlotboardTest::Test_Find_Items_Focuses_The_Search()
     window.d_action_find_items->trigger();
     QTRY_COMPARE(QApplication::focusWidget(),
                  Child_With_Tool_Tip<QLineEdit>(window.d_label_widget, QStringLiteral("Search Items")));
+}
+
+// The settings panel's choices reach the page view at once: the outline's
+// left edge and the badge's inside take the colour.
+void TPlotboardTest::Test_Markers_Show_The_Status_In_The_Chosen_Colours_And_Style()
+{
+    TPlotboard& window = *d_window;
+    TDisplayWidget& view = *window.d_display_widget;
+    QCOMPARE(view.Get_Item(d_ids[2])->status, TItemStatus::Done);
+    const auto pixel = [&view](int id, const QPoint& offset) {
+        const QImage picture = view.Get_Item_Picture(id);
+        return picture.pixelColor(QPoint(picture.width() / 2, picture.height() / 2) + offset).rgb();
+    };
+    const QPoint edge(-16, 0);
+    QCOMPARE(pixel(d_ids[2], edge), window.d_document.Get_Label_Color().rgb());
+
+    QComboBox* colors = Child_With_Tool_Tip<QComboBox>(window.d_settings_widget, QStringLiteral("Item Colors"));
+    colors->setCurrentIndex(colors->findText(QStringLiteral("By Status")));
+    emit colors->activated(colors->currentIndex());
+    QCOMPARE(pixel(d_ids[2], edge), Default_Status_Colors()[2].rgb());
+    QCOMPARE(pixel(d_ids[1], edge), Default_Status_Colors()[1].rgb());
+
+    QComboBox* style = Child_With_Tool_Tip<QComboBox>(window.d_settings_widget, QStringLiteral("Item Style"));
+    style->setCurrentIndex(style->findText(QStringLiteral("Badge")));
+    emit style->activated(style->currentIndex());
+    const QPoint inside(-10, -2);
+    QCOMPARE(pixel(d_ids[0], inside), Default_Status_Colors()[0].rgb());
+    window.d_session->Set_Items_Status({d_ids[0]}, TItemStatus::In_Progress);
+    QCOMPARE(pixel(d_ids[0], inside), Default_Status_Colors()[1].rgb());
 }
 
 QTEST_MAIN(TPlotboardTest)

@@ -35,6 +35,7 @@
 #include "itemcountlabel.h"
 #include "itemfieldseditor.h"
 #include "labelwidget.h"
+#include "markerlookcontrols.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "recentmenu.h"
@@ -369,6 +370,10 @@ void TPlotboard::Make_Connections()
     connect(d_settings_widget, &TSettingsWidget::Item_Display_Format_Changed, this,
             &TPlotboard::Item_Display_Format_Changed);
     connect(d_settings_widget, &TSettingsWidget::Item_Label_Changed, d_document_view, &TDocumentView::Set_Item_Label);
+    connect(d_settings_widget->Marker_Look(), &TMarkerLookControls::Item_Colors_Changed, d_document_view,
+            &TDocumentView::Set_Item_Colors);
+    connect(d_settings_widget->Marker_Look(), &TMarkerLookControls::Item_Shape_Changed, d_document_view,
+            &TDocumentView::Set_Item_Shape);
 
     connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
     connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);

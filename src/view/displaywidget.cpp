@@ -223,6 +223,11 @@ void TDisplayWidget::Set_Item_Faded(int id, bool faded)
     d_markers->Set_Faded(id, faded);
 }
 
+void TDisplayWidget::Set_Item_Status(int id, TItemStatus status)
+{
+    d_markers->Set_Status(id, status);
+}
+
 std::optional<TViewMarker> TDisplayWidget::Get_Item(int id) const
 {
     return d_markers->Find(id);
@@ -304,6 +309,26 @@ void TDisplayWidget::Set_Item_Label(TItemLabel item_label)
         return;
     TMarkerStyle style = d_markers->Style();
     style.item_label = item_label;
+    Set_Marker_Style(style);
+}
+
+void TDisplayWidget::Set_Item_Colors(TItemColors item_colors, const TStatusColors& status_colors)
+{
+    const TMarkerStyle& shown = d_markers->Style();
+    if (item_colors == shown.item_colors && status_colors == shown.status_colors)
+        return;
+    TMarkerStyle style = shown;
+    style.item_colors = item_colors;
+    style.status_colors = status_colors;
+    Set_Marker_Style(style);
+}
+
+void TDisplayWidget::Set_Item_Shape(TItemShape item_shape)
+{
+    if (item_shape == d_markers->Style().item_shape)
+        return;
+    TMarkerStyle style = d_markers->Style();
+    style.item_shape = item_shape;
     Set_Marker_Style(style);
 }
 

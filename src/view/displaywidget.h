@@ -62,6 +62,7 @@ public:
     void Update_Item(int id, int value, const QString& text, int border_type, const QPointF& centre);
     // A marker the item list's filter hides is drawn faded.
     void Set_Item_Faded(int id, bool faded);
+    void Set_Item_Status(int id, TItemStatus status);
     // What the view shows: the marker with the id (none when it has none),
     // the markers' ids from the bottom up, the picture a marker is drawn with
     // and where its caption lies (a null rectangle without one).
@@ -85,6 +86,10 @@ public:
     QSize Get_Label_Size() const;
     QColor Get_Label_Color() const;
     void Set_Item_Label(TItemLabel item_label);
+    // Whether the markers' colours follow their statuses, in which colours,
+    // and whether they are outlines or badges.
+    void Set_Item_Colors(TItemColors item_colors, const TStatusColors& status_colors);
+    void Set_Item_Shape(TItemShape item_shape);
 
 signals:
     void Right_Mouse_Click(const QPointF& scene_point);

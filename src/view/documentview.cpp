@@ -34,6 +34,16 @@ void TDocumentView::Set_Item_Label(TItemLabel item_label)
     d_display.Set_Item_Label(item_label);
 }
 
+void TDocumentView::Set_Item_Colors(TItemColors item_colors, const TStatusColors& status_colors)
+{
+    d_display.Set_Item_Colors(item_colors, status_colors);
+}
+
+void TDocumentView::Set_Item_Shape(TItemShape item_shape)
+{
+    d_display.Set_Item_Shape(item_shape);
+}
+
 void TDocumentView::Set_Entry_Format(const QString& format)
 {
     d_items.Set_Entry_Format(format);
@@ -124,7 +134,7 @@ void TDocumentView::Load_Page_Into_View(const QImage& picture)
     for (const TDataItem& item : page->data_items) {
         d_display.Create_Item(item.id, item.value, item.text, item.border_type);
         d_display.Set_Item_Position(item.id, item.position);
-        Fade_If_Hidden(item, filter);
+        Show_Item_Fields(item, filter);
     }
 }
 
@@ -173,7 +183,7 @@ void TDocumentView::Show_Item_Added(int page_id, int item_id)
     const TDataItem item = Document().Get_Item(page_id, item_id);
     d_display.Create_Item(item.id, item.value, item.text, item.border_type);
     d_display.Set_Item_Position(item_id, item.position);
-    Fade_If_Hidden(item, d_items.Filter());
+    Show_Item_Fields(item, d_items.Filter());
     d_items.Insert_Item_Entry(Document().Get_Item_Index(page_id, item_id), item);
 }
 
@@ -197,7 +207,7 @@ void TDocumentView::Show_Items_Changed(int page_id, const std::vector<int>& item
         items.push_back(Document().Get_Item(page_id, item_id));
         const TDataItem& item = items.back();
         d_display.Update_Item(item.id, item.value, item.text, item.border_type, item.position);
-        Fade_If_Hidden(item, filter);
+        Show_Item_Fields(item, filter);
     }
     d_items.Update_Item_Entries(items);
 }
@@ -238,6 +248,13 @@ void TDocumentView::Show_Filter()
     const TItemFilter filter = d_items.Filter();
     for (const TDataItem& item : page->data_items)
         Fade_If_Hidden(item, filter);
+}
+
+// What the marker shows of the punch-list fields.
+void TDocumentView::Show_Item_Fields(const TDataItem& item, const TItemFilter& filter)
+{
+    d_display.Set_Item_Status(item.id, Status_Of(item));
+    Fade_If_Hidden(item, filter);
 }
 
 void TDocumentView::Fade_If_Hidden(const TDataItem& item, const TItemFilter& filter)

@@ -37,6 +37,8 @@ public:
 
     // The user's preferences of how the shown page's items look.
     void Set_Item_Label(TItemLabel item_label);
+    void Set_Item_Colors(TItemColors item_colors, const TStatusColors& status_colors);
+    void Set_Item_Shape(TItemShape item_shape);
     void Set_Entry_Format(const QString& format);
     // The shown page loaded afresh into the view and the item list.
     void Show_Page();
@@ -58,6 +60,7 @@ private:
     void Show_Marker_Style();
     void Show_Filter();
     void Fade_If_Hidden(const TDataItem& item, const TItemFilter& filter);
+    void Show_Item_Fields(const TDataItem& item, const TItemFilter& filter);
     void Show_Next_Value();
     void Offer_Field_Values_Soon();
     void Offer_Field_Values();

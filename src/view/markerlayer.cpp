@@ -61,7 +61,7 @@ bool TMarkerLayer::Add(const TViewMarker& marker)
         return false;
     d_positions.Set(marker.id, static_cast<int>(d_slots.size()));
     d_slots.push_back(TSlot{marker.id, marker.value, marker.border_type, d_texts.Add(marker.text), marker.centre,
-                            Caption_Size(marker.text), marker.selected, false, marker.faded});
+                            Caption_Size(marker.text), marker.selected, false, marker.faded, marker.status});
     Show_Change(d_slots.back());
     return true;
 }
@@ -143,6 +143,15 @@ void TMarkerLayer::Set_Faded(int id, bool faded)
     if (slot == nullptr || slot->faded == faded)
         return;
     slot->faded = faded;
+    update(Area_Of(*slot));
+}
+
+void TMarkerLayer::Set_Status(int id, TItemStatus status)
+{
+    TSlot* slot = Slot(id);
+    if (slot == nullptr || slot->status == status)
+        return;
+    slot->status = status;
     update(Area_Of(*slot));
 }
 
@@ -277,6 +286,7 @@ TViewMarker TMarkerLayer::Marker_Of(const TSlot& slot) const
     marker.centre = slot.centre;
     marker.selected = slot.selected;
     marker.faded = slot.faded;
+    marker.status = slot.status;
     return marker;
 }
 
@@ -321,7 +331,7 @@ QRectF TMarkerLayer::Area_Of(const TSlot& slot) const
 QImage TMarkerLayer::Picture_Of(const TSlot& slot, bool keep)
 {
     const QString shown = d_pictures.Painter().Marker_Text(slot.value, Text_Of(slot));
-    return d_pictures.Picture(shown, slot.border_type, slot.selected, keep);
+    return d_pictures.Picture(shown, slot.border_type, slot.selected, keep, slot.status);
 }
 
 void TMarkerLayer::Show_Change(const TSlot& slot)

@@ -44,6 +44,7 @@ struct TViewMarker
     bool selected = false;
     // Hidden by the item list's filter: drawn faded.
     bool faded = false;
+    TItemStatus status = TItemStatus::Open;
 };
 
 class TMarkerLayer : public QGraphicsItem
@@ -68,6 +69,7 @@ public:
     // the centre of the last one selected, in the order they are drawn.
     std::optional<QPointF> Select(const std::unordered_set<int>& ids);
     void Set_Faded(int id, bool faded);
+    void Set_Status(int id, TItemStatus status);
 
     // The markers' ids from the bottom up, as they are drawn; those whose
     // centres lie in the area, and those selected.
@@ -102,6 +104,7 @@ private:
         bool selected;
         bool removed;
         bool faded;
+        TItemStatus status;
     };
 
     TSlot* Slot(int id);
