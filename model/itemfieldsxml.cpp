@@ -10,6 +10,7 @@ namespace {
 const QString status_name = QStringLiteral("Status");
 const QString category_name = QStringLiteral("Category");
 const QString responsible_name = QStringLiteral("Responsible");
+const QString pointer_name = QStringLiteral("Pointer");
 
 void Write_Unless_Empty(TXmlFile& xml, const QDomElement& element, const QString& name, const QString& text)
 {
@@ -32,6 +33,8 @@ void Write_Item_Fields(TXmlFile& xml, const QDomElement& element, const TDataIte
     Write_Unless_Empty(xml, element, status_name, item.status);
     Write_Unless_Empty(xml, element, category_name, item.category);
     Write_Unless_Empty(xml, element, responsible_name, item.responsible);
+    if (item.pointer)
+        xml.Write_Text(xml.Create_Node(element, pointer_name), Position_To_Text(*item.pointer));
 }
 
 // A status written as Open's own word is the default, kept as no word.
@@ -42,4 +45,11 @@ void Read_Item_Fields(const TXmlFile& xml, const QDomElement& element, TDataItem
         item->status.clear();
     item->category = Read_Optional(xml, element, category_name);
     item->responsible = Read_Optional(xml, element, responsible_name);
+    const QDomElement pointer = xml.Get_Child(element, pointer_name, true);
+    if (pointer.isNull())
+        return;
+    QPointF point;
+    if (!Position_From_Text(xml.Read_Text(pointer, true), &point))
+        throw TXmlFileException(QStringLiteral("XML Item pointer invalid"), 1);
+    item->pointer = point;
 }

@@ -80,6 +80,7 @@ private slots:
     void Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept();
     void Test_Punch_List_Fields_Are_Written_After_Position_Only_When_Set_data();
     void Test_Punch_List_Fields_Are_Written_After_Position_Only_When_Set();
+    void Test_Pointer_Is_Written_Last_In_The_Form_Of_Position();
     void Test_Status_Words_Read_As_Their_Status_data();
     void Test_Status_Words_Read_As_Their_Status();
 
@@ -437,6 +438,32 @@ void TItemsXmlTest::Test_Punch_List_Fields_Are_Written_After_Position_Only_When_
     QCOMPARE(read.category, category);
     QCOMPARE(read.responsible, responsible);
     QCOMPARE(Write_Items_Xml(), xml);
+}
+
+// A pointer that is not two numbers is refused as a position is.
+void TItemsXmlTest::Test_Pointer_Is_Written_Last_In_The_Form_Of_Position()
+{
+    TDataItem item = Make_Item(7, 3, QStringLiteral("t"), Border_Ellipse, QPointF(1, 2));
+    item.status = QStringLiteral("done");
+    item.pointer = QPointF(-12.5, 300.125);
+    Add_Item(item);
+    const QByteArray xml = Write_Items_Xml();
+    QVERIFY2(xml.contains("<Position>1.00,2.00</Position><Status>done</Status><Pointer>-12.50,300.13</Pointer></Item>"),
+             xml.constData());
+    d_data->Clear();
+    init();
+    Read_Items_Xml(xml);
+    QCOMPARE(Page_Items().at(0).pointer, std::optional<QPointF>(QPointF(-12.5, 300.13)));
+
+    d_data->Clear();
+    init();
+    try {
+        Read_Items_Xml(Items_Document("<Item><Id>1</Id><Value>1</Value><Text>t</Text><Border_Type>2</Border_Type>"
+                                      "<Position>1,2</Position><Pointer>5</Pointer></Item>"));
+        QFAIL("no exception");
+    } catch (TXmlFileException exception) {
+        QCOMPARE(exception.d_message, QStringLiteral("XML Item pointer invalid"));
+    }
 }
 
 void TItemsXmlTest::Test_Status_Words_Read_As_Their_Status_data()

@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -32,11 +35,15 @@ private slots:
     void Test_Status_Bar_Counts_The_Items_By_Status();
     void Test_Find_Items_Focuses_The_Search();
     void Test_Markers_Show_The_Status_In_The_Chosen_Colours_And_Style();
+    void Test_Alt_Drag_Draws_A_Pointer_And_Its_Dot_Drags_It();
+    void Test_Marker_Menu_Adds_And_Removes_The_Pointer();
 
 private:
     void Set_Status_Filter(const QString& choice);
     std::vector<int> Faded_Ids() const;
     QString Count_Text() const;
+    void Drag(const QPointF& from, const QPointF& to, Qt::KeyboardModifiers modifiers);
+    std::optional<QPointF> Pointer_Of(int id) const;
 
     std::vector<int> d_ids;
 };
@@ -172,6 +179,78 @@ void TPlotboardTest::Test_Markers_Show_The_Status_In_The_Chosen_Colours_And_Styl
     QCOMPARE(pixel(d_ids[0], inside), Default_Status_Colors()[0].rgb());
     window.d_session->Set_Items_Status({d_ids[0]}, TItemStatus::In_Progress);
     QCOMPARE(pixel(d_ids[0], inside), Default_Status_Colors()[1].rgb());
+}
+
+// Qt 5's QTest::mouseMove carries no buttons, so the move is sent as the
+// platform sends it.
+void TPlotboardTest::Drag(const QPointF& from, const QPointF& to, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* viewport = d_window->d_display_widget->viewport();
+    const QPoint start = d_window->d_display_widget->mapFromScene(from);
+    const QPoint end = d_window->d_display_widget->mapFromScene(to);
+    QTest::mousePress(viewport, Qt::LeftButton, modifiers, start);
+    QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, end);
+}
+
+std::optional<QPointF> TPlotboardTest::Pointer_Of(int id) const
+{
+    return d_window->d_data.Find_Item(d_window->d_session->Shown_Page_Id(), id)->pointer;
+}
+
+// The marker stays where it is; each drag is one step, the view shows the
+// document's pointer.
+void TPlotboardTest::Test_Alt_Drag_Draws_A_Pointer_And_Its_Dot_Drags_It()
+{
+    TPlotboard& window = *d_window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.d_display_widget->Set_Zoom(1.0);
+    const QPointF centre = window.d_data.Find_Item(window.d_session->Shown_Page_Id(), d_ids[0])->position;
+    const int steps = window.d_session->History()->count();
+    Drag(centre, QPointF(30, 80), Qt::AltModifier);
+    QCOMPARE(Pointer_Of(d_ids[0]), std::optional<QPointF>(QPointF(30, 80)));
+    QCOMPARE(window.d_data.Find_Item(window.d_session->Shown_Page_Id(), d_ids[0])->position, centre);
+    QCOMPARE(window.d_session->History()->undoText(), QStringLiteral("Add Pointer"));
+
+    Drag(QPointF(30, 80), QPointF(50, 90), Qt::NoModifier);
+    QCOMPARE(Pointer_Of(d_ids[0]), std::optional<QPointF>(QPointF(50, 90)));
+    QCOMPARE(window.d_session->History()->undoText(), QStringLiteral("Move Pointer"));
+    QCOMPARE(window.d_session->History()->count(), steps + 2);
+    window.d_session->History()->undo();
+    QCOMPARE(window.d_display_widget->Get_Item(d_ids[0])->pointer, std::optional<QPointF>(QPointF(30, 80)));
+
+    // Without Alt a drag from the marker moves the marker.
+    Drag(centre, centre + QPointF(0, 30), Qt::NoModifier);
+    QCOMPARE(Pointer_Of(d_ids[0]), std::optional<QPointF>(QPointF(30, 80)));
+    QVERIFY(window.d_data.Find_Item(window.d_session->Shown_Page_Id(), d_ids[0])->position != centre);
+}
+
+void TPlotboardTest::Test_Marker_Menu_Adds_And_Removes_The_Pointer()
+{
+    TPlotboard& window = *d_window;
+    const auto action = [&window](const QString& text) {
+        for (QAction* entry : window.d_item_menu->actions())
+            if (entry->text() == text)
+                return entry;
+        return static_cast<QAction*>(nullptr);
+    };
+    window.Show_Item_Menu(d_ids[3], QPoint());
+    window.d_item_menu->hide();
+    QVERIFY(action("Add &Pointer")->isEnabled());
+    QVERIFY(!action("&Remove Pointer")->isEnabled());
+    action("Add &Pointer")->trigger();
+    QVERIFY(Pointer_Of(d_ids[3]).has_value());
+    QCOMPARE(window.d_display_widget->Get_Item(d_ids[3])->pointer, Pointer_Of(d_ids[3]));
+
+    window.Show_Item_Menu(d_ids[3], QPoint());
+    window.d_item_menu->hide();
+    QVERIFY(!action("Add &Pointer")->isEnabled());
+    action("&Remove Pointer")->trigger();
+    QVERIFY(!Pointer_Of(d_ids[3]).has_value());
+    QVERIFY(!window.d_display_widget->Get_Item(d_ids[3])->pointer.has_value());
+    QCOMPARE(window.d_session->History()->undoText(), QStringLiteral("Remove Pointer"));
 }
 
 QTEST_MAIN(TPlotboardTest)

@@ -47,9 +47,11 @@ private slots:
     void Test_Badge_Is_Filled_With_A_White_Ring_And_A_White_Number();
     void Test_Verified_Item_Shows_A_Check_Mark();
     void Test_The_Default_Style_Draws_An_Item_Of_Any_Status_As_Today_Except_Verified();
+    void Test_Pointer_Is_Drawn_From_The_Marker_Edge_And_The_Page_Takes_It_In();
 
 private:
-    QImage Export(const TMarkerStyle& style, const QString& status, int border_type = Border_Ellipse);
+    QImage Export(const TMarkerStyle& style, const QString& status, int border_type = Border_Ellipse,
+                  const std::optional<QPointF>& pointer = std::nullopt);
 
     std::unique_ptr<QTemporaryDir> d_folder;
 };
@@ -67,7 +69,8 @@ void TPunchListExportTest::cleanup()
 
 // A grey page of 120 x 100 with one item of value 1 at its centre, exported
 // alone into a fresh folder.
-QImage TPunchListExportTest::Export(const TMarkerStyle& style, const QString& status, int border_type)
+QImage TPunchListExportTest::Export(const TMarkerStyle& style, const QString& status, int border_type,
+                                    const std::optional<QPointF>& pointer)
 {
     TDocument document;
     QImage picture(120, 100, QImage::Format_RGB32);
@@ -75,6 +78,7 @@ QImage TPunchListExportTest::Export(const TMarkerStyle& style, const QString& st
     const int page_id = document.Data().Add_Page(picture);
     TDataItem item = Make_Item(1, 1, QString(), border_type, Centre);
     item.status = status;
+    item.pointer = pointer;
     document.Data().Insert_Item(page_id, 0, item);
     QTemporaryDir folder(d_folder->filePath(QStringLiteral("export-XXXXXX")));
     TQuietProgress progress;
@@ -153,6 +157,26 @@ void TPunchListExportTest::Test_The_Default_Style_Draws_An_Item_Of_Any_Status_As
     QCOMPARE(Export(TMarkerStyle(), QStringLiteral("done")), today);
     QCOMPARE(Export(TMarkerStyle(), QStringLiteral("in_progress")), today);
     QVERIFY(Export(TMarkerStyle(), QStringLiteral("verified")) != today);
+}
+
+// A pointer to the right of the picture widens the page by what it needs;
+// the line runs in the marker's colour between the marker's edge and the
+// dot, and nothing of it lies inside the marker.
+void TPunchListExportTest::Test_Pointer_Is_Drawn_From_The_Marker_Edge_And_The_Page_Takes_It_In()
+{
+    TMarkerStyle style;
+    style.item_colors = TItemColors::By_Status;
+    const QPointF point(150, 50);
+    const QImage page = Export(style, QStringLiteral("in_progress"), Border_None, point);
+    const QColor color = style.status_colors[1];
+    QVERIFY2(page.width() > 150 && page.width() < 165, qPrintable(QString::number(page.width())));
+    QCOMPARE(page.height(), 100);
+    QVERIFY(Near(page.pixelColor(point.toPoint()), color, 10));
+    QVERIFY(Near(page.pixelColor(QPoint(110, 50)), color, 60));
+    QVERIFY(Near(page.pixelColor(QPoint(90, 50)), color, 60));
+    QVERIFY(Near(page.pixelColor(QPoint(110, 60)), QColor(128, 128, 128), 2));
+    QVERIFY(Near(page.pixelColor((Centre + QPointF(Radius / 2, 0)).toPoint()), QColor(128, 128, 128), 8));
+    QVERIFY(Near(page.pixelColor(QPoint(155, 80)), Qt::white, 2));
 }
 
 QTEST_MAIN(TPunchListExportTest)

@@ -293,6 +293,16 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
         responsible->setEditText(QStringLiteral("Site team"));
         emit responsible->lineEdit()->editingFinished();
     }) << "Undo Change Item Responsible";
+    QTest::newRow("pointer added from the marker menu") << TUserStep([](TPlotboard& window, const QString&) {
+        const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[1].id;
+        window.Show_Item_Menu(id, QPoint());
+        window.d_item_menu->hide();
+        Menu_Action(window.d_item_menu, {QStringLiteral("Add &Pointer")})->trigger();
+    }) << "Undo Add Pointer";
+    QTest::newRow("pointer drawn from a marker") << TUserStep([](TPlotboard& window, const QString&) {
+        const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[0].id;
+        emit window.d_display_widget->Pointer_Moved(id, QPointF(100, 70));
+    }) << "Undo Add Pointer";
     QTest::newRow("add a page") << TUserStep([](TPlotboard& window, const QString&) { window.Add_Page(); })
                                 << "Undo Add Page";
     QTest::newRow("remove both pages") << TUserStep([](TPlotboard& window, const QString&) {

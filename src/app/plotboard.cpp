@@ -36,6 +36,7 @@
 #include "itemfieldseditor.h"
 #include "labelwidget.h"
 #include "markerlookcontrols.h"
+#include "markerpointer.h"
 #include "pagewidget.h"
 #include "plotboard.h"
 #include "recentmenu.h"
@@ -322,6 +323,8 @@ void TPlotboard::Create_Item_Menu()
     });
     status_menu->setTitle(QStringLiteral("S&tatus"));
     d_item_menu->addMenu(status_menu);
+    d_action_add_pointer = d_item_menu->addAction(QStringLiteral("Add &Pointer"));
+    d_action_remove_pointer = d_item_menu->addAction(QStringLiteral("&Remove Pointer"));
     d_action_delete_items = d_item_menu->addAction(QStringLiteral("&Delete"));
 }
 
@@ -351,6 +354,14 @@ void TPlotboard::Make_Connections()
     });
     connect(d_action_edit_text, &QAction::triggered, this, &TPlotboard::Edit_Item_Text);
     connect(d_action_delete_items, &QAction::triggered, this, &TPlotboard::Remove_Item);
+    connect(d_action_add_pointer, &QAction::triggered, this, [this]() {
+        TMarkerStyle style;
+        style.label_size = d_document.Get_Label_Size();
+        const QPointF centre = d_document.Get_Item(d_session->Shown_Page_Id(), d_menu_item_id).position;
+        d_session->Set_Item_Pointer(d_menu_item_id, Default_Pointer(centre, style));
+    });
+    connect(d_action_remove_pointer, &QAction::triggered, this,
+            [this]() { d_session->Set_Item_Pointer(d_menu_item_id, std::nullopt); });
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
     connect(d_action_paste_image, &QAction::triggered, this, &TPlotboard::Edit_Paste_Image);
     // Quit takes the same way out as closing the window, so the settings are
@@ -399,6 +410,8 @@ void TPlotboard::Make_Connections()
     connect(d_display_widget, &TDisplayWidget::Delete_Requested, this, &TPlotboard::Remove_Item);
     connect(d_display_widget, &TDisplayWidget::Move_Requested, this, &TPlotboard::Move_Selected_Items);
     connect(d_display_widget, &TDisplayWidget::Item_Menu_Requested, this, &TPlotboard::Show_Item_Menu);
+    connect(d_display_widget, &TDisplayWidget::Pointer_Moved, d_session,
+            [this](int id, const QPointF& point) { d_session->Set_Item_Pointer(id, point); });
     connect(d_label_widget, &TLabelWidget::Next_Value_Typed, d_session, &TDocumentSession::Set_Next_Value);
     Connect_Session();
 }

@@ -152,6 +152,8 @@ private:
     QMenu* d_item_menu = nullptr;
     QAction* d_action_edit_text = nullptr;
     QAction* d_action_delete_items = nullptr;
+    QAction* d_action_add_pointer = nullptr;
+    QAction* d_action_remove_pointer = nullptr;
     int d_menu_item_id = -1;
     QAction* d_action_about = nullptr;
     QAction* d_action_undo = nullptr;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include <QAction>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -106,9 +107,14 @@ void TPlotboard::Move_Selected_Items(QPointF step)
     d_session->Move_Selected_Items(step);
 }
 
+// A marker has either a pointer to remove or none yet to add.
 void TPlotboard::Show_Item_Menu(int id, QPoint global_position)
 {
     d_menu_item_id = id;
+    const TDataItem* item = d_data.Find_Item(d_session->Shown_Page_Id(), id);
+    const bool has_pointer = item && item->pointer;
+    d_action_add_pointer->setEnabled(!has_pointer);
+    d_action_remove_pointer->setEnabled(has_pointer);
     d_item_menu->popup(global_position);
 }
 

@@ -289,6 +289,16 @@ void TDocumentSession::Set_Items_Responsible(const std::vector<int>& item_ids, c
         QStringLiteral("Change Item Responsible"));
 }
 
+void TDocumentSession::Set_Item_Pointer(int item_id, const std::optional<QPointF>& pointer)
+{
+    TDataItem item = d_document.Get_Item(d_shown_page_id, item_id);
+    const QString text = !pointer       ? QStringLiteral("Remove Pointer")
+                         : item.pointer ? QStringLiteral("Move Pointer")
+                                        : QStringLiteral("Add Pointer");
+    item.pointer = pointer;
+    Change_Item(item_id, item, text, -1);
+}
+
 // The items the change leaves as they are stay out of the step; none
 // changed, no step.
 template <typename TChange>

@@ -8,6 +8,7 @@
 #ifndef PLOTBOARD_DOCUMENTSESSION_H
 #define PLOTBOARD_DOCUMENTSESSION_H
 
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
     void Set_Items_Status(const std::vector<int>& item_ids, TItemStatus status);
     void Set_Items_Category(const std::vector<int>& item_ids, const QString& category);
     void Set_Items_Responsible(const std::vector<int>& item_ids, const QString& responsible);
+    // The point the item's marker points at; none takes the pointer away.
+    void Set_Item_Pointer(int item_id, const std::optional<QPointF>& pointer);
     void Add_Page();
     void Remove_Pages(const QList<int>& page_ids);
     void Rename_Page(int page_id, const QString& name);

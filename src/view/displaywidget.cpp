@@ -228,6 +228,11 @@ void TDisplayWidget::Set_Item_Status(int id, TItemStatus status)
     d_markers->Set_Status(id, status);
 }
 
+void TDisplayWidget::Set_Item_Pointer(int id, const std::optional<QPointF>& pointer)
+{
+    d_markers->Set_Pointer(id, pointer);
+}
+
 std::optional<TViewMarker> TDisplayWidget::Get_Item(int id) const
 {
     return d_markers->Find(id);
@@ -342,6 +347,8 @@ void TDisplayWidget::mousePressEvent(QMouseEvent* event)
     }
     const bool left_held = event->buttons() & Qt::LeftButton;
     const QPointF scene_point = Scene_Point(event);
+    if (event->button() == Qt::LeftButton && Start_Pointer_Drag(scene_point, event->modifiers()))
+        return;
     const bool on_marker = Marker_At(scene_point).has_value();
     // Set before the view sees the press, so that a left press that no
     // marker takes draws a rubber band.
@@ -371,6 +378,11 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
         }
         return;
     }
+    if (d_pointer_drag_id >= 0) {
+        if (event->button() == Qt::LeftButton)
+            End_Pointer_Drag();
+        return;
+    }
     const bool banding = dragMode() == QGraphicsView::RubberBandDrag;
     QGraphicsView::mouseReleaseEvent(event);
     setDragMode(QGraphicsView::NoDrag);
@@ -392,6 +404,33 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
         emit Item_Clicked(-1);
 }
 
+// A pointer's dot is taken before the marker under it; Alt on a marker draws
+// a new pointer from it.
+bool TDisplayWidget::Start_Pointer_Drag(const QPointF& scene_point, Qt::KeyboardModifiers modifiers)
+{
+    std::optional<int> id = d_markers->Pointer_At(scene_point);
+    if (!id && (modifiers & Qt::AltModifier)) {
+        if (const std::optional<TViewMarker> marker = Marker_At(scene_point))
+            id = marker->id;
+    }
+    if (!id)
+        return false;
+    d_pointer_drag_id = *id;
+    d_pointer_moved = false;
+    return true;
+}
+
+// Ended before the signal, whose receiver may change the markers; a press
+// without a move changes nothing.
+void TDisplayWidget::End_Pointer_Drag()
+{
+    const int id = d_pointer_drag_id;
+    d_pointer_drag_id = -1;
+    const std::optional<TViewMarker> marker = d_markers->Find(id);
+    if (d_pointer_moved && marker && marker->pointer)
+        emit Pointer_Moved(id, *marker->pointer);
+}
+
 // The second press of a double click neither grabs a marker nor reports one;
 // the view does not see it either.
 void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent*) {}
@@ -400,6 +439,13 @@ void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (d_panning) {
         Pan(event->pos());
+        return;
+    }
+    if (d_pointer_drag_id >= 0) {
+        if (event->buttons() & Qt::LeftButton) {
+            d_markers->Set_Pointer(d_pointer_drag_id, Scene_Point(event));
+            d_pointer_moved = true;
+        }
         return;
     }
     if (!d_item_grabbed) {

@@ -250,10 +250,11 @@ void TDocumentView::Show_Filter()
         Fade_If_Hidden(item, filter);
 }
 
-// What the marker shows of the punch-list fields.
+// What the marker shows of the punch-list fields and where it points.
 void TDocumentView::Show_Item_Fields(const TDataItem& item, const TItemFilter& filter)
 {
     d_display.Set_Item_Status(item.id, Status_Of(item));
+    d_display.Set_Item_Pointer(item.id, item.pointer);
     Fade_If_Hidden(item, filter);
 }
 

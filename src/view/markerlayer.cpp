@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QStyleOptionGraphicsItem>
 
+#include "markerpointer.h"
+
 namespace {
 
 // Removed markers are dropped from the records once they are this many and
@@ -61,7 +63,8 @@ bool TMarkerLayer::Add(const TViewMarker& marker)
         return false;
     d_positions.Set(marker.id, static_cast<int>(d_slots.size()));
     d_slots.push_back(TSlot{marker.id, marker.value, marker.border_type, d_texts.Add(marker.text), marker.centre,
-                            Caption_Size(marker.text), marker.selected, false, marker.faded, marker.status});
+                            Caption_Size(marker.text), marker.selected, false, marker.faded, marker.status,
+                            marker.pointer.has_value(), marker.pointer.value_or(QPointF())});
     Show_Change(d_slots.back());
     return true;
 }
@@ -155,6 +158,26 @@ void TMarkerLayer::Set_Status(int id, TItemStatus status)
     update(Area_Of(*slot));
 }
 
+void TMarkerLayer::Set_Pointer(int id, const std::optional<QPointF>& pointer)
+{
+    TSlot* slot = Slot(id);
+    if (slot == nullptr || (slot->has_pointer == pointer.has_value() && (!pointer || slot->pointer == *pointer)))
+        return;
+    update(Area_Of(*slot));
+    slot->has_pointer = pointer.has_value();
+    slot->pointer = pointer.value_or(QPointF());
+    Show_Change(*slot);
+}
+
+std::optional<int> TMarkerLayer::Pointer_At(const QPointF& point) const
+{
+    for (auto slot = d_slots.rbegin(); slot != d_slots.rend(); ++slot) {
+        if (!slot->removed && slot->has_pointer && Is_On_Pointer_Dot(point, slot->pointer, Style()))
+            return slot->id;
+    }
+    return std::nullopt;
+}
+
 std::vector<int> TMarkerLayer::Ids() const
 {
     std::vector<int> ids;
@@ -220,6 +243,8 @@ QRectF TMarkerLayer::Markers_Extent() const
         if (!slot->caption_size.isEmpty())
             extent |= Caption_Rect(*slot);
         extent |= Marker_Rect(*slot);
+        if (slot->has_pointer)
+            extent |= Pointer_Rect(*slot);
     }
     return extent;
 }
@@ -287,6 +312,8 @@ TViewMarker TMarkerLayer::Marker_Of(const TSlot& slot) const
     marker.selected = slot.selected;
     marker.faded = slot.faded;
     marker.status = slot.status;
+    if (slot.has_pointer)
+        marker.pointer = slot.pointer;
     return marker;
 }
 
@@ -325,7 +352,13 @@ QRectF TMarkerLayer::Caption_Rect(const TSlot& slot) const
 
 QRectF TMarkerLayer::Area_Of(const TSlot& slot) const
 {
-    return Marker_Rect(slot) | Caption_Rect(slot);
+    const QRectF area = Marker_Rect(slot) | Caption_Rect(slot);
+    return slot.has_pointer ? area | Pointer_Rect(slot) : area;
+}
+
+QRectF TMarkerLayer::Pointer_Rect(const TSlot& slot) const
+{
+    return Pointer_Bounds(slot.centre, slot.pointer, Style());
 }
 
 QImage TMarkerLayer::Picture_Of(const TSlot& slot, bool keep)
@@ -377,6 +410,8 @@ void TMarkerLayer::Draw(QPainter& painter, const QTransform& view, const TSlot& 
     const double opacity = painter.opacity();
     if (slot.faded)
         painter.setOpacity(opacity * Faded_Opacity);
+    if (slot.has_pointer)
+        Draw_Pointer(painter, view, slot.centre, slot.pointer, Style(), Style().Color_Of(slot.status));
     TMarkerPainter::Draw_Picture(painter, view, corner, Picture_Of(slot, keep_picture));
     if (!slot.caption_size.isEmpty()) {
         const QRectF box(QPointF(0, 0), slot.caption_size);
