@@ -467,9 +467,10 @@ void TBenchmark::Measure_Punch_List()
     const int page_id = d_driver->Page_Ids().first();
     d_driver->Show_Page(d_driver->Page_Ids().last());
     d_driver->Show_Page(page_id);
+    d_driver->Show_Actual_Size();
     const std::vector<TDataItem> items = d_driver->Pages().front().items;
     TPunchListBench bench(*d_driver, d_timer, d_report);
-    bench.Measure_Search(page_id, items);
+    bench.Measure_Search(items);
     bench.Measure_Status_Change(page_id, items, d_sizes.reindex_markers);
 }
 

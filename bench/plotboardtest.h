@@ -68,6 +68,8 @@ public:
     void Select_Items(const std::vector<int>& item_ids);
     void Choose_Status(TItemStatus status);
     void Repaint_View();
+    // The page view at the picture's own size, as one works on a large page.
+    void Show_Actual_Size();
     int Shown_Entry_Count() const;
     TItemStatus Item_Status(int page_id, int item_id) const;
 

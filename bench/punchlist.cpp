@@ -48,15 +48,15 @@ TPunchListBench::TPunchListBench(TPlotboardTest& driver, const TBenchTimer& time
 
 // Each timed run types the query into the empty field; clearing it again is
 // not timed.
-void TPunchListBench::Measure_Search(int page_id, const std::vector<TDataItem>& items)
+void TPunchListBench::Measure_Search(const std::vector<TDataItem>& items)
 {
-    d_report.Print_Heading(QStringLiteral("20. Typing \"%1\" into the item list's search on a page of %2 items, until "
-                                          "the list and the faded markers show; baseline: a QSortFilterProxyModel "
-                                          "over the same entries' texts (goal: at most %3 x)")
-                               .arg(query)
-                               .arg(items.size())
-                               .arg(search_goal));
-    Q_UNUSED(page_id);
+    d_report.Print_Heading(
+        QStringLiteral("20. Typing \"%1\" into the item list's search on a page of %2 items shown at "
+                       "its actual size, until the list and the faded markers show; baseline: a "
+                       "QSortFilterProxyModel over the same entries' texts (goal: at most %3 x)")
+            .arg(query)
+            .arg(items.size())
+            .arg(search_goal));
     const double flow =
         d_timer.Median_Ms([this]() { d_driver.Type_Search(QString()); }, [this]() { d_driver.Type_Search(query); });
     TBenchFailure::Require(d_driver.Shown_Entry_Count() == Matching_Count(items),
@@ -77,12 +77,14 @@ void TPunchListBench::Measure_Search(int page_id, const std::vector<TDataItem>& 
 // fields on a copy of the page and paints each changed marker, both ways.
 void TPunchListBench::Measure_Status_Change(int page_id, const std::vector<TDataItem>& items, int selected_count)
 {
-    d_report.Print_Heading(QStringLiteral("20b. Choosing the status Done for %1 selected items of %2 in the item "
-                                          "panel, and undoing it; baseline: setting the fields in the model and "
-                                          "painting the changed markers, both ways (goal: at most %3 x)")
-                               .arg(selected_count)
-                               .arg(items.size())
-                               .arg(status_goal));
+    d_report.Print_Heading(
+        QStringLiteral("20b. Choosing the status Done for %1 selected items of %2 in the item panel, "
+                       "and undoing it, the page at its actual size; baseline: setting the fields "
+                       "in the model and painting the changed markers, both ways (goal: at most "
+                       "%3 x)")
+            .arg(selected_count)
+            .arg(items.size())
+            .arg(status_goal));
     std::vector<int> selected;
     for (int index = 0; index < selected_count && index < static_cast<int>(items.size()); ++index)
         selected.push_back(items[static_cast<std::size_t>(index)].id);

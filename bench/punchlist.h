@@ -20,8 +20,8 @@ class TPunchListBench
 public:
     TPunchListBench(TPlotboardTest& driver, const TBenchTimer& timer, TBenchReport& report);
 
-    // The page holds the items, shown.
-    void Measure_Search(int page_id, const std::vector<TDataItem>& items);
+    // The shown page holds the items.
+    void Measure_Search(const std::vector<TDataItem>& items);
     void Measure_Status_Change(int page_id, const std::vector<TDataItem>& items, int selected_count);
 
 private:

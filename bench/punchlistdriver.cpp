@@ -57,6 +57,12 @@ void TPlotboardTest::Repaint_View()
     d_window->d_display_widget->viewport()->repaint();
 }
 
+void TPlotboardTest::Show_Actual_Size()
+{
+    d_window->d_display_widget->Set_Zoom(1.0);
+    Repaint_View();
+}
+
 int TPlotboardTest::Shown_Entry_Count() const
 {
     return d_window->d_label_widget->findChild<QListView*>()->model()->rowCount();

@@ -1,5 +1,11 @@
 #include "itemfilter.h"
 
+#include <charconv>
+#include <iterator>
+#include <string_view>
+
+#include <QRegularExpression>
+
 #include "data.h"
 
 QString Status_Choice_Name(TStatusChoice choice)
@@ -15,7 +21,12 @@ QString Status_Choice_Name(TStatusChoice choice)
 }
 
 // Spaces around the query are no part of what the user looks for.
-TItemFilter::TItemFilter(const QString& query, TStatusChoice choice) : d_query(query.trimmed()), d_choice(choice) {}
+TItemFilter::TItemFilter(const QString& query, TStatusChoice choice) : d_query(query.trimmed()), d_choice(choice)
+{
+    static const QRegularExpression number_part(QStringLiteral("^-?[0-9]*$"));
+    if (number_part.match(d_query).hasMatch())
+        d_digits = d_query.toLatin1();
+}
 
 bool TItemFilter::Shows_All() const
 {
@@ -23,7 +34,7 @@ bool TItemFilter::Shows_All() const
 }
 
 // The status is the cheaper test and goes first.
-bool TItemFilter::Accepts(int value, const QString& text, const QString& category, const QString& responsible,
+bool TItemFilter::Accepts(int value, QStringView text, QStringView category, QStringView responsible,
                           TItemStatus status) const
 {
     if (!Accepts_Status(status))
@@ -31,7 +42,20 @@ bool TItemFilter::Accepts(int value, const QString& text, const QString& categor
     if (d_query.isEmpty())
         return true;
     return text.contains(d_query, Qt::CaseInsensitive) || category.contains(d_query, Qt::CaseInsensitive)
-           || responsible.contains(d_query, Qt::CaseInsensitive) || QString::number(value).contains(d_query);
+           || responsible.contains(d_query, Qt::CaseInsensitive) || Value_Holds_Query(value);
+}
+
+// Written out on the stack: a string made for every item would cost more
+// than the whole search.
+bool TItemFilter::Value_Holds_Query(int value) const
+{
+    if (d_digits.isEmpty())
+        return false;
+    char digits[16];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    const std::string_view shown(digits, static_cast<std::size_t>(written.ptr - digits));
+    return shown.find(std::string_view(d_digits.constData(), static_cast<std::size_t>(d_digits.size())))
+           != std::string_view::npos;
 }
 
 bool TItemFilter::Accepts(const TDataItem& item) const

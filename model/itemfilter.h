@@ -5,7 +5,9 @@
 #ifndef PLOTBOARD_ITEMFILTER_H
 #define PLOTBOARD_ITEMFILTER_H
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include "itemstatus.h"
 
@@ -39,8 +41,7 @@ public:
 
     // The query is found, ignoring case, in the value written out, the text,
     // the category or the responsible; an empty query is found everywhere.
-    bool Accepts(int value, const QString& text, const QString& category, const QString& responsible,
-                 TItemStatus status) const;
+    bool Accepts(int value, QStringView text, QStringView category, QStringView responsible, TItemStatus status) const;
     bool Accepts(const TDataItem& item) const;
     bool Accepts_Status(TItemStatus status) const;
 
@@ -48,7 +49,12 @@ public:
     bool operator!=(const TItemFilter& other) const { return !(*this == other); }
 
 private:
+    bool Value_Holds_Query(int value) const;
+
     QString d_query;
+    // The query as Latin-1 when it could lie in a value written out, else
+    // empty.
+    QByteArray d_digits;
     TStatusChoice d_choice = TStatusChoice::All;
 };
 

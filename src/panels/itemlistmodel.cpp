@@ -108,8 +108,8 @@ bool TItemListModel::Accepts(int row, const TItemFilter& filter) const
     const auto status = static_cast<TItemStatus>(entry.status);
     if (filter.Query().isEmpty())
         return filter.Accepts_Status(status);
-    return filter.Accepts(entry.value, d_texts.Text(entry.text), d_texts.Text(entry.category),
-                          d_texts.Text(entry.responsible), status);
+    return filter.Accepts(entry.value, d_texts.View(entry.text), d_texts.View(entry.category),
+                          d_texts.View(entry.responsible), status);
 }
 
 int TItemListModel::rowCount(const QModelIndex& parent) const

@@ -379,6 +379,9 @@ void TLabelWidget::Current_Text_Changed()
 void TLabelWidget::Build_Layout()
 {
     d_item_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Every entry is one line beside an outline icon; laying out thousands of
+    // entries of differing sizes anew took most of a filter's time.
+    d_item_list->setUniformItemSizes(true);
     d_item_list->setDragDropMode(QAbstractItemView::InternalMove);
 
     auto* button_row = new QHBoxLayout;

@@ -223,6 +223,11 @@ void TDisplayWidget::Set_Item_Faded(int id, bool faded)
     d_markers->Set_Faded(id, faded);
 }
 
+void TDisplayWidget::Set_Faded_Items(const std::vector<int>& ids)
+{
+    d_markers->Set_Faded(ids);
+}
+
 void TDisplayWidget::Set_Item_Status(int id, TItemStatus status)
 {
     d_markers->Set_Status(id, status);

@@ -62,6 +62,7 @@ public:
     void Update_Item(int id, int value, const QString& text, int border_type, const QPointF& centre);
     // A marker the item list's filter hides is drawn faded.
     void Set_Item_Faded(int id, bool faded);
+    void Set_Faded_Items(const std::vector<int>& ids);
     void Set_Item_Status(int id, TItemStatus status);
     void Set_Item_Pointer(int id, const std::optional<QPointF>& pointer);
     // What the view shows: the marker with the id (none when it has none),

@@ -246,8 +246,14 @@ void TDocumentView::Show_Filter()
     if (!page)
         return;
     const TItemFilter filter = d_items.Filter();
-    for (const TDataItem& item : page->data_items)
-        Fade_If_Hidden(item, filter);
+    std::vector<int> hidden;
+    if (!filter.Shows_All()) {
+        for (const TDataItem& item : page->data_items) {
+            if (!filter.Accepts(item))
+                hidden.push_back(item.id);
+        }
+    }
+    d_display.Set_Faded_Items(hidden);
 }
 
 // What the marker shows of the punch-list fields and where it points.

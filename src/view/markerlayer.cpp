@@ -18,6 +18,10 @@ const int Fewest_Removed_To_Compact = 1024;
 // How much of a faded marker shows.
 const double Faded_Opacity = 0.3;
 
+// Beyond this many changed markers the layer is drawn anew as a whole: the
+// scene unites every rectangle it is told of.
+const int Most_Areas_To_Update = 64;
+
 } // namespace
 
 // Without the extended option Qt 5.15 reports the whole layer exposed on every
@@ -167,6 +171,34 @@ void TMarkerLayer::Set_Pointer(int id, const std::optional<QPointF>& pointer)
     slot->has_pointer = pointer.has_value();
     slot->pointer = pointer.value_or(QPointF());
     Show_Change(*slot);
+}
+
+// The ids are found by the layer's own index; a set of them would cost more
+// than the whole change.
+void TMarkerLayer::Set_Faded(const std::vector<int>& faded_ids)
+{
+    std::vector<bool> fade(d_slots.size(), false);
+    for (const int id : faded_ids) {
+        const int position = d_positions.Find(id);
+        if (position >= 0)
+            fade[static_cast<std::size_t>(position)] = true;
+    }
+    std::vector<const TSlot*> changed;
+    for (std::size_t position = 0; position < d_slots.size(); ++position) {
+        TSlot& slot = d_slots[position];
+        const bool faded = fade[position];
+        if (slot.removed || slot.faded == faded)
+            continue;
+        slot.faded = faded;
+        if (changed.size() <= static_cast<std::size_t>(Most_Areas_To_Update))
+            changed.push_back(&slot);
+    }
+    if (changed.size() > static_cast<std::size_t>(Most_Areas_To_Update)) {
+        update();
+        return;
+    }
+    for (const TSlot* slot : changed)
+        update(Area_Of(*slot));
 }
 
 std::optional<int> TMarkerLayer::Pointer_At(const QPointF& point) const

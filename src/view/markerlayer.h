@@ -71,6 +71,8 @@ public:
     // the centre of the last one selected, in the order they are drawn.
     std::optional<QPointF> Select(const std::unordered_set<int>& ids);
     void Set_Faded(int id, bool faded);
+    // The markers with the ids faded, the others not.
+    void Set_Faded(const std::vector<int>& faded_ids);
     void Set_Status(int id, TItemStatus status);
     void Set_Pointer(int id, const std::optional<QPointF>& pointer);
     // The topmost marker whose pointer's dot holds the point.
