@@ -11,6 +11,7 @@ const QString status_name = QStringLiteral("Status");
 const QString category_name = QStringLiteral("Category");
 const QString responsible_name = QStringLiteral("Responsible");
 const QString pointer_name = QStringLiteral("Pointer");
+const QString position_name = QStringLiteral("Position");
 
 void Write_Unless_Empty(TXmlFile& xml, const QDomElement& element, const QString& name, const QString& text)
 {
@@ -37,9 +38,13 @@ void Write_Item_Fields(TXmlFile& xml, const QDomElement& element, const TDataIte
         xml.Write_Text(xml.Create_Node(element, pointer_name), Position_To_Text(*item.pointer));
 }
 
-// A status written as Open's own word is the default, kept as no word.
+// A status written as Open's own word is the default, kept as no word. An
+// item that ends with its position, as every item without these fields is
+// written, has none of them: looking for each would cost a tenth of the read.
 void Read_Item_Fields(const TXmlFile& xml, const QDomElement& element, TDataItem* item)
 {
+    if (element.lastChildElement().tagName() == position_name)
+        return;
     item->status = Read_Optional(xml, element, status_name);
     if (item->status == QLatin1String("open"))
         item->status.clear();
