@@ -17,6 +17,7 @@
 #include "displaywidget.h"
 #include "itemcountlabel.h"
 #include "labelwidget.h"
+#include "markerarea.h"
 #include "pagewidget.h"
 #include "settingswidget.h"
 #include "windowfixture.h"
@@ -37,6 +38,7 @@ private slots:
     void Test_Markers_Show_The_Status_In_The_Chosen_Colours_And_Style();
     void Test_Alt_Drag_Draws_A_Pointer_And_Its_Dot_Drags_It();
     void Test_Marker_Menu_Adds_And_Removes_The_Pointer();
+    void Test_A_Pointer_Stops_At_The_Edge_Of_The_Marker_Area();
 
 private:
     void Set_Status_Filter(const QString& choice);
@@ -251,6 +253,16 @@ void TPlotboardTest::Test_Marker_Menu_Adds_And_Removes_The_Pointer()
     QVERIFY(!Pointer_Of(d_ids[3]).has_value());
     QVERIFY(!window.d_display_widget->Get_Item(d_ids[3])->pointer.has_value());
     QCOMPARE(window.d_session->History()->undoText(), QStringLiteral("Remove Pointer"));
+}
+
+void TPlotboardTest::Test_A_Pointer_Stops_At_The_Edge_Of_The_Marker_Area()
+{
+    TPlotboard& window = *d_window;
+    window.d_session->Set_Item_Pointer(d_ids[1], QPointF(5000, -5000));
+    const QSize marker_size(window.d_document.Get_Label_Size() + 5, window.d_document.Get_Label_Size() + 5);
+    QCOMPARE(Pointer_Of(d_ids[1]),
+             std::optional<QPointF>(Into_Marker_Area(QPointF(5000, -5000), QSize(200, 100), marker_size)));
+    QVERIFY(Pointer_Of(d_ids[1])->x() < 250);
 }
 
 QTEST_MAIN(TPlotboardTest)

@@ -295,7 +295,10 @@ void TDocumentSession::Set_Item_Pointer(int item_id, const std::optional<QPointF
     const QString text = !pointer       ? QStringLiteral("Remove Pointer")
                          : item.pointer ? QStringLiteral("Move Pointer")
                                         : QStringLiteral("Add Pointer");
-    item.pointer = pointer;
+    if (pointer)
+        item.pointer = Within_Marker_Area(*pointer);
+    else
+        item.pointer.reset();
     Change_Item(item_id, item, text, -1);
 }
 

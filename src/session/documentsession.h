@@ -77,7 +77,8 @@ public:
     void Set_Items_Status(const std::vector<int>& item_ids, TItemStatus status);
     void Set_Items_Category(const std::vector<int>& item_ids, const QString& category);
     void Set_Items_Responsible(const std::vector<int>& item_ids, const QString& responsible);
-    // The point the item's marker points at; none takes the pointer away.
+    // The point the item's marker points at, kept within the marker area as
+    // a marker is; none takes the pointer away.
     void Set_Item_Pointer(int item_id, const std::optional<QPointF>& pointer);
     void Add_Page();
     void Remove_Pages(const QList<int>& page_ids);
