@@ -315,10 +315,14 @@ void TPlotboardTest::Test_Shown_Items_Are_Those_The_Filter_Shows_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QList<int>>("values");
 
-    QTest::newRow("not done") << "" << "Not Done" << QList<int>{1, 1001, 1002, 2};
-    QTest::newRow("done, with a query") << "3" << "Done" << QList<int>{1000, 1001, 1002, 1003};
-    QTest::newRow("done") << "" << "Done" << QList<int>{1000, 1, 2, 1003};
-    QTest::newRow("no filter") << "" << "All" << QList<int>{1, 2, 3, 4};
+    QTest::newRow("not done") << ""
+                              << "Not Done" << QList<int>{1, 1001, 1002, 2};
+    QTest::newRow("done, with a query") << "3"
+                                        << "Done" << QList<int>{1000, 1001, 1002, 1003};
+    QTest::newRow("done") << ""
+                          << "Done" << QList<int>{1000, 1, 2, 1003};
+    QTest::newRow("no filter") << ""
+                               << "All" << QList<int>{1, 2, 3, 4};
 }
 
 // Of four items the second and third are done.
