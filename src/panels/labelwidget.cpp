@@ -198,8 +198,7 @@ void TLabelWidget::Tell_View_Of_Changed_Rows()
         d_refiltering = true;
         emit d_entries->dataChanged(d_entries->index(d_changed_first_row), d_entries->index(last_row),
                                     {Qt::DisplayRole, Qt::DecorationRole});
-        d_refiltering = false;
-        Show_Editors();
+        End_Refiltering();
     }
     d_changed_first_row = d_changed_last_row = -1;
 }
@@ -291,8 +290,10 @@ void TLabelWidget::Focus_Search()
 // filter hides stay selected until the user selects anew.
 void TLabelWidget::Item_Selection_Changed()
 {
-    if (d_refiltering)
+    if (d_refiltering) {
+        d_selection_refiltered = true;
         return;
+    }
     Show_Editors();
     std::vector<int> selected = Get_Selected_Item_Ids();
     std::sort(selected.begin(), selected.end());
@@ -519,6 +520,15 @@ QModelIndex TLabelWidget::Shown_Index(int source_row) const
     return d_shown_entries->mapFromSource(d_entries->index(source_row));
 }
 
+// The editors show what is left selected once the entries are filtered.
+void TLabelWidget::End_Refiltering()
+{
+    d_refiltering = false;
+    if (d_selection_refiltered)
+        Show_Editors();
+    d_selection_refiltered = false;
+}
+
 void TLabelWidget::Apply_Filter()
 {
     const TItemFilter filter = d_filter_bar->Filter();
@@ -526,7 +536,6 @@ void TLabelWidget::Apply_Filter()
         return;
     d_refiltering = true;
     d_shown_entries->Set_Filter(filter);
-    d_refiltering = false;
-    Show_Editors();
+    End_Refiltering();
     emit Filter_Changed();
 }

@@ -98,6 +98,7 @@ private:
     std::vector<int> Shown_Ids(const std::vector<int>& item_ids) const;
     QModelIndex Shown_Index(int source_row) const;
     void Apply_Filter();
+    void End_Refiltering();
     void Show_Editors();
     void Show_Changed_Selected_Entry(const std::vector<TDataItem>& items, const std::vector<int>& rows);
     void Show_Common_Fields();
@@ -128,6 +129,7 @@ private:
     // a selected entry hidden then leaves the list's selection, which is no
     // selection of the user's.
     bool d_refiltering = false;
+    bool d_selection_refiltered = false;
 };
 
 #endif // LABELWIDGET_H
