@@ -42,6 +42,17 @@ void TItemListModel::Clear()
     endResetModel();
 }
 
+void TItemListModel::Set_Entries(const std::vector<TDataItem>& items)
+{
+    beginResetModel();
+    std::vector<TEntry>().swap(d_entries);
+    d_texts.Clear();
+    d_entries.reserve(items.size());
+    for (const TDataItem& item : items)
+        d_entries.push_back(Make_Entry(item));
+    endResetModel();
+}
+
 void TItemListModel::Insert(int row, const TDataItem& item)
 {
     beginInsertRows(QModelIndex(), row, row);

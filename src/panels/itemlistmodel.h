@@ -48,6 +48,10 @@ public:
     void Set_Icons(const QHash<int, QIcon>& icons, const QIcon& fallback);
 
     void Clear();
+    // The entries of the items in their order, in place of all others, as
+    // one reset: a proxy over the list maps a page of entries once, where
+    // it maps all it has again for every row inserted.
+    void Set_Entries(const std::vector<TDataItem>& items);
     void Insert(int row, const TDataItem& item);
     void Remove(int row);
     // True when the entry shows anything else now.

@@ -138,6 +138,13 @@ void TLabelWidget::Add_Item_Entry(const TDataItem& item)
     Insert_Item_Entry(d_entries->rowCount(), item);
 }
 
+void TLabelWidget::Show_Item_Entries(const std::vector<TDataItem>& items)
+{
+    d_item_list->selectionModel()->clear();
+    d_selection.clear();
+    d_entries->Set_Entries(items);
+}
+
 // A row beyond the end appends, as a list widget's insertion does.
 void TLabelWidget::Insert_Item_Entry(int row, const TDataItem& item)
 {

@@ -50,6 +50,8 @@ public:
     void Show_Next_Value(int value);
     void Clear_Items();
     void Add_Item_Entry(const TDataItem& item);
+    // A page's entries in place of those shown, nothing selected.
+    void Show_Item_Entries(const std::vector<TDataItem>& items);
     void Insert_Item_Entry(int row, const TDataItem& item);
     void Update_Item_Entries(const std::vector<TDataItem>& items);
     void Remove_Item_Entry(int item_id);

@@ -116,8 +116,7 @@ void TDocumentView::Show_Page()
         d_display.setUpdatesEnabled(false);
         Load_Page_Into_View(picture);
         Fit_Picture_When_First_Shown();
-        for (const TDataItem& item : page->data_items)
-            d_items.Add_Item_Entry(item);
+        d_items.Show_Item_Entries(page->data_items);
         d_display.setUpdatesEnabled(true);
     }
     Show_Next_Value();
