@@ -18,10 +18,11 @@
 #include "benchfailure.h"
 #include "filebaselines.h"
 #include "importmeasures.h"
+#include "largepage.h"
 #include "markerpainter.h"
 #include "picturecache.h"
-#include "largepage.h"
 #include "plotboardtest.h"
+#include "punchlist.h"
 #include "readgrowth.h"
 #include "syntheticinput.h"
 
@@ -97,6 +98,7 @@ void TBenchmark::Run()
     Measure_Imports();
     Measure_Read_Growth();
     Measure_Large_Page();
+    Measure_Punch_List();
     d_driver.reset();
     Measure_Peak_Memory();
     Measure_Startup();
@@ -456,6 +458,22 @@ void TBenchmark::Measure_Read_Growth()
 // all lets the least recently used go. The goal is at most the budget, the
 // kept bytes of every picture and 1.2 times one decoded picture, for the one
 // being decoded while the cache is full.
+// A page of the most markers the page display is measured with, shown
+// afresh after another so that the view and the list hold its items.
+void TBenchmark::Measure_Punch_List()
+{
+    const int count = d_sizes.marker_counts.back();
+    Build_Document(d_picture_files.mid(0, 2), {count, 0});
+    const int page_id = d_driver->Page_Ids().first();
+    d_driver->Show_Page(d_driver->Page_Ids().last());
+    d_driver->Show_Page(page_id);
+    d_driver->Show_Actual_Size();
+    const std::vector<TDataItem> items = d_driver->Pages().front().items;
+    TPunchListBench bench(*d_driver, d_timer, d_report);
+    bench.Measure_Search(items);
+    bench.Measure_Status_Change(page_id, items, d_sizes.reindex_markers);
+}
+
 void TBenchmark::Measure_Large_Page()
 {
     TLargePage(*d_driver, d_timer, d_report, d_folder.path(), d_program).Measure(d_sizes.large_page_items);

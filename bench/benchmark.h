@@ -48,6 +48,7 @@ private:
     void Measure_Undo_Remove_Pages();
     void Measure_Read_Growth();
     void Measure_Large_Page();
+    void Measure_Punch_List();
     void Measure_Peak_Memory();
     void Measure_Page_Switch();
     void Measure_Imports();

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include "data.h"
+#include "itemstatus.h"
 #include "pdfoptions.h"
 #include "syntheticinput.h"
 
@@ -58,6 +59,19 @@ public:
     void Remove_All_Pages();
     void Undo();
     void Redo();
+
+    // The punch list's flows (punchlistdriver.cpp): the search typed into
+    // the item list's filter row, the selection, and a status chosen in the
+    // item panel for the selected items; each ends when the list and the
+    // page view show it.
+    void Type_Search(const QString& text);
+    void Select_Items(const std::vector<int>& item_ids);
+    void Choose_Status(TItemStatus status);
+    void Repaint_View();
+    // The page view at the picture's own size, as one works on a large page.
+    void Show_Actual_Size();
+    int Shown_Entry_Count() const;
+    TItemStatus Item_Status(int page_id, int item_id) const;
 
     // What the baselines work on.
     TPdfOptions Pdf_Options() const;

@@ -188,6 +188,10 @@ bool TData::Set_Item_Fields(int page_id, const TDataItem& fields)
     item->text = fields.text;
     item->border_type = fields.border_type;
     item->position = fields.position;
+    item->status = fields.status;
+    item->category = fields.category;
+    item->responsible = fields.responsible;
+    item->pointer = fields.pointer;
     return true;
 }
 

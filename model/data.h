@@ -5,6 +5,7 @@
 #define DATA_H
 
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,10 @@ enum TBorderType
     Border_Diamond = 8
 };
 
-// One item placed on a page.
+// One item placed on a page. The punch-list fields are empty for an item
+// that does not use them: status holds the file's word for it, empty for
+// Open (see itemstatus.h); category and responsible are the user's texts;
+// pointer is the point of the page the marker points at, if any.
 struct TDataItem
 {
     int id = 0;
@@ -34,6 +38,10 @@ struct TDataItem
     QString text;
     int border_type = Border_None;
     QPointF position;
+    QString status;
+    QString category;
+    QString responsible;
+    std::optional<QPointF> pointer;
 };
 
 // One page: its identifier, name, background picture and items in order of addition, and
@@ -82,8 +90,8 @@ public:
     // the page is missing or has an item with that id.
     bool Insert_Item(int page_id, int index, const TDataItem& item);
     bool Remove_Item(int page_id, int item_id);
-    // Value, text, outline and position of the page's item with item's id,
-    // found once.
+    // Value, text, outline, position and punch-list fields of the page's
+    // item with item's id, found once.
     bool Set_Item_Fields(int page_id, const TDataItem& item);
     // The largest value of the page's items, at least 0.
     int Get_Max_Item_Value(int page_id) const;

@@ -49,7 +49,7 @@ public:
     int Get_Item_Index(int page_id, int item_id) const;
     bool Insert_Item(int page_id, int index, const TDataItem& item);
     bool Remove_Item(int page_id, int item_id);
-    // Value, text, outline and position of the items with these items' ids.
+    // Every field but the id of the items with these items' ids.
     void Change_Items(int page_id, const std::vector<TDataItem>& items);
 
     // The picture with what its photo told of when and where it was taken.

@@ -17,6 +17,7 @@
 #include "documentfields.h"
 #include "fieldreader.h"
 #include "filewriting.h"
+#include "itemfieldsxml.h"
 #include "pictureinfoxml.h"
 #include "xmlfile.h"
 
@@ -66,6 +67,7 @@ void Write_Item(TXmlFile& xml, const TDataItem& item)
     xml.Write_Text(xml.Create_Node(element, QStringLiteral("Text")), item.text);
     xml.Write_Integer(xml.Create_Node(element, QStringLiteral("Border_Type")), item.border_type);
     xml.Write_Text(xml.Create_Node(element, QStringLiteral("Position")), Position_To_Text(item.position));
+    Write_Item_Fields(xml, element, item);
 }
 
 // The child and its text must be there; text that is no integer gives 0.
@@ -87,6 +89,7 @@ TDataItem Read_Item(const TXmlFile& xml, const QDomElement& element, bool* text_
     const QString position = xml.Read_Text(xml.Get_Child(element, QStringLiteral("Position"), false), false);
     if (!Position_From_Text(position, &item.position))
         throw TXmlFileException(QStringLiteral("XML Item position invalid"), 1);
+    Read_Item_Fields(xml, element, &item);
     return item;
 }
 

@@ -5,16 +5,19 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "itemstatus.h"
+
 namespace {
 
 // Spreadsheet programs take a UTF-8 file for one in the local code page
 // unless it starts with the byte order mark.
 const char Byte_Order_Mark[] = "\xEF\xBB\xBF";
 
-const QStringList Header = {QStringLiteral("Page"),     QStringLiteral("Page Name"), QStringLiteral("Value"),
-                            QStringLiteral("Text"),     QStringLiteral("Outline"),   QStringLiteral("X"),
-                            QStringLiteral("Y"),        QStringLiteral("Taken"),     QStringLiteral("Latitude"),
-                            QStringLiteral("Longitude")};
+const QStringList Header = {QStringLiteral("Page"),        QStringLiteral("Page Name"), QStringLiteral("Value"),
+                            QStringLiteral("Text"),        QStringLiteral("Outline"),   QStringLiteral("X"),
+                            QStringLiteral("Y"),           QStringLiteral("Status"),    QStringLiteral("Category"),
+                            QStringLiteral("Responsible"), QStringLiteral("Pointer X"), QStringLiteral("Pointer Y"),
+                            QStringLiteral("Taken"),       QStringLiteral("Latitude"),  QStringLiteral("Longitude")};
 
 // A field with a separator, a quote or a line break is quoted, its quotes
 // doubled; every other field stays as it is.
@@ -80,6 +83,31 @@ QStringList Photo_Fields(const TPictureInfo& info)
     return {taken, Coordinate(info.place->latitude), Coordinate(info.place->longitude)};
 }
 
+// A status word this program does not know is listed as the file has it.
+QString Status_Text(const TDataItem& item)
+{
+    const TItemStatus status = Status_Of(item);
+    if (status == TItemStatus::Open && !item.status.isEmpty())
+        return Guarded_Text(item.status);
+    return Status_Name(status);
+}
+
+QStringList Item_Fields(const QString& page_number, const QString& page_name, const TDataItem& item)
+{
+    return {page_number,
+            Guarded_Text(page_name),
+            QString::number(item.value),
+            Guarded_Text(item.text),
+            Outline_Name(item.border_type),
+            Coordinate(item.position.x()),
+            Coordinate(item.position.y()),
+            Status_Text(item),
+            Guarded_Text(item.category),
+            Guarded_Text(item.responsible),
+            item.pointer ? Coordinate(item.pointer->x()) : QString(),
+            item.pointer ? Coordinate(item.pointer->y()) : QString()};
+}
+
 } // namespace
 
 QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
@@ -90,10 +118,7 @@ QByteArray Item_List_Csv(const std::vector<TItemListPage>& pages)
         const QString page_number = QString::number(index + 1);
         const QStringList photo_fields = Photo_Fields(page.picture_info);
         for (const TDataItem& item : Items_In_Value_Order(page.items))
-            text += Csv_Row(QStringList{page_number, Guarded_Text(page.name), QString::number(item.value),
-                                        Guarded_Text(item.text), Outline_Name(item.border_type),
-                                        Coordinate(item.position.x()), Coordinate(item.position.y())}
-                            + photo_fields);
+            text += Csv_Row(Item_Fields(page_number, page.name, item) + photo_fields);
     }
     return QByteArray(Byte_Order_Mark) + text.toUtf8();
 }

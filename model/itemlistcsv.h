@@ -2,6 +2,8 @@
 // file (RFC 4180, UTF-8 with a byte order mark, CRLF line ends) with one row
 // per item, for reading the item list into a spreadsheet. A page name or
 // item text that a spreadsheet would run as a formula starts with a quote.
+// The punch-list columns follow the position: status, category,
+// responsible and the pointer's point, empty for an item without one.
 #ifndef ITEMLISTCSV_H
 #define ITEMLISTCSV_H
 

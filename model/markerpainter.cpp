@@ -1,5 +1,7 @@
 #include "markerpainter.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QColor>
 #include <QFontMetricsF>
@@ -123,6 +125,35 @@ QColor Caption_Text_Color()
     return QColor(32, 32, 32);
 }
 
+// The ring around a badge sets it off from dark and coloured photos alike;
+// the fill sets it off from light ones.
+const qreal Badge_Ring_Width = 1.5;
+
+QColor Badge_Ring_Color()
+{
+    return QColor(255, 255, 255);
+}
+
+QColor Badge_Text_Color()
+{
+    return QColor(255, 255, 255);
+}
+
+// A tick in the lower right corner of the marker, in the item's colour on a
+// wider white stroke so that it reads over the badge, the outline and the
+// photo, with the marker's centre at the origin.
+void Draw_Check_Mark(QPainter& painter, const QSize& marker_size, const QColor& color)
+{
+    const qreal r = (marker_size.width() - 5) / 2.0;
+    const QPolygonF tick({QPointF(0.3 * r, 0.65 * r), QPointF(0.55 * r, 0.9 * r), QPointF(1.0 * r, 0.35 * r)});
+    const qreal width = std::max(2.0, r / 6);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QBrush(QColor(255, 255, 255)), width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(tick);
+    painter.setPen(QPen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(tick);
+}
+
 } // namespace
 
 TMarkerPainter::TMarkerPainter(const TMarkerStyle& style)
@@ -138,13 +169,20 @@ QString TMarkerPainter::Marker_Text(int value, const QString& text) const
     return text;
 }
 
-QImage TMarkerPainter::Marker_Picture(const QString& text, int border_type, bool selected) const
+QImage TMarkerPainter::Marker_Picture(const QString& text, int border_type, bool selected, TItemStatus status) const
 {
     QImage picture = Ground(selected);
     QPainter painter(&picture);
-    Draw_Marker(painter, text, border_type);
+    Draw_Marker(painter, text, border_type, status);
     painter.end();
     return picture;
+}
+
+TItemStatus TMarkerPainter::Drawn_Status(TItemStatus status) const
+{
+    if (d_style.item_colors == TItemColors::By_Status || status == TItemStatus::Verified)
+        return status;
+    return TItemStatus::Open;
 }
 
 QImage TMarkerPainter::Number_Picture(int value, int border_type) const
@@ -153,12 +191,13 @@ QImage TMarkerPainter::Number_Picture(int value, int border_type) const
 }
 
 // The ground is copied over every pixel first.
-void TMarkerPainter::Repaint_Marker(QPainter& painter, const QString& text, int border_type, bool selected) const
+void TMarkerPainter::Repaint_Marker(QPainter& painter, const QString& text, int border_type, bool selected,
+                                    TItemStatus status) const
 {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, Ground(selected));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    Draw_Marker(painter, text, border_type);
+    Draw_Marker(painter, text, border_type, status);
 }
 
 QFont TMarkerPainter::Caption_Font() const
@@ -250,16 +289,37 @@ QImage TMarkerPainter::Paint_Ground(bool selected) const
     return picture;
 }
 
-// The outline and the text over the ground the painter's picture holds.
-void TMarkerPainter::Draw_Marker(QPainter& painter, const QString& text, int border_type) const
+// The outline or the badge and the text over the ground the painter's
+// picture holds, and a verified item's check mark over them.
+void TMarkerPainter::Draw_Marker(QPainter& painter, const QString& text, int border_type, TItemStatus status) const
 {
     const QSize marker_size = d_style.Marker_Size();
+    const QColor color = d_style.Color_Of(status);
     painter.setFont(QFont(QStringLiteral("Arial"), d_style.Font_Size(), QFont::Bold, false));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.translate(marker_size.width() / 2, marker_size.height() / 2);
-    painter.setPen(QPen(QBrush(d_style.color), 2));
-    painter.setBrush(Ground_Brush());
-    Draw_Outline(painter, border_type, marker_size);
+    if (d_style.item_shape == TItemShape::Badge) {
+        Draw_Badge(painter, text, border_type, color);
+    } else {
+        painter.setPen(QPen(QBrush(color), 2));
+        painter.setBrush(Ground_Brush());
+        Draw_Outline(painter, border_type, marker_size);
+        const QString shown_text = Fit_Text(painter, text, marker_size.width() - 5);
+        painter.drawText(Text_Box(border_type, marker_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);
+    }
+    if (status == TItemStatus::Verified)
+        Draw_Check_Mark(painter, marker_size, color);
+}
+
+// A badge without an outline of its own is round.
+void TMarkerPainter::Draw_Badge(QPainter& painter, const QString& text, int border_type, const QColor& color) const
+{
+    const QSize marker_size = d_style.Marker_Size();
+    const int shape = border_type == Border_None ? Border_Ellipse : border_type;
+    painter.setPen(QPen(QBrush(Badge_Ring_Color()), Badge_Ring_Width));
+    painter.setBrush(QBrush(color));
+    Draw_Outline(painter, shape, marker_size);
+    painter.setPen(Badge_Text_Color());
     const QString shown_text = Fit_Text(painter, text, marker_size.width() - 5);
-    painter.drawText(Text_Box(border_type, marker_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);
+    painter.drawText(Text_Box(shape, marker_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);
 }

@@ -1,6 +1,7 @@
 // TMarkerPainter paints the markers of a TMarkerStyle: a marker's picture
 // (the nearly transparent ground, the selection box of a selected marker,
-// the outline and the fitted number or text) and the caption box that the
+// the outline or the filled badge in the colour of the item's status, the
+// fitted number or text and the check mark of a verified item) and the caption box that the
 // caption label kind puts beside it, and draws both onto a page the way the
 // page view's scene draws its items, so that the page view and the page
 // renderer's exports have the same pixels. It works on images and painters
@@ -30,13 +31,18 @@ public:
     // on the marker when the text goes into a caption.
     QString Marker_Text(int value, const QString& text) const;
     // The picture of a marker showing the text, of the style's marker size.
-    QImage Marker_Picture(const QString& text, int border_type, bool selected) const;
+    QImage Marker_Picture(const QString& text, int border_type, bool selected,
+                          TItemStatus status = TItemStatus::Open) const;
+    // The status a marker of the status is drawn as: all look as Open's but
+    // Verified's, unless the colour follows the status.
+    TItemStatus Drawn_Status(TItemStatus status) const;
     // The picture of an unselected marker showing the number, as the report's
     // legend shows it.
     QImage Number_Picture(int value, int border_type) const;
     // Paints a marker afresh over the whole picture of the marker size that
     // the painter is open on, nothing of its former content left.
-    void Repaint_Marker(QPainter& painter, const QString& text, int border_type, bool selected) const;
+    void Repaint_Marker(QPainter& painter, const QString& text, int border_type, bool selected,
+                        TItemStatus status = TItemStatus::Open) const;
 
     // The caption of an item's text: its font, the box the text takes with
     // its padding, the box with the half pixel of its border around it, and
@@ -60,7 +66,8 @@ public:
 private:
     QImage Ground(bool selected) const;
     QImage Paint_Ground(bool selected) const;
-    void Draw_Marker(QPainter& painter, const QString& text, int border_type) const;
+    void Draw_Marker(QPainter& painter, const QString& text, int border_type, TItemStatus status) const;
+    void Draw_Badge(QPainter& painter, const QString& text, int border_type, const QColor& color) const;
 
     TMarkerStyle d_style;
     // What every marker picture starts with, painted once per painter.

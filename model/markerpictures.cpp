@@ -14,7 +14,9 @@ const int Kept_Bytes_Limit = 32 * 1024 * 1024;
 
 uint qHash(const TMarkerPictures::TLook& look, uint seed)
 {
-    return qHash(look.text, seed) ^ qHash(look.border_type * 2 + (look.selected ? 1 : 0), seed);
+    return qHash(look.text, seed)
+           ^ qHash((look.border_type * 2 + (look.selected ? 1 : 0)) * item_status_count + static_cast<int>(look.status),
+                   seed);
 }
 
 TMarkerPictures::TMarkerPictures(const TMarkerStyle& style) : d_painter(style), d_pictures(Kept_Bytes_Limit) {}
@@ -27,12 +29,13 @@ void TMarkerPictures::Set_Style(const TMarkerStyle& style)
 
 // A picture is shared with the cache; the caller's copy stays valid when the
 // cache lets go of it.
-QImage TMarkerPictures::Picture(const QString& text, int border_type, bool selected, bool keep)
+// Markers whose statuses are drawn alike share their pictures.
+QImage TMarkerPictures::Picture(const QString& text, int border_type, bool selected, bool keep, TItemStatus status)
 {
-    const TLook look{text, border_type, selected};
+    const TLook look{text, border_type, selected, d_painter.Drawn_Status(status)};
     if (const QImage* kept = d_pictures.object(look))
         return *kept;
-    QImage picture = d_painter.Marker_Picture(text, border_type, selected);
+    QImage picture = d_painter.Marker_Picture(text, border_type, selected, look.status);
     if (keep)
         d_pictures.insert(look, new QImage(picture), static_cast<int>(picture.sizeInBytes()));
     return picture;

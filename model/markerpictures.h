@@ -1,5 +1,5 @@
 // TMarkerPictures keeps the pictures that one marker style gives, by what a
-// marker looks like (its text, outline and selection), so that markers that
+// marker looks like (its text, outline, selection and the status it is drawn as), so that markers that
 // look the same share one picture and a marker drawn again is not painted
 // again. It holds a bounded number of bytes, the pictures used least recently
 // going first, whatever the number of markers. Like the marker painter it
@@ -27,7 +27,8 @@ public:
 
     // The picture of a marker showing the text, as the painter paints it;
     // one painted anew is kept if asked.
-    QImage Picture(const QString& text, int border_type, bool selected, bool keep);
+    QImage Picture(const QString& text, int border_type, bool selected, bool keep,
+                   TItemStatus status = TItemStatus::Open);
     // How many pictures of the style may be kept at once.
     int Room() const;
     // The bytes the kept pictures take, at most Byte_Limit().
@@ -40,10 +41,12 @@ private:
         QString text;
         int border_type;
         bool selected;
+        TItemStatus status;
 
         bool operator==(const TLook& other) const
         {
-            return border_type == other.border_type && selected == other.selected && text == other.text;
+            return border_type == other.border_type && selected == other.selected && status == other.status
+                   && text == other.text;
         }
     };
     friend uint qHash(const TLook& look, uint seed);

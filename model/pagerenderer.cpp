@@ -5,14 +5,17 @@
 
 #include "data.h"
 #include "imageloading.h"
+#include "itemstatus.h"
 #include "markerarea.h"
+#include "markerpointer.h"
 
 // The drawing follows what Qt 5.15's QGraphicsScene::render does with the
 // page view's scene, call for call, so that a page has the same pixels in
 // the exports as in the view: the world transform scales the source onto the
 // target, each item is drawn under its own transform inside a saved painter
 // state, the picture first, then the markers in the order the items were
-// added, each with its caption right after it.
+// added, each with its caption right after it. A marker's pointer goes just
+// before the marker, which covers its start.
 
 namespace {
 
@@ -158,8 +161,10 @@ TPageRenderer::TMarker TPageRenderer::Place(const TDataItem& item, bool selected
     TMarker marker;
     marker.text = d_painter.Marker_Text(item.value, item.text);
     marker.border_type = item.border_type;
+    marker.status = Status_Of(item);
     marker.selected = selected;
     marker.centre = item.position;
+    marker.pointer = item.pointer;
     marker.corner = item.position - QPointF(marker_size.width() / 2, marker_size.height() / 2);
     if (d_painter.Style().item_label == TItemLabel::Number_And_Caption && !item.text.isEmpty()) {
         marker.caption = item.text;
@@ -167,6 +172,11 @@ TPageRenderer::TMarker TPageRenderer::Place(const TDataItem& item, bool selected
         marker.caption_position = d_painter.Caption_Position(TMarkerPainter::Caption_Bounds(marker.caption_box));
     }
     return marker;
+}
+
+QRectF TPageRenderer::Pointer_Bounds(const TMarker& marker) const
+{
+    return ::Pointer_Bounds(marker.centre, *marker.pointer, d_painter.Style());
 }
 
 QRectF TPageRenderer::Marker_Bounds(const TMarker& marker) const
@@ -214,6 +224,8 @@ QRectF TPageRenderer::Markers_Extent(const QRectF* centres_within) const
         if (!marker->caption.isEmpty())
             extent |= Caption_Bounds(*marker);
         extent |= Marker_Bounds(*marker);
+        if (marker->pointer)
+            extent |= Pointer_Bounds(*marker);
     }
     return extent;
 }
@@ -253,7 +265,8 @@ void TPageRenderer::Draw(QPainter& painter, const QRectF& target, const QRectF& 
         for (const TMarker& marker : d_markers)
             if (marker.shown
                 && (source.intersects(Marker_Bounds(marker))
-                    || (!marker.caption.isEmpty() && source.intersects(Caption_Bounds(marker)))))
+                    || (!marker.caption.isEmpty() && source.intersects(Caption_Bounds(marker)))
+                    || (marker.pointer && source.intersects(Pointer_Bounds(marker)))))
                 Draw_Marker(painter, view, marker);
     }
     painter.restore();
@@ -270,8 +283,12 @@ void TPageRenderer::Draw_Picture(QPainter& painter, const QTransform& view) cons
 
 void TPageRenderer::Draw_Marker(QPainter& painter, const QTransform& view, const TMarker& marker) const
 {
-    TMarkerPainter::Draw_Picture(painter, view, marker.corner,
-                                 d_painter.Marker_Picture(marker.text, marker.border_type, marker.selected));
+    const TMarkerStyle& style = d_painter.Style();
+    if (marker.pointer)
+        Draw_Pointer(painter, view, marker.centre, *marker.pointer, style, style.Color_Of(marker.status));
+    TMarkerPainter::Draw_Picture(
+        painter, view, marker.corner,
+        d_painter.Marker_Picture(marker.text, marker.border_type, marker.selected, marker.status));
     if (!marker.caption.isEmpty())
         TMarkerPainter::Draw_Caption(painter, view, marker.corner + marker.caption_position, marker.caption_box,
                                      marker.caption, d_caption_font);

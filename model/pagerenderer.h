@@ -2,14 +2,16 @@
 // show it: its picture with its markers in a TMarkerStyle, each marker
 // followed by its caption, in the order the items were added; the ids it is
 // given are drawn selected. A page with a picture is its picture enlarged
-// with white to take in the markers beside it, captions included, within the
-// size a picture may have; markers stored too far out for that are left out
-// and counted. Without a picture the page is the markers' extent. Its pixels
-// are those of the page view's scene drawn at the page's scale, and it works
-// on images alone, so that it may run on any thread.
+// with white to take in the markers beside it, captions and pointers
+// included, within the size a picture may have; markers stored too far out
+// for that are left out and counted. Without a picture the page is the
+// markers' extent. Its pixels are those of the page view's scene drawn at the
+// page's scale, and it works on images alone, so that it may run on any
+// thread.
 #ifndef PLOTBOARD_PAGERENDERER_H
 #define PLOTBOARD_PAGERENDERER_H
 
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -56,8 +58,10 @@ private:
     {
         QString text;
         int border_type;
+        TItemStatus status;
         bool selected;
         QPointF centre;
+        std::optional<QPointF> pointer;
         QPointF corner;
         QString caption;
         QRectF caption_box;
@@ -68,6 +72,7 @@ private:
     TMarker Place(const TDataItem& item, bool selected) const;
     QRectF Marker_Bounds(const TMarker& marker) const;
     QRectF Caption_Bounds(const TMarker& marker) const;
+    QRectF Pointer_Bounds(const TMarker& marker) const;
     QRectF Canvas() const;
     QRectF Markers_Extent(const QRectF* centres_within = nullptr) const;
     QImage Render(const QSize& size, bool with_markers) const;

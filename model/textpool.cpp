@@ -23,6 +23,11 @@ QString TTextPool::Text(const TPooledText& text) const
     return text.length == 0 ? QString() : d_characters.mid(text.start, text.length);
 }
 
+QStringView TTextPool::View(const TPooledText& text) const
+{
+    return QStringView(d_characters).mid(text.start, text.length);
+}
+
 bool TTextPool::Holds(const TPooledText& text, const QString& other) const
 {
     return QStringView(d_characters).mid(text.start, text.length) == QStringView(other);

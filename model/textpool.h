@@ -7,6 +7,7 @@
 #define PLOTBOARD_TEXTPOOL_H
 
 #include <QString>
+#include <QStringView>
 
 // Where a text lies in its pool; the empty text takes no characters.
 struct TPooledText
@@ -21,6 +22,8 @@ public:
     TPooledText Add(const QString& text);
     // A copy of the text's characters.
     QString Text(const TPooledText& text) const;
+    // The text's characters where the pool holds them, until the next Add.
+    QStringView View(const TPooledText& text) const;
     bool Holds(const TPooledText& text, const QString& other) const;
     void Let_Go(const TPooledText& text);
     // Whether more characters are unused than used, and enough of them to

@@ -530,7 +530,7 @@ void TPlotboardTest::Test_Marker_Menu_Instead_Of_A_New_Marker()
     QStringList entries;
     for (const QAction* action : window->d_item_menu->actions())
         entries << action->text();
-    QCOMPARE(entries, QStringList({"&Edit Text", "&Outline", "&Delete"}));
+    QCOMPARE(entries, QStringList({"&Edit Text", "&Outline", "S&tatus", "Add &Pointer", "&Remove Pointer", "&Delete"}));
     QStringList outlines;
     for (const QAction* action : window->d_item_menu->actions().at(1)->menu()->actions())
         outlines << action->text();

@@ -119,10 +119,11 @@ void TPlotboardTest::Test_Command_Writes_The_Pages_In_List_Order()
     QFile file(QDir(subfolder).filePath(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), Byte_Order_Mark
-                                 + "Page,Page Name,Value,Text,Outline,X,Y,Taken,Latitude,Longitude\r\n"
-                                   "1,Roof,1,Crack,Ellipse,20,30,,,\r\n"
-                                   "2,Cellar,3,,Diamond,4.5,6,,,\r\n"
-                                   "2,Cellar,7,Valve,Square,10,12,,,\r\n");
+                                 + "Page,Page Name,Value,Text,Outline,X,Y,Status,Category,Responsible,Pointer X,"
+                                   "Pointer Y,Taken,Latitude,Longitude\r\n"
+                                   "1,Roof,1,Crack,Ellipse,20,30,Open,,,,,,,\r\n"
+                                   "2,Cellar,3,,Diamond,4.5,6,Open,,,,,,,\r\n"
+                                   "2,Cellar,7,Valve,Square,10,12,Open,,,,,,,\r\n");
     QCOMPARE(d_window->d_settings.Get_Working_Path(), QDir(subfolder).absolutePath());
     QCOMPARE(d_window->d_session->Shown_Page_Id(), d_active_page_id);
     QVERIFY(!d_window->d_session->Is_Modified());

@@ -22,7 +22,12 @@
 namespace {
 
 const QByteArray Byte_Order_Mark("\xEF\xBB\xBF");
-const QByteArray Header_Row("Page,Page Name,Value,Text,Outline,X,Y,Taken,Latitude,Longitude\r\n");
+const QByteArray Header_Row("Page,Page Name,Value,Text,Outline,X,Y,Status,Category,Responsible,Pointer X,Pointer Y,"
+                            "Taken,Latitude,Longitude\r\n");
+// The punch-list columns of an item without those fields.
+const QByteArray Default_Fields(",Open,,,,");
+// The photo columns of a page without photo details.
+const QByteArray No_Photo(",,,");
 
 TDataItem Item(int value, const QString& text, int border_type = Border_None, const QPointF& position = {})
 {
@@ -91,6 +96,8 @@ private slots:
     void Test_Texts_Read_As_Formulas_Start_With_A_Quote();
     void Test_Every_Row_Ends_With_When_And_Where_Its_Page_Was_Taken_data();
     void Test_Every_Row_Ends_With_When_And_Where_Its_Page_Was_Taken();
+    void Test_Punch_List_Columns_Follow_The_Position_data();
+    void Test_Punch_List_Columns_Follow_The_Position();
 };
 
 void TestItemListCsv::Test_Small_List_Has_The_Expected_Bytes()
@@ -99,9 +106,9 @@ void TestItemListCsv::Test_Small_List_Has_The_Expected_Bytes()
         {QStringLiteral("Cellar"), {Item(2, QStringLiteral("Valve"), Border_Square, QPointF(10, 20.5))}},
         {QStringLiteral("Roof, north"), {Item(1, QString(), Border_Ellipse, QPointF(-3, 0))}}};
 
-    QCOMPARE(Item_List_Csv(pages), Byte_Order_Mark + Header_Row
-                                       + "1,Cellar,2,Valve,Square,10,20.5,,,\r\n"
-                                         "2,\"Roof, north\",1,,Ellipse,-3,0,,,\r\n");
+    QCOMPARE(Item_List_Csv(pages), Byte_Order_Mark + Header_Row + "1,Cellar,2,Valve,Square,10,20.5" + Default_Fields
+                                       + No_Photo + "\r\n" + "2,\"Roof, north\",1,,Ellipse,-3,0" + Default_Fields
+                                       + No_Photo + "\r\n");
 }
 
 void TestItemListCsv::Test_Empty_Document_Has_The_Header_Only()
@@ -129,9 +136,10 @@ void TestItemListCsv::Test_Python_Reads_Back_Texts_That_Need_Quoting()
     const QList<QStringList> rows = Rows_Read_By_Python(csv, python);
 
     QCOMPARE(rows.size(), 5);
-    QCOMPARE(rows.at(0), QStringList({"Page", "Page Name", "Value", "Text", "Outline", "X", "Y", "Taken", "Latitude",
-                                      "Longitude"}));
-    QCOMPARE(rows.at(1), QStringList({"1", "Hall \"A\"", "1", awkward, "None", "0", "0", "", "", ""}));
+    QCOMPARE(rows.at(0), QStringList({"Page", "Page Name", "Value", "Text", "Outline", "X", "Y", "Status", "Category",
+                                      "Responsible", "Pointer X", "Pointer Y", "Taken", "Latitude", "Longitude"}));
+    QCOMPARE(rows.at(1),
+             QStringList({"1", "Hall \"A\"", "1", awkward, "None", "0", "0", "Open", "", "", "", "", "", "", ""}));
     QCOMPARE(rows.at(2).value(3), umlauts);
     QCOMPARE(rows.at(3).value(3), spaced);
     QCOMPARE(rows.at(4).value(3), carriage_return);
@@ -172,7 +180,7 @@ void TestItemListCsv::Test_Outline_Names()
 
     const QByteArray csv = Item_List_Csv({{QStringLiteral("P"), {Item(1, QString(), border_type)}}});
 
-    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1,P,1,," + name + ",0,0,,,\r\n");
+    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1,P,1,," + name + ",0,0" + Default_Fields + No_Photo + "\r\n");
 }
 
 void TestItemListCsv::Test_Coordinates_In_Shortest_Exact_Form_data()
@@ -193,7 +201,7 @@ void TestItemListCsv::Test_Coordinates_In_Shortest_Exact_Form()
 
     const QByteArray csv = Item_List_Csv({{QStringLiteral("P"), {Item(1, QString(), Border_None, position)}}});
 
-    QVERIFY2(csv.endsWith(",None," + fields + ",,,\r\n"), csv.constData());
+    QVERIFY2(csv.endsWith(",None," + fields + Default_Fields + No_Photo + "\r\n"), csv.constData());
     // The written form reads back as the same number.
     const QList<QByteArray> numbers = fields.split(',');
     QCOMPARE(numbers.at(0).toDouble(), position.x());
@@ -235,7 +243,8 @@ void TestItemListCsv::Test_Texts_Read_As_Formulas_Start_With_A_Quote()
 
     const QByteArray csv = Item_List_Csv({{text, {Item(-1, text, Border_None, QPointF(x, -3))}}});
 
-    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1," + field + ",-1," + field + ",None," + x_field + ",-3,,,\r\n");
+    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1," + field + ",-1," + field + ",None," + x_field + ",-3"
+                      + Default_Fields + No_Photo + "\r\n");
 }
 
 void TestItemListCsv::Test_Every_Row_Ends_With_When_And_Where_Its_Page_Was_Taken_data()
@@ -265,8 +274,47 @@ void TestItemListCsv::Test_Every_Row_Ends_With_When_And_Where_Its_Page_Was_Taken
     const QByteArray csv = Item_List_Csv(
         {{QStringLiteral("Photo"), {Item(2, "b"), Item(1, "a")}, info}, {QStringLiteral("Plan"), {Item(1, "c")}}});
 
-    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1,Photo,1,a,None,0,0," + fields + "\r\n1,Photo,2,b,None,0,0," + fields
-                      + "\r\n2,Plan,1,c,None,0,0,,,\r\n");
+    QCOMPARE(csv, Byte_Order_Mark + Header_Row + "1,Photo,1,a,None,0,0" + Default_Fields + "," + fields
+                      + "\r\n1,Photo,2,b,None,0,0" + Default_Fields + "," + fields + "\r\n2,Plan,1,c,None,0,0"
+                      + Default_Fields + No_Photo + "\r\n");
+}
+
+void TestItemListCsv::Test_Punch_List_Columns_Follow_The_Position_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("responsible");
+    QTest::addColumn<bool>("has_pointer");
+    QTest::addColumn<QByteArray>("columns");
+
+    QTest::newRow("in progress") << "in_progress" << QString() << QString() << false << QByteArray("In Progress,,,,");
+    QTest::newRow("done") << "done"
+                          << "Paint"
+                          << "Ann" << false << QByteArray("Done,Paint,Ann,,");
+    QTest::newRow("verified with pointer")
+        << "verified" << QString() << QString() << true << QByteArray("Verified,,,12.5,-4");
+    QTest::newRow("unknown status as written")
+        << "on hold" << QString() << QString() << false << QByteArray("on hold,,,,");
+    QTest::newRow("texts quoted and guarded") << QString() << "Doors, windows"
+                                              << "=Boss" << false << QByteArray("Open,\"Doors, windows\",'=Boss,,");
+}
+
+void TestItemListCsv::Test_Punch_List_Columns_Follow_The_Position()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, category);
+    QFETCH(QString, responsible);
+    QFETCH(bool, has_pointer);
+    QFETCH(QByteArray, columns);
+
+    TDataItem item = Item(1, QString(), Border_None, QPointF(3, 4));
+    item.status = status;
+    item.category = category;
+    item.responsible = responsible;
+    if (has_pointer)
+        item.pointer = QPointF(12.5, -4);
+    QCOMPARE(Item_List_Csv({{QStringLiteral("P"), {item}}}),
+             Byte_Order_Mark + Header_Row + "1,P,1,,None,3,4," + columns + No_Photo + "\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestItemListCsv)

@@ -9,6 +9,7 @@
 #include "data.h"
 #include "documentfile.h"
 #include "itemfixture.h"
+#include "itemstatus.h"
 #include "xmlfile.h"
 
 namespace {
@@ -77,6 +78,11 @@ private slots:
     void Test_Reader_Finds_Children_By_Name_And_Skips_Other_Elements();
     void Test_Reader_Accepts_A_Document_Type_Without_Entities();
     void Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept();
+    void Test_Punch_List_Fields_Are_Written_After_Position_Only_When_Set_data();
+    void Test_Punch_List_Fields_Are_Written_After_Position_Only_When_Set();
+    void Test_Pointer_Is_Written_Last_In_The_Form_Of_Position();
+    void Test_Status_Words_Read_As_Their_Status_data();
+    void Test_Status_Words_Read_As_Their_Status();
 
 private:
     QList<TDataItem> Page_Items() const;
@@ -382,6 +388,111 @@ void TItemsXmlTest::Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept()
 
     QCOMPARE(Page_Items().at(0).text, QString());
     QCOMPARE(Page_Items().at(1).text, QStringLiteral("twolines"));
+}
+
+void TItemsXmlTest::Test_Punch_List_Fields_Are_Written_After_Position_Only_When_Set_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("responsible");
+    QTest::addColumn<QByteArray>("children");
+
+    QTest::newRow("defaults") << QString() << QString() << QString() << QByteArray();
+    QTest::newRow("done") << "done" << QString() << QString() << QByteArray("<Status>done</Status>");
+    QTest::newRow("in progress") << "in_progress" << QString() << QString()
+                                 << QByteArray("<Status>in_progress</Status>");
+    QTest::newRow("all three") << "verified"
+                               << "Electrical"
+                               << "A & B Ltd"
+                               << QByteArray("<Status>verified</Status><Category>Electrical</Category>"
+                                             "<Responsible>A &amp; B Ltd</Responsible>");
+    QTest::newRow("category alone") << QString() << "Paint" << QString() << QByteArray("<Category>Paint</Category>");
+    QTest::newRow("unknown status kept") << "on hold" << QString() << "J\u00fcrgen"
+                                         << QByteArray(
+                                                "<Status>on hold</Status><Responsible>J\xc3\xbcrgen</Responsible>");
+}
+
+// Written exactly after Position, and read back as written.
+void TItemsXmlTest::Test_Punch_List_Fields_Are_Written_After_Position_Only_When_Set()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, category);
+    QFETCH(QString, responsible);
+    QFETCH(QByteArray, children);
+
+    TDataItem item = Make_Item(7, 3, QStringLiteral("t"), Border_Ellipse, QPointF(120.5, 33));
+    item.status = status;
+    item.category = category;
+    item.responsible = responsible;
+    Add_Item(item);
+    const QByteArray xml = Write_Items_Xml();
+    QCOMPARE(xml, declaration
+                      + "<Plotboard_Data File_Version=\"1\"><Item><Id>7</Id><Value>3</Value><Text>t</Text>"
+                        "<Border_Type>2</Border_Type><Position>120.50,33.00</Position>"
+                      + children + "</Item></Plotboard_Data>");
+    d_data->Clear();
+    init();
+    Read_Items_Xml(xml);
+    const TDataItem read = Page_Items().at(0);
+    QCOMPARE(read.status, status);
+    QCOMPARE(read.category, category);
+    QCOMPARE(read.responsible, responsible);
+    QCOMPARE(Write_Items_Xml(), xml);
+}
+
+// A pointer that is not two numbers is refused as a position is.
+void TItemsXmlTest::Test_Pointer_Is_Written_Last_In_The_Form_Of_Position()
+{
+    TDataItem item = Make_Item(7, 3, QStringLiteral("t"), Border_Ellipse, QPointF(1, 2));
+    item.status = QStringLiteral("done");
+    item.pointer = QPointF(-12.5, 300.125);
+    Add_Item(item);
+    const QByteArray xml = Write_Items_Xml();
+    QVERIFY2(xml.contains("<Position>1.00,2.00</Position><Status>done</Status><Pointer>-12.50,300.13</Pointer></Item>"),
+             xml.constData());
+    d_data->Clear();
+    init();
+    Read_Items_Xml(xml);
+    QCOMPARE(Page_Items().at(0).pointer, std::optional<QPointF>(QPointF(-12.5, 300.13)));
+
+    d_data->Clear();
+    init();
+    try {
+        Read_Items_Xml(Items_Document("<Item><Id>1</Id><Value>1</Value><Text>t</Text><Border_Type>2</Border_Type>"
+                                      "<Position>1,2</Position><Pointer>5</Pointer></Item>"));
+        QFAIL("no exception");
+    } catch (TXmlFileException exception) {
+        QCOMPARE(exception.d_message, QStringLiteral("XML Item pointer invalid"));
+    }
+}
+
+void TItemsXmlTest::Test_Status_Words_Read_As_Their_Status_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("none") << QByteArray() << int(TItemStatus::Open) << QString();
+    QTest::newRow("open written out") << QByteArray("<Status>open</Status>") << int(TItemStatus::Open) << QString();
+    QTest::newRow("empty") << QByteArray("<Status/>") << int(TItemStatus::Open) << QString();
+    QTest::newRow("done") << QByteArray("<Status>done</Status>") << int(TItemStatus::Done) << "done";
+    QTest::newRow("verified") << QByteArray("<Status>verified</Status>") << int(TItemStatus::Verified) << "verified";
+    QTest::newRow("other case") << QByteArray("<Status>Done</Status>") << int(TItemStatus::Open) << "Done";
+    QTest::newRow("newer word") << QByteArray("<Status>rejected</Status>") << int(TItemStatus::Open) << "rejected";
+}
+
+void TItemsXmlTest::Test_Status_Words_Read_As_Their_Status()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(int, status);
+    QFETCH(QString, kept);
+
+    Read_Items_Xml(Items_Document("<Item><Id>1</Id><Value>1</Value><Text>t</Text><Border_Type>2</Border_Type>"
+                                  "<Position>1,2</Position>"
+                                  + children + "</Item>"));
+    const TDataItem item = Page_Items().at(0);
+    QCOMPARE(int(Status_Of(item)), status);
+    QCOMPARE(item.status, kept);
 }
 
 QTEST_MAIN(TItemsXmlTest)

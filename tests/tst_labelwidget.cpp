@@ -21,13 +21,14 @@ const int Role_Value = Qt::UserRole + 1;
 const int Role_Text = Qt::UserRole + 2;
 const int Role_Border = Qt::UserRole + 3;
 
-TDataItem Make_Item(int id, int value, const QString& text, int border_type)
+TDataItem Make_Item(int id, int value, const QString& text, int border_type, const QString& category = QString())
 {
     TDataItem item;
     item.id = id;
     item.value = value;
     item.text = text;
     item.border_type = border_type;
+    item.category = category;
     return item;
 }
 
@@ -86,6 +87,7 @@ private slots:
     void Test_Buttons_Report_Add_And_Remove();
     void Test_Shown_Next_Value_Is_Not_Reported();
     void Test_Destroying_The_Panel_Reports_No_Edit();
+    void Test_Fields_Editor_Shows_And_Edits_All_Selected_Entries();
 
 private:
     void Replace_Text(QLineEdit* edit, const QString& text);
@@ -145,7 +147,8 @@ void TestLabelWidget::Test_Panel_Starts_With_Its_Controls()
     for (const QLabel* label : d_panel->findChildren<QLabel*>())
         labels << label->text();
     labels.sort();
-    QCOMPARE(labels, QStringList({"Border Type:", "Item Text:", "Item Value:"}));
+    QCOMPARE(labels,
+             QStringList({"Border Type:", "Category:", "Item Text:", "Item Value:", "Responsible:", "Status:"}));
 
     const QStringList texts = {"No Border", "Ellipse", "Square", "Triangle", "Diamond"};
     const QStringList icons = {"none", "ellipse", "square", "triangle", "diamond"};
@@ -674,6 +677,37 @@ void TestLabelWidget::Test_Destroying_The_Panel_Reports_No_Edit()
     d_panel.reset();
 
     QCOMPARE(reports, 0);
+}
+
+// The shared category shows, the status the entries differ in is blank, and
+// an entered text goes to every selected entry, also after a change of one.
+void TestLabelWidget::Test_Fields_Editor_Shows_And_Edits_All_Selected_Entries()
+{
+    qRegisterMetaType<std::vector<int>>();
+    TDataItem done = Make_Item(202, 2, "Pump", Border_None, "Paint");
+    done.status = QStringLiteral("done");
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_None, "Paint"));
+    d_panel->Add_Item_Entry(done);
+    d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_None, "Roof"));
+    QComboBox* status = Child_With_Tool_Tip<QComboBox>(d_panel.get(), "Item Status");
+    QComboBox* category = Child_With_Tool_Tip<QComboBox>(d_panel.get(), "Item Category");
+    QVERIFY(!category->isEnabled());
+    Click_Entry(d_list, 0);
+    Click_Entry(d_list, 1, Qt::ControlModifier);
+    QVERIFY(category->isEnabled());
+    QCOMPARE(category->currentText(), QString("Paint"));
+    QCOMPARE(status->currentIndex(), -1);
+
+    d_panel->Update_Item_Entries({Make_Item(202, 2, "Pump", Border_None, "Tiles")});
+    QCOMPARE(category->currentText(), QString());
+    QSignalSpy spy(d_panel.get(), &TLabelWidget::Change_Items_Category);
+    category->setEditText("Electrical");
+    emit category->lineEdit()->editingFinished();
+    QCOMPARE(spy.count(), 1);
+    std::vector<int> ids = spy.at(0).at(0).value<std::vector<int>>();
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, std::vector<int>({101, 202}));
+    QCOMPARE(spy.at(0).at(1).toString(), QString("Electrical"));
 }
 
 QTEST_MAIN(TestLabelWidget)

@@ -184,6 +184,8 @@ private slots:
     void Test_A_Part_Repainted_Looks_As_With_Pixmap_Items();
     void Test_The_Marker_Under_A_Point_Is_The_Item_The_Scene_Found();
     void Test_Dropping_Removed_Markers_Keeps_Order_Data_And_Texts();
+    void Test_A_Faded_Marker_Shows_A_Third_Of_Its_Difference_From_The_Page();
+    void Test_A_Pointer_Is_Drawn_And_Found_By_Its_Dot();
 };
 
 void TestMarkerLayer::Test_Markers_Look_As_Their_Pixmap_Items_Did_data()
@@ -321,6 +323,55 @@ void TestMarkerLayer::Test_Dropping_Removed_Markers_Keeps_Order_Data_And_Texts()
         return inside.x() >= 0 && inside.y() >= 0 && inside.x() < 37 && inside.y() < 37;
     };
     QCOMPARE(layer.Marker_At(point)->id, *std::find_if(kept.rbegin(), kept.rend(), holds));
+}
+
+// Faded alone or among others, and back as it was.
+void TestMarkerLayer::Test_A_Faded_Marker_Shows_A_Third_Of_Its_Difference_From_The_Page()
+{
+    QGraphicsScene scene;
+    Add_Background(scene);
+    TMarkerLayer* layer =
+        Add_Layer(scene, {Marker(1, QPointF(40, 40)), Marker(2, QPointF(120, 40))}, Style(TItemLabel::Number_Or_Text));
+    TShownScene shown(scene, 1.0, QPoint(0, 0));
+    const QImage page = [&]() {
+        layer->setVisible(false);
+        const QImage drawn = shown.Drawn();
+        layer->setVisible(true);
+        return drawn;
+    }();
+    const QImage normal = shown.Drawn();
+    layer->Set_Faded(std::vector<int>{1});
+    const QImage faded = shown.Drawn();
+    QVERIFY(layer->Find(1)->faded && !layer->Find(2)->faded);
+    const QPoint edge = shown.On_Viewport(QRectF(QPointF(40 - 16, 40), QSizeF(1, 1))).topLeft();
+    const QPoint other = shown.On_Viewport(QRectF(QPointF(120 - 16, 40), QSizeF(1, 1))).topLeft();
+    const QColor before = normal.pixelColor(edge);
+    const QColor after = faded.pixelColor(edge);
+    const QColor ground = page.pixelColor(edge);
+    QVERIFY(before != ground);
+    QVERIFY2(std::abs(after.red() - (ground.red() + 0.3 * (before.red() - ground.red()))) <= 3,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(before.name(), after.name(), ground.name())));
+    QCOMPARE(faded.pixelColor(other), normal.pixelColor(other));
+    layer->Set_Faded(std::vector<int>());
+    QCOMPARE(shown.Drawn(), normal);
+}
+
+void TestMarkerLayer::Test_A_Pointer_Is_Drawn_And_Found_By_Its_Dot()
+{
+    QGraphicsScene scene;
+    Add_Background(scene);
+    TMarkerLayer* layer = Add_Layer(scene, {Marker(1, QPointF(40, 40))}, Style(TItemLabel::Number_Or_Text));
+    TShownScene shown(scene, 1.0, QPoint(0, 0));
+    const QImage before = shown.Drawn();
+    layer->Set_Pointer(1, QPointF(150, 120));
+    const QPoint dot = shown.On_Viewport(QRectF(QPointF(150, 120), QSizeF(1, 1))).topLeft();
+    QCOMPARE(shown.Drawn().pixelColor(dot).rgb(), QColor(250, 8, 50).rgb());
+    QVERIFY(before.pixelColor(dot) != QColor(250, 8, 50));
+    QVERIFY(layer->Markers_Extent().contains(QPointF(153, 123)));
+    QCOMPARE(layer->Pointer_At(QPointF(152, 121)), std::optional<int>(1));
+    QCOMPARE(layer->Pointer_At(QPointF(40, 40)), std::optional<int>());
+    layer->Set_Pointer(1, std::nullopt);
+    QCOMPARE(shown.Drawn(), before);
 }
 
 QTEST_MAIN(TestMarkerLayer)

@@ -282,9 +282,10 @@ void TPlotboardTest::Test_Item_List_Rows_End_With_When_And_Where_Their_Page_Was_
 
     const QList<QByteArray> lines = File_Bytes(list).split('\n');
     QCOMPARE(lines.size(), 4);
-    QVERIFY2(lines.at(0).endsWith(",X,Y,Taken,Latitude,Longitude\r"), lines.at(0).constData());
-    QVERIFY2(lines.at(1).endsWith(",10,10,2026-12-01T10:22:31+01:00,48.13743,11.57549\r"), lines.at(1).constData());
-    QVERIFY2(lines.at(2).endsWith(",20,10,,,\r"), lines.at(2).constData());
+    QVERIFY2(lines.at(0).endsWith(",Pointer Y,Taken,Latitude,Longitude\r"), lines.at(0).constData());
+    QVERIFY2(lines.at(1).endsWith(",10,10,Open,,,,,2026-12-01T10:22:31+01:00,48.13743,11.57549\r"),
+             lines.at(1).constData());
+    QVERIFY2(lines.at(2).endsWith(",20,10,Open,,,,,,,\r"), lines.at(2).constData());
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

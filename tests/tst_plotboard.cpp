@@ -27,6 +27,7 @@
 #include "filedialogs.h"
 #include "importcommands.h"
 #include "labelwidget.h"
+#include "markerlookcontrols.h"
 #include "pagewidget.h"
 #include "picturecache.h"
 #include "plotboard.h"
@@ -450,7 +451,8 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
              QStringLiteral("&New | &Open ... Open &Recent [&Save] Save &As ... | &Import ... [&Export Images ...] "
                             "[Export &PDF ...] [Export Item &List ...] | &Quit"));
     QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()),
-             QStringLiteral("[&Undo] [&Redo] | Paste Image as &Page [Select &All Items] | [Reindex &Items ...]"));
+             QStringLiteral("[&Undo] [&Redo] | Paste Image as &Page [Select &All Items] &Find Items | "
+                            "[Reindex &Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()),
              QStringLiteral("Zoom &In Zoom &Out &Fit to Window &Actual Size | Item Lis&t &Pages &Settings"));
     QCOMPARE(Menu_Line(menus.at(3)->menu()->actions()), QStringLiteral("&About ..."));
@@ -756,6 +758,11 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         window->d_settings_widget->Set_Pdf_Photo_Details(true);
         window->d_settings_widget->Set_Pdf_Pictures(TPdfPictures(1));
         window->d_settings_widget->Set_Track_Item(false);
+        window->d_settings_widget->Marker_Look()->Set_Item_Colors(TItemColors::By_Status);
+        window->d_settings_widget->Marker_Look()->Set_Item_Shape(TItemShape::Badge);
+        TStatusColors colors = Default_Status_Colors();
+        colors[2] = QColor(4, 5, 6);
+        window->d_settings_widget->Marker_Look()->Set_Status_Colors(colors);
         window->d_label_widget->Set_Border_Type(Border_Triangle);
         window->d_settings.Set_Working_Path(QDir::tempPath());
         window->d_page_dock->hide();
@@ -768,12 +775,15 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QSettings settings(Settings_Path(), QSettings::IniFormat);
     QStringList keys = settings.allKeys();
     keys.sort();
-    QStringList expected({"Mainwindow_Position", "Mainwindow_Size",     "Working_Path",      "Track_Selected_Label",
-                          "Label_Size",          "Item_Display_Format", "Label_Color",       "PDF_Orientation",
-                          "PDF_Resolution",      "Item_Label",          "PDF_Legend",        "PDF_Page_Titles",
-                          "PDF_Photo_Details",   "PDF_Pictures",        "Border_Type",       "Label_Visible",
-                          "Settings_Visible",    "Page_Visible",        "Label_Floating",    "Settings_Floating",
-                          "Page_Floating",       "Label_Position",      "Settings_Position", "Page_Position"});
+    QStringList expected(
+        {"Mainwindow_Position", "Mainwindow_Size",      "Working_Path",      "Track_Selected_Label",
+         "Label_Size",          "Item_Display_Format",  "Label_Color",       "PDF_Orientation",
+         "PDF_Resolution",      "Item_Label",           "PDF_Legend",        "PDF_Page_Titles",
+         "PDF_Photo_Details",   "PDF_Pictures",         "Border_Type",       "Label_Visible",
+         "Settings_Visible",    "Page_Visible",         "Label_Floating",    "Settings_Floating",
+         "Page_Floating",       "Label_Position",       "Settings_Position", "Page_Position",
+         "Item_Colors",         "Item_Style",           "Status_Color_Open", "Status_Color_In_Progress",
+         "Status_Color_Done",   "Status_Color_Verified"});
     expected.sort();
     QCOMPARE(keys, expected);
     QCOMPARE(settings.value(QStringLiteral("Label_Color")).toString(), QStringLiteral("#010203"));
@@ -781,6 +791,10 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(settings.value(QStringLiteral("Border_Type")).toInt(), int(Border_Triangle));
     QCOMPARE(settings.value(QStringLiteral("Page_Visible")).toBool(), false);
     QCOMPARE(settings.value(QStringLiteral("Settings_Floating")).toBool(), true);
+    QCOMPARE(settings.value(QStringLiteral("Item_Colors")).toInt(), 1);
+    QCOMPARE(settings.value(QStringLiteral("Item_Style")).toInt(), 1);
+    QCOMPARE(settings.value(QStringLiteral("Status_Color_Open")).toString(), QStringLiteral("#d32f2f"));
+    QCOMPARE(settings.value(QStringLiteral("Status_Color_Done")).toString(), QStringLiteral("#040506"));
 
     auto window = Make_Window();
     window->show();
@@ -799,6 +813,9 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(window->d_settings_widget->Get_Pdf_Pictures(), TPdfPictures(1));
     QVERIFY(!window->d_settings_widget->Get_Track_Item());
     QCOMPARE(window->d_label_widget->Get_Border_Type(), int(Border_Triangle));
+    QCOMPARE(window->d_settings_widget->Marker_Look()->Get_Item_Colors(), TItemColors::By_Status);
+    QCOMPARE(window->d_settings_widget->Marker_Look()->Get_Item_Shape(), TItemShape::Badge);
+    QCOMPARE(window->d_settings_widget->Marker_Look()->Get_Status_Colors()[2], QColor(4, 5, 6));
     QCOMPARE(window->d_settings.Get_Working_Path(), QDir(QDir::tempPath()).absolutePath());
     QVERIFY(!window->d_page_dock->isVisible());
     QVERIFY(window->d_settings_dock->isFloating());

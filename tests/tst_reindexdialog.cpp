@@ -9,10 +9,11 @@
 
 namespace {
 
-// Rows of the grid that hold the three scope choices, in the order of their codes.
+// Rows of the grid that hold the four scope choices, in the order of their codes.
 const int All_Pages_Row = 4;
 const int Current_Page_Row = 5;
 const int Selected_Items_Row = 6;
+const int Shown_Items_Row = 7;
 
 QLineEdit* First_Value_Edit(QDialog& dialog)
 {
@@ -155,6 +156,8 @@ void TestReindexDialog::Test_Get_Scope_Follows_Checked_Radio_data()
                                   << int(TReindexDialog::TScope::Current_Page);
     QTest::newRow("selected items") << Selected_Items_Row << QStringLiteral("Current Page, Selected Items")
                                     << int(TReindexDialog::TScope::Selected_Items);
+    QTest::newRow("shown items") << Shown_Items_Row << QStringLiteral("Current Page, Shown Items")
+                                 << int(TReindexDialog::TScope::Shown_Items);
 }
 
 // Every choice is made once before the one under test, so a radio button that
@@ -164,7 +167,7 @@ void TestReindexDialog::Test_Get_Scope_Follows_Checked_Radio()
     QFETCH(int, row);
     QFETCH(QString, text);
     QFETCH(int, scope);
-    const QList<int> rows = {All_Pages_Row, Current_Page_Row, Selected_Items_Row};
+    const QList<int> rows = {All_Pages_Row, Current_Page_Row, Selected_Items_Row, Shown_Items_Row};
 
     TReindexDialog dialog(nullptr);
     QString chosen_text;

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -36,6 +38,8 @@ private slots:
     void Test_Status_Bar_Tells_What_Was_Renumbered_data();
     void Test_Status_Bar_Tells_What_Was_Renumbered();
     void Test_Cancelled_Progress_Leaves_Every_Page_As_It_Was();
+    void Test_Shown_Items_Are_Those_The_Filter_Shows_data();
+    void Test_Shown_Items_Are_Those_The_Filter_Shows();
 
 private:
     QList<int> Add_Pages(const QList<int>& item_counts);
@@ -303,6 +307,47 @@ void TPlotboardTest::Test_Cancelled_Progress_Leaves_Every_Page_As_It_Was()
     QCOMPARE(Marker_Values(), QList<int>({1000, 1001}));
     QVERIFY(!d_window->d_session->History()->canUndo());
     QVERIFY(!d_window->d_session->Is_Modified());
+}
+
+void TPlotboardTest::Test_Shown_Items_Are_Those_The_Filter_Shows_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QList<int>>("values");
+
+    QTest::newRow("not done") << ""
+                              << "Not Done" << QList<int>{1, 1001, 1002, 2};
+    QTest::newRow("done, with a query") << "3"
+                                        << "Done" << QList<int>{1000, 1001, 1002, 1003};
+    QTest::newRow("done") << ""
+                          << "Done" << QList<int>{1000, 1, 2, 1003};
+    QTest::newRow("no filter") << ""
+                               << "All" << QList<int>{1, 2, 3, 4};
+}
+
+// Of four items the second and third are done.
+void TPlotboardTest::Test_Shown_Items_Are_Those_The_Filter_Shows()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, choice);
+    QFETCH(QList<int>, values);
+
+    const int page_id = Add_Pages({4}).first();
+    d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_session->Show_Page(page_id);
+    const std::vector<TDataItem> items = Shown_Page_Items(*d_window->d_session);
+    d_window->d_session->Set_Items_Status({items[1].id, items[2].id}, TItemStatus::Done);
+    QComboBox* status = Child_With_Tool_Tip<QComboBox>(d_window->d_label_widget, QStringLiteral("Status Filter"));
+    status->setCurrentIndex(status->findText(choice));
+    Child_With_Tool_Tip<QLineEdit>(d_window->d_label_widget, QStringLiteral("Search Items"))->setText(query);
+    d_window->d_action_reindex->setEnabled(true);
+
+    TModalScript script;
+    script.Answer_Dialog<TReindexDialog>(Apply_Reindex("1", QString(), QStringLiteral("Current Page, Shown Items")));
+    d_window->d_action_reindex->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(Values_In_Model_Order(), values);
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QSlider>
 #include <QUndoStack>
 #include <QtTest>
@@ -64,6 +65,8 @@ private:
     static void Select_Items(TPlotboard& window, const std::vector<int>& ids);
     static void Renumber(TPlotboard& window, const QString& first_value, const QString& scope);
     static void Remove_Selected_Items(TPlotboard& window);
+    static std::vector<int> Item_Ids_Of_Shown_Page(const TPlotboard& window);
+    static QAction* Menu_Action(const QMenu* menu, const QStringList& path);
     static std::map<int, std::pair<int, QPointF>> Markers(const TPlotboard& window);
 };
 
@@ -103,6 +106,27 @@ void TPlotboardTest::Renumber(TPlotboard& window, const QString& first_value, co
 void TPlotboardTest::Remove_Selected_Items(TPlotboard& window)
 {
     window.Remove_Item();
+}
+
+std::vector<int> TPlotboardTest::Item_Ids_Of_Shown_Page(const TPlotboard& window)
+{
+    std::vector<int> ids;
+    for (const TDataItem& item : window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items)
+        ids.push_back(item.id);
+    return ids;
+}
+
+// The action reached through the menu's entries of these texts, or null.
+QAction* TPlotboardTest::Menu_Action(const QMenu* menu, const QStringList& path)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() != path.first())
+            continue;
+        if (path.size() == 1)
+            return action;
+        return action->menu() ? Menu_Action(action->menu(), path.mid(1)) : nullptr;
+    }
+    return nullptr;
 }
 
 // The markers of the view: value and centre by item id.
@@ -245,6 +269,40 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
         outline->setCurrentIndex(outline->findData(int(Border_Diamond)));
         emit outline->activated(outline->currentIndex());
     }) << "Undo Change Item Outline";
+    QTest::newRow("status of two items") << TUserStep([](TPlotboard& window, const QString&) {
+        const TPageItem* page = window.d_data.Get_Page(window.d_session->Shown_Page_Id());
+        Select_Items(window, {page->data_items[0].id, page->data_items[2].id});
+        QComboBox* status = Child_With_Tool_Tip<QComboBox>(window.d_label_widget, QStringLiteral("Item Status"));
+        status->setCurrentIndex(status->findText(QStringLiteral("Done")));
+        emit status->activated(status->currentIndex());
+    }) << "Undo Change Item Status";
+    QTest::newRow("status from the marker menu") << TUserStep([](TPlotboard& window, const QString&) {
+        Select_Items(window, {window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[1].id});
+        Menu_Action(window.d_item_menu, {QStringLiteral("S&tatus"), QStringLiteral("Verified")})->trigger();
+    }) << "Undo Change Item Status";
+    QTest::newRow("category of all items") << TUserStep([](TPlotboard& window, const QString&) {
+        Select_Items(window, Item_Ids_Of_Shown_Page(window));
+        QComboBox* category = Child_With_Tool_Tip<QComboBox>(window.d_label_widget, QStringLiteral("Item Category"));
+        category->setEditText(QStringLiteral("Electrical"));
+        emit category->lineEdit()->editingFinished();
+    }) << "Undo Change Item Category";
+    QTest::newRow("responsible of an item") << TUserStep([](TPlotboard& window, const QString&) {
+        Select_Items(window, {window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[2].id});
+        QComboBox* responsible =
+            Child_With_Tool_Tip<QComboBox>(window.d_label_widget, QStringLiteral("Item Responsible"));
+        responsible->setEditText(QStringLiteral("Site team"));
+        emit responsible->lineEdit()->editingFinished();
+    }) << "Undo Change Item Responsible";
+    QTest::newRow("pointer added from the marker menu") << TUserStep([](TPlotboard& window, const QString&) {
+        const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[1].id;
+        window.Show_Item_Menu(id, QPoint());
+        window.d_item_menu->hide();
+        Menu_Action(window.d_item_menu, {QStringLiteral("Add &Pointer")})->trigger();
+    }) << "Undo Add Pointer";
+    QTest::newRow("pointer drawn from a marker") << TUserStep([](TPlotboard& window, const QString&) {
+        const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[0].id;
+        emit window.d_display_widget->Pointer_Moved(id, QPointF(100, 70));
+    }) << "Undo Add Pointer";
     QTest::newRow("add a page") << TUserStep([](TPlotboard& window, const QString&) { window.Add_Page(); })
                                 << "Undo Add Page";
     QTest::newRow("remove both pages") << TUserStep([](TPlotboard& window, const QString&) {

@@ -33,7 +33,11 @@
 #include "documentview.h"
 #include "exportcommands.h"
 #include "importcommands.h"
+#include "itemcountlabel.h"
+#include "itemfieldseditor.h"
 #include "labelwidget.h"
+#include "markerlookcontrols.h"
+#include "markerpointer.h"
 #include "pagewidget.h"
 #include "picturecaption.h"
 #include "plotboard.h"
@@ -156,6 +160,7 @@ void TPlotboard::Create_Actions()
         {&TPlotboard::d_action_reindex, "", "Reindex &Items ...", "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_R)},
          true},
         {&TPlotboard::d_action_select_all, "", "Select &All Items", "", "", keys(QKeySequence::SelectAll), true},
+        {&TPlotboard::d_action_find_items, "", "&Find Items", "", "", keys(QKeySequence::Find), false},
         {&TPlotboard::d_action_zoom_in, "", "Zoom &In", "", "",
          keys(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal), false},
         {&TPlotboard::d_action_zoom_out, "", "Zoom &Out", "", "", keys(QKeySequence::ZoomOut), false},
@@ -200,6 +205,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     edit_menu->addSeparator();
     edit_menu->addAction(d_action_paste_image);
     edit_menu->addAction(d_action_select_all);
+    edit_menu->addAction(d_action_find_items);
     edit_menu->addSeparator();
     edit_menu->addAction(d_action_reindex);
 
@@ -327,6 +333,13 @@ void TPlotboard::Create_Item_Menu()
     QMenu* outline_menu = d_label_widget->Create_Outline_Menu(d_item_menu);
     outline_menu->setTitle(QStringLiteral("&Outline"));
     d_item_menu->addMenu(outline_menu);
+    QMenu* status_menu = TItemFieldsEditor::Create_Status_Menu(d_item_menu, [this](TItemStatus status) {
+        d_session->Set_Items_Status(d_session->Selected_Item_Ids(), status);
+    });
+    status_menu->setTitle(QStringLiteral("S&tatus"));
+    d_item_menu->addMenu(status_menu);
+    d_action_add_pointer = d_item_menu->addAction(QStringLiteral("Add &Pointer"));
+    d_action_remove_pointer = d_item_menu->addAction(QStringLiteral("&Remove Pointer"));
     d_action_delete_items = d_item_menu->addAction(QStringLiteral("&Delete"));
 }
 
@@ -348,6 +361,7 @@ void TPlotboard::Make_Connections()
     d_export_commands = new TExportCommands(this, *d_session, d_settings, d_messages, *d_settings_widget, this);
     d_import_commands = new TImportCommands(this, *d_session, d_settings, d_messages, this);
     d_renumber_command = new TRenumberCommand(this, *d_session, d_messages, this);
+    statusBar()->insertPermanentWidget(0, new TItemCountLabel(*d_session, *d_label_widget, statusBar()));
     connect(d_action_new, &QAction::triggered, this, &TPlotboard::File_New);
     connect(d_action_open, &QAction::triggered, this, &TPlotboard::File_Open);
     connect(d_action_save, &QAction::triggered, this, &TPlotboard::File_Save);
@@ -358,8 +372,20 @@ void TPlotboard::Make_Connections()
     connect(d_action_export_item_list, &QAction::triggered, this, &TPlotboard::File_Export_Item_List);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
     connect(d_action_select_all, &QAction::triggered, this, &TPlotboard::Edit_Select_All);
+    connect(d_action_find_items, &QAction::triggered, this, [this]() {
+        d_label_dock->show();
+        d_label_widget->Focus_Search();
+    });
     connect(d_action_edit_text, &QAction::triggered, this, &TPlotboard::Edit_Item_Text);
     connect(d_action_delete_items, &QAction::triggered, this, &TPlotboard::Remove_Item);
+    connect(d_action_add_pointer, &QAction::triggered, this, [this]() {
+        TMarkerStyle style;
+        style.label_size = d_document.Get_Label_Size();
+        const QPointF centre = d_document.Get_Item(d_session->Shown_Page_Id(), d_menu_item_id).position;
+        d_session->Set_Item_Pointer(d_menu_item_id, Default_Pointer(centre, style));
+    });
+    connect(d_action_remove_pointer, &QAction::triggered, this,
+            [this]() { d_session->Set_Item_Pointer(d_menu_item_id, std::nullopt); });
     connect(d_action_about, &QAction::triggered, this, &TPlotboard::Help_About);
     connect(d_action_paste_image, &QAction::triggered, this, &TPlotboard::Edit_Paste_Image);
     // Quit takes the same way out as closing the window, so the settings are
@@ -379,6 +405,10 @@ void TPlotboard::Make_Connections()
     connect(d_settings_widget, &TSettingsWidget::Item_Display_Format_Changed, this,
             &TPlotboard::Item_Display_Format_Changed);
     connect(d_settings_widget, &TSettingsWidget::Item_Label_Changed, d_document_view, &TDocumentView::Set_Item_Label);
+    connect(d_settings_widget->Marker_Look(), &TMarkerLookControls::Item_Colors_Changed, d_document_view,
+            &TDocumentView::Set_Item_Colors);
+    connect(d_settings_widget->Marker_Look(), &TMarkerLookControls::Item_Shape_Changed, d_document_view,
+            &TDocumentView::Set_Item_Shape);
 
     connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
     connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);
@@ -386,6 +416,10 @@ void TPlotboard::Make_Connections()
     connect(d_label_widget, &TLabelWidget::Change_Item_Value, this, &TPlotboard::Change_Item_Value);
     connect(d_label_widget, &TLabelWidget::Change_Item_Text, this, &TPlotboard::Change_Item_Text);
     connect(d_label_widget, &TLabelWidget::Change_Item_Border, this, &TPlotboard::Change_Item_Border);
+    connect(d_label_widget, &TLabelWidget::Change_Items_Status, d_session, &TDocumentSession::Set_Items_Status);
+    connect(d_label_widget, &TLabelWidget::Change_Items_Category, d_session, &TDocumentSession::Set_Items_Category);
+    connect(d_label_widget, &TLabelWidget::Change_Items_Responsible, d_session,
+            &TDocumentSession::Set_Items_Responsible);
 
     connect(d_page_widget, &TPageWidget::Selection_Changed, this, &TPlotboard::Page_Selection_Changed);
     connect(d_page_widget, &TPageWidget::Add_Page, this, &TPlotboard::Add_Page);
@@ -400,6 +434,8 @@ void TPlotboard::Make_Connections()
     connect(d_display_widget, &TDisplayWidget::Delete_Requested, this, &TPlotboard::Remove_Item);
     connect(d_display_widget, &TDisplayWidget::Move_Requested, this, &TPlotboard::Move_Selected_Items);
     connect(d_display_widget, &TDisplayWidget::Item_Menu_Requested, this, &TPlotboard::Show_Item_Menu);
+    connect(d_display_widget, &TDisplayWidget::Pointer_Moved, d_session,
+            [this](int id, const QPointF& point) { d_session->Set_Item_Pointer(id, point); });
     connect(d_label_widget, &TLabelWidget::Next_Value_Typed, d_session, &TDocumentSession::Set_Next_Value);
     Connect_Session();
 }

@@ -150,10 +150,13 @@ private:
     QAction* d_action_fit_to_window = nullptr;
     QAction* d_action_actual_size = nullptr;
     QAction* d_action_select_all = nullptr;
+    QAction* d_action_find_items = nullptr;
     // A marker's context menu; d_menu_item_id is the marker it was opened on.
     QMenu* d_item_menu = nullptr;
     QAction* d_action_edit_text = nullptr;
     QAction* d_action_delete_items = nullptr;
+    QAction* d_action_add_pointer = nullptr;
+    QAction* d_action_remove_pointer = nullptr;
     int d_menu_item_id = -1;
     QAction* d_action_about = nullptr;
     QAction* d_action_undo = nullptr;

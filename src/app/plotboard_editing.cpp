@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include <QAction>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -16,7 +17,7 @@
 
 void TPlotboard::Edit_Reindex()
 {
-    d_renumber_command->Run();
+    d_renumber_command->Run(d_label_widget->Filter());
 }
 
 void TPlotboard::Page_Selection_Changed(int page_id)
@@ -85,15 +86,19 @@ void TPlotboard::Display_Items_Selected(std::vector<int> ids)
     d_session->Select_Items(ids);
 }
 
+// The items the item list's filter shows.
 void TPlotboard::Edit_Select_All()
 {
     const TPageItem* page = d_data.Get_Page(d_session->Shown_Page_Id());
     if (!page)
         return;
+    const TItemFilter filter = d_label_widget->Filter();
     std::vector<int> ids;
     ids.reserve(page->data_items.size());
-    for (const TDataItem& item : page->data_items)
-        ids.push_back(item.id);
+    for (const TDataItem& item : page->data_items) {
+        if (filter.Shows_All() || filter.Accepts(item))
+            ids.push_back(item.id);
+    }
     d_session->Select_Items(ids);
 }
 
@@ -102,9 +107,14 @@ void TPlotboard::Move_Selected_Items(QPointF step)
     d_session->Move_Selected_Items(step);
 }
 
+// A marker has either a pointer to remove or none yet to add.
 void TPlotboard::Show_Item_Menu(int id, QPoint global_position)
 {
     d_menu_item_id = id;
+    const TDataItem* item = d_data.Find_Item(d_session->Shown_Page_Id(), id);
+    const bool has_pointer = item && item->pointer;
+    d_action_add_pointer->setEnabled(!has_pointer);
+    d_action_remove_pointer->setEnabled(has_pointer);
     d_item_menu->popup(global_position);
 }
 

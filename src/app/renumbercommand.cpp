@@ -35,7 +35,7 @@ TRenumberCommand::TRenumberCommand(QWidget* window, TDocumentSession& session, T
 // cancel leaves every page as it was. Numbering continues after the
 // renumbered items, also when no value changed; that alone is no change to
 // the document.
-void TRenumberCommand::Run()
+void TRenumberCommand::Run(const TItemFilter& filter)
 {
     if (!d_dialog)
         d_dialog = new TReindexDialog(d_window);
@@ -48,13 +48,14 @@ void TRenumberCommand::Run()
     if (!all_pages && shown_page_id < 0)
         return;
     const QList<int> page_ids = all_pages ? d_session.Data().Get_Page_Ids() : QList<int>{shown_page_id};
-    const std::vector<int> selected_ids = d_session.Selected_Item_Ids();
-    const std::unordered_set<int> selected(selected_ids.begin(), selected_ids.end());
+    const bool some_items =
+        scope == TReindexDialog::TScope::Selected_Items || scope == TReindexDialog::TScope::Shown_Items;
+    const std::unordered_set<int> taking_part =
+        scope == TReindexDialog::TScope::Shown_Items ? Shown_Items(filter) : Selected_Items();
     TFlowProgress progress(d_window, QStringLiteral("Renumbering items..."), page_ids.size());
-    const TRenumberResult result =
-        TRenumbering::Renumber(d_session.Data(), page_ids, d_dialog->Get_First_Value(),
-                               all_pages ? d_dialog->Get_Increment() : TPageStart::Next_1,
-                               scope == TReindexDialog::TScope::Selected_Items ? &selected : nullptr, progress);
+    const TRenumberResult result = TRenumbering::Renumber(d_session.Data(), page_ids, d_dialog->Get_First_Value(),
+                                                          all_pages ? d_dialog->Get_Increment() : TPageStart::Next_1,
+                                                          some_items ? &taking_part : nullptr, progress);
     if (result.cancelled)
         return;
 
@@ -72,4 +73,23 @@ void TRenumberCommand::Run()
     d_messages.Show_Done(QStringLiteral("Renumbered %1 on %2")
                              .arg(Counted(result.numbered, QStringLiteral("item"), QStringLiteral("items")),
                                   Counted(page_ids.size(), QStringLiteral("page"), QStringLiteral("pages"))));
+}
+
+std::unordered_set<int> TRenumberCommand::Selected_Items() const
+{
+    const std::vector<int> selected = d_session.Selected_Item_Ids();
+    return std::unordered_set<int>(selected.begin(), selected.end());
+}
+
+// The shown page's items that the filter shows.
+std::unordered_set<int> TRenumberCommand::Shown_Items(const TItemFilter& filter) const
+{
+    std::unordered_set<int> items;
+    if (const TPageItem* page = d_session.Data().Get_Page(d_session.Shown_Page_Id())) {
+        for (const TDataItem& item : page->data_items) {
+            if (filter.Shows_All() || filter.Accepts(item))
+                items.insert(item.id);
+        }
+    }
+    return items;
 }

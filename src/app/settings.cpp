@@ -17,6 +17,11 @@ const QString label_size_key = QStringLiteral("Label_Size");
 const QString item_display_format_key = QStringLiteral("Item_Display_Format");
 const QString label_color_key = QStringLiteral("Label_Color");
 const QString item_label_key = QStringLiteral("Item_Label");
+const QString item_colors_key = QStringLiteral("Item_Colors");
+const QString item_style_key = QStringLiteral("Item_Style");
+const QString status_color_keys[item_status_count] = {
+    QStringLiteral("Status_Color_Open"), QStringLiteral("Status_Color_In_Progress"),
+    QStringLiteral("Status_Color_Done"), QStringLiteral("Status_Color_Verified")};
 const QString border_type_key = QStringLiteral("Border_Type");
 const QString pdf_orientation_key = QStringLiteral("PDF_Orientation");
 const QString pdf_resolution_key = QStringLiteral("PDF_Resolution");
@@ -250,6 +255,45 @@ TItemLabel TSettings::Get_Item_Label() const
 void TSettings::Set_Item_Label(TItemLabel item_label)
 {
     d_file.setValue(item_label_key, static_cast<int>(item_label));
+}
+
+TItemColors TSettings::Get_Item_Colors() const
+{
+    return Read_Choice_Of_Two(d_file, item_colors_key, TItemColors::One_Color, TItemColors::By_Status);
+}
+
+void TSettings::Set_Item_Colors(TItemColors item_colors)
+{
+    d_file.setValue(item_colors_key, static_cast<int>(item_colors));
+}
+
+TItemShape TSettings::Get_Item_Shape() const
+{
+    return Read_Choice_Of_Two(d_file, item_style_key, TItemShape::Outline, TItemShape::Badge);
+}
+
+void TSettings::Set_Item_Shape(TItemShape item_shape)
+{
+    d_file.setValue(item_style_key, static_cast<int>(item_shape));
+}
+
+// A colour missing or no colour is the status's default.
+TStatusColors TSettings::Get_Status_Colors() const
+{
+    TStatusColors colors = Default_Status_Colors();
+    for (std::size_t status = 0; status < colors.size(); ++status) {
+        QColor color;
+        color.setNamedColor(d_file.value(status_color_keys[status], colors[status].name()).toString());
+        if (color.isValid())
+            colors[status] = color;
+    }
+    return colors;
+}
+
+void TSettings::Set_Status_Colors(const TStatusColors& colors)
+{
+    for (std::size_t status = 0; status < colors.size(); ++status)
+        d_file.setValue(status_color_keys[status], colors[status].name());
 }
 
 int TSettings::Get_Border_Type() const

@@ -50,6 +50,13 @@ public:
     void Set_Label_Color(const QColor& color);
     TItemLabel Get_Item_Label() const;
     void Set_Item_Label(TItemLabel item_label);
+    TItemColors Get_Item_Colors() const;
+    void Set_Item_Colors(TItemColors item_colors);
+    TItemShape Get_Item_Shape() const;
+    void Set_Item_Shape(TItemShape item_shape);
+    // The colour of each status, kept as "#rrggbb" under a key per status.
+    TStatusColors Get_Status_Colors() const;
+    void Set_Status_Colors(const TStatusColors& colors);
     // The outline of new items, a TBorderType.
     int Get_Border_Type() const;
     void Set_Border_Type(int border_type);

@@ -10,6 +10,7 @@
 #include "document.h"
 #include "documentview.h"
 #include "labelwidget.h"
+#include "markerlookcontrols.h"
 #include "picturecache.h"
 #include "settings.h"
 #include "settingswidget.h"
@@ -73,6 +74,7 @@ void TWindowSettings::Apply() const
     panel->Set_Pdf_Resolution(d_settings.Get_Pdf_Resolution());
     panel->Set_Item_Label(d_settings.Get_Item_Label());
     d_parts.document_view->Set_Item_Label(panel->Get_Item_Label());
+    Apply_Marker_Look();
     panel->Set_Pdf_Legend(d_settings.Get_Pdf_Legend());
     panel->Set_Pdf_Page_Titles(d_settings.Get_Pdf_Page_Titles());
     panel->Set_Pdf_Photo_Details(d_settings.Get_Pdf_Photo_Details());
@@ -93,6 +95,16 @@ void TWindowSettings::Apply() const
 
     // The one cache serves every window of the process.
     TPictureCache::Instance().Set_Budget(qint64(d_settings.Get_Picture_Memory_Mb()) << 20);
+}
+
+void TWindowSettings::Apply_Marker_Look() const
+{
+    TMarkerLookControls* look = d_parts.settings_widget->Marker_Look();
+    look->Set_Item_Colors(d_settings.Get_Item_Colors());
+    look->Set_Item_Shape(d_settings.Get_Item_Shape());
+    look->Set_Status_Colors(d_settings.Get_Status_Colors());
+    d_parts.document_view->Set_Item_Colors(look->Get_Item_Colors(), look->Get_Status_Colors());
+    d_parts.document_view->Set_Item_Shape(look->Get_Item_Shape());
 }
 
 // A docked dock ignores its stored position. A floating one is moved there
@@ -117,6 +129,9 @@ void TWindowSettings::Store() const
     d_settings.Set_Pdf_Orientation(panel->Get_Pdf_Orientation());
     d_settings.Set_Pdf_Resolution(panel->Get_Pdf_Resolution());
     d_settings.Set_Item_Label(panel->Get_Item_Label());
+    d_settings.Set_Item_Colors(panel->Marker_Look()->Get_Item_Colors());
+    d_settings.Set_Item_Shape(panel->Marker_Look()->Get_Item_Shape());
+    d_settings.Set_Status_Colors(panel->Marker_Look()->Get_Status_Colors());
     d_settings.Set_Pdf_Legend(panel->Get_Pdf_Legend());
     d_settings.Set_Pdf_Page_Titles(panel->Get_Pdf_Page_Titles());
     d_settings.Set_Pdf_Photo_Details(panel->Get_Pdf_Photo_Details());

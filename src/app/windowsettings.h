@@ -42,6 +42,7 @@ public:
 
 private:
     static void Restore_Dock_Position(QDockWidget* dock, const QPoint& position);
+    void Apply_Marker_Look() const;
 
     QMainWindow& d_window;
     TSettings& d_settings;

@@ -51,6 +51,7 @@ TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog
     d_all_pages_radio->setChecked(true);
     d_current_page_radio = new QRadioButton(QStringLiteral("Current Page, All Items"), this);
     d_selected_items_radio = new QRadioButton(QStringLiteral("Current Page, Selected Items"), this);
+    d_shown_items_radio = new QRadioButton(QStringLiteral("Current Page, Shown Items"), this);
     // Neither button may become the default button: Enter while typing the
     // first value must not start the renumbering.
     auto* cancel_button = Make_Button(QStringLiteral("Cancel"), false, this);
@@ -66,14 +67,15 @@ TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog
     layout->addWidget(new QLabel(QStringLiteral("Increment Over Page:"), this), 2, 2);
     layout->addWidget(d_increment_combo, 2, 3);
     layout->addWidget(Make_Line(QFrame::HLine, this), 3, 0, 1, 5);
-    layout->addWidget(Make_Section_Label(QStringLiteral("Options:"), this), 4, 0, 3, 1);
-    layout->addWidget(Make_Line(QFrame::VLine, this), 4, 1, 3, 1);
+    layout->addWidget(Make_Section_Label(QStringLiteral("Options:"), this), 4, 0, 4, 1);
+    layout->addWidget(Make_Line(QFrame::VLine, this), 4, 1, 4, 1);
     layout->addWidget(d_all_pages_radio, 4, 2, 1, 3);
     layout->addWidget(d_current_page_radio, 5, 2, 1, 3);
     layout->addWidget(d_selected_items_radio, 6, 2, 1, 3);
-    layout->addWidget(Make_Line(QFrame::HLine, this), 7, 0, 1, 5);
-    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 0, 1, 5);
-    layout->addLayout(Make_Button_Row(cancel_button, d_apply_button), 9, 0, 1, 5);
+    layout->addWidget(d_shown_items_radio, 7, 2, 1, 3);
+    layout->addWidget(Make_Line(QFrame::HLine, this), 8, 0, 1, 5);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 9, 0, 1, 5);
+    layout->addLayout(Make_Button_Row(cancel_button, d_apply_button), 10, 0, 1, 5);
 
     setWindowTitle(QStringLiteral("Reindex Items"));
 
@@ -89,6 +91,8 @@ TReindexDialog::TScope TReindexDialog::Get_Scope() const
         return TScope::Current_Page;
     if (d_selected_items_radio->isChecked())
         return TScope::Selected_Items;
+    if (d_shown_items_radio->isChecked())
+        return TScope::Shown_Items;
     return TScope::All_Pages;
 }
 

@@ -24,7 +24,9 @@ public:
     {
         All_Pages,
         Current_Page,
-        Selected_Items
+        Selected_Items,
+        // The current page's items that the item list's filter shows.
+        Shown_Items
     };
 
     explicit TReindexDialog(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
@@ -43,6 +45,7 @@ private:
     QRadioButton* d_all_pages_radio;
     QRadioButton* d_current_page_radio;
     QRadioButton* d_selected_items_radio;
+    QRadioButton* d_shown_items_radio;
 };
 
 #endif // REINDEXDIALOG_H

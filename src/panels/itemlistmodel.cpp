@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "itemdisplayformat.h"
+#include "itemstatus.h"
 
 TItemListModel::TItemListModel(QObject* parent) : QAbstractListModel(parent), d_format(Fallback_Item_Display_Format())
 {}
@@ -41,17 +42,28 @@ void TItemListModel::Clear()
     endResetModel();
 }
 
+void TItemListModel::Set_Entries(const std::vector<TDataItem>& items)
+{
+    beginResetModel();
+    std::vector<TEntry>().swap(d_entries);
+    d_texts.Clear();
+    d_entries.reserve(items.size());
+    for (const TDataItem& item : items)
+        d_entries.push_back(Make_Entry(item));
+    endResetModel();
+}
+
 void TItemListModel::Insert(int row, const TDataItem& item)
 {
     beginInsertRows(QModelIndex(), row, row);
-    d_entries.insert(d_entries.begin() + row, TEntry{item.id, item.value, item.border_type, d_texts.Add(item.text)});
+    d_entries.insert(d_entries.begin() + row, Make_Entry(item));
     endInsertRows();
 }
 
 void TItemListModel::Remove(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
-    d_texts.Let_Go(d_entries[static_cast<std::size_t>(row)].text);
+    Let_Go_Texts(d_entries[static_cast<std::size_t>(row)]);
     d_entries.erase(d_entries.begin() + row);
     endRemoveRows();
     if (d_texts.Is_Wasteful())
@@ -61,12 +73,10 @@ void TItemListModel::Remove(int row)
 bool TItemListModel::Set_Entry(int row, const TDataItem& item)
 {
     TEntry& entry = d_entries[static_cast<std::size_t>(row)];
-    if (entry.value == item.value && d_texts.Holds(entry.text, item.text) && entry.border_type == item.border_type)
+    if (Shows(entry, item))
         return false;
-    entry.value = item.value;
-    entry.border_type = item.border_type;
-    d_texts.Let_Go(entry.text);
-    entry.text = d_texts.Add(item.text);
+    Let_Go_Texts(entry);
+    entry = Make_Entry(item);
     if (d_texts.Is_Wasteful())
         Renew_Texts();
     return true;
@@ -103,6 +113,16 @@ int TItemListModel::Id(int row) const
     return d_entries[static_cast<std::size_t>(row)].id;
 }
 
+bool TItemListModel::Accepts(int row, const TItemFilter& filter) const
+{
+    const TEntry& entry = d_entries[static_cast<std::size_t>(row)];
+    const auto status = static_cast<TItemStatus>(entry.status);
+    if (filter.Query().isEmpty())
+        return filter.Accepts_Status(status);
+    return filter.Accepts(entry.value, d_texts.View(entry.text), d_texts.View(entry.category),
+                          d_texts.View(entry.responsible), status);
+}
+
 int TItemListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(d_entries.size());
@@ -129,6 +149,12 @@ QVariant TItemListModel::data(const QModelIndex& index, int role) const
         return d_texts.Text(entry.text);
     case Role_Border:
         return entry.border_type;
+    case Role_Status:
+        return entry.status;
+    case Role_Category:
+        return d_texts.Text(entry.category);
+    case Role_Responsible:
+        return d_texts.Text(entry.responsible);
     default:
         return QVariant();
     }
@@ -171,11 +197,39 @@ QIcon TItemListModel::Icon(int border_type) const
     return d_icons.value(border_type, d_fallback_icon);
 }
 
+TItemListModel::TEntry TItemListModel::Make_Entry(const TDataItem& item)
+{
+    return TEntry{item.id,
+                  item.value,
+                  item.border_type,
+                  static_cast<int>(Status_Of(item)),
+                  d_texts.Add(item.text),
+                  d_texts.Add(item.category),
+                  d_texts.Add(item.responsible)};
+}
+
+void TItemListModel::Let_Go_Texts(const TEntry& entry)
+{
+    d_texts.Let_Go(entry.text);
+    d_texts.Let_Go(entry.category);
+    d_texts.Let_Go(entry.responsible);
+}
+
+bool TItemListModel::Shows(const TEntry& entry, const TDataItem& item) const
+{
+    return entry.value == item.value && entry.border_type == item.border_type
+           && entry.status == static_cast<int>(Status_Of(item)) && d_texts.Holds(entry.text, item.text)
+           && d_texts.Holds(entry.category, item.category) && d_texts.Holds(entry.responsible, item.responsible);
+}
+
 // The texts still listed, laid into a fresh pool.
 void TItemListModel::Renew_Texts()
 {
     TTextPool texts;
-    for (TEntry& entry : d_entries)
+    for (TEntry& entry : d_entries) {
         entry.text = texts.Add(d_texts.Text(entry.text));
+        entry.category = texts.Add(d_texts.Text(entry.category));
+        entry.responsible = texts.Add(d_texts.Text(entry.responsible));
+    }
     std::swap(d_texts, texts);
 }

@@ -1,7 +1,7 @@
 // TItemListModel holds the item list's entries in the list's order: each
-// item's id, value, text and outline in a plain record, a page of items in
+// item's id, value, text, outline and punch-list fields in a plain record, a page of items in
 // one block of memory and their texts in another, and answers the list view with the entry text in the
-// entry format, the outline's icon and the four values in the user roles.
+// entry format, the outline's icon and the item's fields in the user roles.
 // Entries are looked for from the top, so that of two with one id the first
 // is found. Its rows are inserted, removed and moved with the usual signals;
 // Set_Entry changes an entry silently, for its caller to report many at once.
@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "data.h"
+#include "itemfilter.h"
 #include "textpool.h"
 
 class TItemListModel : public QAbstractListModel
@@ -29,7 +30,11 @@ public:
         Role_Id = Qt::UserRole,
         Role_Value = Qt::UserRole + 1,
         Role_Text = Qt::UserRole + 2,
-        Role_Border = Qt::UserRole + 3
+        Role_Border = Qt::UserRole + 3,
+        // The status as the int of its TItemStatus.
+        Role_Status = Qt::UserRole + 4,
+        Role_Category = Qt::UserRole + 5,
+        Role_Responsible = Qt::UserRole + 6
     };
 
     explicit TItemListModel(QObject* parent);
@@ -43,6 +48,10 @@ public:
     void Set_Icons(const QHash<int, QIcon>& icons, const QIcon& fallback);
 
     void Clear();
+    // The entries of the items in their order, in place of all others, as
+    // one reset: a proxy over the list maps a page of entries once, where
+    // it maps all it has again for every row inserted.
+    void Set_Entries(const std::vector<TDataItem>& items);
     void Insert(int row, const TDataItem& item);
     void Remove(int row);
     // True when the entry shows anything else now.
@@ -51,6 +60,8 @@ public:
     int Row_Of(int id) const;
     std::vector<int> Rows_Of(const std::vector<int>& ids) const;
     int Id(int row) const;
+    // Whether the filter shows the entry of the row.
+    bool Accepts(int row, const TItemFilter& filter) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -65,10 +76,16 @@ private:
         int id;
         int value;
         int border_type;
+        int status;
         TPooledText text;
+        TPooledText category;
+        TPooledText responsible;
     };
 
     QIcon Icon(int border_type) const;
+    TEntry Make_Entry(const TDataItem& item);
+    void Let_Go_Texts(const TEntry& entry);
+    bool Shows(const TEntry& entry, const TDataItem& item) const;
     void Renew_Texts();
 
     std::vector<TEntry> d_entries;

@@ -16,6 +16,9 @@
 #include <QVBoxLayout>
 
 #include "itemdisplayformat.h"
+#include "itemfieldseditor.h"
+#include "itemfilterbar.h"
+#include "itemfiltermodel.h"
 #include "itemlistmodel.h"
 #include "itemlistview.h"
 #include "labelwidget.h"
@@ -50,18 +53,22 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
       d_border_combo(new QComboBox(this)),
       d_value_edit(new QLineEdit(this)),
       d_text_edit(new QLineEdit(this)),
+      d_fields(new TItemFieldsEditor(this)),
       d_item_list(new TItemListView(this)),
       d_entries(new TItemListModel(d_item_list)),
+      d_shown_entries(new TItemFilterModel(d_entries, d_item_list)),
+      d_filter_bar(new TItemFilterBar(this)),
       d_add_item_button(new QToolButton(this)),
       d_remove_item_button(new QToolButton(this)),
       d_entry_format(Default_Format)
 {
-    d_item_list->setModel(d_entries);
+    d_item_list->setModel(d_shown_entries);
     Build_Layout();
     Fill_Border_Combo();
     Give_Model_The_Icons();
     Set_Border_Type(Border_Ellipse);
     d_remove_item_button->setEnabled(false);
+    d_fields->setEnabled(false);
     Show_Next_Value(1);
     Connect_Controls();
 }
@@ -131,6 +138,13 @@ void TLabelWidget::Add_Item_Entry(const TDataItem& item)
     Insert_Item_Entry(d_entries->rowCount(), item);
 }
 
+void TLabelWidget::Show_Item_Entries(const std::vector<TDataItem>& items)
+{
+    d_item_list->selectionModel()->clear();
+    d_selection.clear();
+    d_entries->Set_Entries(items);
+}
+
 // A row beyond the end appends, as a list widget's insertion does.
 void TLabelWidget::Insert_Item_Entry(int row, const TDataItem& item)
 {
@@ -149,17 +163,22 @@ void TLabelWidget::Update_Item_Entries(const std::vector<TDataItem>& items)
     for (std::size_t index = 0; index < items.size(); ++index)
         if (rows[index] >= 0 && d_entries->Set_Entry(rows[index], items[index]))
             Note_Changed_Row(rows[index]);
-    Show_Changed_Selected_Entry(items);
+    Show_Changed_Selected_Entry(items, rows);
 }
 
 // The editors show a changed item when it is the one selected; the
-// selection's ranges tell that without listing every selected entry.
-void TLabelWidget::Show_Changed_Selected_Entry(const std::vector<TDataItem>& items)
+// selection's ranges tell that without listing every selected entry. The
+// fields editor shows the selected items afresh when any of them changed.
+void TLabelWidget::Show_Changed_Selected_Entry(const std::vector<TDataItem>& items, const std::vector<int>& rows)
 {
-    const QItemSelection selection = d_item_list->selectionModel()->selection();
+    const QItemSelectionModel* selection_model = d_item_list->selectionModel();
+    if (std::any_of(rows.begin(), rows.end(),
+                    [&](int row) { return row >= 0 && selection_model->isSelected(Shown_Index(row)); }))
+        Show_Common_Fields();
+    const QItemSelection selection = selection_model->selection();
     if (selection.size() != 1 || selection.first().height() != 1)
         return;
-    const int row = selection.first().top();
+    const int row = d_shown_entries->Source_Row(selection.first().top());
     const int item_id = d_entries->Id(row);
     if (std::none_of(items.begin(), items.end(), [item_id](const TDataItem& item) { return item.id == item_id; }))
         return;
@@ -182,9 +201,12 @@ void TLabelWidget::Note_Changed_Row(int row)
 void TLabelWidget::Tell_View_Of_Changed_Rows()
 {
     const int last_row = std::min(d_changed_last_row, d_entries->rowCount() - 1);
-    if (d_changed_first_row >= 0 && d_changed_first_row <= last_row)
+    if (d_changed_first_row >= 0 && d_changed_first_row <= last_row) {
+        d_refiltering = true;
         emit d_entries->dataChanged(d_entries->index(d_changed_first_row), d_entries->index(last_row),
                                     {Qt::DisplayRole, Qt::DecorationRole});
+        End_Refiltering();
+    }
     d_changed_first_row = d_changed_last_row = -1;
 }
 
@@ -213,13 +235,13 @@ void TLabelWidget::Select_Items(const std::vector<int>& item_ids)
     const std::unordered_set<int> wanted(item_ids.begin(), item_ids.end());
     QItemSelection selection;
     int run_start = -1;
-    const int count = d_entries->rowCount();
+    const int count = d_shown_entries->rowCount();
     for (int row = 0; row <= count; ++row) {
-        const bool selected = row < count && wanted.count(d_entries->Id(row));
+        const bool selected = row < count && wanted.count(d_entries->Id(d_shown_entries->Source_Row(row)));
         if (selected && run_start < 0)
             run_start = row;
         if (!selected && run_start >= 0) {
-            selection.select(d_entries->index(run_start), d_entries->index(row - 1));
+            selection.select(d_shown_entries->index(run_start, 0), d_shown_entries->index(row - 1, 0));
             run_start = -1;
         }
     }
@@ -247,6 +269,11 @@ QMenu* TLabelWidget::Create_Outline_Menu(QWidget* parent)
     return menu;
 }
 
+void TLabelWidget::Offer_Field_Values(const QStringList& categories, const QStringList& responsibles)
+{
+    d_fields->Offer_Values(categories, responsibles);
+}
+
 std::vector<int> TLabelWidget::Get_Selected_Item_Ids() const
 {
     std::vector<int> ids;
@@ -255,14 +282,29 @@ std::vector<int> TLabelWidget::Get_Selected_Item_Ids() const
     return ids;
 }
 
+TItemFilter TLabelWidget::Filter() const
+{
+    return d_shown_entries->Filter();
+}
+
+void TLabelWidget::Focus_Search()
+{
+    d_filter_bar->Focus_Search();
+}
+
 // The editors show the selection, whoever made it; a selection other than
-// the one last shown is the user's.
+// the shown entries of the one last shown is the user's. Selected items the
+// filter hides stay selected until the user selects anew.
 void TLabelWidget::Item_Selection_Changed()
 {
+    if (d_refiltering) {
+        d_selection_refiltered = true;
+        return;
+    }
     Show_Editors();
     std::vector<int> selected = Get_Selected_Item_Ids();
     std::sort(selected.begin(), selected.end());
-    std::vector<int> shown = d_selection;
+    std::vector<int> shown = Shown_Ids(d_selection);
     std::sort(shown.begin(), shown.end());
     if (selected == shown)
         return;
@@ -276,6 +318,8 @@ void TLabelWidget::Show_Editors()
 {
     const std::vector<int> selected = Selected_Rows();
     d_remove_item_button->setEnabled(!selected.empty());
+    d_fields->setEnabled(!selected.empty());
+    Show_Common_Fields();
     if (selected.size() == 1) {
         Show_Single_Entry(selected.front());
         return;
@@ -283,6 +327,31 @@ void TLabelWidget::Show_Editors()
     d_value_edit->clear();
     d_text_edit->clear();
     d_text_edit->setEnabled(false);
+}
+
+// One pass over the selected entries, each field compared with the first's.
+void TLabelWidget::Show_Common_Fields()
+{
+    TCommonFields common;
+    bool first = true;
+    for (const int row : Selected_Rows()) {
+        const QModelIndex entry = d_entries->index(row);
+        const auto status = static_cast<TItemStatus>(entry.data(TItemListModel::Role_Status).toInt());
+        const QString category = entry.data(TItemListModel::Role_Category).toString();
+        const QString responsible = entry.data(TItemListModel::Role_Responsible).toString();
+        if (first) {
+            common = TCommonFields{status, category, responsible};
+            first = false;
+            continue;
+        }
+        if (common.status != status)
+            common.status.reset();
+        if (common.category != category)
+            common.category.reset();
+        if (common.responsible != responsible)
+            common.responsible.reset();
+    }
+    d_fields->Show_Fields(common);
 }
 
 void TLabelWidget::Border_Type_Changed()
@@ -318,6 +387,9 @@ void TLabelWidget::Current_Text_Changed()
 void TLabelWidget::Build_Layout()
 {
     d_item_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Every entry is one line beside an outline icon; laying out thousands of
+    // entries of differing sizes anew took most of a filter's time.
+    d_item_list->setUniformItemSizes(true);
     d_item_list->setDragDropMode(QAbstractItemView::InternalMove);
 
     auto* button_row = new QHBoxLayout;
@@ -349,9 +421,11 @@ void TLabelWidget::Build_Layout()
     d_border_combo->setToolTip(tr("Border Type"));
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(d_filter_bar);
     layout->addWidget(d_item_list);
     layout->addLayout(button_row);
     layout->addLayout(editors);
+    layout->addWidget(d_fields);
 }
 
 void TLabelWidget::Fill_Border_Combo()
@@ -378,6 +452,20 @@ void TLabelWidget::Connect_Controls()
     connect(d_value_edit, &QLineEdit::textEdited, this, &TLabelWidget::Current_Value_Changed);
     connect(d_text_edit, &QLineEdit::editingFinished, this, &TLabelWidget::Current_Text_Changed);
     connect(d_border_combo, QOverload<int>::of(&QComboBox::activated), this, &TLabelWidget::Border_Type_Changed);
+    Connect_Fields_Editor();
+    connect(d_filter_bar, &TItemFilterBar::Filter_Changed, this, &TLabelWidget::Apply_Filter);
+}
+
+// Each commit of the fields editor goes to all selected items.
+void TLabelWidget::Connect_Fields_Editor()
+{
+    connect(d_fields, &TItemFieldsEditor::Status_Chosen, this,
+            [this](TItemStatus status) { emit Change_Items_Status(Get_Selected_Item_Ids(), status); });
+    connect(d_fields, &TItemFieldsEditor::Category_Entered, this,
+            [this](const QString& category) { emit Change_Items_Category(Get_Selected_Item_Ids(), category); });
+    connect(d_fields, &TItemFieldsEditor::Responsible_Entered, this, [this](const QString& responsible) {
+        emit Change_Items_Responsible(Get_Selected_Item_Ids(), responsible);
+    });
 }
 
 // The outline combo box holds every outline's icon, loaded once; the entries
@@ -414,11 +502,47 @@ void TLabelWidget::Apply_Border_Type(int border_type)
     Border_Type_Changed();
 }
 
-// In the order in which the list reports its selection.
+// The entries' rows, in the order in which the list reports its selection.
 std::vector<int> TLabelWidget::Selected_Rows() const
 {
     std::vector<int> rows;
     for (const QModelIndex& index : d_item_list->selectionModel()->selectedIndexes())
-        rows.push_back(index.row());
+        rows.push_back(d_shown_entries->mapToSource(index).row());
     return rows;
+}
+
+std::vector<int> TLabelWidget::Shown_Ids(const std::vector<int>& item_ids) const
+{
+    std::vector<int> shown;
+    const std::vector<int> rows = d_entries->Rows_Of(item_ids);
+    for (std::size_t index = 0; index < item_ids.size(); ++index) {
+        if (rows[index] >= 0 && d_shown_entries->Shown_Row(rows[index]) >= 0)
+            shown.push_back(item_ids[index]);
+    }
+    return shown;
+}
+
+QModelIndex TLabelWidget::Shown_Index(int source_row) const
+{
+    return d_shown_entries->mapFromSource(d_entries->index(source_row));
+}
+
+// The editors show what is left selected once the entries are filtered.
+void TLabelWidget::End_Refiltering()
+{
+    d_refiltering = false;
+    if (d_selection_refiltered)
+        Show_Editors();
+    d_selection_refiltered = false;
+}
+
+void TLabelWidget::Apply_Filter()
+{
+    const TItemFilter filter = d_filter_bar->Filter();
+    if (filter == d_shown_entries->Filter())
+        return;
+    d_refiltering = true;
+    d_shown_entries->Set_Filter(filter);
+    End_Refiltering();
+    emit Filter_Changed();
 }

@@ -16,6 +16,7 @@
 #include "dialogparts.h"
 #include "document.h"
 #include "itemdisplayformat.h"
+#include "markerlookcontrols.h"
 #include "settingswidget.h"
 
 namespace {
@@ -42,6 +43,7 @@ void Select_Data(QComboBox* combo, int data)
 
 TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
+      d_marker_look(new TMarkerLookControls(this)),
       d_pdf_orientation_combo(new QComboBox(this)),
       d_pdf_resolution_combo(new QComboBox(this)),
       d_item_label_combo(new QComboBox(this)),
@@ -155,6 +157,11 @@ void TSettingsWidget::Set_Pdf_Resolution(TPdfResolution resolution)
     Select_Data(d_pdf_resolution_combo, static_cast<int>(resolution));
 }
 
+TMarkerLookControls* TSettingsWidget::Marker_Look() const
+{
+    return d_marker_look;
+}
+
 TItemLabel TSettingsWidget::Get_Item_Label() const
 {
     return static_cast<TItemLabel>(d_item_label_combo->currentData().toInt());
@@ -266,7 +273,8 @@ void TSettingsWidget::Build_Layout()
     Add_Pdf_Report_Controls(layout, 8);
     layout->addWidget(Make_Separator(this), 12, 0, 1, 2);
     layout->addWidget(d_track_item_check, 13, 0, 1, 2);
-    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 14, 0, 1, 2);
+    layout->addWidget(d_marker_look, 14, 0, 1, 2);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 15, 0, 1, 2);
 }
 
 // The report's content choices, four rows from first_row on.

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class TMarkerLookControls;
 class QGridLayout;
 class QLineEdit;
 class QResizeEvent;
@@ -56,6 +57,8 @@ public:
     void Set_Pdf_Photo_Details(bool details);
     TPdfPictures Get_Pdf_Pictures() const;
     void Set_Pdf_Pictures(TPdfPictures pictures);
+    // The rows of the markers' colours by status and their style.
+    TMarkerLookControls* Marker_Look() const;
 
 signals:
     void Label_Size_Changed(int size);
@@ -78,6 +81,7 @@ private:
     void Connect_Controls();
     void Update_Color_Swatch();
 
+    TMarkerLookControls* d_marker_look;
     QComboBox* d_pdf_orientation_combo;
     QComboBox* d_pdf_resolution_combo;
     QComboBox* d_item_label_combo;

@@ -10,6 +10,7 @@
 #include "flowprogress.h"
 #include "imageexport.h"
 #include "itemlistexport.h"
+#include "markerlookcontrols.h"
 #include "pdfexport.h"
 #include "reportheaderdialog.h"
 #include "samefile.h"
@@ -167,6 +168,7 @@ TMarkerStyle TExportCommands::Marker_Style() const
     style.label_size = d_session.Document().Get_Label_Size();
     style.color = d_session.Document().Get_Label_Color();
     style.item_label = d_panel.Get_Item_Label();
+    d_panel.Marker_Look()->Apply_To(style);
     return style;
 }
 

@@ -17,7 +17,8 @@ constexpr int undo_limit = 100;
 bool Same_Fields(const TDataItem& one, const TDataItem& other)
 {
     return one.value == other.value && one.text == other.text && one.border_type == other.border_type
-           && one.position == other.position;
+           && one.position == other.position && one.status == other.status && one.category == other.category
+           && one.responsible == other.responsible && one.pointer == other.pointer;
 }
 
 } // namespace
@@ -267,6 +268,58 @@ void TDocumentSession::Move_Selected_Items(const QPointF& step)
         moved.size() == 1 ? QStringLiteral("Move Item") : QStringLiteral("Move Items"), Command_Key_Move);
     command->Set_Edit_Burst(d_edit_burst);
     Push(command);
+}
+
+void TDocumentSession::Set_Items_Status(const std::vector<int>& item_ids, TItemStatus status)
+{
+    Change_Items(
+        item_ids, [status](TDataItem& item) { Set_Status(item, status); }, QStringLiteral("Change Item Status"));
+}
+
+void TDocumentSession::Set_Items_Category(const std::vector<int>& item_ids, const QString& category)
+{
+    Change_Items(
+        item_ids, [&category](TDataItem& item) { item.category = category; }, QStringLiteral("Change Item Category"));
+}
+
+void TDocumentSession::Set_Items_Responsible(const std::vector<int>& item_ids, const QString& responsible)
+{
+    Change_Items(
+        item_ids, [&responsible](TDataItem& item) { item.responsible = responsible; },
+        QStringLiteral("Change Item Responsible"));
+}
+
+void TDocumentSession::Set_Item_Pointer(int item_id, const std::optional<QPointF>& pointer)
+{
+    TDataItem item = d_document.Get_Item(d_shown_page_id, item_id);
+    const QString text = !pointer       ? QStringLiteral("Remove Pointer")
+                         : item.pointer ? QStringLiteral("Move Pointer")
+                                        : QStringLiteral("Add Pointer");
+    if (pointer)
+        item.pointer = Within_Marker_Area(*pointer);
+    else
+        item.pointer.reset();
+    Change_Item(item_id, item, text, -1);
+}
+
+// The items the change leaves as they are stay out of the step; none
+// changed, no step.
+template <typename TChange>
+void TDocumentSession::Change_Items(const std::vector<int>& item_ids, const TChange& change, const QString& text)
+{
+    std::vector<TDataItem> changed;
+    changed.reserve(item_ids.size());
+    for (const int item_id : item_ids) {
+        const TDataItem* old_item = Data().Find_Item(d_shown_page_id, item_id);
+        if (!old_item)
+            continue;
+        TDataItem item = *old_item;
+        change(item);
+        if (!Same_Fields(*old_item, item))
+            changed.push_back(std::move(item));
+    }
+    if (!changed.empty())
+        Push(new TChangeItemsCommand(&d_document, d_shown_page_id, changed, text));
 }
 
 void TDocumentSession::Add_Page()

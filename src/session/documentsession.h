@@ -8,6 +8,7 @@
 #ifndef PLOTBOARD_DOCUMENTSESSION_H
 #define PLOTBOARD_DOCUMENTSESSION_H
 
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include "document.h"
+#include "itemstatus.h"
 
 class QUndoCommand;
 class QUndoStack;
@@ -70,6 +72,14 @@ public:
     void Change_Item_Border(int item_id, int border_type);
     void Move_Item(int item_id, const QPointF& position);
     void Move_Selected_Items(const QPointF& step);
+    // The punch-list fields of the shown page's items with the ids: one step
+    // for all of them.
+    void Set_Items_Status(const std::vector<int>& item_ids, TItemStatus status);
+    void Set_Items_Category(const std::vector<int>& item_ids, const QString& category);
+    void Set_Items_Responsible(const std::vector<int>& item_ids, const QString& responsible);
+    // The point the item's marker points at, kept within the marker area as
+    // a marker is; none takes the pointer away.
+    void Set_Item_Pointer(int item_id, const std::optional<QPointF>& pointer);
     void Add_Page();
     void Remove_Pages(const QList<int>& page_ids);
     void Rename_Page(int page_id, const QString& name);
@@ -98,6 +108,8 @@ signals:
 private:
     void Connect_Document();
     void Change_Item(int item_id, TDataItem item, const QString& text, int merge_id);
+    template <typename TChange>
+    void Change_Items(const std::vector<int>& item_ids, const TChange& change, const QString& text);
     QPointF Within_Marker_Area(const QPointF& centre) const;
     void Set_Selection(std::unordered_set<int> item_ids);
     void Note_Step_Page(int page_id);

@@ -218,6 +218,26 @@ void TDisplayWidget::Update_Item(int id, int value, const QString& text, int bor
     d_markers->Set_Content(id, value, text, border_type);
 }
 
+void TDisplayWidget::Set_Item_Faded(int id, bool faded)
+{
+    d_markers->Set_Faded(id, faded);
+}
+
+void TDisplayWidget::Set_Faded_Items(const std::vector<int>& ids)
+{
+    d_markers->Set_Faded(ids);
+}
+
+void TDisplayWidget::Set_Item_Status(int id, TItemStatus status)
+{
+    d_markers->Set_Status(id, status);
+}
+
+void TDisplayWidget::Set_Item_Pointer(int id, const std::optional<QPointF>& pointer)
+{
+    d_markers->Set_Pointer(id, pointer);
+}
+
 std::optional<TViewMarker> TDisplayWidget::Get_Item(int id) const
 {
     return d_markers->Find(id);
@@ -302,6 +322,26 @@ void TDisplayWidget::Set_Item_Label(TItemLabel item_label)
     Set_Marker_Style(style);
 }
 
+void TDisplayWidget::Set_Item_Colors(TItemColors item_colors, const TStatusColors& status_colors)
+{
+    const TMarkerStyle& shown = d_markers->Style();
+    if (item_colors == shown.item_colors && status_colors == shown.status_colors)
+        return;
+    TMarkerStyle style = shown;
+    style.item_colors = item_colors;
+    style.status_colors = status_colors;
+    Set_Marker_Style(style);
+}
+
+void TDisplayWidget::Set_Item_Shape(TItemShape item_shape)
+{
+    if (item_shape == d_markers->Style().item_shape)
+        return;
+    TMarkerStyle style = d_markers->Style();
+    style.item_shape = item_shape;
+    Set_Marker_Style(style);
+}
+
 void TDisplayWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton) {
@@ -312,6 +352,8 @@ void TDisplayWidget::mousePressEvent(QMouseEvent* event)
     }
     const bool left_held = event->buttons() & Qt::LeftButton;
     const QPointF scene_point = Scene_Point(event);
+    if (event->button() == Qt::LeftButton && Start_Pointer_Drag(scene_point, event->modifiers()))
+        return;
     const bool on_marker = Marker_At(scene_point).has_value();
     // Set before the view sees the press, so that a left press that no
     // marker takes draws a rubber band.
@@ -341,6 +383,11 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
         }
         return;
     }
+    if (d_pointer_drag_id >= 0) {
+        if (event->button() == Qt::LeftButton)
+            End_Pointer_Drag();
+        return;
+    }
     const bool banding = dragMode() == QGraphicsView::RubberBandDrag;
     QGraphicsView::mouseReleaseEvent(event);
     setDragMode(QGraphicsView::NoDrag);
@@ -362,6 +409,33 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
         emit Item_Clicked(-1);
 }
 
+// A pointer's dot is taken before the marker under it; Alt on a marker draws
+// a new pointer from it.
+bool TDisplayWidget::Start_Pointer_Drag(const QPointF& scene_point, Qt::KeyboardModifiers modifiers)
+{
+    std::optional<int> id = d_markers->Pointer_At(scene_point);
+    if (!id && (modifiers & Qt::AltModifier)) {
+        if (const std::optional<TViewMarker> marker = Marker_At(scene_point))
+            id = marker->id;
+    }
+    if (!id)
+        return false;
+    d_pointer_drag_id = *id;
+    d_pointer_moved = false;
+    return true;
+}
+
+// Ended before the signal, whose receiver may change the markers; a press
+// without a move changes nothing.
+void TDisplayWidget::End_Pointer_Drag()
+{
+    const int id = d_pointer_drag_id;
+    d_pointer_drag_id = -1;
+    const std::optional<TViewMarker> marker = d_markers->Find(id);
+    if (d_pointer_moved && marker && marker->pointer)
+        emit Pointer_Moved(id, *marker->pointer);
+}
+
 // The second press of a double click neither grabs a marker nor reports one;
 // the view does not see it either.
 void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent*) {}
@@ -370,6 +444,13 @@ void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (d_panning) {
         Pan(event->pos());
+        return;
+    }
+    if (d_pointer_drag_id >= 0) {
+        if (event->buttons() & Qt::LeftButton) {
+            d_markers->Set_Pointer(d_pointer_drag_id, Scene_Point(event));
+            d_pointer_moved = true;
+        }
         return;
     }
     if (!d_item_grabbed) {

@@ -60,6 +60,11 @@ public:
     void Set_Item_Border(int id, int border_type);
     // All of a marker's data at once; it is redrawn only when its picture changes.
     void Update_Item(int id, int value, const QString& text, int border_type, const QPointF& centre);
+    // A marker the item list's filter hides is drawn faded.
+    void Set_Item_Faded(int id, bool faded);
+    void Set_Faded_Items(const std::vector<int>& ids);
+    void Set_Item_Status(int id, TItemStatus status);
+    void Set_Item_Pointer(int id, const std::optional<QPointF>& pointer);
     // What the view shows: the marker with the id (none when it has none),
     // the markers' ids from the bottom up, the picture a marker is drawn with
     // and where its caption lies (a null rectangle without one).
@@ -83,6 +88,10 @@ public:
     QSize Get_Label_Size() const;
     QColor Get_Label_Color() const;
     void Set_Item_Label(TItemLabel item_label);
+    // Whether the markers' colours follow their statuses, in which colours,
+    // and whether they are outlines or badges.
+    void Set_Item_Colors(TItemColors item_colors, const TStatusColors& status_colors);
+    void Set_Item_Shape(TItemShape item_shape);
 
 signals:
     void Right_Mouse_Click(const QPointF& scene_point);
@@ -100,6 +109,9 @@ signals:
     void Move_Requested(const QPointF& step);
     // A right click on a marker, which is selected by then.
     void Item_Menu_Requested(int id, const QPoint& global_position);
+    // The left release of a pointer dragged by its dot, or drawn from a
+    // marker with Alt held: the point the marker points at.
+    void Pointer_Moved(int id, const QPointF& point);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,6 +132,8 @@ private:
     std::vector<int> Items_In_Band(const QRectF& band, bool add_to_selection) const;
     void Pan(const QPoint& viewport_point);
     void Grab_Item_At(const QPointF& scene_point);
+    bool Start_Pointer_Drag(const QPointF& scene_point, Qt::KeyboardModifiers modifiers);
+    void End_Pointer_Drag();
     void Drag_Grabbed_Item(const QPointF& scene_point);
     QPointF Within_Marker_Area(const QPointF& centre) const;
     void Zoom_About(double factor, const QPoint& viewport_point);
@@ -148,6 +162,10 @@ private:
     QPoint d_pan_position;
     // A page to be fitted once the view is shown and has its size.
     bool d_fit_when_shown;
+    // The marker whose pointer the left button drags, or -1, and whether it
+    // moved.
+    int d_pointer_drag_id = -1;
+    bool d_pointer_moved = false;
 
 public:
     // Centre the view on the selected marker when the selection comes from

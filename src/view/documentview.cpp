@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include "displaywidget.h"
 #include "documentsession.h"
+#include "itemfieldvalues.h"
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "pictureplaceholder.h"
@@ -32,6 +34,16 @@ void TDocumentView::Set_Item_Label(TItemLabel item_label)
     d_display.Set_Item_Label(item_label);
 }
 
+void TDocumentView::Set_Item_Colors(TItemColors item_colors, const TStatusColors& status_colors)
+{
+    d_display.Set_Item_Colors(item_colors, status_colors);
+}
+
+void TDocumentView::Set_Item_Shape(TItemShape item_shape)
+{
+    d_display.Set_Item_Shape(item_shape);
+}
+
 void TDocumentView::Set_Entry_Format(const QString& format)
 {
     d_items.Set_Entry_Format(format);
@@ -43,6 +55,7 @@ void TDocumentView::Connect_Session()
     connect(&d_session, &TDocumentSession::Started, this, &TDocumentView::Show_Document);
     connect(&d_session, &TDocumentSession::Shown_Page_Changed, this, &TDocumentView::Show_Page);
     connect(&d_session, &TDocumentSession::Selection_Changed, this, &TDocumentView::Show_Selection);
+    connect(&d_items, &TLabelWidget::Filter_Changed, this, &TDocumentView::Show_Filter);
 }
 
 void TDocumentView::Connect_Document()
@@ -61,6 +74,11 @@ void TDocumentView::Connect_Document()
     connect(document, &TDocument::Label_Size_Changed, this, &TDocumentView::Show_Marker_Style);
     connect(document, &TDocument::Label_Color_Changed, this, &TDocumentView::Show_Marker_Style);
     connect(document, &TDocument::Next_Value_Changed, this, &TDocumentView::Show_Next_Value);
+    connect(document, &TDocument::Item_Added, this, &TDocumentView::Offer_Field_Values_Soon);
+    connect(document, &TDocument::Item_Removed, this, &TDocumentView::Offer_Field_Values_Soon);
+    connect(document, &TDocument::Items_Changed, this, &TDocumentView::Offer_Field_Values_Soon);
+    connect(document, &TDocument::Page_Added, this, &TDocumentView::Offer_Field_Values_Soon);
+    connect(document, &TDocument::Page_Removed, this, &TDocumentView::Offer_Field_Values_Soon);
 }
 
 // A new or read document: the page list is made afresh, and no page is shown
@@ -73,6 +91,7 @@ void TDocumentView::Show_Document()
     for (const int page_id : data.Get_Page_Ids())
         d_pages.Insert_Page_Entry(data.Get_Page_Index(page_id), page_id, data.Get_Page_Name(page_id));
     Show_Next_Value();
+    Offer_Field_Values();
     Show_Page();
 }
 
@@ -97,8 +116,7 @@ void TDocumentView::Show_Page()
         d_display.setUpdatesEnabled(false);
         Load_Page_Into_View(picture);
         Fit_Picture_When_First_Shown();
-        for (const TDataItem& item : page->data_items)
-            d_items.Add_Item_Entry(item);
+        d_items.Show_Item_Entries(page->data_items);
         d_display.setUpdatesEnabled(true);
     }
     Show_Next_Value();
@@ -111,9 +129,11 @@ void TDocumentView::Load_Page_Into_View(const QImage& picture)
 {
     const TPageItem* page = Document().Data().Get_Page(d_session.Shown_Page_Id());
     d_display.Set_Background(QPixmap::fromImage(picture));
+    const TItemFilter filter = d_items.Filter();
     for (const TDataItem& item : page->data_items) {
         d_display.Create_Item(item.id, item.value, item.text, item.border_type);
         d_display.Set_Item_Position(item.id, item.position);
+        Show_Item_Fields(item, filter);
     }
 }
 
@@ -162,6 +182,7 @@ void TDocumentView::Show_Item_Added(int page_id, int item_id)
     const TDataItem item = Document().Get_Item(page_id, item_id);
     d_display.Create_Item(item.id, item.value, item.text, item.border_type);
     d_display.Set_Item_Position(item_id, item.position);
+    Show_Item_Fields(item, d_items.Filter());
     d_items.Insert_Item_Entry(Document().Get_Item_Index(page_id, item_id), item);
 }
 
@@ -180,10 +201,12 @@ void TDocumentView::Show_Items_Changed(int page_id, const std::vector<int>& item
         return;
     std::vector<TDataItem> items;
     items.reserve(item_ids.size());
+    const TItemFilter filter = d_items.Filter();
     for (const int item_id : item_ids) {
         items.push_back(Document().Get_Item(page_id, item_id));
         const TDataItem& item = items.back();
         d_display.Update_Item(item.id, item.value, item.text, item.border_type, item.position);
+        Show_Item_Fields(item, filter);
     }
     d_items.Update_Item_Entries(items);
 }
@@ -215,9 +238,54 @@ void TDocumentView::Show_Marker_Style()
         d_display.Set_Label_Color(style.color);
 }
 
+// The markers of the items the filter hides are faded, not removed.
+void TDocumentView::Show_Filter()
+{
+    const TPageItem* page = Document().Data().Get_Page(d_session.Shown_Page_Id());
+    if (!page)
+        return;
+    const TItemFilter filter = d_items.Filter();
+    std::vector<int> hidden;
+    if (!filter.Shows_All()) {
+        for (const TDataItem& item : page->data_items) {
+            if (!filter.Accepts(item))
+                hidden.push_back(item.id);
+        }
+    }
+    d_display.Set_Faded_Items(hidden);
+}
+
+// What the marker shows of the punch-list fields and where it points.
+void TDocumentView::Show_Item_Fields(const TDataItem& item, const TItemFilter& filter)
+{
+    d_display.Set_Item_Status(item.id, Status_Of(item));
+    d_display.Set_Item_Pointer(item.id, item.pointer);
+    Fade_If_Hidden(item, filter);
+}
+
+void TDocumentView::Fade_If_Hidden(const TDataItem& item, const TItemFilter& filter)
+{
+    d_display.Set_Item_Faded(item.id, !filter.Shows_All() && !filter.Accepts(item));
+}
+
 void TDocumentView::Show_Next_Value()
 {
     d_items.Show_Next_Value(Document().Get_Next_Value());
+}
+
+void TDocumentView::Offer_Field_Values_Soon()
+{
+    if (d_offer_pending)
+        return;
+    d_offer_pending = true;
+    QTimer::singleShot(0, this, &TDocumentView::Offer_Field_Values);
+}
+
+void TDocumentView::Offer_Field_Values()
+{
+    d_offer_pending = false;
+    const TItemFieldValues values = Used_Field_Values(Document().Data());
+    d_items.Offer_Field_Values(values.categories, values.responsibles);
 }
 
 const TDocument& TDocumentView::Document() const

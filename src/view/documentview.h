@@ -15,11 +15,13 @@
 #include <QObject>
 #include <QString>
 
+#include "itemfilter.h"
 #include "markerstyle.h"
 #include "picturehold.h"
 
 class TDisplayWidget;
 class TDocument;
+struct TDataItem;
 class TDocumentSession;
 class TLabelWidget;
 class TPageWidget;
@@ -35,6 +37,8 @@ public:
 
     // The user's preferences of how the shown page's items look.
     void Set_Item_Label(TItemLabel item_label);
+    void Set_Item_Colors(TItemColors item_colors, const TStatusColors& status_colors);
+    void Set_Item_Shape(TItemShape item_shape);
     void Set_Entry_Format(const QString& format);
     // The shown page loaded afresh into the view and the item list.
     void Show_Page();
@@ -54,7 +58,12 @@ private:
     void Show_Page_Added(int page_id);
     void Show_Page_Image_Changed(int page_id);
     void Show_Marker_Style();
+    void Show_Filter();
+    void Fade_If_Hidden(const TDataItem& item, const TItemFilter& filter);
+    void Show_Item_Fields(const TDataItem& item, const TItemFilter& filter);
     void Show_Next_Value();
+    void Offer_Field_Values_Soon();
+    void Offer_Field_Values();
     const TDocument& Document() const;
 
     TDocumentSession& d_session;
@@ -66,6 +75,9 @@ private:
     // The keys of the page pictures shown in this session: a large picture
     // is fitted to the view only when it is first shown.
     std::set<quint64> d_shown_pictures;
+    // The values offered to the item editors are gathered once after a run
+    // of changes.
+    bool d_offer_pending = false;
 };
 
 #endif

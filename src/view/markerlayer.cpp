@@ -7,11 +7,20 @@
 #include <QSize>
 #include <QStyleOptionGraphicsItem>
 
+#include "markerpointer.h"
+
 namespace {
 
 // Removed markers are dropped from the records once they are this many and
 // more than the markers left.
 const int Fewest_Removed_To_Compact = 1024;
+
+// How much of a faded marker shows.
+const double Faded_Opacity = 0.3;
+
+// Beyond this many changed markers the layer is drawn anew as a whole: the
+// scene unites every rectangle it is told of.
+const int Most_Areas_To_Update = 64;
 
 } // namespace
 
@@ -58,7 +67,8 @@ bool TMarkerLayer::Add(const TViewMarker& marker)
         return false;
     d_positions.Set(marker.id, static_cast<int>(d_slots.size()));
     d_slots.push_back(TSlot{marker.id, marker.value, marker.border_type, d_texts.Add(marker.text), marker.centre,
-                            Caption_Size(marker.text), marker.selected, false});
+                            Caption_Size(marker.text), marker.selected, false, marker.faded, marker.status,
+                            marker.pointer.has_value(), marker.pointer.value_or(QPointF())});
     Show_Change(d_slots.back());
     return true;
 }
@@ -134,6 +144,72 @@ std::optional<QPointF> TMarkerLayer::Select(const std::unordered_set<int>& ids)
     return last_centre;
 }
 
+void TMarkerLayer::Set_Faded(int id, bool faded)
+{
+    TSlot* slot = Slot(id);
+    if (slot == nullptr || slot->faded == faded)
+        return;
+    slot->faded = faded;
+    update(Area_Of(*slot));
+}
+
+void TMarkerLayer::Set_Status(int id, TItemStatus status)
+{
+    TSlot* slot = Slot(id);
+    if (slot == nullptr || slot->status == status)
+        return;
+    slot->status = status;
+    update(Area_Of(*slot));
+}
+
+void TMarkerLayer::Set_Pointer(int id, const std::optional<QPointF>& pointer)
+{
+    TSlot* slot = Slot(id);
+    if (slot == nullptr || (slot->has_pointer == pointer.has_value() && (!pointer || slot->pointer == *pointer)))
+        return;
+    update(Area_Of(*slot));
+    slot->has_pointer = pointer.has_value();
+    slot->pointer = pointer.value_or(QPointF());
+    Show_Change(*slot);
+}
+
+// The ids are found by the layer's own index; a set of them would cost more
+// than the whole change.
+void TMarkerLayer::Set_Faded(const std::vector<int>& faded_ids)
+{
+    std::vector<bool> fade(d_slots.size(), false);
+    for (const int id : faded_ids) {
+        const int position = d_positions.Find(id);
+        if (position >= 0)
+            fade[static_cast<std::size_t>(position)] = true;
+    }
+    std::vector<const TSlot*> changed;
+    for (std::size_t position = 0; position < d_slots.size(); ++position) {
+        TSlot& slot = d_slots[position];
+        const bool faded = fade[position];
+        if (slot.removed || slot.faded == faded)
+            continue;
+        slot.faded = faded;
+        if (changed.size() <= static_cast<std::size_t>(Most_Areas_To_Update))
+            changed.push_back(&slot);
+    }
+    if (changed.size() > static_cast<std::size_t>(Most_Areas_To_Update)) {
+        update();
+        return;
+    }
+    for (const TSlot* slot : changed)
+        update(Area_Of(*slot));
+}
+
+std::optional<int> TMarkerLayer::Pointer_At(const QPointF& point) const
+{
+    for (auto slot = d_slots.rbegin(); slot != d_slots.rend(); ++slot) {
+        if (!slot->removed && slot->has_pointer && Is_On_Pointer_Dot(point, slot->pointer, Style()))
+            return slot->id;
+    }
+    return std::nullopt;
+}
+
 std::vector<int> TMarkerLayer::Ids() const
 {
     std::vector<int> ids;
@@ -199,6 +275,8 @@ QRectF TMarkerLayer::Markers_Extent() const
         if (!slot->caption_size.isEmpty())
             extent |= Caption_Rect(*slot);
         extent |= Marker_Rect(*slot);
+        if (slot->has_pointer)
+            extent |= Pointer_Rect(*slot);
     }
     return extent;
 }
@@ -264,6 +342,10 @@ TViewMarker TMarkerLayer::Marker_Of(const TSlot& slot) const
     marker.border_type = slot.border_type;
     marker.centre = slot.centre;
     marker.selected = slot.selected;
+    marker.faded = slot.faded;
+    marker.status = slot.status;
+    if (slot.has_pointer)
+        marker.pointer = slot.pointer;
     return marker;
 }
 
@@ -302,13 +384,19 @@ QRectF TMarkerLayer::Caption_Rect(const TSlot& slot) const
 
 QRectF TMarkerLayer::Area_Of(const TSlot& slot) const
 {
-    return Marker_Rect(slot) | Caption_Rect(slot);
+    const QRectF area = Marker_Rect(slot) | Caption_Rect(slot);
+    return slot.has_pointer ? area | Pointer_Rect(slot) : area;
+}
+
+QRectF TMarkerLayer::Pointer_Rect(const TSlot& slot) const
+{
+    return Pointer_Bounds(slot.centre, slot.pointer, Style());
 }
 
 QImage TMarkerLayer::Picture_Of(const TSlot& slot, bool keep)
 {
     const QString shown = d_pictures.Painter().Marker_Text(slot.value, Text_Of(slot));
-    return d_pictures.Picture(shown, slot.border_type, slot.selected, keep);
+    return d_pictures.Picture(shown, slot.border_type, slot.selected, keep, slot.status);
 }
 
 void TMarkerLayer::Show_Change(const TSlot& slot)
@@ -351,10 +439,16 @@ void TMarkerLayer::Compact()
 void TMarkerLayer::Draw(QPainter& painter, const QTransform& view, const TSlot& slot, bool keep_picture)
 {
     const QPointF corner = Corner_Of(slot.centre);
+    const double opacity = painter.opacity();
+    if (slot.faded)
+        painter.setOpacity(opacity * Faded_Opacity);
+    if (slot.has_pointer)
+        Draw_Pointer(painter, view, slot.centre, slot.pointer, Style(), Style().Color_Of(slot.status));
     TMarkerPainter::Draw_Picture(painter, view, corner, Picture_Of(slot, keep_picture));
-    if (slot.caption_size.isEmpty())
-        return;
-    const QRectF box(QPointF(0, 0), slot.caption_size);
-    const QPointF position = d_pictures.Painter().Caption_Position(TMarkerPainter::Caption_Bounds(box));
-    TMarkerPainter::Draw_Caption(painter, view, corner + position, box, Text_Of(slot), d_caption_font);
+    if (!slot.caption_size.isEmpty()) {
+        const QRectF box(QPointF(0, 0), slot.caption_size);
+        const QPointF position = d_pictures.Painter().Caption_Position(TMarkerPainter::Caption_Bounds(box));
+        TMarkerPainter::Draw_Caption(painter, view, corner + position, box, Text_Of(slot), d_caption_font);
+    }
+    painter.setOpacity(opacity);
 }

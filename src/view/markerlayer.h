@@ -9,6 +9,8 @@
 // markers that look the same, so a marker costs its record and a few bytes of
 // index, and clearing a page releases a few blocks, not an object per marker.
 // It finds the topmost marker under a point itself and takes no mouse button.
+// A marker the item list's filter hides is drawn faded. A marker's pointer
+// is drawn just before the marker.
 
 #include <optional>
 #include <unordered_set>
@@ -41,6 +43,10 @@ struct TViewMarker
     int border_type = 0;
     QPointF centre;
     bool selected = false;
+    // Hidden by the item list's filter: drawn faded.
+    bool faded = false;
+    TItemStatus status = TItemStatus::Open;
+    std::optional<QPointF> pointer;
 };
 
 class TMarkerLayer : public QGraphicsItem
@@ -64,6 +70,13 @@ public:
     // The markers with the ids are drawn selected, the others not; answers
     // the centre of the last one selected, in the order they are drawn.
     std::optional<QPointF> Select(const std::unordered_set<int>& ids);
+    void Set_Faded(int id, bool faded);
+    // The markers with the ids faded, the others not.
+    void Set_Faded(const std::vector<int>& faded_ids);
+    void Set_Status(int id, TItemStatus status);
+    void Set_Pointer(int id, const std::optional<QPointF>& pointer);
+    // The topmost marker whose pointer's dot holds the point.
+    std::optional<int> Pointer_At(const QPointF& point) const;
 
     // The markers' ids from the bottom up, as they are drawn; those whose
     // centres lie in the area, and those selected.
@@ -97,6 +110,10 @@ private:
         QSizeF caption_size;
         bool selected;
         bool removed;
+        bool faded;
+        TItemStatus status;
+        bool has_pointer;
+        QPointF pointer;
     };
 
     TSlot* Slot(int id);
@@ -109,6 +126,7 @@ private:
     QRectF Marker_Rect(const TSlot& slot) const;
     QRectF Caption_Rect(const TSlot& slot) const;
     QRectF Area_Of(const TSlot& slot) const;
+    QRectF Pointer_Rect(const TSlot& slot) const;
     QImage Picture_Of(const TSlot& slot, bool keep);
     void Show_Change(const TSlot& slot);
     void Take_In(const QRectF& area);
