@@ -1,9 +1,9 @@
 #ifndef BENCHMARK_H
 #define BENCHMARK_H
 
-// TBenchmark runs every measurement once, in order: save, open, page display
-// by marker count, PDF export, image export, renumbering and its undo, the
-// undo of a move, the memory of removing every page and undoing it, showing
+// TBenchmark runs every measurement once, in order: import and save, resave,
+// open, page display by marker count, PDF export, image export, renumbering
+// and its undo, the undo of a move, the memory of removing every page and undoing it, showing
 // a page decoded again, the imports of photos and of a PDF plan, the growth
 // of reading with items and pages, the memory of a page of very many items in
 // the window and New after it, peak memory of opening and showing every page,
@@ -37,6 +37,7 @@ private:
     void Make_Pictures();
     void Build_Document(const QStringList& pictures, const std::vector<int>& markers_per_page);
     void Measure_Save();
+    void Measure_Resave();
     void Measure_Open();
     void Measure_Page_Display();
     void Report_Growth(const std::vector<double>& flow_ms, const std::vector<double>& baseline_ms);
@@ -67,6 +68,7 @@ private:
     std::vector<QImage> d_pictures;
     std::vector<QByteArray> d_picture_files_bytes;
     QStringList d_picture_files;
+    QStringList d_photo_files;
     QString d_document_file;
 };
 

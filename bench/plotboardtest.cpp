@@ -292,6 +292,16 @@ QColor TPlotboardTest::Label_Color() const
 }
 
 // Each page as the exports draw it.
+QSize TPlotboardTest::View_Size() const
+{
+    return d_window->d_display_widget->viewport()->size();
+}
+
+QTransform TPlotboardTest::View_Transform() const
+{
+    return d_window->d_display_widget->viewportTransform();
+}
+
 std::vector<QPixmap> TPlotboardTest::Rendered_Pages()
 {
     std::vector<QPixmap> pictures;

@@ -14,8 +14,10 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include "data.h"
 #include "pdfoptions.h"
@@ -63,6 +65,9 @@ public:
     TPdfOptions Pdf_Options() const;
     int Label_Size() const;
     QColor Label_Color() const;
+    // The page view's drawing area and how it maps the shown page onto it.
+    QSize View_Size() const;
+    QTransform View_Transform() const;
     std::vector<QPixmap> Rendered_Pages();
     std::vector<TBenchPage> Pages();
     TData Document() const;
