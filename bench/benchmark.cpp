@@ -24,6 +24,7 @@
 #include "picturecache.h"
 #include "plotboardtest.h"
 #include "readgrowth.h"
+#include "selectionremoval.h"
 #include "syntheticinput.h"
 
 namespace {
@@ -88,6 +89,7 @@ void TBenchmark::Run()
     Measure_Save();
     Measure_Open();
     Measure_Page_Display();
+    Measure_Selection_Removal();
     Measure_Pdf_Export();
     Measure_Compact_Pdf_Export();
     Measure_Image_Export();
@@ -288,6 +290,13 @@ void TBenchmark::Measure_Page_Display()
         baseline_times.push_back(baseline);
     }
     Report_Growth(flow_times, baseline_times);
+}
+
+void TBenchmark::Measure_Selection_Removal()
+{
+    TSelectionRemoval(*d_driver, d_timer, d_report, d_picture_files.first(),
+                      QSize(d_sizes.page_width, d_sizes.page_height))
+        .Measure(d_sizes.removal_counts);
 }
 
 // The exponent k of time ~ markers^k between neighbouring counts: 1 is

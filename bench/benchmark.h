@@ -2,13 +2,14 @@
 #define BENCHMARK_H
 
 // TBenchmark runs every measurement once, in order: import and save, resave,
-// open, page display by marker count, PDF export, image export, renumbering
-// and its undo, the undo of a move, the memory of removing every page and undoing it, showing
-// a page decoded again, the imports of photos and of a PDF plan, the growth
-// of reading with items and pages, the memory of a page of very many items in
-// the window and New after it, peak memory of opening and showing every page,
-// and start-up. It makes the synthetic pictures and documents in a temporary
-// folder of its own and prints each flow against its baseline.
+// open, page display by marker count, removing a selection by marker count,
+// PDF export, image export, renumbering and its undo, the undo of a move, the
+// memory of removing every page and undoing it, showing a page decoded again,
+// the imports of photos and of a PDF plan, the growth of reading with items
+// and pages, the memory of a page of very many items in the window and New
+// after it, peak memory of opening and showing every page, and start-up. It
+// makes the synthetic pictures and documents in a temporary folder of its own
+// and prints each flow against its baseline.
 
 #include <memory>
 #include <vector>
@@ -40,6 +41,7 @@ private:
     void Measure_Resave();
     void Measure_Open();
     void Measure_Page_Display();
+    void Measure_Selection_Removal();
     void Report_Growth(const std::vector<double>& flow_ms, const std::vector<double>& baseline_ms);
     void Measure_Pdf_Export();
     void Measure_Compact_Pdf_Export();

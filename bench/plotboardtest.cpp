@@ -18,6 +18,7 @@
 #include "benchfailure.h"
 #include "displaywidget.h"
 #include "documentcommands.h"
+#include "documentsession.h"
 #include "exportcommands.h"
 #include "imageexport.h"
 #include "importcommands.h"
@@ -256,6 +257,26 @@ void TPlotboardTest::Remove_All_Pages()
     QApplication::processEvents();
     Check_No_Unexpected_Dialog();
     TBenchFailure::Require(d_window->d_data.Get_Page_Count() == 0, QStringLiteral("the pages were not removed"));
+}
+
+void TPlotboardTest::Select_Items(const std::vector<int>& item_ids)
+{
+    d_window->d_session->Select_Items(item_ids);
+    QApplication::processEvents();
+    TBenchFailure::Require(d_window->d_session->Selected_Item_Ids().size() == item_ids.size(),
+                           QStringLiteral("the markers were not selected"));
+}
+
+void TPlotboardTest::Remove_Selected_Items()
+{
+    const int page_id = d_window->d_session->Shown_Page_Id();
+    const std::size_t before = d_window->d_data.Get_Page(page_id)->data_items.size();
+    const std::size_t selected = d_window->d_session->Selected_Item_Ids().size();
+    d_window->Remove_Item();
+    QApplication::processEvents();
+    TBenchFailure::Require(d_window->d_data.Get_Page(page_id)->data_items.size() == before - selected
+                               && d_window->d_session->Selected_Item_Ids().empty(),
+                           QStringLiteral("the selected markers were not removed"));
 }
 
 // Edit > Undo and Redo; like the other flows they end with the repaint.

@@ -58,6 +58,10 @@ public:
     void Reindex_All_Pages(int first_value);
     void Move_Item(int item_id, const QPointF& centre);
     void Remove_All_Pages();
+    // The markers with the ids selected on the shown page, as a rubber band
+    // selects them, and the selection removed with Delete.
+    void Select_Items(const std::vector<int>& item_ids);
+    void Remove_Selected_Items();
     void Undo();
     void Redo();
 
