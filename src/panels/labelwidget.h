@@ -43,7 +43,8 @@ public:
     void Add_Item_Entry(const TDataItem& item);
     void Insert_Item_Entry(int row, const TDataItem& item);
     void Update_Item_Entries(const std::vector<TDataItem>& items);
-    void Remove_Item_Entry(int item_id);
+    // The first entry of each id, in one pass over the list.
+    void Remove_Item_Entries(const std::vector<int>& item_ids);
     // Shows the selection; only a selection the user makes is reported.
     void Select_Items(const std::vector<int>& item_ids);
     void Focus_Item_Text();

@@ -49,7 +49,7 @@ void TDocumentView::Connect_Document()
 {
     const TDocument* document = &Document();
     connect(document, &TDocument::Item_Added, this, &TDocumentView::Show_Item_Added);
-    connect(document, &TDocument::Item_Removed, this, &TDocumentView::Show_Item_Removed);
+    connect(document, &TDocument::Items_Removed, this, &TDocumentView::Show_Items_Removed);
     connect(document, &TDocument::Items_Changed, this, &TDocumentView::Show_Items_Changed);
     connect(document, &TDocument::Page_Added, this, &TDocumentView::Show_Page_Added);
     connect(document, &TDocument::Page_Removed, &d_pages, &TPageWidget::Remove_Page_Entry);
@@ -165,12 +165,13 @@ void TDocumentView::Show_Item_Added(int page_id, int item_id)
     d_items.Insert_Item_Entry(Document().Get_Item_Index(page_id, item_id), item);
 }
 
-void TDocumentView::Show_Item_Removed(int page_id, int item_id)
+void TDocumentView::Show_Items_Removed(int page_id, const std::vector<int>& item_ids)
 {
     if (page_id != d_session.Shown_Page_Id())
         return;
-    d_display.Delete_Item(item_id);
-    d_items.Remove_Item_Entry(item_id);
+    for (const int item_id : item_ids)
+        d_display.Delete_Item(item_id);
+    d_items.Remove_Item_Entries(item_ids);
 }
 
 // The shown page's changed items go to the item list together.
