@@ -371,30 +371,27 @@ void TBenchmark::Measure_Pdf_Export()
 }
 
 // The compact report against its pictures scaled to the report's size and
-// encoded as JPEG, in parallel: its size goal is at most 1.3 times their
-// bytes.
+// encoded as JPEG, in parallel, as the report stores them under its markers:
+// its size goal is at most 1.3 times their bytes.
 void TBenchmark::Measure_Compact_Pdf_Export()
 {
     d_report.Print_Heading(
         QStringLiteral("4c. Compact PDF export (TPdfExport, JPEG pictures under lossless markers) of "
-                       "the %1-page document; baseline: its rendered pages scaled to the report's size and encoded "
+                       "the %1-page document; baseline: its pictures scaled to the report's size and encoded "
                        "as JPEG of the report's quality, in parallel on %2 threads")
             .arg(d_sizes.page_count)
             .arg(QThreadPool::globalInstance()->maxThreadCount()));
     TPdfOptions options = d_driver->Pdf_Options();
     options.pictures = TPdfPictures(1);
-    std::vector<QImage> pictures;
-    for (const QPixmap& page : d_driver->Rendered_Pages())
-        pictures.push_back(page.toImage());
     const QString flow_file = Path(QStringLiteral("flow_compact.pdf"));
     qint64 jpeg_bytes = 0;
     const double flow = d_timer.Median_Ms([this, &flow_file, &options]() { d_driver->Export_Pdf(flow_file, options); });
     const double baseline = d_timer.Median_Ms(
-        [&pictures, &options, &jpeg_bytes]() { jpeg_bytes = TBaselines::Scale_And_Encode_Jpegs(pictures, options); });
+        [this, &options, &jpeg_bytes]() { jpeg_bytes = TBaselines::Scale_And_Encode_Jpegs(d_pictures, options); });
     d_report.Add_Result(QStringLiteral("4c compact PDF export"), flow, baseline, QStringLiteral("ms"));
     const qint64 compact_bytes = QFile(flow_file).size();
     d_report.Add_Note(
-        QStringLiteral("4c compact report %1 MB (lossless report %2 MB); the pages at the report's size as JPEG: "
+        QStringLiteral("4c compact report %1 MB (lossless report %2 MB); the pictures at the report's size as JPEG: "
                        "%3 MB; ratio %4 (goal at most 1.3)")
             .arg(compact_bytes / 1.0e6, 0, 'f', 2)
             .arg(QFile(Path(QStringLiteral("flow.pdf"))).size() / 1.0e6, 0, 'f', 2)
