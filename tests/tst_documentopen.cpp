@@ -2,7 +2,9 @@
 // for it; every picture keeps the bytes read at the open, and only the first
 // page's is decoded, so that a save right after decodes no other; a picture
 // that cannot be shown is named in the warnings, with why, and kept as
-// stored; a cancel ends the open as cancelled.
+// stored; a cancel ends the open as cancelled; a save right after the open
+// waits for none of the work the worker threads are busy with.
+#include <atomic>
 #include <memory>
 
 #include <QBuffer>
@@ -10,7 +12,10 @@
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "document.h"
@@ -61,6 +66,21 @@ QByteArray Written(const TDocument& document, const QString& file_name)
     return File_Bytes(file_name);
 }
 
+// Waits as the window's progress does, handling events until the watcher
+// is told of the end, without running the awaited task itself as Qt 5.15's
+// QFuture::waitForFinished may.
+class TPollingProgress : public TQuietProgress
+{
+protected:
+    void Wait(QFutureWatcherBase& watcher, const std::atomic<int>*) override
+    {
+        while (!watcher.isFinished()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+    }
+};
+
 bool Is_Decoded(const TDocument& document, int page_id)
 {
     return !TPictureCache::Instance().Find(document.Data().Get_Page_Picture(page_id).Key()).isNull();
@@ -82,6 +102,7 @@ private slots:
     void Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Kept_As_Stored_data();
     void Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Kept_As_Stored();
     void Test_A_Cancel_Ends_The_Open_As_Cancelled();
+    void Test_A_Save_Right_After_The_Open_Waits_For_No_Worker();
 
 private:
     std::unique_ptr<QTemporaryDir> d_folder;
@@ -203,6 +224,39 @@ void TDocumentOpenTest::Test_A_Cancel_Ends_The_Open_As_Cancelled()
     QCOMPARE(read.end.kind, TFlowEnd::Cancelled);
     QVERIFY(read.end.error.isEmpty());
     QVERIFY(read.warnings.isEmpty());
+}
+
+// Every worker thread is held busy, as by decodings, until the save is done;
+// a save queued behind them would wait until they gave up.
+void TDocumentOpenTest::Test_A_Save_Right_After_The_Open_Waits_For_No_Worker()
+{
+    TDocument document;
+    for (int seed = 1; seed <= 3; ++seed)
+        document.Data().Add_Page(Picture_Of_Seed(seed));
+    const QString file_name = d_folder->filePath(QStringLiteral("three.plotsheet"));
+    const QByteArray original = Written(document, file_name);
+    TDocument opened;
+    TQuietProgress open_progress;
+    QVERIFY(TDocumentOpen::Run(file_name, opened, open_progress).end.Is_Done());
+
+    QThreadPool* workers = QThreadPool::globalInstance();
+    const int busy = workers->maxThreadCount();
+    QSemaphore save_done;
+    std::atomic<int> gave_up{0};
+    for (int worker = 0; worker < busy; ++worker)
+        workers->start([&save_done, &gave_up]() {
+            if (!save_done.tryAcquire(1, 5000))
+                ++gave_up;
+        });
+    const QString saved_file = d_folder->filePath(QStringLiteral("saved.plotsheet"));
+    TPollingProgress progress;
+    const bool saved = TDocumentSave::Run(opened, saved_file, progress).Is_Done();
+    save_done.release(busy);
+    workers->waitForDone();
+
+    QVERIFY(saved);
+    QCOMPARE(gave_up.load(), 0);
+    QCOMPARE(File_Bytes(saved_file), original);
 }
 
 QTEST_MAIN(TDocumentOpenTest)
