@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
-#include <QThread>
 #include <QThreadPool>
 
 #include "benchfailure.h"
@@ -25,7 +24,7 @@ constexpr double switch_goal_ms = 50;
 
 QString Cores_Text()
 {
-    return QStringLiteral("%1 cores").arg(QThread::idealThreadCount());
+    return QStringLiteral("%1 cores").arg(QThreadPool::globalInstance()->maxThreadCount());
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // for it; every picture keeps the bytes read at the open, and only the first
 // page's is decoded, so that a save right after decodes no other; a picture
 // that cannot be shown is named in the warnings, with why, and kept as
-// stored; a cancel ends the open as cancelled; a save right after the open
-// waits for none of the work the worker threads are busy with.
+// stored; a cancel ends the open as cancelled; neither the first page's
+// decoding nor a save right after the open waits for the work the worker
+// threads are busy with.
 #include <atomic>
 #include <memory>
 
@@ -81,6 +82,34 @@ protected:
     }
 };
 
+// Holds every thread of the global pool busy, as background decodings do,
+// until Release; a task that waited too long gives up and is counted.
+class TBusyWorkers
+{
+public:
+    TBusyWorkers() : d_count(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int worker = 0; worker < d_count; ++worker)
+            QThreadPool::globalInstance()->start([this]() {
+                if (!d_released.tryAcquire(1, 5000))
+                    ++d_gave_up;
+            });
+    }
+
+    // Answers how many gave up before.
+    int Release()
+    {
+        d_released.release(d_count);
+        QThreadPool::globalInstance()->waitForDone();
+        return d_gave_up;
+    }
+
+private:
+    const int d_count;
+    QSemaphore d_released;
+    std::atomic<int> d_gave_up{0};
+};
+
 bool Is_Decoded(const TDocument& document, int page_id)
 {
     return !TPictureCache::Instance().Find(document.Data().Get_Page_Picture(page_id).Key()).isNull();
@@ -103,6 +132,7 @@ private slots:
     void Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Kept_As_Stored();
     void Test_A_Cancel_Ends_The_Open_As_Cancelled();
     void Test_A_Save_Right_After_The_Open_Waits_For_No_Worker();
+    void Test_The_First_Page_Is_Decoded_While_Every_Worker_Is_Busy();
 
 private:
     std::unique_ptr<QTemporaryDir> d_folder;
@@ -239,24 +269,34 @@ void TDocumentOpenTest::Test_A_Save_Right_After_The_Open_Waits_For_No_Worker()
     TQuietProgress open_progress;
     QVERIFY(TDocumentOpen::Run(file_name, opened, open_progress).end.Is_Done());
 
-    QThreadPool* workers = QThreadPool::globalInstance();
-    const int busy = workers->maxThreadCount();
-    QSemaphore save_done;
-    std::atomic<int> gave_up{0};
-    for (int worker = 0; worker < busy; ++worker)
-        workers->start([&save_done, &gave_up]() {
-            if (!save_done.tryAcquire(1, 5000))
-                ++gave_up;
-        });
+    TBusyWorkers workers;
     const QString saved_file = d_folder->filePath(QStringLiteral("saved.plotsheet"));
     TPollingProgress progress;
     const bool saved = TDocumentSave::Run(opened, saved_file, progress).Is_Done();
-    save_done.release(busy);
-    workers->waitForDone();
 
+    QCOMPARE(workers.Release(), 0);
     QVERIFY(saved);
-    QCOMPARE(gave_up.load(), 0);
     QCOMPARE(File_Bytes(saved_file), original);
+}
+
+void TDocumentOpenTest::Test_The_First_Page_Is_Decoded_While_Every_Worker_Is_Busy()
+{
+    TDocument document;
+    for (int seed = 1; seed <= 2; ++seed)
+        document.Data().Add_Page(Picture_Of_Seed(seed));
+    const QString file_name = d_folder->filePath(QStringLiteral("two.plotsheet"));
+    QVERIFY(!Written(document, file_name).isEmpty());
+
+    TBusyWorkers workers;
+    TDocument opened;
+    TPollingProgress progress;
+    const bool read = TDocumentOpen::Run(file_name, opened, progress).end.Is_Done();
+    const bool decoded = Is_Decoded(opened, 1);
+
+    QCOMPARE(workers.Release(), 0);
+    QVERIFY(read);
+    QVERIFY(decoded);
+    QCOMPARE(opened.Data().Get_Page_Image(1), Picture_Of_Seed(1));
 }
 
 QTEST_MAIN(TDocumentOpenTest)
