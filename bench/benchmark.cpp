@@ -417,6 +417,13 @@ void TBenchmark::Measure_Image_Export()
                                               });
     d_report.Add_Result(QStringLiteral("5 PNG export"), flow, baseline, QStringLiteral("ms"));
     Fresh_Folder(flow_folder);
+    const double before = Resident_Mb(Resident::Now);
+    Reset_Peak_Resident();
+    d_driver->Export_Images(flow_folder);
+    d_report.Add_Note(QStringLiteral("5 peak resident memory added by the export: %1 MB on %2 threads")
+                          .arg(Resident_Mb(Resident::Peak) - before, 0, 'f', 0)
+                          .arg(QThreadPool::globalInstance()->maxThreadCount()));
+    Fresh_Folder(flow_folder);
     Fresh_Folder(baseline_folder);
 }
 
