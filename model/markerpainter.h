@@ -8,6 +8,9 @@
 #ifndef PLOTBOARD_MARKERPAINTER_H
 #define PLOTBOARD_MARKERPAINTER_H
 
+#include <map>
+#include <utility>
+
 #include <QFont>
 #include <QImage>
 #include <QPointF>
@@ -60,12 +63,18 @@ public:
 private:
     QImage Ground(bool selected) const;
     QImage Paint_Ground(bool selected) const;
-    void Draw_Marker(QPainter& painter, const QString& text, int border_type) const;
+    QImage Outlined_Ground(int border_type, bool selected) const;
+    QImage Paint_Outlined_Ground(int border_type, bool selected) const;
+    void Set_Up_Marker_Painter(QPainter& painter) const;
+    void Draw_Text(QPainter& painter, const QString& text, int border_type) const;
 
     TMarkerStyle d_style;
     // What every marker picture starts with, painted once per painter.
     QImage d_ground;
     QImage d_selected_ground;
+    // The ground with each outline over it, unselected and selected, by
+    // border type, likewise painted once per painter.
+    std::map<int, std::pair<QImage, QImage>> d_outlined_grounds;
 };
 
 #endif
