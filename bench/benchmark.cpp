@@ -259,7 +259,8 @@ void TBenchmark::Measure_Open()
 // is that page's own and not the clearing of the one before.
 void TBenchmark::Measure_Page_Display()
 {
-    d_report.Print_Heading(QStringLiteral("3. Show a page (Page_Selection_Changed, with the repaint) by marker count; "
+    d_report.Print_Heading(QStringLiteral("3. Show a page (Page_Selection_Changed, with the repaint) by marker count, "
+                                          "and Select All on it (Edit_Select_All, with the repaint); "
                                           "baseline: drawing that many outlines and numbers with QPainter"));
     std::vector<int> markers = d_sizes.marker_counts;
     markers.push_back(0);
@@ -286,6 +287,10 @@ void TBenchmark::Measure_Page_Display()
             [&baseline_markers, &items, &view_size, &view]() { baseline_markers.Paint_All(items, view_size, view); });
         d_report.Add_Result(QStringLiteral("3 show page, %1 markers").arg(d_sizes.marker_counts.at(index)), flow,
                             baseline, QStringLiteral("ms"));
+        const double select_all =
+            d_timer.Median_Ms([this]() { d_driver->Select_Items({}); }, [this]() { d_driver->Select_All(); });
+        d_report.Add_Result(QStringLiteral("3b Select All, %1 markers").arg(d_sizes.marker_counts.at(index)),
+                            select_all, baseline, QStringLiteral("ms"));
         flow_times.push_back(flow);
         baseline_times.push_back(baseline);
     }

@@ -267,6 +267,15 @@ void TPlotboardTest::Select_Items(const std::vector<int>& item_ids)
                            QStringLiteral("the markers were not selected"));
 }
 
+void TPlotboardTest::Select_All()
+{
+    d_window->Edit_Select_All();
+    QApplication::processEvents();
+    TBenchFailure::Require(d_window->d_session->Selected_Item_Ids().size()
+                               == d_window->d_data.Get_Page(d_window->d_session->Shown_Page_Id())->data_items.size(),
+                           QStringLiteral("Select All did not select every marker"));
+}
+
 void TPlotboardTest::Remove_Selected_Items()
 {
     const int page_id = d_window->d_session->Shown_Page_Id();

@@ -61,6 +61,8 @@ public:
     // The markers with the ids selected on the shown page, as a rubber band
     // selects them, and the selection removed with Delete.
     void Select_Items(const std::vector<int>& item_ids);
+    // Edit > Select All on the shown page.
+    void Select_All();
     void Remove_Selected_Items();
     void Undo();
     void Redo();
