@@ -425,9 +425,12 @@ void TBenchmark::Measure_Image_Export()
     const double before = Resident_Mb(Resident::Now);
     Reset_Peak_Resident();
     d_driver->Export_Images(flow_folder);
-    d_report.Add_Note(QStringLiteral("5 peak resident memory added by the export: %1 MB on %2 threads")
-                          .arg(Resident_Mb(Resident::Peak) - before, 0, 'f', 0)
-                          .arg(QThreadPool::globalInstance()->maxThreadCount()));
+    const double peak = Resident_Mb(Resident::Peak);
+    d_report.Add_Note(QStringLiteral("5 peak resident memory added by the export: %1 MB on %2 threads, a peak of %3 MB "
+                                     "in all")
+                          .arg(peak - before, 0, 'f', 0)
+                          .arg(QThreadPool::globalInstance()->maxThreadCount())
+                          .arg(peak, 0, 'f', 0));
     Fresh_Folder(flow_folder);
     Fresh_Folder(baseline_folder);
 }
