@@ -144,6 +144,21 @@ void TBenchmark::Build_Document(const QStringList& pictures, const std::vector<i
     d_driver->Show_Page(page_ids.first());
 }
 
+// The photos imported at once, as the Import command takes the files chosen
+// in its dialog, with the numbers of markers, the first page shown.
+void TBenchmark::Build_Photo_Document(const std::vector<int>& markers_per_page)
+{
+    d_driver->New_Document();
+    d_driver->Import_Files(d_photo_files);
+    const QList<int> page_ids = d_driver->Page_Ids();
+    const QSize size(d_sizes.page_width, d_sizes.page_height);
+    for (int index = 0; index < page_ids.size(); ++index)
+        d_driver->Add_Items(page_ids.at(index),
+                            TSyntheticInput::Make_Items(markers_per_page.at(static_cast<std::size_t>(index)), size,
+                                                        static_cast<quint32>(1000 + index)));
+    d_driver->Show_Page(page_ids.first());
+}
+
 // The import and the first save are timed together, with the decoding that
 // the import started in the background: the photos' JPEG bytes are kept as
 // they came, so the save writes them and nothing is encoded.
@@ -165,10 +180,12 @@ void TBenchmark::Measure_Save()
             TFileBaselines::Settle_Disk();
         },
         [this, &markers, &photo_document]() {
-            Build_Document(d_photo_files, markers);
+            Build_Photo_Document(markers);
             d_driver->Save(photo_document);
             QThreadPool::globalInstance()->waitForDone();
         });
+    for (const int page_id : d_driver->Page_Ids())
+        TBenchFailure::Require(d_driver->Is_Decoded(page_id), QStringLiteral("a photo was not decoded"));
     const qint64 saved = QFile(photo_document).size();
     const QString copy_file = Path(QStringLiteral("photos-marked-copy.plotsheet"));
     std::vector<QImage> kept;

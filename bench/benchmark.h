@@ -37,6 +37,7 @@ public:
 private:
     void Make_Pictures();
     void Build_Document(const QStringList& pictures, const std::vector<int>& markers_per_page);
+    void Build_Photo_Document(const std::vector<int>& markers_per_page);
     void Measure_Save();
     void Measure_Resave();
     void Measure_Open();
