@@ -1,19 +1,23 @@
 #ifndef BASELINEMARKERS_H
 #define BASELINEMARKERS_H
 
-// TBaselineMarkers paints marker pictures with the marker painter that the
-// page view and the exports use, and nothing around it: no scene, no lists,
-// no model. Its time is the floor for showing, renumbering and exporting
-// pages.
+// TBaselineMarkers draws markers the plain way, with QPainter alone: each
+// marker's outline and its number, or its text, in the marker font, straight
+// onto the target: no picture per marker, no fitting of the text, no scene,
+// lists or model. Its time is the floor for showing, renumbering and
+// exporting pages.
 
 #include <vector>
 
 #include <QColor>
 #include <QImage>
 #include <QSize>
+#include <QTransform>
 
 #include "data.h"
-#include "markerpainter.h"
+#include "markerstyle.h"
+
+class QPainter;
 
 class TBaselineMarkers
 {
@@ -21,12 +25,15 @@ public:
     // label_size is the settings panel's item size n: markers are n + 5 wide.
     TBaselineMarkers(int label_size, const QColor& color);
 
-    QImage Paint(const TDataItem& item) const;
-    std::vector<QImage> Paint_All(const std::vector<TDataItem>& items) const;
+    // Onto the painter, whose transform maps the page onto its target.
+    void Draw(QPainter& painter, const std::vector<TDataItem>& items) const;
+    // Onto a transparent canvas of the size, the page mapped onto it by the
+    // view's transform, as the page view shows it; answers the canvas.
+    QImage Paint_All(const std::vector<TDataItem>& items, const QSize& canvas_size, const QTransform& view) const;
     QSize Marker_Size() const;
 
 private:
-    TMarkerPainter d_painter;
+    TMarkerStyle d_style;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #include "baselines.h"
 
+#include <QBuffer>
 #include <QFuture>
+#include <QImageWriter>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -11,6 +13,7 @@
 
 #include "baselinemarkers.h"
 #include "benchfailure.h"
+#include "pdfjpegs.h"
 #include "pdflayout.h"
 #include "progress.h"
 
@@ -32,18 +35,35 @@ QRect Picture_Area(const QPrinter& printer)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+void Set_Up(QPrinter& printer, const TPdfOptions& options)
+{
+    printer.setPageOrientation(options.orientation != TPdfOrientation::Portrait ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
+}
+
+QByteArray Scaled_Jpeg(const QImage& picture, const QSize& area)
+{
+    const QImage scaled = picture.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(report_jpeg_quality);
+    TBenchFailure::Require(writer.write(scaled), QStringLiteral("baseline: JPEG encoding failed"));
+    return bytes;
+}
+
 } // namespace
 
 void TBaselines::Draw_Into_Printer(const std::vector<QPixmap>& pictures, const QString& file_name,
                                    const TPdfOptions& options, bool lossless)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(options.orientation != TPdfOrientation::Portrait ? QPageLayout::Landscape
-                                                                                : QPageLayout::Portrait);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    Set_Up(printer, options);
     printer.setOutputFileName(file_name);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
 
     QPainter painter;
     TBenchFailure::Require(painter.begin(&printer), QStringLiteral("baseline: cannot write ") + file_name);
@@ -60,26 +80,37 @@ void TBaselines::Draw_Into_Printer(const std::vector<QPixmap>& pictures, const Q
     painter.end();
 }
 
+// The printer is set up, without a file, for the size of its picture area.
+qint64 TBaselines::Scale_And_Encode_Jpegs(const std::vector<QImage>& pictures, const TPdfOptions& options)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    Set_Up(printer, options);
+    const QSize area = Picture_Area(printer).size();
+    std::vector<QFuture<QByteArray>> encoded;
+    for (const QImage& picture : pictures)
+        encoded.push_back(QtConcurrent::run(Scaled_Jpeg, picture, area));
+    qint64 bytes = 0;
+    for (QFuture<QByteArray>& future : encoded)
+        bytes += future.result().size();
+    return bytes;
+}
+
 void TBaselines::Render_And_Save(const std::vector<TBenchPage>& pages, const TBaselineMarkers& markers,
                                  const QString& folder)
 {
-    const QSize half = markers.Marker_Size() / 2;
-    std::vector<QImage> pictures;
-    for (const TBenchPage& page : pages) {
+    const auto render_and_save = [&markers](const TBenchPage& page, const QString& file_name) {
         QImage picture(page.image.size(), QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter canvas(&picture);
         canvas.drawImage(0, 0, page.image);
-        for (const TDataItem& item : page.items)
-            canvas.drawImage(item.position - QPointF(half.width(), half.height()), markers.Paint(item));
+        markers.Draw(canvas, page.items);
         canvas.end();
-        pictures.push_back(picture);
-    }
+        return picture.save(file_name, "png");
+    };
     std::vector<QFuture<bool>> saved;
-    for (std::size_t index = 0; index < pictures.size(); ++index) {
+    for (std::size_t index = 0; index < pages.size(); ++index) {
         const QString file_name = QStringLiteral("%1/baseline_%2.png").arg(folder).arg(index + 1);
-        saved.push_back(QtConcurrent::run([file_name](const QImage& picture) { return picture.save(file_name, "png"); },
-                                          pictures[index]));
+        saved.push_back(QtConcurrent::run(render_and_save, pages[index], file_name));
     }
     for (QFuture<bool>& future : saved)
         TBenchFailure::Require(future.result(), QStringLiteral("baseline: cannot write a picture to ") + folder);

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QThread>
 #include <QThreadPool>
+#include <QTransform>
 
 #include "baselinemarkers.h"
 #include "baselines.h"
@@ -24,6 +25,7 @@
 #include "plotboardtest.h"
 #include "punchlist.h"
 #include "readgrowth.h"
+#include "selectionremoval.h"
 #include "syntheticinput.h"
 
 namespace {
@@ -88,6 +90,7 @@ void TBenchmark::Run()
     Measure_Save();
     Measure_Open();
     Measure_Page_Display();
+    Measure_Selection_Removal();
     Measure_Pdf_Export();
     Measure_Compact_Pdf_Export();
     Measure_Image_Export();
@@ -120,6 +123,7 @@ void TBenchmark::Make_Pictures()
         d_pictures.push_back(picture);
         d_picture_files << file_name;
     }
+    d_photo_files = TImportMeasures::Write_Photos(d_pictures, d_folder.path());
     const double raw_bytes = 3.0 * size.width() * size.height() * d_sizes.page_count;
     d_report.Add_Note(QStringLiteral("input PNG files: %1 MB, %2 % of the raw 24-bit pixels")
                           .arg(png_bytes / 1.0e6, 0, 'f', 1)
@@ -142,54 +146,131 @@ void TBenchmark::Build_Document(const QStringList& pictures, const std::vector<i
     d_driver->Show_Page(page_ids.first());
 }
 
-// The import before each timed save is the user's: its background encoding
-// of the pictures runs while the import goes on, as it would.
+// The photos imported at once, as the Import command takes the files chosen
+// in its dialog, with the numbers of markers, the first page shown.
+void TBenchmark::Build_Photo_Document(const std::vector<int>& markers_per_page)
+{
+    d_driver->New_Document();
+    d_driver->Import_Files(d_photo_files);
+    const QList<int> page_ids = d_driver->Page_Ids();
+    const QSize size(d_sizes.page_width, d_sizes.page_height);
+    for (int index = 0; index < page_ids.size(); ++index)
+        d_driver->Add_Items(page_ids.at(index),
+                            TSyntheticInput::Make_Items(markers_per_page.at(static_cast<std::size_t>(index)), size,
+                                                        static_cast<quint32>(1000 + index)));
+    d_driver->Show_Page(page_ids.first());
+}
+
+// The import and the first save are timed together, with the decoding that
+// the import started in the background: the photos' JPEG bytes are kept as
+// they came, so the save writes them and nothing is encoded.
 void TBenchmark::Measure_Save()
 {
-    d_report.Print_Heading(QStringLiteral("1. First save (File_Save) after importing %1, %2 markers each; baseline: "
-                                          "QImage PNG encoding of the pictures, in parallel on %3 threads")
-                               .arg(Pages_Text())
+    d_report.Print_Heading(QStringLiteral("1. Import of the %1 JPEG photos with %2 markers each and the first save "
+                                          "(File_Save), until the import's decoding is done; baseline: reading and "
+                                          "decoding the photos in parallel on %3 threads while saving as many bytes "
+                                          "through QSaveFile, committed")
+                               .arg(d_photo_files.size())
                                .arg(d_sizes.document_markers)
                                .arg(QThreadPool::globalInstance()->maxThreadCount()));
-    d_document_file = Path(QStringLiteral("document.plotsheet"));
+    const QString photo_document = Path(QStringLiteral("photos-marked.plotsheet"));
     const std::vector<int> markers(static_cast<std::size_t>(d_sizes.page_count), d_sizes.document_markers);
-    const double flow = d_timer.Median_Ms([this, &markers]() { Build_Document(d_picture_files, markers); },
-                                          [this]() { d_driver->Save(d_document_file); });
-    const double baseline = d_timer.Median_Ms([this]() { TFileBaselines::Encode_Png_In_Parallel(d_pictures); });
-    d_report.Add_Result(QStringLiteral("1 first save after import"), flow, baseline, QStringLiteral("ms"));
-    d_report.Add_Note(QStringLiteral("1 document file: %1 MB").arg(QFile(d_document_file).size() / 1.0e6, 0, 'f', 1));
+    const double flow = d_timer.Median_Ms(
+        [this]() {
+            d_driver->New_Document();
+            QThreadPool::globalInstance()->waitForDone();
+            TFileBaselines::Settle_Disk();
+        },
+        [this, &markers, &photo_document]() {
+            Build_Photo_Document(markers);
+            d_driver->Save(photo_document);
+            QThreadPool::globalInstance()->waitForDone();
+        });
+    for (const int page_id : d_driver->Page_Ids())
+        TBenchFailure::Require(d_driver->Is_Decoded(page_id), QStringLiteral("a photo was not decoded"));
+    const qint64 saved = QFile(photo_document).size();
+    const QString copy_file = Path(QStringLiteral("photos-marked-copy.plotsheet"));
+    std::vector<QImage> kept;
+    const double baseline = d_timer.Median_Ms(
+        [&kept]() {
+            kept.clear();
+            TFileBaselines::Settle_Disk();
+        },
+        [this, &kept, &copy_file, saved]() {
+            kept = TFileBaselines::Decode_While_Saving(d_photo_files, copy_file, saved);
+        });
+    kept.clear();
+    d_report.Add_Result(QStringLiteral("1 import and first save"), flow, baseline, QStringLiteral("ms"));
+    const double write = d_timer.Median_Ms(TFileBaselines::Settle_Disk,
+                                           [&copy_file, saved]() { TFileBaselines::Save_Bytes(copy_file, saved); });
+    d_report.Add_Note(QStringLiteral("1 document file: %1 MB; saving its bytes alone through QSaveFile: %2 ms, ratio "
+                                     "%3 (goal at most 1.2)")
+                          .arg(saved / 1.0e6, 0, 'f', 1)
+                          .arg(write, 0, 'f', 1)
+                          .arg(flow / write, 0, 'f', 2));
+    QFile::remove(photo_document);
+    QFile::remove(copy_file);
 
-    d_report.Print_Heading(QStringLiteral("1b. Save of that document opened and not changed; baseline: writing the "
-                                          "same number of bytes through QSaveFile, committed"));
+    d_document_file = Path(QStringLiteral("document.plotsheet"));
+    Build_Document(d_picture_files, markers);
+    d_driver->Save(d_document_file);
+    Measure_Resave();
+}
+
+// Both sides start with no changed file pages left to write: the disk is
+// what these flows wait for. The settled save starts with every background
+// decoding of the open done, the save right after the open at once.
+void TBenchmark::Measure_Resave()
+{
+    d_report.Print_Heading(QStringLiteral("1b. Save of the document of %1 opened and not changed, once the open's "
+                                          "decoding is done, and right after the open; baseline: copying the file "
+                                          "through QSaveFile, committed")
+                               .arg(Pages_Text()));
     const QString copy_file = Path(QStringLiteral("document-copy.plotsheet"));
-    // Both sides start with no changed file pages left to write: the disk
-    // is what this flow waits for.
-    const double resave = d_timer.Median_Ms(
+    const double settled = d_timer.Median_Ms(
         [this]() {
             d_driver->Open(d_document_file);
+            QThreadPool::globalInstance()->waitForDone();
             TFileBaselines::Settle_Disk();
         },
         [this, &copy_file]() { d_driver->Save(copy_file); });
+    const double right_after = d_timer.Median_Ms(
+        [this]() {
+            d_driver->New_Document();
+            QThreadPool::globalInstance()->waitForDone();
+            TFileBaselines::Settle_Disk();
+            d_driver->Open(d_document_file);
+        },
+        [this, &copy_file]() { d_driver->Save(copy_file); });
+    const double copy = d_timer.Median_Ms(
+        TFileBaselines::Settle_Disk, [this, &copy_file]() { TFileBaselines::Copy_File(d_document_file, copy_file); });
+    d_report.Add_Result(QStringLiteral("1b save opened document"), settled, copy, QStringLiteral("ms"));
+    d_report.Add_Result(QStringLiteral("1c save right after the open"), right_after, copy, QStringLiteral("ms"));
     const qint64 size = QFile(d_document_file).size();
-    const double save = d_timer.Median_Ms(TFileBaselines::Settle_Disk,
-                                          [&copy_file, size]() { TFileBaselines::Save_Bytes(copy_file, size); });
-    d_report.Add_Result(QStringLiteral("1b save opened document"), resave, save, QStringLiteral("ms"));
     const double write = d_timer.Median_Ms([&copy_file, size]() { TFileBaselines::Write_Bytes(copy_file, size); });
     d_report.Add_Note(QStringLiteral("1b the same bytes with QFile, not synced: %1 ms, ratio %2")
                           .arg(write, 0, 'f', 1)
-                          .arg(resave / write, 0, 'f', 2));
+                          .arg(settled / write, 0, 'f', 2));
+    QFile::remove(copy_file);
     d_driver->Open(d_document_file);
 }
 
-// The open reads every picture's bytes and decodes the first page's alone.
+// The open reads the pages' records and the first page's picture, which it
+// decodes; the other pictures' bytes are read as their records go by.
 void TBenchmark::Measure_Open()
 {
     d_report.Print_Heading(
         QStringLiteral("2. Open (Read_Document) of that document until its first page shows; baseline: reading "
-                       "the file with QFile and decoding one of its PNG pictures"));
+                       "the file with QFile up to the end of the first page's picture and decoding it"));
+    const QByteArray picture = d_driver->Picture_Bytes(d_driver->Page_Ids().first());
+    QFile file(d_document_file);
+    TBenchFailure::Require(file.open(QIODevice::ReadOnly), QStringLiteral("cannot read ") + d_document_file);
+    const qint64 offset = file.readAll().indexOf(picture);
+    file.close();
+    TBenchFailure::Require(offset >= 0, QStringLiteral("the first page's picture is not in the file"));
     const double flow = d_timer.Median_Ms([this]() { d_driver->Open(d_document_file); });
     const double baseline = d_timer.Median_Ms(
-        [this]() { TFileBaselines::Read_And_Decode(d_document_file, d_picture_files_bytes.front()); });
+        [this, offset, &picture]() { TFileBaselines::Read_Block_And_Decode(d_document_file, offset, picture.size()); });
     d_report.Add_Result(QStringLiteral("2 open document"), flow, baseline, QStringLiteral("ms"));
 }
 
@@ -197,8 +278,9 @@ void TBenchmark::Measure_Open()
 // is that page's own and not the clearing of the one before.
 void TBenchmark::Measure_Page_Display()
 {
-    d_report.Print_Heading(QStringLiteral("3. Show a page (Page_Selection_Changed, with the repaint) by marker count; "
-                                          "baseline: painting that many marker pictures"));
+    d_report.Print_Heading(QStringLiteral("3. Show a page (Page_Selection_Changed, with the repaint) by marker count, "
+                                          "and Select All on it (Edit_Select_All, with the repaint); "
+                                          "baseline: drawing that many outlines and numbers with QPainter"));
     std::vector<int> markers = d_sizes.marker_counts;
     markers.push_back(0);
     QStringList pictures;
@@ -209,6 +291,9 @@ void TBenchmark::Measure_Page_Display()
     const int empty_page = page_ids.last();
     const std::vector<TBenchPage> pages = d_driver->Pages();
     const TBaselineMarkers baseline_markers(d_driver->Label_Size(), d_driver->Label_Color());
+    d_driver->Show_Page(page_ids.first());
+    const QSize view_size = d_driver->View_Size();
+    const QTransform view = d_driver->View_Transform();
 
     std::vector<double> flow_times;
     std::vector<double> baseline_times;
@@ -217,13 +302,25 @@ void TBenchmark::Measure_Page_Display()
         const double flow = d_timer.Median_Ms([this, empty_page]() { d_driver->Show_Page(empty_page); },
                                               [this, page_id]() { d_driver->Show_Page(page_id); });
         const std::vector<TDataItem>& items = pages.at(index).items;
-        const double baseline = d_timer.Median_Ms([&baseline_markers, &items]() { baseline_markers.Paint_All(items); });
+        const double baseline = d_timer.Median_Ms(
+            [&baseline_markers, &items, &view_size, &view]() { baseline_markers.Paint_All(items, view_size, view); });
         d_report.Add_Result(QStringLiteral("3 show page, %1 markers").arg(d_sizes.marker_counts.at(index)), flow,
                             baseline, QStringLiteral("ms"));
+        const double select_all =
+            d_timer.Median_Ms([this]() { d_driver->Select_Items({}); }, [this]() { d_driver->Select_All(); });
+        d_report.Add_Result(QStringLiteral("3b Select All, %1 markers").arg(d_sizes.marker_counts.at(index)),
+                            select_all, baseline, QStringLiteral("ms"));
         flow_times.push_back(flow);
         baseline_times.push_back(baseline);
     }
     Report_Growth(flow_times, baseline_times);
+}
+
+void TBenchmark::Measure_Selection_Removal()
+{
+    TSelectionRemoval(*d_driver, d_timer, d_report, d_picture_files.first(),
+                      QSize(d_sizes.page_width, d_sizes.page_height))
+        .Measure(d_sizes.removal_counts);
 }
 
 // The exponent k of time ~ markers^k between neighbouring counts: 1 is
@@ -297,33 +394,28 @@ void TBenchmark::Measure_Pdf_Export()
                           .arg(QFile(lossy_file).size() / 1.0e6, 0, 'f', 1));
 }
 
-// The compact report against what its pictures cost as JPEG files: its goal
-// is at most 1.3 times their bytes.
+// The compact report against its pictures scaled to the report's size and
+// encoded as JPEG, in parallel, as the report stores them under its markers:
+// its size goal is at most 1.3 times their bytes.
 void TBenchmark::Measure_Compact_Pdf_Export()
 {
     d_report.Print_Heading(
         QStringLiteral("4c. Compact PDF export (TPdfExport, JPEG pictures under lossless markers) of "
-                       "the %1-page document; baseline: saving its pictures as JPEG quality 90")
-            .arg(d_sizes.page_count));
+                       "the %1-page document; baseline: its pictures scaled to the report's size and encoded "
+                       "as JPEG of the report's quality, in parallel on %2 threads")
+            .arg(d_sizes.page_count)
+            .arg(QThreadPool::globalInstance()->maxThreadCount()));
     TPdfOptions options = d_driver->Pdf_Options();
     options.pictures = TPdfPictures(1);
     const QString flow_file = Path(QStringLiteral("flow_compact.pdf"));
     qint64 jpeg_bytes = 0;
     const double flow = d_timer.Median_Ms([this, &flow_file, &options]() { d_driver->Export_Pdf(flow_file, options); });
-    const double baseline = d_timer.Median_Ms([this, &jpeg_bytes]() {
-        jpeg_bytes = 0;
-        for (const QImage& picture : d_pictures) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            TBenchFailure::Require(picture.save(&buffer, "JPEG", 90), QStringLiteral("baseline: JPEG encoding failed"));
-            jpeg_bytes += bytes.size();
-        }
-    });
+    const double baseline = d_timer.Median_Ms(
+        [this, &options, &jpeg_bytes]() { jpeg_bytes = TBaselines::Scale_And_Encode_Jpegs(d_pictures, options); });
     d_report.Add_Result(QStringLiteral("4c compact PDF export"), flow, baseline, QStringLiteral("ms"));
     const qint64 compact_bytes = QFile(flow_file).size();
     d_report.Add_Note(
-        QStringLiteral("4c compact report %1 MB (lossless report %2 MB); the pictures as JPEG quality 90: "
+        QStringLiteral("4c compact report %1 MB (lossless report %2 MB); the pictures at the report's size as JPEG: "
                        "%3 MB; ratio %4 (goal at most 1.3)")
             .arg(compact_bytes / 1.0e6, 0, 'f', 2)
             .arg(QFile(Path(QStringLiteral("flow.pdf"))).size() / 1.0e6, 0, 'f', 2)
@@ -334,8 +426,8 @@ void TBenchmark::Measure_Compact_Pdf_Export()
 void TBenchmark::Measure_Image_Export()
 {
     d_report.Print_Heading(QStringLiteral("5. PNG export (TImageExport) of the %1-page document; "
-                                          "baseline: painting the markers on the pictures, then saving them as "
-                                          "PNG in parallel with QtConcurrent")
+                                          "baseline: drawing the outlines and numbers on each picture and saving "
+                                          "it as PNG, a task per page in parallel with QtConcurrent")
                                .arg(d_sizes.page_count));
     const std::vector<TBenchPage> pages = d_driver->Pages();
     const TBaselineMarkers baseline_markers(d_driver->Label_Size(), d_driver->Label_Color());
@@ -349,6 +441,16 @@ void TBenchmark::Measure_Image_Export()
                                               });
     d_report.Add_Result(QStringLiteral("5 PNG export"), flow, baseline, QStringLiteral("ms"));
     Fresh_Folder(flow_folder);
+    const double before = Resident_Mb(Resident::Now);
+    Reset_Peak_Resident();
+    d_driver->Export_Images(flow_folder);
+    const double peak = Resident_Mb(Resident::Peak);
+    d_report.Add_Note(QStringLiteral("5 peak resident memory added by the export: %1 MB on %2 threads, a peak of %3 MB "
+                                     "in all")
+                          .arg(peak - before, 0, 'f', 0)
+                          .arg(QThreadPool::globalInstance()->maxThreadCount())
+                          .arg(peak, 0, 'f', 0));
+    Fresh_Folder(flow_folder);
     Fresh_Folder(baseline_folder);
 }
 
@@ -361,7 +463,8 @@ void TBenchmark::Measure_Reindex()
     d_report.Print_Heading(
         QStringLiteral("6. Renumber all pages (Edit_Reindex, dialog answered) of %1, %2 markers each, "
                        "then undo it (Edit > Undo); baseline: the model's renumbering (TRenumbering) "
-                       "setting the same values in the pages' items and painting the shown page's markers")
+                       "setting the same values in the pages' items and drawing the shown page's outlines and numbers "
+                       "with QPainter")
             .arg(Pages_Text())
             .arg(d_sizes.reindex_markers));
     Build_Document(d_picture_files,
@@ -371,6 +474,8 @@ void TBenchmark::Measure_Reindex()
     const TData before = d_driver->Document();
     TData renumbered = before;
     const TBaselineMarkers baseline_markers(d_driver->Label_Size(), d_driver->Label_Color());
+    const QSize view_size = d_driver->View_Size();
+    const QTransform view = d_driver->View_Transform();
 
     d_driver->Reindex_All_Pages(reindex_first_value);
     const double flow = d_timer.Median_Ms([this]() { d_driver->Undo(); },
@@ -381,10 +486,11 @@ void TBenchmark::Measure_Reindex()
     const double undo = d_timer.Median_Ms([this]() { d_driver->Redo(); }, [this]() { d_driver->Undo(); });
     TBenchFailure::Require(d_driver->First_Item_Value(page_ids.first()) == value_before,
                            QStringLiteral("undoing the renumbering did not give the first item its value back"));
-    const double baseline = d_timer.Median_Ms([&before, &renumbered, &baseline_markers, &page_ids]() {
-        TBaselines::Renumber(before, renumbered, reindex_first_value, reindex_start);
-        baseline_markers.Paint_All(renumbered.Get_Page(page_ids.first())->data_items);
-    });
+    const double baseline =
+        d_timer.Median_Ms([&before, &renumbered, &baseline_markers, &page_ids, &view_size, &view]() {
+            TBaselines::Renumber(before, renumbered, reindex_first_value, reindex_start);
+            baseline_markers.Paint_All(renumbered.Get_Page(page_ids.first())->data_items, view_size, view);
+        });
     TBenchFailure::Require(renumbered.Get_Page(page_ids.first())->data_items.front().value == reindex_first_value,
                            QStringLiteral("the baseline's renumbering did not give the first item the first value"));
     d_report.Add_Result(QStringLiteral("6 renumber all pages"), flow, baseline, QStringLiteral("ms"));
@@ -421,9 +527,8 @@ void TBenchmark::Measure_Undo_Move()
 void TBenchmark::Measure_Undo_Remove_Pages()
 {
     d_report.Print_Heading(QStringLiteral("12. Remove all %1 (the page panel's Remove, answered Yes) and undo it; "
-                                          "peak resident memory added; baseline: the bytes of the decoded pictures")
+                                          "peak resident memory added")
                                .arg(Pages_Text()));
-    const double decoded_mb = d_driver->Decoded_Picture_Bytes() / 1.0e6;
     const int pages = d_driver->Page_Ids().size();
     const double peak = d_timer.Median_Of([this, pages]() {
         const double before = Resident_Mb(Resident::Now);
@@ -434,14 +539,12 @@ void TBenchmark::Measure_Undo_Remove_Pages()
                                QStringLiteral("the undo did not bring the pages back"));
         return Resident_Mb(Resident::Peak) - before;
     });
-    d_report.Add_Result(QStringLiteral("12 peak memory added by remove and undo"), peak, decoded_mb,
-                        QStringLiteral("MB"));
+    d_report.Add_Figure(QStringLiteral("12 peak memory added by remove and undo"), peak, QStringLiteral("MB"));
 }
 
 void TBenchmark::Measure_Imports()
 {
-    TImportMeasures imports(*d_driver, d_timer, d_report, d_sizes, d_folder.path());
-    imports.Make_Photos(d_pictures);
+    TImportMeasures imports(*d_driver, d_timer, d_report, d_sizes, d_folder.path(), d_photo_files);
     imports.Measure_Photo_Import();
     imports.Measure_Save_After_Photo_Import();
     imports.Measure_Pdf_Import();

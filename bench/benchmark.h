@@ -1,14 +1,15 @@
 #ifndef BENCHMARK_H
 #define BENCHMARK_H
 
-// TBenchmark runs every measurement once, in order: save, open, page display
-// by marker count, PDF export, image export, renumbering and its undo, the
-// undo of a move, the memory of removing every page and undoing it, showing
-// a page decoded again, the imports of photos and of a PDF plan, the growth
-// of reading with items and pages, the memory of a page of very many items in
-// the window and New after it, peak memory of opening and showing every page,
-// and start-up. It makes the synthetic pictures and documents in a temporary
-// folder of its own and prints each flow against its baseline.
+// TBenchmark runs every measurement once, in order: import and save, resave,
+// open, page display by marker count, removing a selection by marker count,
+// PDF export, image export, renumbering and its undo, the undo of a move, the
+// memory of removing every page and undoing it, showing a page decoded again,
+// the imports of photos and of a PDF plan, the growth of reading with items
+// and pages, the memory of a page of very many items in the window and New
+// after it, peak memory of opening and showing every page, and start-up. It
+// makes the synthetic pictures and documents in a temporary folder of its own
+// and prints each flow against its baseline.
 
 #include <memory>
 #include <vector>
@@ -36,9 +37,12 @@ public:
 private:
     void Make_Pictures();
     void Build_Document(const QStringList& pictures, const std::vector<int>& markers_per_page);
+    void Build_Photo_Document(const std::vector<int>& markers_per_page);
     void Measure_Save();
+    void Measure_Resave();
     void Measure_Open();
     void Measure_Page_Display();
+    void Measure_Selection_Removal();
     void Report_Growth(const std::vector<double>& flow_ms, const std::vector<double>& baseline_ms);
     void Measure_Pdf_Export();
     void Measure_Compact_Pdf_Export();
@@ -68,6 +72,7 @@ private:
     std::vector<QImage> d_pictures;
     std::vector<QByteArray> d_picture_files_bytes;
     QStringList d_picture_files;
+    QStringList d_photo_files;
     QString d_document_file;
 };
 

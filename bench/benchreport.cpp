@@ -1,6 +1,8 @@
 #include "benchreport.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include <QByteArray>
 
@@ -9,8 +11,11 @@ namespace {
 constexpr int flow_width = 44;
 constexpr int value_width = 12;
 
+// No baseline is told by a value that is not a number.
 QString Value_Text(double value, const QString& unit)
 {
+    if (std::isnan(value))
+        return QStringLiteral("-");
     return QStringLiteral("%1 %2").arg(value, 0, 'f', value < 10.0 ? 2 : 1).arg(unit);
 }
 
@@ -31,6 +36,11 @@ void TBenchReport::Add_Result(const QString& flow, double flow_value, double bas
                    .arg(Value_Text(flow_value, unit), value_width)
                    .arg(Value_Text(baseline_value, unit), value_width)
                    .arg(Ratio_Text(result)));
+}
+
+void TBenchReport::Add_Figure(const QString& flow, double flow_value, const QString& unit)
+{
+    Add_Result(flow, flow_value, std::numeric_limits<double>::quiet_NaN(), unit);
 }
 
 void TBenchReport::Add_Note(const QString& text)
@@ -63,7 +73,7 @@ void TBenchReport::Print_Summary() const
 
 QString TBenchReport::Ratio_Text(const TResult& result)
 {
-    if (result.baseline_value <= 0.0)
+    if (!(result.baseline_value > 0.0))
         return QStringLiteral("-");
     return QStringLiteral("%1").arg(result.flow_value / result.baseline_value, 0, 'f', 2);
 }

@@ -14,6 +14,8 @@ class TBenchReport
 public:
     void Print_Heading(const QString& text) const;
     void Add_Result(const QString& flow, double flow_value, double baseline_value, const QString& unit);
+    // A flow's figure alone, without baseline or ratio.
+    void Add_Figure(const QString& flow, double flow_value, const QString& unit);
     void Add_Note(const QString& text);
     void Print_Summary() const;
 

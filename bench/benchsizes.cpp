@@ -12,6 +12,7 @@ TBenchSizes TBenchSizes::Quick()
     sizes.page_width = 400;
     sizes.page_height = 300;
     sizes.marker_counts = {20, 200, 1000};
+    sizes.removal_counts = {200, 2000};
     sizes.document_markers = 20;
     sizes.reindex_markers = 200;
     sizes.read_item_counts = {1000, 3000};

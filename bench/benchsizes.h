@@ -14,7 +14,9 @@ struct TBenchSizes
     int page_width = 4000;
     int page_height = 3000;
     // Markers on the pages that the page display is measured with.
-    std::vector<int> marker_counts{200, 2000, 10000};
+    std::vector<int> marker_counts{200, 2000, 10000, 50000};
+    // Markers on the pages a tenth of whose markers are removed.
+    std::vector<int> removal_counts{4000, 40000};
     // Markers on every page of the saved, opened and exported document.
     int document_markers = 200;
     // Markers on every page of the renumbered document.

@@ -12,17 +12,9 @@
 #include <QtConcurrent>
 
 #include "benchfailure.h"
+#include "importbaselines.h"
 
 namespace {
-
-QByteArray Encode(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TBenchFailure::Require(QImageWriter(&buffer, "PNG").write(picture), QStringLiteral("baseline: cannot encode"));
-    return bytes;
-}
 
 // The count of bytes, in blocks of a few MB.
 void Fill(QIODevice& file, qint64 count)
@@ -36,9 +28,17 @@ void Fill(QIODevice& file, qint64 count)
 
 } // namespace
 
-std::vector<QByteArray> TFileBaselines::Encode_Png_In_Parallel(const std::vector<QImage>& pictures)
+std::vector<QImage> TFileBaselines::Decode_While_Saving(const QStringList& photos, const QString& file_name,
+                                                        qint64 count)
 {
-    return QtConcurrent::blockingMapped<std::vector<QByteArray>>(pictures, Encode);
+    std::vector<QFuture<QImage>> decoding;
+    for (const QString& photo : photos)
+        decoding.push_back(QtConcurrent::run(TImportBaselines::Read_And_Decode, photo));
+    Save_Bytes(file_name, count);
+    std::vector<QImage> pictures;
+    for (QFuture<QImage>& picture : decoding)
+        pictures.push_back(picture.result());
+    return pictures;
 }
 
 void TFileBaselines::Write_Bytes(const QString& file_name, qint64 count)
@@ -63,15 +63,26 @@ void TFileBaselines::Settle_Disk()
     ::sync();
 }
 
-QImage TFileBaselines::Read_And_Decode(const QString& file_name, const QByteArray& png)
+void TFileBaselines::Copy_File(const QString& source, const QString& target)
+{
+    QFile file(source);
+    TBenchFailure::Require(file.open(QIODevice::ReadOnly), QStringLiteral("baseline: cannot read ") + source);
+    QSaveFile copy(target);
+    TBenchFailure::Require(copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered),
+                           QStringLiteral("baseline: cannot write ") + target);
+    constexpr qint64 block_size = 4 << 20;
+    for (QByteArray block = file.read(block_size); !block.isEmpty(); block = file.read(block_size))
+        TBenchFailure::Require(copy.write(block) == block.size(), QStringLiteral("baseline: cannot write ") + target);
+    TBenchFailure::Require(copy.commit(), QStringLiteral("baseline: cannot commit ") + target);
+}
+
+QImage TFileBaselines::Read_Block_And_Decode(const QString& file_name, qint64 offset, qint64 length)
 {
     QFile file(file_name);
     TBenchFailure::Require(file.open(QIODevice::ReadOnly), QStringLiteral("baseline: cannot read ") + file_name);
-    TBenchFailure::Require(!file.readAll().isEmpty(), QStringLiteral("baseline: cannot read ") + file_name);
-    QBuffer buffer;
-    buffer.setData(png);
-    buffer.open(QIODevice::ReadOnly);
-    const QImage picture = QImageReader(&buffer, "PNG").read();
+    const QByteArray start = file.read(offset + length);
+    TBenchFailure::Require(start.size() == offset + length, QStringLiteral("baseline: cannot read ") + file_name);
+    const QImage picture = QImage::fromData(start.mid(static_cast<int>(offset)));
     TBenchFailure::Require(!picture.isNull(), QStringLiteral("baseline: cannot decode"));
     return picture;
 }

@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <QList>
-#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <poppler-qt5.h>
@@ -75,7 +75,7 @@ std::vector<QImage> TImportBaselines::Render_Pdf_In_Parallel(const QString& file
 {
     std::vector<QImage> pictures(static_cast<std::size_t>(Page_Count(file_name)));
     std::atomic<int> next_page{0};
-    Run_In_Parallel(QThread::idealThreadCount(), [&file_name, dpi, &next_page, &pictures](int) {
+    Run_In_Parallel(QThreadPool::globalInstance()->maxThreadCount(), [&file_name, dpi, &next_page, &pictures](int) {
         Render_Pages(file_name, dpi, next_page, pictures);
     });
     return pictures;

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
-#include <QThread>
 #include <QThreadPool>
 
 #include "benchfailure.h"
@@ -25,33 +24,38 @@ constexpr double switch_goal_ms = 50;
 
 QString Cores_Text()
 {
-    return QStringLiteral("%1 cores").arg(QThread::idealThreadCount());
+    return QStringLiteral("%1 cores").arg(QThreadPool::globalInstance()->maxThreadCount());
 }
 
 } // namespace
 
 TImportMeasures::TImportMeasures(TPlotboardTest& driver, const TBenchTimer& timer, TBenchReport& report,
-                                 const TBenchSizes& sizes, const QString& folder)
+                                 const TBenchSizes& sizes, const QString& folder, const QStringList& photos)
     : d_driver(driver),
       d_timer(timer),
       d_report(report),
       d_sizes(sizes),
-      d_folder(folder)
-{}
-
-void TImportMeasures::Make_Photos(const std::vector<QImage>& pictures)
+      d_folder(folder),
+      d_photos(photos)
 {
-    for (std::size_t index = 0; index < pictures.size(); ++index) {
-        const QString file_name = Path(QStringLiteral("IMG_%1.jpg").arg(index + 1, 4, 10, QLatin1Char('0')));
-        QImageWriter writer(file_name, "jpeg");
-        writer.setQuality(photo_quality);
-        TBenchFailure::Require(writer.write(pictures[index]), QStringLiteral("cannot write ") + file_name);
-        d_photos << file_name;
-        d_photo_bytes += QFile(file_name).size();
-    }
+    for (const QString& photo : photos)
+        d_photo_bytes += QFile(photo).size();
     d_report.Add_Note(QStringLiteral("14 input JPEG photos of quality %1: %2 MB")
                           .arg(photo_quality)
                           .arg(d_photo_bytes / 1.0e6, 0, 'f', 1));
+}
+
+QStringList TImportMeasures::Write_Photos(const std::vector<QImage>& pictures, const QString& folder)
+{
+    QStringList photos;
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const QString file_name = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(index + 1, 4, 10, QLatin1Char('0'));
+        QImageWriter writer(file_name, "jpeg");
+        writer.setQuality(photo_quality);
+        TBenchFailure::Require(writer.write(pictures[index]), QStringLiteral("cannot write ") + file_name);
+        photos << file_name;
+    }
+    return photos;
 }
 
 // Every run starts from an empty document with no work of an earlier run

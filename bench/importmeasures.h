@@ -24,11 +24,13 @@ class TPlotboardTest;
 class TImportMeasures
 {
 public:
+    // The photos are those Write_Photos wrote.
     TImportMeasures(TPlotboardTest& driver, const TBenchTimer& timer, TBenchReport& report, const TBenchSizes& sizes,
-                    const QString& folder);
+                    const QString& folder, const QStringList& photos);
 
-    // The pictures as JPEG files of quality 90, as a camera writes them.
-    void Make_Photos(const std::vector<QImage>& pictures);
+    // The pictures as JPEG files of quality 90 in the folder, as a camera
+    // writes them; answers their names.
+    static QStringList Write_Photos(const std::vector<QImage>& pictures, const QString& folder);
     void Measure_Photo_Import();
     void Measure_Save_After_Photo_Import();
     void Measure_Pdf_Import();

@@ -18,6 +18,7 @@
 #include "benchfailure.h"
 #include "displaywidget.h"
 #include "documentcommands.h"
+#include "documentsession.h"
 #include "exportcommands.h"
 #include "imageexport.h"
 #include "importcommands.h"
@@ -258,6 +259,35 @@ void TPlotboardTest::Remove_All_Pages()
     TBenchFailure::Require(d_window->d_data.Get_Page_Count() == 0, QStringLiteral("the pages were not removed"));
 }
 
+void TPlotboardTest::Select_Items(const std::vector<int>& item_ids)
+{
+    d_window->d_session->Select_Items(item_ids);
+    QApplication::processEvents();
+    TBenchFailure::Require(d_window->d_session->Selected_Item_Ids().size() == item_ids.size(),
+                           QStringLiteral("the markers were not selected"));
+}
+
+void TPlotboardTest::Select_All()
+{
+    d_window->Edit_Select_All();
+    QApplication::processEvents();
+    TBenchFailure::Require(d_window->d_session->Selected_Item_Ids().size()
+                               == d_window->d_data.Get_Page(d_window->d_session->Shown_Page_Id())->data_items.size(),
+                           QStringLiteral("Select All did not select every marker"));
+}
+
+void TPlotboardTest::Remove_Selected_Items()
+{
+    const int page_id = d_window->d_session->Shown_Page_Id();
+    const std::size_t before = d_window->d_data.Get_Page(page_id)->data_items.size();
+    const std::size_t selected = d_window->d_session->Selected_Item_Ids().size();
+    d_window->Remove_Item();
+    QApplication::processEvents();
+    TBenchFailure::Require(d_window->d_data.Get_Page(page_id)->data_items.size() == before - selected
+                               && d_window->d_session->Selected_Item_Ids().empty(),
+                           QStringLiteral("the selected markers were not removed"));
+}
+
 // Edit > Undo and Redo; like the other flows they end with the repaint.
 void TPlotboardTest::Undo()
 {
@@ -292,6 +322,16 @@ QColor TPlotboardTest::Label_Color() const
 }
 
 // Each page as the exports draw it.
+QSize TPlotboardTest::View_Size() const
+{
+    return d_window->d_display_widget->viewport()->size();
+}
+
+QTransform TPlotboardTest::View_Transform() const
+{
+    return d_window->d_display_widget->viewportTransform();
+}
+
 std::vector<QPixmap> TPlotboardTest::Rendered_Pages()
 {
     std::vector<QPixmap> pictures;

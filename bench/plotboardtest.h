@@ -14,8 +14,10 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include "data.h"
 #include "itemstatus.h"
@@ -57,15 +59,19 @@ public:
     void Reindex_All_Pages(int first_value);
     void Move_Item(int item_id, const QPointF& centre);
     void Remove_All_Pages();
+    // The markers with the ids selected on the shown page, as a rubber band
+    // selects them, and the selection removed with Delete.
+    void Select_Items(const std::vector<int>& item_ids);
+    // Edit > Select All on the shown page.
+    void Select_All();
+    void Remove_Selected_Items();
     void Undo();
     void Redo();
 
     // The punch list's flows (punchlistdriver.cpp): the search typed into
-    // the item list's filter row, the selection, and a status chosen in the
-    // item panel for the selected items; each ends when the list and the
-    // page view show it.
+    // the item list's filter row and a status chosen in the item panel for
+    // the selected items; each ends when the list and the page view show it.
     void Type_Search(const QString& text);
-    void Select_Items(const std::vector<int>& item_ids);
     void Choose_Status(TItemStatus status);
     void Repaint_View();
     // The page view at the picture's own size, as one works on a large page.
@@ -77,6 +83,9 @@ public:
     TPdfOptions Pdf_Options() const;
     int Label_Size() const;
     QColor Label_Color() const;
+    // The page view's drawing area and how it maps the shown page onto it.
+    QSize View_Size() const;
+    QTransform View_Transform() const;
     std::vector<QPixmap> Rendered_Pages();
     std::vector<TBenchPage> Pages();
     TData Document() const;

@@ -32,14 +32,6 @@ void TPlotboardTest::Type_Search(const QString& text)
     Repaint_View();
 }
 
-void TPlotboardTest::Select_Items(const std::vector<int>& item_ids)
-{
-    d_window->d_session->Select_Items(item_ids);
-    QApplication::processEvents();
-    TBenchFailure::Require(d_window->d_session->Selected_Item_Ids().size() == item_ids.size(),
-                           QStringLiteral("the items were not selected"));
-}
-
 // As the user picks the status in the item panel's box.
 void TPlotboardTest::Choose_Status(TItemStatus status)
 {

@@ -3,16 +3,17 @@
 #include <cmath>
 
 #include <QByteArray>
-#include <QDomDocument>
 #include <QFile>
 #include <QSize>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include "benchchild.h"
 #include "benchdocument.h"
 #include "benchfailure.h"
 #include "benchreport.h"
 #include "benchtimer.h"
+#include "documentfields.h"
 #include "plotboardtest.h"
 #include "syntheticinput.h"
 
@@ -22,12 +23,44 @@ namespace {
 constexpr double exponent_goal = 1.1;
 const QSize picture_size(1600, 1200);
 
+// The element's fields read into the item by name.
+void Read_Field(QXmlStreamReader& xml, TDataItem& item)
+{
+    const QStringRef name = xml.name();
+    const QString text = xml.readElementText();
+    if (name == QLatin1String("Id"))
+        item.id = text.toInt();
+    else if (name == QLatin1String("Value"))
+        item.value = text.toInt();
+    else if (name == QLatin1String("Text"))
+        item.text = text;
+    else if (name == QLatin1String("Border_Type"))
+        item.border_type = text.toInt();
+    else if (name == QLatin1String("Position"))
+        TBenchFailure::Require(Position_From_Text(text, &item.position), QStringLiteral("an item has no position"));
+}
+
+// Every Item element's fields into a record of its own.
+std::vector<TDataItem> Parse_Items(const QByteArray& block)
+{
+    std::vector<TDataItem> items;
+    QXmlStreamReader xml(block);
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("Item"))
+            continue;
+        TDataItem item;
+        while (xml.readNextStartElement())
+            Read_Field(xml, item);
+        items.push_back(item);
+    }
+    TBenchFailure::Require(!xml.hasError(), QStringLiteral("the items XML does not parse"));
+    return items;
+}
+
 void Parse_Items(const std::vector<QByteArray>& blocks)
 {
-    for (const QByteArray& block : blocks) {
-        QDomDocument document;
-        TBenchFailure::Require(document.setContent(block, true), QStringLiteral("the items XML does not parse"));
-    }
+    for (const QByteArray& block : blocks)
+        Parse_Items(block);
 }
 
 double Exponent(double time_1, double time_2, int size_1, int size_2)
@@ -52,7 +85,8 @@ void TReadGrowth::Measure_Items(const std::vector<int>& item_counts)
 {
     d_report.Print_Heading(
         QStringLiteral("9. Open (Read_Document) a page of many items on a %1 x %2 picture, and show it "
-                       "again (Page_Selection_Changed); baseline: the DOM parse of its items XML")
+                       "again (Page_Selection_Changed); baseline: a QXmlStreamReader parse of its items "
+                       "XML into the items' fields")
             .arg(picture_size.width())
             .arg(picture_size.height()));
     const QByteArray picture = TBenchDocument::Picture_Png(picture_size);
@@ -86,8 +120,9 @@ void TReadGrowth::Measure_Items(const std::vector<int>& item_counts)
 
 void TReadGrowth::Measure_Pages(const std::vector<int>& page_counts)
 {
-    d_report.Print_Heading(QStringLiteral("10. Open (Read_Document) a document of many pages without picture or items; "
-                                          "baseline: the DOM parse of their items XML"));
+    d_report.Print_Heading(
+        QStringLiteral("10. Open (Read_Document) a document of many pages without picture or items; "
+                       "baseline: a QXmlStreamReader parse of their items XML into the items' fields"));
     std::vector<double> open_times;
     std::vector<double> parse_times;
     for (const int count : page_counts) {

@@ -5,8 +5,9 @@
 // opening a document whose page holds many items (the page is shown at the
 // end, as the Open command shows it), showing that page again, and opening a
 // document of many pages without items. It writes its documents with
-// TBenchDocument, prints every size against the DOM parse of the same items
-// XML, and notes the growth exponents between the sizes and the peak memory.
+// TBenchDocument, prints every size against a QXmlStreamReader parse of the
+// same items XML into the items' fields, and notes the growth exponents
+// between the sizes and the peak memory.
 
 #include <vector>
 

@@ -179,6 +179,34 @@ bool TData::Remove_Item(int page_id, int item_id)
     return true;
 }
 
+std::vector<int> TData::Remove_Items(int page_id, const std::vector<int>& item_ids)
+{
+    std::vector<int> removed;
+    TPageItem* page = Page(page_id);
+    if (!page)
+        return removed;
+    for (const int item_id : item_ids) {
+        if (page->item_indexes.erase(item_id) > 0)
+            removed.push_back(item_id);
+    }
+    if (removed.empty())
+        return removed;
+    // The items left are those the index still knows; they move up together.
+    std::vector<TDataItem>& items = page->data_items;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const auto found = page->item_indexes.find(items[index].id);
+        if (found == page->item_indexes.end() || found->second != index)
+            continue;
+        found->second = kept;
+        if (kept != index)
+            items[kept] = std::move(items[index]);
+        ++kept;
+    }
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+    return removed;
+}
+
 bool TData::Set_Item_Fields(int page_id, const TDataItem& fields)
 {
     TDataItem* item = Item(page_id, fields.id);

@@ -90,6 +90,9 @@ public:
     // the page is missing or has an item with that id.
     bool Insert_Item(int page_id, int index, const TDataItem& item);
     bool Remove_Item(int page_id, int item_id);
+    // The page's items with the ids, in one pass over the page whatever their
+    // number; answers the ids of those it had, in the order given.
+    std::vector<int> Remove_Items(int page_id, const std::vector<int>& item_ids);
     // Value, text, outline, position and punch-list fields of the page's
     // item with item's id, found once.
     bool Set_Item_Fields(int page_id, const TDataItem& item);

@@ -111,8 +111,17 @@ bool TDocument::Remove_Item(int page_id, int item_id)
 {
     if (!d_data.Remove_Item(page_id, item_id))
         return false;
-    emit Item_Removed(page_id, item_id);
+    emit Items_Removed(page_id, {item_id});
     return true;
+}
+
+// Removing a selection of thousands of items one by one would move the items
+// after each of them and make every view follow each removal.
+void TDocument::Remove_Items(int page_id, const std::vector<int>& item_ids)
+{
+    const std::vector<int> removed = d_data.Remove_Items(page_id, item_ids);
+    if (!removed.empty())
+        emit Items_Removed(page_id, removed);
 }
 
 // A renumbering changes thousands of items of a page at once; one signal for

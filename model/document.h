@@ -49,6 +49,8 @@ public:
     int Get_Item_Index(int page_id, int item_id) const;
     bool Insert_Item(int page_id, int index, const TDataItem& item);
     bool Remove_Item(int page_id, int item_id);
+    // Those of the ids the page has, with one signal for all of them.
+    void Remove_Items(int page_id, const std::vector<int>& item_ids);
     // Every field but the id of the items with these items' ids.
     void Change_Items(int page_id, const std::vector<TDataItem>& items);
 
@@ -62,7 +64,8 @@ public:
 
 signals:
     void Item_Added(int page_id, int item_id);
-    void Item_Removed(int page_id, int item_id);
+    // The items removed at once, in the order they were asked for.
+    void Items_Removed(int page_id, const std::vector<int>& item_ids);
     // The items that Change_Items changed, in its order.
     void Items_Changed(int page_id, const std::vector<int>& item_ids);
     void Page_Added(int page_id);

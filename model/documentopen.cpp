@@ -1,10 +1,10 @@
 #include "documentopen.h"
 
 #include <QFile>
-#include <QtConcurrent>
 
 #include "document.h"
 #include "documentfile.h"
+#include "picturework.h"
 #include "progress.h"
 #include "regularfile.h"
 
@@ -29,7 +29,7 @@ void Warn_Of_Pictures_Not_Shown(const TData& data, QStringList* warnings)
 } // namespace
 
 // The first page is decoded on a worker, so that the caller's thread
-// repaints meanwhile.
+// repaints meanwhile, and ahead of any background work.
 TDocumentRead TDocumentOpen::Run(const QString& file_name, TDocument& document, TProgress& progress)
 {
     TDocumentRead read;
@@ -48,7 +48,7 @@ TDocumentRead TDocumentOpen::Run(const QString& file_name, TDocument& document, 
     const TData& data = document.Data();
     if (whole && data.Get_Page_Count() > 0) {
         const TPagePicture first = data.Get_Page_Picture(data.Get_Page_Ids().first());
-        progress.Wait_For(QtConcurrent::run([first]() { first.Image(); }));
+        progress.Wait_For(Decode_For_Showing(first));
     }
     if (progress.Was_Cancelled()) {
         read.end = {TFlowEnd::Cancelled, QString()};

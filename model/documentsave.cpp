@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include "document.h"
@@ -92,8 +93,13 @@ TFlowEnd TDocumentSave::Run(const TDocument& document, const QString& file_name,
 
     progress.Set_Step_Count(pictures.size());
     std::atomic<int> pages_done{0};
+    // The writer has a thread of its own: on the global pool it would queue
+    // behind the decoding of pictures, which a save never needs, and on a
+    // machine of few cores wait for all of it.
+    QThreadPool writer;
+    writer.setMaxThreadCount(1);
     const QFuture<TSaveResult> saving =
-        QtConcurrent::run(Save_Snapshot, snapshot, file_name, &pages_done, &progress.Cancel_Flag());
+        QtConcurrent::run(&writer, Save_Snapshot, snapshot, file_name, &pages_done, &progress.Cancel_Flag());
     progress.Wait_For(saving, &pages_done);
     const TSaveResult result = saving.result();
     if (!result.written) {

@@ -1,7 +1,8 @@
 // TDocumentSave writes a document into a file while the caller's thread
 // shows the progress: the pictures that still need their bytes are encoded
-// on all workers at once while one worker writes the pages in order; every
-// other picture's bytes are written from memory as they are kept. The file
+// on all workers at once while a thread of the save's own writes the pages in
+// order; every other picture's bytes are written from memory as they are
+// kept, whatever decoding the workers are busy with. The file
 // keeps its old content until the new content is complete and committed, so
 // a failure or a cancel at any point leaves the old document on disk.
 #ifndef PLOTBOARD_DOCUMENTSAVE_H

@@ -1,6 +1,6 @@
 #include "importpages.h"
 
-#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -23,7 +23,7 @@ TImportPages::TImportPages(std::vector<TImportPart> parts)
       d_pages(d_parts.size()),
       d_pdf_progress(d_parts.size())
 {
-    const int cores = std::max(1, QThread::idealThreadCount());
+    const int cores = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
     for (std::size_t part = 0; part < d_parts.size(); ++part) {
         const TImportPart& import = d_parts[part];
         const int page_count = import.failure.isEmpty() ? import.pages.size() : 0;
@@ -61,13 +61,16 @@ void TImportPages::Run(const TJob& job)
 }
 
 // A picture kept as its file's bytes starts decoding at once, so that the
-// first page shown finds its pixels soonest.
+// first page shown finds its pixels soonest; the import's first page, which
+// the import shows, goes ahead of the background work.
 void TImportPages::Make_Picture_Page(int part, int page)
 {
     const TImportPart& import = d_parts[std::size_t(part)];
     const int index = import.pages.at(page);
     const TImportedPicture imported = Import_Picture_File(import.file_name, index);
-    if (imported.failure.isEmpty())
+    if (imported.failure.isEmpty() && part == d_jobs.front().part && page == d_jobs.front().page)
+        Decode_For_Showing(imported.picture);
+    else if (imported.failure.isEmpty())
         Decode_All_In_Background({imported.picture});
     TImportedPage& made = d_pages[std::size_t(part)][std::size_t(page)];
     made.picture = imported.picture;

@@ -9,6 +9,10 @@
 #ifndef PLOTBOARD_MARKERPAINTER_H
 #define PLOTBOARD_MARKERPAINTER_H
 
+#include <map>
+#include <tuple>
+
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPointF>
@@ -39,10 +43,6 @@ public:
     // The picture of an unselected marker showing the number, as the report's
     // legend shows it.
     QImage Number_Picture(int value, int border_type) const;
-    // Paints a marker afresh over the whole picture of the marker size that
-    // the painter is open on, nothing of its former content left.
-    void Repaint_Marker(QPainter& painter, const QString& text, int border_type, bool selected,
-                        TItemStatus status = TItemStatus::Open) const;
 
     // The caption of an item's text: its font, the box the text takes with
     // its padding, the box with the half pixel of its border around it, and
@@ -66,13 +66,19 @@ public:
 private:
     QImage Ground(bool selected) const;
     QImage Paint_Ground(bool selected) const;
-    void Draw_Marker(QPainter& painter, const QString& text, int border_type, TItemStatus status) const;
-    void Draw_Badge(QPainter& painter, const QString& text, int border_type, const QColor& color) const;
+    QImage Outlined_Ground(int border_type, bool selected, TItemStatus status) const;
+    QImage Paint_Outlined_Ground(int border_type, bool selected, const QColor& color) const;
+    void Set_Up_Marker_Painter(QPainter& painter) const;
+    void Draw_Text(QPainter& painter, const QString& text, int border_type, TItemStatus status) const;
 
     TMarkerStyle d_style;
     // What every marker picture starts with, painted once per painter.
     QImage d_ground;
     QImage d_selected_ground;
+    // The ground with the outline or the badge of each border type, for
+    // each colour the style's statuses are drawn in.
+    using TGroundKey = std::tuple<int, bool, QRgb>;
+    std::map<TGroundKey, QImage> d_outlined_grounds;
 };
 
 #endif

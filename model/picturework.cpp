@@ -26,6 +26,20 @@ void Decode_If_It_Fits(const TPagePicture& picture)
         picture.Image();
 }
 
+// As many threads as the global pool, which main sizes to the processors
+// the program may use before the first picture is shown.
+class TShowingPool : public QThreadPool
+{
+public:
+    TShowingPool() { setMaxThreadCount(QThreadPool::globalInstance()->maxThreadCount()); }
+};
+
+QThreadPool& Showing_Pool()
+{
+    static TShowingPool pool;
+    return pool;
+}
+
 } // namespace
 
 // The cache lets pixels go down to its budget as new ones come in, except
@@ -56,4 +70,9 @@ void Decode_All_In_Background(const QList<TPagePicture>& pictures)
 {
     for (const TPagePicture& picture : pictures)
         QThreadPool::globalInstance()->start([picture]() { Decode_If_It_Fits(picture); }, background_priority);
+}
+
+QFuture<void> Decode_For_Showing(const TPagePicture& picture)
+{
+    return QtConcurrent::run(&Showing_Pool(), [picture]() { picture.Image(); });
 }

@@ -1,10 +1,12 @@
 // The work on page pictures that runs on worker threads while the window goes
 // on: encoding a picture as soon as it comes in, so that a save mostly finds
-// its bytes ready, and decoding imported pictures ahead of being shown. The
-// tasks touch only the pictures, which guard themselves.
+// its bytes ready, decoding imported pictures ahead of being shown, and
+// decoding the picture the user waits to see. The tasks touch only the
+// pictures, which guard themselves.
 #ifndef PICTUREWORK_H
 #define PICTUREWORK_H
 
+#include <QFuture>
 #include <QImage>
 #include <QList>
 
@@ -26,5 +28,10 @@ void Encode_All_In_Background(const QList<TPagePicture>& pictures);
 // already; the others are decoded when they are shown. The tasks give way to
 // any work queued after them.
 void Decode_All_In_Background(const QList<TPagePicture>& pictures);
+
+// Decodes the picture into the cache on a pool of threads kept for the
+// pictures the user waits to see, so that it never queues behind the
+// background work of the other pool; the future ends with the decoding.
+QFuture<void> Decode_For_Showing(const TPagePicture& picture);
 
 #endif // PICTUREWORK_H

@@ -252,6 +252,44 @@ private slots:
         QVERIFY(Append_Item(data, page_id, Make_Item(removed_id, removed_id)));
     }
 
+    void Test_Removing_Items_At_Once_Keeps_The_Order_Of_The_Rest_data()
+    {
+        QTest::addColumn<std::vector<int>>("removed_ids");
+        QTest::addColumn<std::vector<int>>("expected_answer");
+        QTest::addColumn<std::vector<int>>("expected_ids");
+
+        QTest::newRow("spread") << std::vector<int>{40, 20} << std::vector<int>{40, 20} << std::vector<int>{10, 30, 50};
+        QTest::newRow("unknown among them")
+            << std::vector<int>{60, 50, 10} << std::vector<int>{50, 10} << std::vector<int>{20, 30, 40};
+        QTest::newRow("repeated") << std::vector<int>{30, 30} << std::vector<int>{30}
+                                  << std::vector<int>{10, 20, 40, 50};
+        QTest::newRow("all") << std::vector<int>{10, 20, 30, 40, 50} << std::vector<int>{10, 20, 30, 40, 50}
+                             << std::vector<int>{};
+        QTest::newRow("none") << std::vector<int>{} << std::vector<int>{} << std::vector<int>{10, 20, 30, 40, 50};
+    }
+
+    void Test_Removing_Items_At_Once_Keeps_The_Order_Of_The_Rest()
+    {
+        QFETCH(std::vector<int>, removed_ids);
+        QFETCH(std::vector<int>, expected_answer);
+        QFETCH(std::vector<int>, expected_ids);
+
+        TData data;
+        const int page_id = data.Add_Page();
+        for (int id : {10, 20, 30, 40, 50})
+            QVERIFY(Append_Item(data, page_id, Make_Item(id, id)));
+        QCOMPARE(data.Remove_Items(page_id, removed_ids), expected_answer);
+        QCOMPARE(Item_Ids(data, page_id), expected_ids);
+        for (int id : removed_ids)
+            QCOMPARE(data.Find_Item(page_id, id), nullptr);
+        // Every item left is still found by its id, at its new place.
+        for (int id : expected_ids)
+            QVERIFY(data.Set_Item_Fields(page_id, Make_Item(id, -id)));
+        for (const TDataItem& item : data.Get_Page(page_id)->data_items)
+            QCOMPARE(item.value, -item.id);
+        QVERIFY(data.Remove_Items(page_id + 1, expected_ids).empty());
+    }
+
     void Test_Setting_Fields_Changes_Only_The_Item_With_That_Id_On_Its_Page()
     {
         TData data;

@@ -2,7 +2,10 @@
 // for it; every picture keeps the bytes read at the open, and only the first
 // page's is decoded, so that a save right after decodes no other; a picture
 // that cannot be shown is named in the warnings, with why, and kept as
-// stored; a cancel ends the open as cancelled.
+// stored; a cancel ends the open as cancelled; neither the first page's
+// decoding nor a save right after the open waits for the work the worker
+// threads are busy with.
+#include <atomic>
 #include <memory>
 
 #include <QBuffer>
@@ -10,7 +13,10 @@
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "document.h"
@@ -61,6 +67,49 @@ QByteArray Written(const TDocument& document, const QString& file_name)
     return File_Bytes(file_name);
 }
 
+// Waits as the window's progress does, handling events until the watcher
+// is told of the end, without running the awaited task itself as Qt 5.15's
+// QFuture::waitForFinished may.
+class TPollingProgress : public TQuietProgress
+{
+protected:
+    void Wait(QFutureWatcherBase& watcher, const std::atomic<int>*) override
+    {
+        while (!watcher.isFinished()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+    }
+};
+
+// Holds every thread of the global pool busy, as background decodings do,
+// until Release; a task that waited too long gives up and is counted.
+class TBusyWorkers
+{
+public:
+    TBusyWorkers() : d_count(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int worker = 0; worker < d_count; ++worker)
+            QThreadPool::globalInstance()->start([this]() {
+                if (!d_released.tryAcquire(1, 5000))
+                    ++d_gave_up;
+            });
+    }
+
+    // Answers how many gave up before.
+    int Release()
+    {
+        d_released.release(d_count);
+        QThreadPool::globalInstance()->waitForDone();
+        return d_gave_up;
+    }
+
+private:
+    const int d_count;
+    QSemaphore d_released;
+    std::atomic<int> d_gave_up{0};
+};
+
 bool Is_Decoded(const TDocument& document, int page_id)
 {
     return !TPictureCache::Instance().Find(document.Data().Get_Page_Picture(page_id).Key()).isNull();
@@ -82,6 +131,8 @@ private slots:
     void Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Kept_As_Stored_data();
     void Test_Picture_That_Cannot_Be_Shown_Is_Named_And_Kept_As_Stored();
     void Test_A_Cancel_Ends_The_Open_As_Cancelled();
+    void Test_A_Save_Right_After_The_Open_Waits_For_No_Worker();
+    void Test_The_First_Page_Is_Decoded_While_Every_Worker_Is_Busy();
 
 private:
     std::unique_ptr<QTemporaryDir> d_folder;
@@ -203,6 +254,49 @@ void TDocumentOpenTest::Test_A_Cancel_Ends_The_Open_As_Cancelled()
     QCOMPARE(read.end.kind, TFlowEnd::Cancelled);
     QVERIFY(read.end.error.isEmpty());
     QVERIFY(read.warnings.isEmpty());
+}
+
+// Every worker thread is held busy, as by decodings, until the save is done;
+// a save queued behind them would wait until they gave up.
+void TDocumentOpenTest::Test_A_Save_Right_After_The_Open_Waits_For_No_Worker()
+{
+    TDocument document;
+    for (int seed = 1; seed <= 3; ++seed)
+        document.Data().Add_Page(Picture_Of_Seed(seed));
+    const QString file_name = d_folder->filePath(QStringLiteral("three.plotsheet"));
+    const QByteArray original = Written(document, file_name);
+    TDocument opened;
+    TQuietProgress open_progress;
+    QVERIFY(TDocumentOpen::Run(file_name, opened, open_progress).end.Is_Done());
+
+    TBusyWorkers workers;
+    const QString saved_file = d_folder->filePath(QStringLiteral("saved.plotsheet"));
+    TPollingProgress progress;
+    const bool saved = TDocumentSave::Run(opened, saved_file, progress).Is_Done();
+
+    QCOMPARE(workers.Release(), 0);
+    QVERIFY(saved);
+    QCOMPARE(File_Bytes(saved_file), original);
+}
+
+void TDocumentOpenTest::Test_The_First_Page_Is_Decoded_While_Every_Worker_Is_Busy()
+{
+    TDocument document;
+    for (int seed = 1; seed <= 2; ++seed)
+        document.Data().Add_Page(Picture_Of_Seed(seed));
+    const QString file_name = d_folder->filePath(QStringLiteral("two.plotsheet"));
+    QVERIFY(!Written(document, file_name).isEmpty());
+
+    TBusyWorkers workers;
+    TDocument opened;
+    TPollingProgress progress;
+    const bool read = TDocumentOpen::Run(file_name, opened, progress).end.Is_Done();
+    const bool decoded = Is_Decoded(opened, 1);
+
+    QCOMPARE(workers.Release(), 0);
+    QVERIFY(read);
+    QVERIFY(decoded);
+    QCOMPARE(opened.Data().Get_Page_Image(1), Picture_Of_Seed(1));
 }
 
 QTEST_MAIN(TDocumentOpenTest)

@@ -80,7 +80,8 @@ private slots:
     void Test_Shown_Selection_Fills_Editors_Without_Reporting();
     void Test_Shown_Selection_Of_An_Unknown_Id_Only_Clears_The_Selection();
     void Test_Entries_Are_Found_By_Id_After_Reordering();
-    void Test_Remove_Item_Entry_Removes_By_Id();
+    void Test_Remove_Item_Entries_Removes_By_Id();
+    void Test_Entries_Removed_Together_Leave_The_Others_Selected_Where_They_Move();
     void Test_Of_Entries_Sharing_An_Id_The_First_From_The_Top_Is_Found();
     void Test_Entries_Keep_Their_Texts_Through_Many_Edits();
     void Test_Next_Value_Shows_Only_While_No_Entry_Is_Selected();
@@ -542,7 +543,7 @@ void TestLabelWidget::Test_Entries_Are_Found_By_Id_After_Reordering()
     d_panel->Select_Items({101});
     Replace_Text(d_value_edit, "7");
     d_panel->Update_Item_Entries({Make_Item(101, 7, "Valve", Border_Ellipse)});
-    d_panel->Remove_Item_Entry(303);
+    d_panel->Remove_Item_Entries({303});
 
     QCOMPARE(value_spy.count(), 1);
     QCOMPARE(value_spy.at(0).at(0).toInt(), 101);
@@ -569,10 +570,10 @@ void TestLabelWidget::Test_Of_Entries_Sharing_An_Id_The_First_From_The_Top_Is_Fo
     QCOMPARE(Entry(0).text(), QString("Item [8] Gate"));
     QCOMPARE(Entry(1).text(), QString("Item [9] Valve"));
 
-    d_panel->Remove_Item_Entry(101);
+    d_panel->Remove_Item_Entries({101});
     QCOMPARE(Count(), 2);
     QCOMPARE(Entry(0).text(), QString("Item [9] Valve"));
-    d_panel->Remove_Item_Entry(101);
+    d_panel->Remove_Item_Entries({101});
     QCOMPARE(Count(), 1);
     QCOMPARE(Entry(0).data(Role_Id).toInt(), 202);
 }
@@ -586,7 +587,7 @@ void TestLabelWidget::Test_Entries_Keep_Their_Texts_Through_Many_Edits()
     for (int edit = 0; edit < 400; ++edit)
         d_panel->Update_Item_Entries(
             {Make_Item(7, 7, QStringLiteral("Edit %1 of a rather longer text").arg(edit), Border_Ellipse)});
-    d_panel->Remove_Item_Entry(3);
+    d_panel->Remove_Item_Entries({3});
 
     QCOMPARE(Count(), 49);
     for (int row = 0; row < Count(); ++row) {
@@ -598,22 +599,45 @@ void TestLabelWidget::Test_Entries_Keep_Their_Texts_Through_Many_Edits()
     }
 }
 
-void TestLabelWidget::Test_Remove_Item_Entry_Removes_By_Id()
+void TestLabelWidget::Test_Remove_Item_Entries_Removes_By_Id()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
     d_panel->Add_Item_Entry(Make_Item(202, 2, "Pump", Border_Triangle));
     d_panel->Add_Item_Entry(Make_Item(303, 3, "Gate", Border_Square));
-    d_panel->Remove_Item_Entry(999);
+    d_panel->Remove_Item_Entries({999});
     QCOMPARE(Count(), 3);
 
     Click_Entry(d_list, 1);
-    d_panel->Remove_Item_Entry(202);
+    d_panel->Remove_Item_Entries({202});
 
     QCOMPARE(Count(), 2);
     QCOMPARE(Entry(0).data(Role_Id).toInt(), 101);
     QCOMPARE(Entry(1).data(Role_Id).toInt(), 303);
     QVERIFY(d_panel->Get_Selected_Item_Ids().empty());
     QVERIFY(!d_remove_button->isEnabled());
+}
+
+// The selection is told of once, as the user made none of it.
+void TestLabelWidget::Test_Entries_Removed_Together_Leave_The_Others_Selected_Where_They_Move()
+{
+    for (int id = 1; id <= 5; ++id)
+        d_panel->Add_Item_Entry(Make_Item(100 * id, id, QString(), Border_Ellipse));
+    d_panel->Select_Items({200, 300, 500});
+    QSignalSpy selection_spy(d_panel.get(), &TLabelWidget::Selection_Changed);
+
+    d_panel->Remove_Item_Entries({100, 300, 999});
+
+    QCOMPARE(Count(), 3);
+    QCOMPARE(Entry(0).data(Role_Id).toInt(), 200);
+    QCOMPARE(Entry(1).data(Role_Id).toInt(), 400);
+    QCOMPARE(Entry(2).data(Role_Id).toInt(), 500);
+    QCOMPARE(d_panel->Get_Selected_Item_Ids(), std::vector<int>({200, 500}));
+    QCOMPARE(selection_spy.count(), 0);
+    QVERIFY(d_remove_button->isEnabled());
+
+    d_panel->Remove_Item_Entries({500});
+    QCOMPARE(d_panel->Get_Selected_Item_Ids(), std::vector<int>({200}));
+    QCOMPARE(d_value_edit->text(), QString("2"));
 }
 
 void TestLabelWidget::Test_Next_Value_Shows_Only_While_No_Entry_Is_Selected()

@@ -15,7 +15,7 @@ TItemCountLabel::TItemCountLabel(const TDocumentSession& session, const TLabelWi
     connect(&session, &TDocumentSession::Started, this, &TItemCountLabel::Count_Soon);
     connect(&session, &TDocumentSession::Shown_Page_Changed, this, &TItemCountLabel::Count_Soon);
     connect(document, &TDocument::Item_Added, this, &TItemCountLabel::Count_Soon);
-    connect(document, &TDocument::Item_Removed, this, &TItemCountLabel::Count_Soon);
+    connect(document, &TDocument::Items_Removed, this, &TItemCountLabel::Count_Soon);
     connect(document, &TDocument::Items_Changed, this, &TItemCountLabel::Count_Soon);
     connect(&items, &TLabelWidget::Filter_Changed, this, &TItemCountLabel::Count_Soon);
     Count();

@@ -70,6 +70,37 @@ void TItemListModel::Remove(int row)
         Renew_Texts();
 }
 
+// The persistent indexes of the entries left move up with them, those of the
+// entries removed become invalid, as the list's selection and current entry
+// expect.
+void TItemListModel::Remove_First_Of(const std::unordered_set<int>& ids)
+{
+    std::unordered_set<int> left_to_remove = ids;
+    std::vector<int> new_rows(d_entries.size(), -1);
+    emit layoutAboutToBeChanged();
+    std::size_t kept = 0;
+    for (std::size_t row = 0; row < d_entries.size(); ++row) {
+        if (left_to_remove.erase(d_entries[row].id) > 0) {
+            d_texts.Let_Go(d_entries[row].text);
+            continue;
+        }
+        new_rows[row] = static_cast<int>(kept);
+        d_entries[kept++] = d_entries[row];
+    }
+    d_entries.resize(kept);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& entry : before) {
+        const int row = new_rows[static_cast<std::size_t>(entry.row())];
+        after << (row < 0 ? QModelIndex() : index(row));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+    if (d_texts.Is_Wasteful())
+        Renew_Texts();
+}
+
 bool TItemListModel::Set_Entry(int row, const TDataItem& item)
 {
     TEntry& entry = d_entries[static_cast<std::size_t>(row)];

@@ -8,6 +8,7 @@
 #ifndef ITEMLISTMODEL_H
 #define ITEMLISTMODEL_H
 
+#include <unordered_set>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -54,6 +55,10 @@ public:
     void Set_Entries(const std::vector<TDataItem>& items);
     void Insert(int row, const TDataItem& item);
     void Remove(int row);
+    // The first entry of each id, all in one change of the layout: removing
+    // them row by row would move the entries after each of them and make the
+    // list's selection follow each removal.
+    void Remove_First_Of(const std::unordered_set<int>& ids);
     // True when the entry shows anything else now.
     bool Set_Entry(int row, const TDataItem& item);
     // The first row with the id, or -1; for several ids in one pass.

@@ -212,13 +212,14 @@ void TLabelWidget::Tell_View_Of_Changed_Rows()
 
 // A removed entry leaves the selection with the item, which is no change
 // the user made.
-void TLabelWidget::Remove_Item_Entry(int item_id)
+void TLabelWidget::Remove_Item_Entries(const std::vector<int>& item_ids)
 {
-    const int row = d_entries->Row_Of(item_id);
-    if (row < 0)
-        return;
-    d_selection.erase(std::remove(d_selection.begin(), d_selection.end(), item_id), d_selection.end());
-    d_entries->Remove(row);
+    const std::unordered_set<int> removed(item_ids.begin(), item_ids.end());
+    d_selection.erase(std::remove_if(d_selection.begin(), d_selection.end(),
+                                     [&removed](int item_id) { return removed.count(item_id) > 0; }),
+                      d_selection.end());
+    d_entries->Remove_First_Of(removed);
+    Show_Editors();
 }
 
 // One selection change for all the entries, made of runs of adjacent rows:

@@ -54,7 +54,8 @@ public:
     void Show_Item_Entries(const std::vector<TDataItem>& items);
     void Insert_Item_Entry(int row, const TDataItem& item);
     void Update_Item_Entries(const std::vector<TDataItem>& items);
-    void Remove_Item_Entry(int item_id);
+    // The first entry of each id, in one pass over the list.
+    void Remove_Item_Entries(const std::vector<int>& item_ids);
     // Shows the selection; only a selection the user makes is reported.
     void Select_Items(const std::vector<int>& item_ids);
     void Focus_Item_Text();

@@ -60,7 +60,7 @@ TExportResult TImageExport::Run(const QString& folder, const QList<int>& page_id
             writes.Fail(index + 1, page_name, QStringLiteral("the page is missing from the document"));
             continue;
         }
-        writes.Wait_For_Room();
+        writes.Wait_For_Room(*page);
         if (progress.Was_Cancelled())
             break;
         const QString file_name = Image_File_Path(folder, File_Name_Part(page_name, page_id), stamp, index + 1);

@@ -50,19 +50,22 @@ TPngWrites::TOutcome Draw_And_Write(const TPageItem& page, const TMarkerStyle& s
 
 TPngWrites::TPngWrites(TProgress& progress)
     : d_progress(progress),
-      d_threads(qMax(1, QThreadPool::globalInstance()->maxThreadCount()))
+      d_in_flight(QThreadPool::globalInstance()->maxThreadCount(), TPagesInFlight::export_budget)
 {}
 
-void TPngWrites::Wait_For_Room()
+void TPngWrites::Wait_For_Room(const TPageItem& page)
 {
-    while (Waiting() >= d_threads)
+    while (!d_in_flight.Has_Room(TPagesInFlight::Weight(page)))
         Collect_Oldest();
 }
 
 void TPngWrites::Start(int number, const QString& page_name, const TPageItem& page, const TMarkerStyle& style,
                        const QString& file_name, const QString& refusal)
 {
-    d_waiting.push_back({number, page_name, QtConcurrent::run(Draw_And_Write, page, style, file_name, refusal)});
+    const qint64 weight = TPagesInFlight::Weight(page);
+    d_in_flight.Add(weight);
+    d_waiting.push_back(
+        {number, page_name, weight, QtConcurrent::run(Draw_And_Write, page, style, file_name, refusal)});
 }
 
 void TPngWrites::Fail(int number, const QString& page_name, const QString& reason)
@@ -99,6 +102,7 @@ void TPngWrites::Collect_Oldest()
     const TWaiting oldest = d_waiting.front();
     d_waiting.pop_front();
     d_progress.Wait_For(oldest.outcome);
+    d_in_flight.Remove(oldest.weight);
     const TOutcome outcome = oldest.outcome.result();
     if (outcome.written) {
         ++d_written;

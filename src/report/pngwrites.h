@@ -3,8 +3,9 @@
 
 // TPngWrites draws, encodes and writes the pictures of the image export on
 // worker threads, one page per task, while the export hands over the pages
-// after them. No more pages wait than there are worker threads, so that no
-// more drawn pictures are held at once. Each file is written under a
+// after them. No more pages wait than there are worker threads and than fit
+// the export's working memory, so that no more drawn pictures are held at
+// once whatever the number of cores. Each file is written under a
 // temporary name beside its target and takes the target's name only when
 // complete. The failed pages are kept in page order, whatever order their
 // tasks end in.
@@ -15,6 +16,8 @@
 #include <QFuture>
 #include <QString>
 #include <QStringList>
+
+#include "pagesinflight.h"
 
 class TProgress;
 struct TExportResult;
@@ -28,9 +31,9 @@ public:
     // progress.
     explicit TPngWrites(TProgress& progress);
 
-    // Waits for the oldest pages while as many wait as there are worker
-    // threads; called before the next page is handed over.
-    void Wait_For_Room();
+    // Waits for the oldest pages until the page finds room beside those
+    // waiting; called before it is handed over.
+    void Wait_For_Room(const TPageItem& page);
     // Hands the page to a worker thread, which draws it in the style and
     // writes it to the file, unless refusal gives the reason it may not. A
     // page with nothing to draw is passed over without a failure.
@@ -65,13 +68,14 @@ private:
     {
         int number;
         QString page_name;
+        qint64 weight;
         QFuture<TOutcome> outcome;
     };
 
     void Collect_Oldest();
 
     TProgress& d_progress;
-    const int d_threads;
+    TPagesInFlight d_in_flight;
     std::deque<TWaiting> d_waiting;
     std::map<int, QString> d_failures;
     // By running number: the page's name and its markers left out.

@@ -54,8 +54,11 @@ TRemoveItemsCommand::TRemoveItemsCommand(TDocument* document, int page_id, const
 
 void TRemoveItemsCommand::redo()
 {
+    std::vector<int> item_ids;
+    item_ids.reserve(d_items.size());
     for (const auto& [index, item] : d_items)
-        d_document->Remove_Item(d_page_id, item.id);
+        item_ids.push_back(item.id);
+    d_document->Remove_Items(d_page_id, item_ids);
 }
 
 // In page order, so that every item finds the items before it in place.

@@ -399,7 +399,7 @@ int TDocumentSession::Free_Item_Id(int page_id) const
 void TDocumentSession::Connect_Document()
 {
     connect(&d_document, &TDocument::Item_Added, this, &TDocumentSession::Note_Step_Item);
-    connect(&d_document, &TDocument::Item_Removed, this, &TDocumentSession::Item_Removed);
+    connect(&d_document, &TDocument::Items_Removed, this, &TDocumentSession::Items_Removed);
     connect(&d_document, &TDocument::Items_Changed, this, [this](int page_id, const std::vector<int>& item_ids) {
         for (const int item_id : item_ids)
             Note_Step_Item(page_id, item_id);
@@ -442,10 +442,14 @@ void TDocumentSession::Note_Step_Item(int page_id, int item_id)
         d_step_items.push_back(item_id);
 }
 
-void TDocumentSession::Item_Removed(int page_id, int item_id)
+void TDocumentSession::Items_Removed(int page_id, const std::vector<int>& item_ids)
 {
-    if (Note_Step_On_Shown_Page(page_id) && d_selection.erase(item_id) > 0)
-        d_selection_shrunk = true;
+    if (!Note_Step_On_Shown_Page(page_id))
+        return;
+    for (const int item_id : item_ids) {
+        if (d_selection.erase(item_id) > 0)
+            d_selection_shrunk = true;
+    }
 }
 
 void TDocumentSession::Page_Removed(int page_id)

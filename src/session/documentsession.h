@@ -115,7 +115,7 @@ private:
     void Note_Step_Page(int page_id);
     bool Note_Step_On_Shown_Page(int page_id);
     void Note_Step_Item(int page_id, int item_id);
-    void Item_Removed(int page_id, int item_id);
+    void Items_Removed(int page_id, const std::vector<int>& item_ids);
     void Page_Removed(int page_id);
     void Step_Done();
 

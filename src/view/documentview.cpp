@@ -62,7 +62,7 @@ void TDocumentView::Connect_Document()
 {
     const TDocument* document = &Document();
     connect(document, &TDocument::Item_Added, this, &TDocumentView::Show_Item_Added);
-    connect(document, &TDocument::Item_Removed, this, &TDocumentView::Show_Item_Removed);
+    connect(document, &TDocument::Items_Removed, this, &TDocumentView::Show_Items_Removed);
     connect(document, &TDocument::Items_Changed, this, &TDocumentView::Show_Items_Changed);
     connect(document, &TDocument::Page_Added, this, &TDocumentView::Show_Page_Added);
     connect(document, &TDocument::Page_Removed, &d_pages, &TPageWidget::Remove_Page_Entry);
@@ -75,7 +75,7 @@ void TDocumentView::Connect_Document()
     connect(document, &TDocument::Label_Color_Changed, this, &TDocumentView::Show_Marker_Style);
     connect(document, &TDocument::Next_Value_Changed, this, &TDocumentView::Show_Next_Value);
     connect(document, &TDocument::Item_Added, this, &TDocumentView::Offer_Field_Values_Soon);
-    connect(document, &TDocument::Item_Removed, this, &TDocumentView::Offer_Field_Values_Soon);
+    connect(document, &TDocument::Items_Removed, this, &TDocumentView::Offer_Field_Values_Soon);
     connect(document, &TDocument::Items_Changed, this, &TDocumentView::Offer_Field_Values_Soon);
     connect(document, &TDocument::Page_Added, this, &TDocumentView::Offer_Field_Values_Soon);
     connect(document, &TDocument::Page_Removed, this, &TDocumentView::Offer_Field_Values_Soon);
@@ -186,12 +186,13 @@ void TDocumentView::Show_Item_Added(int page_id, int item_id)
     d_items.Insert_Item_Entry(Document().Get_Item_Index(page_id, item_id), item);
 }
 
-void TDocumentView::Show_Item_Removed(int page_id, int item_id)
+void TDocumentView::Show_Items_Removed(int page_id, const std::vector<int>& item_ids)
 {
     if (page_id != d_session.Shown_Page_Id())
         return;
-    d_display.Delete_Item(item_id);
-    d_items.Remove_Item_Entry(item_id);
+    for (const int item_id : item_ids)
+        d_display.Delete_Item(item_id);
+    d_items.Remove_Item_Entries(item_ids);
 }
 
 // The shown page's changed items go to the item list together.

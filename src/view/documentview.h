@@ -53,7 +53,7 @@ private:
     void Decode_Next_Page_In_Background() const;
     void Show_Selection();
     void Show_Item_Added(int page_id, int item_id);
-    void Show_Item_Removed(int page_id, int item_id);
+    void Show_Items_Removed(int page_id, const std::vector<int>& item_ids);
     void Show_Items_Changed(int page_id, const std::vector<int>& item_ids);
     void Show_Page_Added(int page_id);
     void Show_Page_Image_Changed(int page_id);
