@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -123,6 +124,11 @@ QColor Caption_Text_Color()
     return QColor(32, 32, 32);
 }
 
+QFont Marker_Font(const TMarkerStyle& style)
+{
+    return QFont(QStringLiteral("Arial"), style.Font_Size(), QFont::Bold, false);
+}
+
 } // namespace
 
 TMarkerPainter::TMarkerPainter(const TMarkerStyle& style)
@@ -216,6 +222,27 @@ void TMarkerPainter::Draw_Picture(QPainter& painter, const QTransform& view, con
     painter.restore();
 }
 
+// The ground, nearly transparent, is left out: a PDF would keep it as a
+// transparency group over the picture, which some readers frame in grey.
+void TMarkerPainter::Draw_Shapes(QPainter& painter, const QTransform& view, const QPointF& corner, const QString& text,
+                                 int border_type) const
+{
+    painter.setWorldTransform(Item_Transform(corner, view));
+    painter.save();
+    Draw_Outline_And_Text(painter, Picture_Sized_Font(Marker_Font(d_style), *painter.device()), text, border_type,
+                          Qt::NoBrush);
+    painter.restore();
+}
+
+// A picture has the resolution Qt gives every new image.
+QFont TMarkerPainter::Picture_Sized_Font(const QFont& font, const QPaintDevice& device)
+{
+    static const int picture_dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiY();
+    QFont sized = font;
+    sized.setPointSizeF(font.pointSizeF() * picture_dpi / device.logicalDpiY());
+    return sized;
+}
+
 void TMarkerPainter::Draw_Caption(QPainter& painter, const QTransform& view, const QPointF& corner, const QRectF& box,
                                   const QString& text, const QFont& font)
 {
@@ -253,12 +280,18 @@ QImage TMarkerPainter::Paint_Ground(bool selected) const
 // The outline and the text over the ground the painter's picture holds.
 void TMarkerPainter::Draw_Marker(QPainter& painter, const QString& text, int border_type) const
 {
+    Draw_Outline_And_Text(painter, Marker_Font(d_style), text, border_type, Ground_Brush());
+}
+
+void TMarkerPainter::Draw_Outline_And_Text(QPainter& painter, const QFont& font, const QString& text, int border_type,
+                                           const QBrush& brush) const
+{
     const QSize marker_size = d_style.Marker_Size();
-    painter.setFont(QFont(QStringLiteral("Arial"), d_style.Font_Size(), QFont::Bold, false));
+    painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.translate(marker_size.width() / 2, marker_size.height() / 2);
     painter.setPen(QPen(QBrush(d_style.color), 2));
-    painter.setBrush(Ground_Brush());
+    painter.setBrush(brush);
     Draw_Outline(painter, border_type, marker_size);
     const QString shown_text = Fit_Text(painter, text, marker_size.width() - 5);
     painter.drawText(Text_Box(border_type, marker_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);

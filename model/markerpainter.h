@@ -17,6 +17,8 @@
 
 #include "markerstyle.h"
 
+class QBrush;
+class QPaintDevice;
 class QPainter;
 
 class TMarkerPainter
@@ -56,11 +58,22 @@ public:
     static void Draw_Picture(QPainter& painter, const QTransform& view, const QPointF& corner, const QImage& picture);
     static void Draw_Caption(QPainter& painter, const QTransform& view, const QPointF& corner, const QRectF& box,
                              const QString& text, const QFont& font);
+    // A marker's outline and fitted text as lines and text, with nothing
+    // under them, with its corner at a point of the page and in a painter
+    // state of its own: a PDF or a printer keeps them sharp at any zoom, and
+    // the text stays text.
+    void Draw_Shapes(QPainter& painter, const QTransform& view, const QPointF& corner, const QString& text,
+                     int border_type) const;
+    // The font with its points scaled so that on the device it takes the
+    // pixels it takes on a picture, whatever the device's resolution.
+    static QFont Picture_Sized_Font(const QFont& font, const QPaintDevice& device);
 
 private:
     QImage Ground(bool selected) const;
     QImage Paint_Ground(bool selected) const;
     void Draw_Marker(QPainter& painter, const QString& text, int border_type) const;
+    void Draw_Outline_And_Text(QPainter& painter, const QFont& font, const QString& text, int border_type,
+                               const QBrush& brush) const;
 
     TMarkerStyle d_style;
     // What every marker picture starts with, painted once per painter.

@@ -124,6 +124,34 @@ QImage TPageRenderer::Render_Background(const QSize& size) const
     return Render(size, false);
 }
 
+// In the order the items were added, each caption right after its marker,
+// as Draw() paints them; under the painter's transform, so that the target
+// may lie anywhere on a report page.
+void TPageRenderer::Draw_Marker_Shapes(QPainter& painter, const QRectF& target) const
+{
+    const QRectF source = d_page_rect;
+    if (source.isEmpty())
+        return;
+    const QPointF ratios = Ratios(target, source, Qt::IgnoreAspectRatio);
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    const QTransform view = QTransform()
+                                .translate(target.left(), target.top())
+                                .scale(ratios.x(), ratios.y())
+                                .translate(-source.left(), -source.top())
+                            * painter.worldTransform();
+    const QFont caption_font = TMarkerPainter::Picture_Sized_Font(d_caption_font, *painter.device());
+    for (const TMarker& marker : d_markers) {
+        if (!marker.shown)
+            continue;
+        d_painter.Draw_Shapes(painter, view, marker.corner, marker.text, marker.border_type);
+        if (!marker.caption.isEmpty())
+            TMarkerPainter::Draw_Caption(painter, view, marker.corner + marker.caption_position, marker.caption_box,
+                                         marker.caption, caption_font);
+    }
+    painter.restore();
+}
+
 // The rectangles from the topmost down, as a scene lists its items; the
 // rendered page starts at the picture's corner, or without a picture at the
 // corner of the markers' extent.

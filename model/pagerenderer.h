@@ -42,6 +42,10 @@ public:
     // them; a null image when there is no memory for it.
     QImage Render_Page(const QSize& size) const;
     QImage Render_Background(const QSize& size) const;
+    // The markers and their captions as lines and text onto the target,
+    // which the page fills as Render_Page(size) fills its picture: a vector
+    // device keeps them sharp and their texts searchable.
+    void Draw_Marker_Shapes(QPainter& painter, const QRectF& target) const;
     // The rectangles of the markers and their captions in the pixels of the
     // page at its own size.
     std::vector<QRectF> Marker_Rects() const;

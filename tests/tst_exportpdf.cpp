@@ -63,7 +63,7 @@ private slots:
     void Test_Legend_Lists_Every_Item_And_Runs_On();
     void Test_Long_Legend_Texts_Appear_Whole_data();
     void Test_Long_Legend_Texts_Appear_Whole();
-    void Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers();
+    void Test_Compact_Pictures_Are_Jpeg_Under_Drawn_Markers();
     void Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place_data();
     void Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place();
     void Test_Lossless_Report_Past_2_GiB_Is_Refused_Before_Writing();
@@ -168,10 +168,14 @@ QList<QList<TPdfWord>> Pdf_Words(const QString& file)
 
 // Whether the words of text occur in this order in the text of the pages,
 // read with the line breaks and spaces taken out, so that a word broken
-// over lines counts as found.
+// over lines counts as found; the legend's numbers, which stand on lines of
+// their own beside a text of several lines, are left out.
 bool Has_Words_In_Order(const QStringList& page_texts, const QString& text)
 {
-    const QString all = page_texts.join(QString()).remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString all =
+        page_texts.join(QString())
+            .remove(QRegularExpression(QStringLiteral("^ *\\d+ *$"), QRegularExpression::MultilineOption))
+            .remove(QRegularExpression(QStringLiteral("\\s")));
     int from = 0;
     for (const QString& word : text.split(QChar(' '), Qt::SkipEmptyParts)) {
         from = all.indexOf(word, from);
@@ -249,11 +253,20 @@ QRect Shown_Picture(const QString& file, int page)
     return Photo_Rect(Pdf_Page_Picture(file, TPdfLayout::Dots_Per_Inch(TPdfOptions().resolution), page));
 }
 
+// Whether the pixel shows a marker's line or text in the default colour.
+bool Is_Marker_Colour(QRgb pixel)
+{
+    const QColor colour = Default_Label_Color();
+    return qAbs(qRed(pixel) - colour.red()) <= 12 && qAbs(qGreen(pixel) - colour.green()) <= 12
+           && qAbs(qBlue(pixel) - colour.blue()) <= 12;
+}
+
 // The largest difference of a channel between the two renderings within the
 // squares of markers of the given side centred on the points of a picture
-// of picture_width, which the pages show in photo_rect.
+// of picture_width, which the pages show in photo_rect; only where the
+// first shows the marker's colour, when asked.
 int Largest_Marker_Difference(const QImage& lossless, const QImage& compact, const QRect& photo_rect, int picture_width,
-                              const QList<QPointF>& centres, int side)
+                              const QList<QPointF>& centres, int side, bool marker_colour_only = false)
 {
     const double scale = double(photo_rect.width()) / picture_width;
     int largest = 0;
@@ -265,6 +278,8 @@ int Largest_Marker_Difference(const QImage& lossless, const QImage& compact, con
             for (int x = pixels.left(); x <= pixels.right(); ++x) {
                 const QRgb a = lossless.pixel(x, y);
                 const QRgb b = compact.pixel(x, y);
+                if (marker_colour_only && !Is_Marker_Colour(a))
+                    continue;
                 largest = qMax(largest, qMax(qAbs(qRed(a) - qRed(b)),
                                              qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
             }
@@ -679,9 +694,11 @@ void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On()
         QVERIFY2(QRegularExpression(text + QStringLiteral("\\b")).match(first_page_legend).hasMatch(),
                  qPrintable(text));
     }
-    // Value order: 2 comes before 10 on the first page.
+    // Value order: 2 comes before 10 in the first page's legend, which
+    // follows the markers' texts on the picture.
     if (item_count >= 10)
-        QVERIFY(texts.at(0).indexOf(QStringLiteral("Valve 2\n")) < texts.at(0).indexOf(QStringLiteral("Valve 10")));
+        QVERIFY(texts.at(0).lastIndexOf(QStringLiteral("Valve 2\n"))
+                < texts.at(0).lastIndexOf(QStringLiteral("Valve 10")));
     for (int index = 0; index < page_count; ++index) {
         QVERIFY(texts.at(index).contains(QStringLiteral("Page %1 of %2").arg(index + 1).arg(page_count)));
         QCOMPARE(texts.at(index).contains(QStringLiteral("(continued)")), index > 0 && index < page_count - 1);
@@ -754,8 +771,8 @@ void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole()
 }
 
 // The photo is larger than its place, so that both reports store it at the
-// pixels it shows in.
-void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
+// pixels it shows in; the markers are drawn over it alike in both.
+void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_Under_Drawn_Markers()
 {
     const int page_id = Add_Photo_Page(d_document->Data(), QSize(1800, 1200), 12);
     TPdfOptions options;
@@ -769,9 +786,8 @@ void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
     QCOMPARE(lossless_images.size(), 1);
     QCOMPARE(lossless_images.first().encoding, QStringLiteral("image"));
     const QList<TPdfImage> compact_images = Pdf_Images(compact);
-    QCOMPARE(compact_images.size(), 2);
+    QCOMPARE(compact_images.size(), 1);
     QCOMPARE(compact_images.at(0).encoding, QStringLiteral("jpeg"));
-    QCOMPARE(compact_images.at(1).encoding, QStringLiteral("image"));
     QCOMPARE(compact_images.at(0).size, lossless_images.first().size);
     QVERIFY(QFileInfo(compact).size() < QFileInfo(lossless).size() / 2);
 
@@ -789,7 +805,8 @@ void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
         centres << item.position;
     QCOMPARE(centres.size(), 12);
     const int side = TMarkerPainter(TMarkerStyle()).Number_Picture(1, Border_Square).width();
-    const int difference = Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 1800, centres, side);
+    const int difference =
+        Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 1800, centres, side, true);
     QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
     // Outside the markers the picture is JPEG's.
     QVERIFY(Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 1800, {QPointF(900, 600)}, 1200) > 8);
@@ -806,8 +823,8 @@ void TPlotboardTest::Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place
 // A small picture and a large one of the same shape, plain green with a
 // marker: the large one is stored at the pixels of its place, the small one
 // at its own, and both show at the same place. Enlarged, the small one's
-// marker shows no dark frame, such as the transparent black around a
-// compact report's marker pixels would leave where a reader blends them.
+// marker shows no dark frame, such as the transparent black around marker
+// pixels laid over the picture would leave where a reader blends them.
 void TPlotboardTest::Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place()
 {
     QFETCH(int, pictures);
@@ -819,9 +836,7 @@ void TPlotboardTest::Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place
     QVERIFY(!file.isEmpty());
 
     const QList<TPdfImage> images = Pdf_Images(file);
-    // The compact report lays the marker pixels over each picture in its
-    // pixels.
-    QCOMPARE(images.size(), pictures == int(TPdfPictures::Compact) ? 4 : 2);
+    QCOMPARE(images.size(), 2);
     const TPdfImage small = images.first();
     const TPdfImage large = images.last();
     QCOMPARE(small.page, 1);

@@ -1,6 +1,7 @@
 #include "pdfexport.h"
 
 #include <cmath>
+#include <memory>
 
 #include <QFileInfo>
 #include <QImage>
@@ -28,12 +29,12 @@ QString Report_Title(const TPdfOptions& options, const QString& document_file_na
     return name.isEmpty() ? QStringLiteral("Untitled") : name;
 }
 
-// The page's items in value order, without their marker pictures.
+// The page's items in value order.
 std::vector<TLegendRow> Legend_Rows(const TPageItem& page)
 {
     std::vector<TLegendRow> rows;
     for (const TDataItem& item : Items_In_Value_Order(page.data_items))
-        rows.push_back({item.value, item.border_type, item.text, QImage()});
+        rows.push_back({item.value, item.border_type, item.text});
     return rows;
 }
 
@@ -50,13 +51,13 @@ QSize Picture_Pixels(const QSize& page_size, const QSize& shown_size)
 // Drawn at twice its size where the page is that large, then halved
 // smoothly: a picture drawn shrunk is sampled, which alone would show a
 // picture shrunk further as grain.
-QImage Report_Picture(const TPageRenderer& renderer, const QSize& page_size, const QSize& shown_size, bool with_markers)
+QImage Report_Picture(const TPageRenderer& renderer, const QSize& page_size, const QSize& shown_size)
 {
     const QSize size = Picture_Pixels(page_size, shown_size);
     const QSize twice = size * 2;
     const bool drawn_at_size = twice.width() > page_size.width() || twice.height() > page_size.height();
     const QSize drawn_size = drawn_at_size ? size : twice;
-    const QImage picture = with_markers ? renderer.Render_Page(drawn_size) : renderer.Render_Background(drawn_size);
+    const QImage picture = renderer.Render_Background(drawn_size);
     if (drawn_at_size)
         return picture;
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -96,7 +97,6 @@ TPdfExport::TPdfExport(const TDocument& document, const TMarkerStyle& style, con
                        const QString& document_file_name)
     : d_document(document),
       d_style(style),
-      d_painter(style),
       d_options(options),
       d_title(Report_Title(options, document_file_name))
 {}
@@ -137,7 +137,7 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     const bool compact = d_options.pictures == TPdfPictures::Compact;
     TReportMemory memory;
     TReportJpegs jpegs(progress);
-    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, d_options, d_title);
+    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, d_options, d_style, d_title);
     TPdfReportSize size(d_style.Marker_Size());
     const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, left_out);
     if (!compact && !size.Fits()) {
@@ -152,7 +152,7 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     for (int index = 0; index < page_ids.size(); ++index) {
         const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)));
         if (compact)
-            jpegs.Start(page.background);
+            jpegs.Start(page.picture);
         if (!painting.Start(page))
             break;
     }
@@ -200,27 +200,21 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
     return picture_sizes;
 }
 
-// The page drawn straight at the size its picture takes on its report page,
-// or at its own where that is smaller, with the markers of its legend, so
-// that the report's thread paints no marker itself.
+// The page's picture drawn straight at the size it takes on its report
+// page, or at its own where that is smaller; the report's thread draws the
+// markers over it as lines and text.
 TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) const
 {
     const TPageItem& data_page = Page(page_id);
-    const TPageRenderer renderer(data_page, d_style);
+    const auto renderer = std::make_shared<const TPageRenderer>(data_page, d_style);
     TReportPage page;
     page.name = d_document.Data().Get_Page_Name(page_id);
-    page.size = renderer.Page_Size();
+    page.size = renderer->Page_Size();
     page.shown_size = picture_size;
-    if (d_options.legend != TPdfLegend::None) {
+    if (d_options.legend != TPdfLegend::None)
         page.legend = Legend_Rows(data_page);
-        for (TLegendRow& row : page.legend)
-            row.marker = d_painter.Number_Picture(row.value, row.border_type);
-    }
-    page.picture = Report_Picture(renderer, page.size, picture_size, true);
-    if (d_options.pictures == TPdfPictures::Compact) {
-        page.marker_rects = renderer.Marker_Rects();
-        page.background = Report_Picture(renderer, page.size, picture_size, false);
-    }
+    page.picture = Report_Picture(*renderer, page.size, picture_size);
+    page.markers = renderer;
     return page;
 }
 

@@ -2,10 +2,10 @@
 #define PDFEXPORT_H
 
 // TPdfExport writes the PDF report of document pages, in the order of the
-// page ids given, with the report's options: each page drawn by the page
-// renderer in the marker style at the size its picture takes on its report
-// page, or at its own where that is smaller, its legend's markers painted as
-// the page shows them. The pages are drawn here while the report's thread
+// page ids given, with the report's options: each page's picture drawn by
+// the page renderer at the size it takes on its report page, or at its own
+// where that is smaller, and its markers drawn over it in the marker style
+// as lines and text. The pages are drawn here while the report's thread
 // paints the pages before them into the report. A lossless report that
 // would pass the 2 GiB the PDF writer can address is refused before a byte
 // is written. The report goes to a temporary file beside the target, which
@@ -21,7 +21,6 @@
 #include <QString>
 
 #include "exportresult.h"
-#include "markerpainter.h"
 #include "markerstyle.h"
 #include "pdfoptions.h"
 
@@ -55,8 +54,6 @@ private:
 
     const TDocument& d_document;
     const TMarkerStyle d_style;
-    // Paints the legends' markers.
-    const TMarkerPainter d_painter;
     const TPdfOptions d_options;
     const QString d_title;
 };

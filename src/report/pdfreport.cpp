@@ -39,45 +39,6 @@ QPageLayout Page_Layout(const QPageSize& paper, QPageLayout::Orientation orienta
     return QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-// The pixels of a picture drawn at the scale from the page's own size that
-// show a marker or caption of the given rectangle.
-QRect Overlay_Rect(const QRectF& rect, double scale)
-{
-    // Smooth scaling lets a marker reach a pixel beyond its rectangle.
-    return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
-}
-
-// Readers blend the neighbouring pixels of a picture that they enlarge, but
-// not the edges of its mask: the pixels around a marker keep the picture's
-// colours without opacity, rather than the transparent black that would
-// show as a dark frame around the marker.
-void Keep_Colours_Around(QImage& overlay, const QImage& picture, const QRect& rect)
-{
-    const QRect around = rect.adjusted(-2, -2, 2, 2) & overlay.rect();
-    for (int y = around.top(); y <= around.bottom(); ++y)
-        for (int x = around.left(); x <= around.right(); ++x)
-            if (qAlpha(overlay.pixel(x, y)) == 0)
-                overlay.setPixel(x, y, picture.pixel(x, y) & RGB_MASK);
-}
-
-// The picture's pixels where the markers are, transparent elsewhere.
-QImage Marker_Overlay(const QImage& picture, const std::vector<QRectF>& marker_rects, double scale, bool enlarged)
-{
-    QImage overlay(picture.size(), QImage::Format_ARGB32);
-    overlay.fill(Qt::transparent);
-    QPainter painter(&overlay);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRectF& rect : marker_rects) {
-        const QRect pixels = Overlay_Rect(rect, scale);
-        painter.drawImage(pixels.topLeft(), picture, pixels);
-    }
-    painter.end();
-    if (enlarged)
-        for (const QRectF& rect : marker_rects)
-            Keep_Colours_Around(overlay, picture, Overlay_Rect(rect, scale));
-    return overlay;
-}
-
 // Where the picture scaled to the given size goes: centred across the frame
 // as the plan has it, at the plan's top.
 QRect Picture_Target(const TPdfLayout& layout, const TPdfPagePlan& plan, const QSize& scaled_size)
@@ -130,10 +91,11 @@ QString TCheckedOutput::End_Failure() const
                             : QStringLiteral("The report came out damaged, so it was not saved: %1.").arg(damage);
 }
 
-TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const QString& title)
+TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title)
     : d_output(device),
       d_writer(&d_output),
       d_options(options),
+      d_marker_painter(style),
       d_paper(Report_Paper())
 {
     d_writer.setTitle(title);
@@ -203,12 +165,12 @@ std::vector<TLegendBlock> TPdfReport::Legend_Blocks(const std::vector<TLegendRow
         QStringList lines;
         for (const QString& line : Text_Lines(row.text.simplified(), width)) {
             if (!lines.isEmpty() && Block_Height(lines + QStringList(line)) > room) {
-                blocks.push_back({row.marker, lines, Block_Height(lines)});
+                blocks.push_back({row.value, row.border_type, lines, Block_Height(lines)});
                 lines.clear();
             }
             lines << line;
         }
-        blocks.push_back({row.marker, lines, Block_Height(lines)});
+        blocks.push_back({row.value, row.border_type, lines, Block_Height(lines)});
     }
     return blocks;
 }
@@ -375,26 +337,24 @@ void TPdfReport::Draw_Title(const TPdfLayout& layout, const QString& title)
 
 void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
-    d_painter.drawImage(QRectF(Picture_Target(layout, plan, page.shown_size)), page.picture, QRectF());
+    const QRectF target(Picture_Target(layout, plan, page.shown_size));
+    d_painter.drawImage(target, page.picture, QRectF());
+    if (page.markers)
+        page.markers->Draw_Marker_Shapes(d_painter, target);
 }
 
 // Qt 5.15's PDF engine stores an opaque image as JPEG when the lossless hint
-// is off (at its fixed quality of 94, which no interface changes), and an
-// image with transparency losslessly with its mask.
+// is off (at its fixed quality of 94, which no interface changes); the
+// export puts the report's own JPEG in its place.
 void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
-    const QRect target = Picture_Target(layout, plan, page.shown_size);
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
-    d_painter.drawImage(QRectF(target), page.background.convertToFormat(QImage::Format_RGB32), QRectF());
+    const QImage opaque = page.picture.convertToFormat(QImage::Format_RGB32);
+    const QRectF target(Picture_Target(layout, plan, page.shown_size));
+    d_painter.drawImage(target, opaque, QRectF());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    if (page.marker_rects.empty())
-        return;
-    const double scale = page.size.width() > 0 ? double(page.picture.width()) / page.size.width() : 1.0;
-    // A reader enlarges a picture smaller than its place at any zoom, one at
-    // its place only when zoomed in; the overlays of the latter stay byte for
-    // byte as they are.
-    const bool enlarged = page.picture.width() < page.shown_size.width();
-    d_painter.drawImage(QRectF(target), Marker_Overlay(page.picture, page.marker_rects, scale, enlarged), QRectF());
+    if (page.markers)
+        page.markers->Draw_Marker_Shapes(d_painter, target);
 }
 
 // Blocks [first, first + count) from the top of legend_rect: the marker as
@@ -409,8 +369,9 @@ void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegend
     int top = legend_rect.top();
     for (int index = first; index < first + count; ++index) {
         const TLegendBlock& block = blocks.at(std::size_t(index));
-        d_painter.drawImage(QRectF(legend_rect.left() + padding, top + padding, marker_side, marker_side), block.marker,
-                            QRectF());
+        Draw_Legend_Marker(QRectF(legend_rect.left() + padding, top + padding, marker_side, marker_side), block);
+        d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
+        d_painter.setFont(Report_Font(Legend_Points));
         const QRect text_rect(QPoint(legend_rect.left() + row_height + padding, top),
                               QPoint(legend_rect.right(), top + block.height - 1));
         // The lines are broken already: the block's height was measured for
@@ -418,4 +379,17 @@ void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegend
         d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter, block.lines.join(QChar('\n')));
         top += block.height;
     }
+}
+
+// The item's number in its outline, as a marker of the page shows it, scaled
+// into the square.
+void TPdfReport::Draw_Legend_Marker(const QRectF& square, const TLegendBlock& block)
+{
+    const QSize marker_size = d_marker_painter.Style().Marker_Size();
+    const QTransform view =
+        QTransform::fromScale(square.width() / marker_size.width(), square.height() / marker_size.height())
+        * QTransform::fromTranslate(square.left(), square.top());
+    d_painter.save();
+    d_marker_painter.Draw_Shapes(d_painter, view, QPointF(0, 0), QString::number(block.value), block.border_type);
+    d_painter.restore();
 }

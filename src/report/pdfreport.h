@@ -3,12 +3,13 @@
 
 // TPdfReport writes the PDF report onto a device, page by page: the frame of
 // header lines, rules and the "Page k of n" footer, the optional page title,
-// the page picture (stored losslessly, or compact: a JPEG background under
-// lossless marker pixels) and the item legend, whose texts wrap onto as many
+// the page picture (stored losslessly, or compact as JPEG) with its markers
+// drawn over it as lines and text, and the item legend, whose texts wrap onto as many
 // lines as they need and which runs on over pages of its own when it does not
 // fit below the picture. It needs no widget, so that the report can be
 // painted on a worker thread; all its calls then come from that one thread.
 
+#include <memory>
 #include <vector>
 
 #include <QIODevice>
@@ -22,6 +23,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "markerpainter.h"
+#include "markerstyle.h"
+#include "pagerenderer.h"
 #include "pdflayout.h"
 #include "pdfoptions.h"
 #include "pdftrailercheck.h"
@@ -48,14 +52,12 @@ private:
     TPdfTrailerCheck d_trailer;
 };
 
-// One row of a page's item legend. The marker picture is needed only when
-// the row is drawn, not when the report is measured.
+// One row of a page's item legend.
 struct TLegendRow
 {
     int value = 0;
     int border_type = 0;
     QString text;
-    QImage marker;
 };
 
 // A legend row as a report page shows it: the item's marker beside the lines
@@ -63,7 +65,8 @@ struct TLegendRow
 // blocks of the same item on the pages after.
 struct TLegendBlock
 {
-    QImage marker;
+    int value = 0;
+    int border_type = 0;
     QStringList lines;
     int height = 0;
 };
@@ -77,13 +80,11 @@ struct TReportPage
     QSize size;
     // The size the picture takes on the report page.
     QSize shown_size;
-    // The page drawn at its shown size, or at its own size where that is
-    // smaller: the PDF scales the picture onto its place.
+    // The page without its markers drawn at its shown size, or at its own
+    // size where that is smaller: the PDF scales the picture onto its place.
     QImage picture;
-    // Compact reports only: the picture without markers in the same pixels,
-    // and the markers' rectangles in the pixels of the page's own size.
-    QImage background;
-    std::vector<QRectF> marker_rects;
+    // Draws the page's markers over the picture's place.
+    std::shared_ptr<const TPageRenderer> markers;
     std::vector<TLegendRow> legend;
 };
 
@@ -98,7 +99,8 @@ struct TPageMeasure
 class TPdfReport
 {
 public:
-    TPdfReport(QIODevice* device, const TPdfOptions& options, const QString& title);
+    // The legend's markers are drawn in the style.
+    TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title);
 
     const TPdfOptions& Options() const { return d_options; }
     // What a document page of this size and legend takes on the report.
@@ -132,12 +134,14 @@ private:
     void Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
     void Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
     void Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count);
+    void Draw_Legend_Marker(const QRectF& square, const TLegendBlock& block);
 
     TCheckedOutput d_output;
     // The writer answers font metrics through a non-const interface.
     mutable QPdfWriter d_writer;
     QPainter d_painter;
     TPdfOptions d_options;
+    const TMarkerPainter d_marker_painter;
     QPageSize d_paper;
     // Portrait, portrait titled, landscape, landscape titled.
     std::vector<TPdfLayout> d_layouts;
