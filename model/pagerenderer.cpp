@@ -170,6 +170,13 @@ std::vector<QRectF> TPageRenderer::Marker_Rects() const
     return rects;
 }
 
+QRectF TPageRenderer::Picture_Place() const
+{
+    if (d_picture.isNull())
+        return QRectF();
+    return QRectF(-d_page_rect.topLeft(), QSizeF(d_picture.size()));
+}
+
 int TPageRenderer::Left_Out_Count() const
 {
     int count = 0;

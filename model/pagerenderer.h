@@ -49,6 +49,9 @@ public:
     // The rectangles of the markers and their captions in the pixels of the
     // page at its own size.
     std::vector<QRectF> Marker_Rects() const;
+    // Where the picture lies in the pixels of the page at its own size;
+    // empty without a picture.
+    QRectF Picture_Place() const;
     // The markers too far beside the picture to be drawn on the page.
     int Left_Out_Count() const;
 

@@ -157,7 +157,8 @@ int Dictionary_Number(const QString& dictionary, const QString& pattern)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// A JPEG image stream of the file with what stands in its dictionary.
+// A JPEG image stream of the file with what stands in its dictionary, and
+// where the digits of its width and height are.
 struct TJpegStream
 {
     int number = 0;
@@ -165,7 +166,22 @@ struct TJpegStream
     int data_end = 0;
     QSize size;
     int length_object = -1;
+    TEdit width_digits;
+    TEdit height_digits;
 };
+
+// The digits that follow the key in the dictionary's bytes [begin, end).
+TEdit Value_Digits(const QByteArray& pdf, const QByteArray& key, int begin, int end)
+{
+    TEdit digits;
+    const int found = pdf.indexOf(key, begin);
+    if (found < 0 || found >= end)
+        return digits;
+    digits.begin = found + key.size();
+    if (Number_At(pdf, digits.begin, &digits.end) < 0)
+        digits.end = digits.begin;
+    return digits;
+}
 
 // The object's JPEG stream; false when the object is no image stored as
 // JPEG.
@@ -186,6 +202,8 @@ bool Read_Jpeg_Stream(const QByteArray& pdf, const TPdfObject& object, TJpegStre
     stream->size = QSize(Dictionary_Number(dictionary, QStringLiteral("Width (\\d{1,9})\n")),
                          Dictionary_Number(dictionary, QStringLiteral("Height (\\d{1,9})\n")));
     stream->length_object = Dictionary_Number(dictionary, QStringLiteral("Length (\\d{1,9}) 0 R\n"));
+    stream->width_digits = Value_Digits(pdf, QByteArrayLiteral("\n/Width "), dictionary_begin, dictionary_end);
+    stream->height_digits = Value_Digits(pdf, QByteArrayLiteral("\n/Height "), dictionary_begin, dictionary_end);
     return true;
 }
 
@@ -212,8 +230,23 @@ QSize Jpeg_Size(const QByteArray& jpeg)
     return reader.size();
 }
 
+// The JPEG of the stream's size, or of its own, which the stream's width and
+// height then state.
+bool Plan_Size_Edits(const TJpegStream& stream, const QByteArray& jpeg, bool own_sizes, std::vector<TEdit>* edits)
+{
+    const QSize size = Jpeg_Size(jpeg);
+    if (!own_sizes)
+        return size == stream.size;
+    if (!size.isValid() || stream.width_digits.end == stream.width_digits.begin
+        || stream.height_digits.end == stream.height_digits.begin)
+        return false;
+    edits->push_back({stream.width_digits.begin, stream.width_digits.end, QByteArray::number(size.width())});
+    edits->push_back({stream.height_digits.begin, stream.height_digits.end, QByteArray::number(size.height())});
+    return true;
+}
+
 bool Plan_Jpeg_Edits(const QByteArray& pdf, const TPdfLayout& layout, const std::vector<QByteArray>& jpegs,
-                     std::vector<TEdit>* edits, QString* failure)
+                     bool own_sizes, std::vector<TEdit>* edits, QString* failure)
 {
     std::map<int, TPdfObject> by_number;
     for (const TPdfObject& object : layout.objects)
@@ -236,7 +269,7 @@ bool Plan_Jpeg_Edits(const QByteArray& pdf, const TPdfLayout& layout, const std:
             *failure = QStringLiteral("picture %1 could not be encoded as JPEG").arg(found);
             return false;
         }
-        if (Jpeg_Size(jpeg) != stream.size) {
+        if (!Plan_Size_Edits(stream, jpeg, own_sizes, edits)) {
             *failure = QStringLiteral("picture %1 is not of the size of its new JPEG").arg(found);
             return false;
         }
@@ -300,6 +333,28 @@ QByteArray Apply_Edits(const QByteArray& pdf, std::vector<TEdit> edits)
     return result;
 }
 
+QString Too_Large_Failure()
+{
+    return QStringLiteral("The report would be larger than 2 GiB.");
+}
+
+// False with the reason when the PDF is not as Qt writes it or the JPEGs do
+// not fit it, with no reason when the result would pass 2 GiB.
+bool Edit_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, bool own_sizes, QByteArray* result,
+                    QString* reason)
+{
+    TPdfLayout layout;
+    std::vector<TEdit> edits;
+    if (!Read_Tail(pdf, &layout, reason) || !Read_Xref(pdf, &layout, reason) || !Find_Object_Ends(pdf, &layout, reason)
+        || !Plan_Jpeg_Edits(pdf, layout, jpegs, own_sizes, &edits, reason))
+        return false;
+    Plan_Xref_Edits(layout, &edits);
+    if (Edited_Size(pdf, edits) > std::numeric_limits<int>::max())
+        return false;
+    *result = Apply_Edits(pdf, edits);
+    return true;
+}
+
 } // namespace
 
 QByteArray Encode_Report_Jpeg(const QImage& picture)
@@ -317,21 +372,23 @@ QByteArray Encode_Report_Jpeg(const QImage& picture)
 bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result,
                        QString* failure)
 {
-    TPdfLayout layout;
-    std::vector<TEdit> edits;
     QString reason;
-    if (!Read_Tail(pdf, &layout, &reason) || !Read_Xref(pdf, &layout, &reason)
-        || !Find_Object_Ends(pdf, &layout, &reason) || !Plan_Jpeg_Edits(pdf, layout, jpegs, &edits, &reason)) {
-        *failure = QStringLiteral("The report's pictures could not be stored at quality %1: %2.")
-                       .arg(report_jpeg_quality)
-                       .arg(reason);
-        return false;
-    }
-    Plan_Xref_Edits(layout, &edits);
-    if (Edited_Size(pdf, edits) > std::numeric_limits<int>::max()) {
-        *failure = QStringLiteral("The report would be larger than 2 GiB.");
-        return false;
-    }
-    *result = Apply_Edits(pdf, edits);
-    return true;
+    if (Edit_Pdf_Jpegs(pdf, jpegs, false, result, &reason))
+        return true;
+    *failure = reason.isEmpty() ? Too_Large_Failure()
+                                : QStringLiteral("The report's pictures could not be stored at quality %1: %2.")
+                                      .arg(report_jpeg_quality)
+                                      .arg(reason);
+    return false;
+}
+
+bool Place_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result, QString* failure)
+{
+    QString reason;
+    if (Edit_Pdf_Jpegs(pdf, jpegs, true, result, &reason))
+        return true;
+    *failure = reason.isEmpty()
+                   ? Too_Large_Failure()
+                   : QStringLiteral("The report's photos could not be stored as they are: %1.").arg(reason);
+    return false;
 }

@@ -1,8 +1,9 @@
-// The JPEG pictures of the compact PDF report at the report's own quality.
-// Qt 5.15's PDF engine stores every picture drawn without the lossless hint
-// as JPEG at a fixed quality that no interface changes, so the report's
-// pictures are encoded again here and put in place of Qt's streams in the
-// written PDF, leaving every other byte as Qt wrote it.
+// The JPEG pictures of the PDF report: those of the compact report at the
+// report's own quality, and photos kept as JPEG in their own bytes. Qt
+// 5.15's PDF engine stores every picture drawn without the lossless hint as
+// JPEG at a fixed quality that no interface changes, so the report's JPEGs
+// are put in place of Qt's streams in the written PDF, leaving every other
+// byte as Qt wrote it.
 #ifndef PLOTBOARD_PDFJPEGS_H
 #define PLOTBOARD_PDFJPEGS_H
 
@@ -28,5 +29,9 @@ QByteArray Encode_Report_Jpeg(const QImage& picture);
 // its streams; result is then left alone.
 bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result,
                        QString* failure);
+// The same with JPEGs of any size, such as a photo's own file in place of a
+// stand-in of a pixel: each stream's width and height become its JPEG's, and
+// the PDF scales it onto the place of the stand-in.
+bool Place_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result, QString* failure);
 
 #endif

@@ -32,12 +32,14 @@ enum class TPdfLegend
     Below_Picture = 1
 };
 
-// How the pictures are stored: as they are, or as JPEG under lossless
-// marker pixels.
+// How the pictures are stored: without loss, as JPEG at the report's size,
+// or a photo kept as JPEG in its own bytes at its own size, the others
+// without loss.
 enum class TPdfPictures
 {
     Lossless = 0,
-    Compact = 1
+    Compact = 1,
+    Original = 2
 };
 
 struct TPdfOptions

@@ -7,6 +7,7 @@
 
 #include "document.h"
 #include "markerstyle.h"
+#include "pagepicture.h"
 #include "pagerenderer.h"
 #include "pdfexport.h"
 #include "pdflayout.h"
@@ -33,9 +34,9 @@ private slots:
     void Test_Rendered_Page_Shows_The_Markers_Where_The_Png_Export_Does();
 
 private:
-    // A plain green picture with items 1 to 3, a valve, a pump and a boiler,
-    // at the same places of any picture size.
-    int Add_Page_With_Three_Items(const QSize& size);
+    // A plain green picture, kept as JPEG when asked, with items 1 to 3, a
+    // valve, a pump and a boiler, at the same places of any picture size.
+    int Add_Page_With_Three_Items(const QSize& size, bool jpeg = false);
     TExportResult Export(TPdfPictures pictures, const TMarkerStyle& style);
     QString Pdf_Path() const { return d_folder->filePath(QStringLiteral("report.pdf")); }
 
@@ -132,12 +133,12 @@ void TReportMarkersTest::cleanup()
     d_document.reset();
 }
 
-int TReportMarkersTest::Add_Page_With_Three_Items(const QSize& size)
+int TReportMarkersTest::Add_Page_With_Three_Items(const QSize& size, bool jpeg)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Picture_Colour);
     TData& data = d_document->Data();
-    const int page_id = data.Add_Page(picture);
+    const int page_id = jpeg ? data.Add_Page(TPagePicture::From_Bytes(Qt_Jpeg(picture, 90))) : data.Add_Page(picture);
     const auto at = [&size](double x, double y) { return QPointF(x * size.width(), y * size.height()); };
     Add_Item_To_Page(data, page_id, Make_Item(1, 1, QStringLiteral("Valve"), Border_Square, at(0.15, 0.2)));
     Add_Item_To_Page(data, page_id, Make_Item(2, 2, QStringLiteral("Pump"), Border_Ellipse, at(0.55, 0.5)));
@@ -207,10 +208,14 @@ void TReportMarkersTest::Test_Rendered_Page_Shows_The_Markers_Where_The_Png_Expo
 {
     QTest::addColumn<QSize>("picture_size");
     QTest::addColumn<int>("label_size");
+    QTest::addColumn<int>("pictures");
 
-    // Enlarged three times and half again onto the report page.
-    QTest::newRow("small picture, default markers") << QSize(400, 300) << default_label_size;
-    QTest::newRow("larger picture, large markers") << QSize(800, 600) << 96;
+    // Enlarged three times and half again onto the report page; the photo
+    // kept as JPEG goes in as it is.
+    QTest::newRow("small picture, default markers")
+        << QSize(400, 300) << default_label_size << int(TPdfPictures::Lossless);
+    QTest::newRow("larger picture, large markers") << QSize(800, 600) << 96 << int(TPdfPictures::Lossless);
+    QTest::newRow("photo as it is") << QSize(400, 300) << default_label_size << int(TPdfPictures::Original);
 }
 
 // The ink of each marker, rendered from the PDF at the report's resolution,
@@ -221,10 +226,11 @@ void TReportMarkersTest::Test_Rendered_Page_Shows_The_Markers_Where_The_Png_Expo
 {
     QFETCH(QSize, picture_size);
     QFETCH(int, label_size);
-    const int page_id = Add_Page_With_Three_Items(picture_size);
+    QFETCH(int, pictures);
+    const int page_id = Add_Page_With_Three_Items(picture_size, TPdfPictures(pictures) == TPdfPictures::Original);
     TMarkerStyle style;
     style.label_size = label_size;
-    QCOMPARE(Export(TPdfPictures::Lossless, style).failures, QStringList());
+    QCOMPARE(Export(TPdfPictures(pictures), style).failures, QStringList());
 
     const QImage page = Render_First_Page(Pdf_Path(), TPdfLayout::Dots_Per_Inch(TPdfOptions().resolution));
     const QRect picture = Picture_Rect(page);

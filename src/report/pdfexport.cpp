@@ -9,6 +9,7 @@
 
 #include "data.h"
 #include "document.h"
+#include "jpegframe.h"
 #include "pagerenderer.h"
 #include "pdfjpegs.h"
 #include "pdfreport.h"
@@ -81,6 +82,42 @@ bool Write_Compact_Report(const QByteArray& pdf, TReportJpegs& jpegs, const TPro
     return failure->isEmpty();
 }
 
+// The report as Qt wrote it, with the photos' own JPEGs in place of their
+// stand-ins, onto the file.
+bool Write_Original_Report(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* file,
+                           QString* failure)
+{
+    QByteArray result;
+    if (!Place_Pdf_Jpegs(pdf, jpegs, &result, failure))
+        return false;
+    TCheckedOutput output(file);
+    output.write(result);
+    *failure = output.Failure().isEmpty() ? output.End_Failure() : output.Failure();
+    return failure->isEmpty();
+}
+
+// The bytes of the page's photo when the report shows them as they are: in
+// the Original choice, a JPEG that a PDF shows as RGB, of the picture's own
+// size. Empty otherwise.
+QByteArray Original_Jpeg(const TPdfOptions& options, const TPageItem& page, const TPageRenderer& renderer)
+{
+    if (options.pictures != TPdfPictures::Original)
+        return QByteArray();
+    const QByteArray bytes = page.picture.Kept_Bytes();
+    const TJpegFrame frame = Read_Jpeg_Frame(bytes);
+    const bool shown_as_they_are = frame.Fits_Pdf_Rgb() && QSizeF(frame.size) == renderer.Picture_Place().size();
+    return shown_as_they_are ? bytes : QByteArray();
+}
+
+// A new picture each time: Qt's PDF engine stores a picture drawn again
+// only once, and each stand-in takes a photo of its own.
+QImage Jpeg_Stand_In()
+{
+    QImage stand_in(1, 1, QImage::Format_RGB32);
+    stand_in.fill(QColor(255, 255, 255));
+    return stand_in;
+}
+
 // The size rounded up, so that it never reads as 2 GiB; the choices named
 // as the settings panel names them.
 QString Too_Large(const TPdfReportSize& size)
@@ -135,9 +172,11 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     // the first page painted on.
     QSaveFile file(file_name);
     const bool compact = d_options.pictures == TPdfPictures::Compact;
+    const bool original = d_options.pictures == TPdfPictures::Original;
     TReportMemory memory;
     TReportJpegs jpegs(progress);
-    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, d_options, d_style, d_title);
+    std::vector<QByteArray> original_jpegs;
+    TPdfReport report(compact || original ? static_cast<QIODevice*>(&memory) : &file, d_options, d_style, d_title);
     TPdfReportSize size(d_style.Marker_Size());
     const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, left_out);
     if (!compact && !size.Fits()) {
@@ -150,9 +189,12 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     }
     TReportThread painting(report, progress);
     for (int index = 0; index < page_ids.size(); ++index) {
-        const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)));
+        QByteArray original_jpeg;
+        const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)), &original_jpeg);
         if (compact)
             jpegs.Start(page.picture);
+        if (!original_jpeg.isEmpty())
+            original_jpegs.push_back(original_jpeg);
         if (!painting.Start(page))
             break;
     }
@@ -162,6 +204,8 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
         return false;
     }
     if (compact && !Write_Compact_Report(memory.Bytes(), jpegs, progress, &file, failure))
+        return false;
+    if (original && !Write_Original_Report(memory.Bytes(), original_jpegs, &file, failure))
         return false;
     // Qt 5.15's commit() can succeed after its own final flush failed.
     if (!file.flush() || !file.commit()) {
@@ -191,19 +235,35 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
         const TPageMeasure measure = report.Measure_Page(page_size, legend);
         page_count += measure.report_pages;
         picture_sizes.push_back(measure.picture_size);
-        const QImage picture = page.picture.Image();
-        size->Add_Page(Picture_Pixels(page_size, measure.picture_size),
-                       TPdfReportSize::Kept_Share(page.picture.Kept_Bytes(), picture.size()), measure.report_pages,
-                       int(legend.size()));
+        Add_Page_Size(page, renderer, measure, int(legend.size()), size);
     }
     report.Set_Page_Count(page_count);
     return picture_sizes;
 }
 
+// A photo shown in its own JPEG takes its bytes; the stand-in and the PDF's
+// structure take next to nothing.
+void TPdfExport::Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const TPageMeasure& measure,
+                               int legend_rows, TPdfReportSize* size) const
+{
+    const QByteArray original_jpeg = Original_Jpeg(d_options, page, renderer);
+    if (!original_jpeg.isEmpty()) {
+        const QSize pixels = Read_Jpeg_Frame(original_jpeg).size;
+        size->Add_Page(pixels, original_jpeg.size() / (3.0 * pixels.width() * pixels.height()), measure.report_pages,
+                       legend_rows);
+        return;
+    }
+    const QImage picture = page.picture.Image();
+    size->Add_Page(Picture_Pixels(renderer.Page_Size(), measure.picture_size),
+                   TPdfReportSize::Kept_Share(page.picture.Kept_Bytes(), picture.size()), measure.report_pages,
+                   legend_rows);
+}
+
 // The page's picture drawn straight at the size it takes on its report
-// page, or at its own where that is smaller; the report's thread draws the
-// markers over it as lines and text.
-TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) const
+// page, or at its own where that is smaller, or a stand-in for a photo shown
+// in its own JPEG, whose bytes go into original_jpeg; the report's thread
+// draws the markers over it as lines and text.
+TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size, QByteArray* original_jpeg) const
 {
     const TPageItem& data_page = Page(page_id);
     const auto renderer = std::make_shared<const TPageRenderer>(data_page, d_style);
@@ -213,7 +273,13 @@ TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) cons
     page.shown_size = picture_size;
     if (d_options.legend != TPdfLegend::None)
         page.legend = Legend_Rows(data_page);
-    page.picture = Report_Picture(*renderer, page.size, picture_size);
+    *original_jpeg = Original_Jpeg(d_options, data_page, *renderer);
+    if (original_jpeg->isEmpty()) {
+        page.picture = Report_Picture(*renderer, page.size, picture_size);
+    } else {
+        page.picture = Jpeg_Stand_In();
+        page.jpeg_place = renderer->Picture_Place();
+    }
     page.markers = renderer;
     return page;
 }

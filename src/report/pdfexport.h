@@ -11,7 +11,8 @@
 // is written. The report goes to a temporary file beside the target, which
 // replaces the target only when the whole report is written and ends as a
 // PDF must; a compact report is held in memory until its pictures are
-// stored at the report's JPEG quality. A failed or cancelled export leaves
+// stored at the report's JPEG quality, a report of original pictures until
+// its photos' own JPEGs take their places. A failed or cancelled export leaves
 // the target as it was.
 
 #include <vector>
@@ -26,9 +27,11 @@
 
 class TDocument;
 class TPdfReport;
+class TPageRenderer;
 class TPdfReportSize;
 class TProgress;
 struct TPageItem;
+struct TPageMeasure;
 struct TReportPage;
 
 class TPdfExport
@@ -49,7 +52,9 @@ private:
     // go into size.
     std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids, TPdfReportSize* size,
                                    TExportResult* left_out) const;
-    TReportPage Report_Page(int page_id, const QSize& picture_size) const;
+    void Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const TPageMeasure& measure,
+                       int legend_rows, TPdfReportSize* size) const;
+    TReportPage Report_Page(int page_id, const QSize& picture_size, QByteArray* original_jpeg) const;
     const TPageItem& Page(int page_id) const;
 
     const TDocument& d_document;

@@ -229,10 +229,13 @@ bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<T
     if (d_options.page_titles)
         Draw_Title(layout, page.name);
     const TPdfPagePlan plan = layout.Plan_Picture_Page(page.size, Heights_Of(blocks));
-    if (d_options.pictures == TPdfPictures::Compact)
+    if (!page.jpeg_place.isEmpty())
+        Draw_Jpeg_Stand_In(layout, plan, page);
+    else if (d_options.pictures == TPdfPictures::Compact)
         Draw_Compact_Picture(layout, plan, page);
     else
         Draw_Picture(layout, plan, page);
+    Draw_Markers(layout, plan, page);
     Draw_Legend(plan.legend, blocks, 0, plan.rows);
     return true;
 }
@@ -337,10 +340,7 @@ void TPdfReport::Draw_Title(const TPdfLayout& layout, const QString& title)
 
 void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
 {
-    const QRectF target(Picture_Target(layout, plan, page.shown_size));
-    d_painter.drawImage(target, page.picture, QRectF());
-    if (page.markers)
-        page.markers->Draw_Marker_Shapes(d_painter, target);
+    d_painter.drawImage(QRectF(Picture_Target(layout, plan, page.shown_size)), page.picture, QRectF());
 }
 
 // Qt 5.15's PDF engine stores an opaque image as JPEG when the lossless hint
@@ -350,11 +350,30 @@ void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePl
 {
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
     const QImage opaque = page.picture.convertToFormat(QImage::Format_RGB32);
-    const QRectF target(Picture_Target(layout, plan, page.shown_size));
-    d_painter.drawImage(target, opaque, QRectF());
+    d_painter.drawImage(QRectF(Picture_Target(layout, plan, page.shown_size)), opaque, QRectF());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
+}
+
+// The stand-in goes where the photo lies within the page's place, drawn as
+// a JPEG, so that its stream can take the photo's bytes; the paper around it
+// is the page's white.
+void TPdfReport::Draw_Jpeg_Stand_In(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
+{
+    const QRectF target(Picture_Target(layout, plan, page.shown_size));
+    const QRectF& place = page.jpeg_place;
+    const double x_scale = target.width() / page.size.width();
+    const double y_scale = target.height() / page.size.height();
+    const QRectF photo(target.left() + place.left() * x_scale, target.top() + place.top() * y_scale,
+                       place.width() * x_scale, place.height() * y_scale);
+    d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
+    d_painter.drawImage(photo, page.picture, QRectF());
+    d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
+}
+
+void TPdfReport::Draw_Markers(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
+{
     if (page.markers)
-        page.markers->Draw_Marker_Shapes(d_painter, target);
+        page.markers->Draw_Marker_Shapes(d_painter, QRectF(Picture_Target(layout, plan, page.shown_size)));
 }
 
 // Blocks [first, first + count) from the top of legend_rect: the marker as

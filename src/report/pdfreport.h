@@ -85,6 +85,10 @@ struct TReportPage
     QImage picture;
     // Draws the page's markers over the picture's place.
     std::shared_ptr<const TPageRenderer> markers;
+    // A photo shown in its own JPEG bytes: where it lies in the pixels of
+    // the page's own size, the picture then being a stand-in of a pixel that
+    // the export replaces by those bytes. Empty for every other picture.
+    QRectF jpeg_place;
     std::vector<TLegendRow> legend;
 };
 
@@ -133,6 +137,8 @@ private:
     void Draw_Title(const TPdfLayout& layout, const QString& title);
     void Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
     void Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
+    void Draw_Jpeg_Stand_In(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
+    void Draw_Markers(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
     void Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count);
     void Draw_Legend_Marker(const QRectF& square, const TLegendBlock& block);
 
