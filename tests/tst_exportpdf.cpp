@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +60,8 @@ private slots:
     void Test_Document_Information_Names_The_Report();
     void Test_Automatic_Orientation_Follows_Each_Picture();
     void Test_Page_Titles_Name_Each_Page();
+    void Test_Long_Page_Title_Wraps_Then_Ends_Elided_data();
+    void Test_Long_Page_Title_Wraps_Then_Ends_Elided();
     void Test_Legend_Lists_Every_Item_And_Runs_On_data();
     void Test_Legend_Lists_Every_Item_And_Runs_On();
     void Test_Long_Legend_Texts_Appear_Whole_data();
@@ -653,6 +656,51 @@ void TPlotboardTest::Test_Page_Titles_Name_Each_Page()
     QVERIFY(!Pdf_Page_Texts(plain).join(QString()).contains(QStringLiteral("North wing")));
     // The title takes its room from the picture.
     QVERIFY(Shown_Picture(titled, 1).height() < Shown_Picture(plain, 1).height());
+}
+
+void TPlotboardTest::Test_Long_Page_Title_Wraps_Then_Ends_Elided_data()
+{
+    QTest::addColumn<int>("word_count");
+    QTest::addColumn<bool>("elided");
+
+    // Twenty words take more than a line of the title band, sixty more than
+    // two.
+    QTest::newRow("two lines") << 20 << false;
+    QTest::newRow("more than two lines") << 60 << true;
+}
+
+// The title's words are all there, over two lines, or those of the first
+// two lines and "…"; the picture stays below the title.
+void TPlotboardTest::Test_Long_Page_Title_Wraps_Then_Ends_Elided()
+{
+    QFETCH(int, word_count);
+    QFETCH(bool, elided);
+    QStringList words;
+    for (int index = 0; index < word_count; ++index)
+        words << QStringLiteral("room%1").arg(index, 2, 10, QChar('0'));
+    const int page_id = Add_Page(QSize(800, 500));
+    d_document->Rename_Page(page_id, words.join(QChar(' ')));
+    TPdfOptions options;
+    options.page_titles = true;
+    const QString file = Export(QStringLiteral("titled.pdf"), options);
+    QVERIFY(!file.isEmpty());
+
+    const QStringList texts = Pdf_Page_Texts(file);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(words.first()), qPrintable(texts.first()));
+    QCOMPARE(texts.first().contains(words.last()), !elided);
+    QCOMPARE(texts.first().contains(QChar(0x2026)), elided);
+    const QList<QList<TPdfWord>> pages = Pdf_Words(file);
+    double title_bottom = 0;
+    QSet<int> line_tops;
+    for (const TPdfWord& word : pages.first())
+        if (word.text.startsWith(QLatin1String("room"))) {
+            title_bottom = qMax(title_bottom, word.bottom);
+            line_tops << int(word.top);
+        }
+    QCOMPARE(line_tops.size(), 2);
+    // In points, a pixel of the default resolution being 0.4 of one.
+    QVERIFY(Shown_Picture(file, 1).top() * 72.0 / 180 > title_bottom);
 }
 
 void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On_data()

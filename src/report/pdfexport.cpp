@@ -232,7 +232,7 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
         left_out->Add_Left_Out(index + 1, d_document.Data().Get_Page_Name(page_id), renderer.Left_Out_Count());
         const std::vector<TLegendRow> legend =
             d_options.legend != TPdfLegend::None ? Legend_Rows(page) : std::vector<TLegendRow>();
-        const TPageMeasure measure = report.Measure_Page(page_size, legend);
+        const TPageMeasure measure = report.Measure_Page(page_size, d_document.Data().Get_Page_Name(page_id), legend);
         page_count += measure.report_pages;
         picture_sizes.push_back(measure.picture_size);
         Add_Page_Size(page, renderer, measure, int(legend.size()), size);

@@ -1,5 +1,7 @@
 #include "pdfreport.h"
 
+#include <map>
+
 #include <QColor>
 #include <QFileDevice>
 #include <QFont>
@@ -11,6 +13,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "legendplan.h"
 #include "pdflayout.h"
 
 namespace {
@@ -26,6 +29,8 @@ const int Header_Points = 12;
 const int Footer_Points = 6;
 const int Title_Points = 10;
 const int Legend_Points = 9;
+// A longer title is cut short at the end of its second line.
+const int Most_Title_Lines = 2;
 
 // The paper of the printer set-up, which the report has always used.
 QPageSize Report_Paper()
@@ -37,23 +42,6 @@ QPageSize Report_Paper()
 QPageLayout Page_Layout(const QPageSize& paper, QPageLayout::Orientation orientation)
 {
     return QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-// Where the picture scaled to the given size goes: centred across the frame
-// as the plan has it, at the plan's top.
-QRect Picture_Target(const TPdfLayout& layout, const TPdfPagePlan& plan, const QSize& scaled_size)
-{
-    QRect target = layout.Picture_Rect(scaled_size);
-    target.moveTop(plan.picture.top());
-    return target;
-}
-
-std::vector<int> Heights_Of(const std::vector<TLegendBlock>& blocks)
-{
-    std::vector<int> heights;
-    for (const TLegendBlock& block : blocks)
-        heights.push_back(block.height);
-    return heights;
 }
 
 } // namespace
@@ -102,36 +90,26 @@ TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const TMar
     d_writer.setCreator(QStringLiteral("Plotboard"));
     d_writer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
     for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape})
-        for (const bool titled : {false, true})
-            d_layouts.push_back(Make_Layout(orientation, titled));
+        for (int title_lines = 0; title_lines <= Most_Title_Lines; ++title_lines)
+            d_layouts.push_back(Make_Layout(orientation, title_lines));
 }
 
-// The legend is laid out once for both. The picture keeps its shape and
-// fills the plan's room across or down, as a picture scaled into the room
-// does.
-TPageMeasure TPdfReport::Measure_Page(const QSize& page_size, const std::vector<TLegendRow>& legend) const
+TPageMeasure TPdfReport::Measure_Page(const QSize& page_size, const QString& name,
+                                      const std::vector<TLegendRow>& legend) const
 {
-    const QPageLayout::Orientation orientation = Orientation_For(page_size);
-    const std::vector<int> row_heights = Heights_Of(Legend_Blocks(legend, orientation));
-    const QSize room =
-        Layout(orientation, d_options.page_titles).Plan_Picture_Page(page_size, row_heights).picture_room;
-    const QSize scaled = page_size.scaled(room, Qt::KeepAspectRatio);
-    return {int(Rows_Per_Page(page_size, row_heights).size()),
-            QSize(qMax(scaled.width(), 1), qMax(scaled.height(), 1))};
+    const TPicturePlan plan = Plan_Page(page_size, name, Legend_Blocks(legend, Orientation_For(page_size)));
+    return {int(plan.pages.size()), QSize(qMax(plan.shown_size.width(), 1), qMax(plan.shown_size.height(), 1))};
 }
 
 bool TPdfReport::Write_Page(const TReportPage& page)
 {
     const std::vector<TLegendBlock> blocks = Legend_Blocks(page.legend, Orientation_For(page.size));
-    const std::vector<int> rows_per_page = Rows_Per_Page(page.size, Heights_Of(blocks));
-    if (!Write_Picture_Page(page, blocks))
+    const TPicturePlan plan = Plan_Page(page.size, page.name, blocks);
+    if (!Write_Picture_Page(page, blocks, plan))
         return false;
-    int first = rows_per_page.front();
-    for (std::size_t index = 1; index < rows_per_page.size(); ++index) {
-        if (!Write_Continuation_Page(page, blocks, first, rows_per_page.at(index)))
+    for (std::size_t index = 1; index < plan.pages.size(); ++index)
+        if (!Write_Continuation_Page(page, blocks, plan.pages.at(index)))
             return false;
-        first += rows_per_page.at(index);
-    }
     return true;
 }
 
@@ -151,109 +129,140 @@ QString TPdfReport::Failure() const
                                 : QStringLiteral("The report could not be started.");
 }
 
-// Each item's text broken into the lines of the text column. A text taller
-// than a page's whole legend is cut between lines into blocks that each fill
-// at most one, so that no line is lost.
+// Each item's text broken into the lines of the text column of a legend in
+// one column. A text taller than a page's whole legend is cut between lines
+// into pieces that each fill at most one, so that no line is lost.
 std::vector<TLegendBlock> TPdfReport::Legend_Blocks(const std::vector<TLegendRow>& legend,
                                                     QPageLayout::Orientation orientation) const
 {
-    const TPdfLayout& layout = Layout(orientation, true);
-    const int width = Legend_Text_Width(layout);
+    const TPdfLayout& layout = Layout(orientation, 1);
+    const int width = Legend_Text_Width(layout.Frame().width());
     const int room = layout.Frame().height();
     std::vector<TLegendBlock> blocks;
     for (const TLegendRow& row : legend) {
-        QStringList lines;
-        for (const QString& line : Text_Lines(row.text.simplified(), width)) {
-            if (!lines.isEmpty() && Block_Height(lines + QStringList(line)) > room) {
-                blocks.push_back({row.value, row.border_type, lines, Block_Height(lines)});
-                lines.clear();
+        const QString text = row.text.simplified();
+        int start = 0;
+        int lines = 0;
+        for (const TTextSpan& span : Text_Spans(text, Legend_Points, width)) {
+            if (lines > 0 && Lines_Height(lines + 1) > room) {
+                blocks.push_back({row.value, row.border_type, text.mid(start, span.start - start).trimmed()});
+                start = span.start;
+                lines = 0;
             }
-            lines << line;
+            ++lines;
         }
-        blocks.push_back({row.value, row.border_type, lines, Block_Height(lines)});
+        blocks.push_back({row.value, row.border_type, text.mid(start).trimmed()});
     }
     return blocks;
 }
 
 // Breaks at the ends of words, and inside a word longer than a whole line.
-QStringList TPdfReport::Text_Lines(const QString& text, int width) const
+std::vector<TPdfReport::TTextSpan> TPdfReport::Text_Spans(const QString& text, int points, int width) const
 {
-    QTextLayout text_layout(text, Report_Font(Legend_Points), &d_writer);
+    QTextLayout text_layout(text, Report_Font(points), &d_writer);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_layout.setTextOption(option);
-    QStringList lines;
+    std::vector<TTextSpan> spans;
     text_layout.beginLayout();
     for (QTextLine line = text_layout.createLine(); line.isValid(); line = text_layout.createLine()) {
         line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        spans.push_back({line.textStart(), line.textLength()});
     }
     text_layout.endLayout();
+    return spans;
+}
+
+QStringList TPdfReport::Text_Lines(const QString& text, int width) const
+{
+    QStringList lines;
+    for (const TTextSpan& span : Text_Spans(text, Legend_Points, width))
+        lines << text.mid(span.start, span.length).trimmed();
     return lines;
 }
 
-// The height that the lines take as the legend draws them, and at least a
-// row's.
-int TPdfReport::Block_Height(const QStringList& lines) const
+// The height that lines of the legend's font take, and at least a row's.
+int TPdfReport::Lines_Height(int lines) const
 {
     const QFontMetrics metrics(Report_Font(Legend_Points), &d_writer);
-    return qMax(Legend_Row_Height(), metrics.size(0, lines.join(QChar('\n'))).height());
+    return qMax(Legend_Row_Height(), metrics.size(0, QString(qMax(lines, 1) - 1, QChar('\n'))).height());
 }
 
 // The text follows the marker, which is a row tall, and a padding.
-int TPdfReport::Legend_Text_Width(const TPdfLayout& layout) const
+int TPdfReport::Legend_Text_Width(int column_width) const
 {
     const int row_height = Legend_Row_Height();
-    return layout.Frame().width() - row_height - row_height / 8;
+    return column_width - row_height - row_height / 8;
 }
 
-// The first page takes the rows that fit with the picture, the pages after
-// it those that fill their frames.
-std::vector<int> TPdfReport::Rows_Per_Page(const QSize& picture_size, const std::vector<int>& row_heights) const
+// The heights of the blocks are measured once for each column width that
+// the plan tries.
+TPicturePlan TPdfReport::Plan_Page(const QSize& page_size, const QString& name,
+                                   const std::vector<TLegendBlock>& blocks) const
 {
-    const QPageLayout::Orientation orientation = Orientation_For(picture_size);
-    std::vector<int> rows_per_page{
-        Layout(orientation, d_options.page_titles).Plan_Picture_Page(picture_size, row_heights).rows};
-    for (int first = rows_per_page.front(); first < int(row_heights.size()); first += rows_per_page.back())
-        rows_per_page.push_back(Layout(orientation, true).Plan_Continuation_Page(row_heights, first).rows);
-    return rows_per_page;
+    const QPageLayout::Orientation orientation = Orientation_For(page_size);
+    std::map<int, std::vector<int>> heights;
+    const auto row_height = [&](int row, int width) {
+        std::vector<int>& of_width = heights[width];
+        if (of_width.empty())
+            for (const TLegendBlock& block : blocks)
+                of_width.push_back(
+                    Lines_Height(int(Text_Spans(block.text, Legend_Points, Legend_Text_Width(width)).size())));
+        return of_width.at(std::size_t(row));
+    };
+    const TLegendPlan plan(Layout(orientation, d_options.page_titles ? Title_Lines(orientation, name) : 0),
+                           Layout(orientation, Title_Lines(orientation, Continued_Title(name))), Legend_Row_Height());
+    return plan.Plan(page_size, int(blocks.size()), row_height);
 }
 
-bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks)
+bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
+                                    const TPicturePlan& plan)
 {
     const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
         return false;
-    const TPdfLayout& layout = Layout(orientation, d_options.page_titles);
+    const TPdfLayout& layout = Layout(orientation, d_options.page_titles ? Title_Lines(orientation, page.name) : 0);
     Draw_Page_Frame(layout);
     if (d_options.page_titles)
         Draw_Title(layout, page.name);
-    const TPdfPagePlan plan = layout.Plan_Picture_Page(page.size, Heights_Of(blocks));
     if (!page.jpeg_place.isEmpty())
-        Draw_Jpeg_Stand_In(layout, plan, page);
+        Draw_Jpeg_Stand_In(plan.picture, page);
     else if (d_options.pictures == TPdfPictures::Compact)
-        Draw_Compact_Picture(layout, plan, page);
+        Draw_Compact_Picture(plan.picture, page);
     else
-        Draw_Picture(layout, plan, page);
-    Draw_Markers(layout, plan, page);
-    Draw_Legend(plan.legend, blocks, 0, plan.rows);
+        Draw_Picture(plan.picture, page);
+    if (page.markers)
+        page.markers->Draw_Marker_Shapes(d_painter, QRectF(plan.picture));
+    Draw_Legend(blocks, plan.pages.front());
     return true;
 }
 
-// Legend rows [first, first + count) on a page of their own, titled as
-// continued.
-bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, int first,
-                                         int count)
+// A page of the legend alone, titled as continued.
+bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
+                                         const TLegendPage& legend)
 {
     const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
         return false;
-    const TPdfLayout& layout = Layout(orientation, true);
+    const QString title = Continued_Title(page.name);
+    const TPdfLayout& layout = Layout(orientation, Title_Lines(orientation, title));
     Draw_Page_Frame(layout);
-    const QString continued = QStringLiteral("(continued)");
-    Draw_Title(layout, d_options.page_titles ? page.name + QChar(' ') + continued : continued);
-    Draw_Legend(layout.Plan_Continuation_Page(Heights_Of(blocks), first).legend, blocks, first, count);
+    Draw_Title(layout, title);
+    Draw_Legend(blocks, legend);
     return true;
+}
+
+QString TPdfReport::Continued_Title(const QString& name) const
+{
+    const QString continued = QStringLiteral("(continued)");
+    return d_options.page_titles ? name + QChar(' ') + continued : continued;
+}
+
+// A title wider than its band takes a second line.
+int TPdfReport::Title_Lines(QPageLayout::Orientation orientation, const QString& title) const
+{
+    const QFontMetrics metrics(Report_Font(Title_Points), &d_writer);
+    return metrics.horizontalAdvance(title) > Layout(orientation, 1).Title_Rect().width() ? Most_Title_Lines : 1;
 }
 
 QPageLayout::Orientation TPdfReport::Orientation_For(const QSize& picture_size) const
@@ -265,12 +274,13 @@ QPageLayout::Orientation TPdfReport::Orientation_For(const QSize& picture_size) 
     return QPageLayout::Landscape;
 }
 
-const TPdfLayout& TPdfReport::Layout(QPageLayout::Orientation orientation, bool titled) const
+const TPdfLayout& TPdfReport::Layout(QPageLayout::Orientation orientation, int title_lines) const
 {
-    return d_layouts.at((orientation == QPageLayout::Landscape ? 2 : 0) + (titled ? 1 : 0));
+    const int per_orientation = Most_Title_Lines + 1;
+    return d_layouts.at(std::size_t((orientation == QPageLayout::Landscape ? per_orientation : 0) + title_lines));
 }
 
-TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, bool titled) const
+TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, int title_lines) const
 {
     const int dots_per_inch = TPdfLayout::Dots_Per_Inch(d_options.resolution);
     TPdfLayout layout(Page_Layout(d_paper, orientation).paintRectPixels(dots_per_inch), d_options.resolution);
@@ -281,11 +291,10 @@ TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, bool ti
     layout.Place_Header(header_metrics.height(), header_metrics.xHeight(), !d_options.header_1.isEmpty(),
                         !d_options.header_2.isEmpty());
     layout.Place_Footer(footer_metrics.height(), footer_metrics.xHeight());
-    if (titled) {
+    if (title_lines > 0) {
         const QFontMetrics title_metrics(Report_Font(Title_Points), &d_writer);
-        layout.Place_Title(title_metrics.height() + title_metrics.xHeight());
+        layout.Place_Title(title_lines * title_metrics.height() + title_metrics.xHeight());
     }
-    layout.Place_Legend(Legend_Row_Height());
     return layout;
 }
 
@@ -331,38 +340,48 @@ void TPdfReport::Draw_Page_Frame(const TPdfLayout& layout)
                        QStringLiteral("Page %1 of %2").arg(d_page_number).arg(d_page_count));
 }
 
+// The first line breaks at the end of a word; the rest is elided with "…"
+// where it is too long for the second.
 void TPdfReport::Draw_Title(const TPdfLayout& layout, const QString& title)
 {
     d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
-    d_painter.setFont(Report_Font(Title_Points));
-    d_painter.drawText(layout.Title_Rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title);
+    const QFont font = Report_Font(Title_Points);
+    d_painter.setFont(font);
+    const QRect band = layout.Title_Rect();
+    QString shown = title;
+    const std::vector<TTextSpan> spans = Text_Spans(title, Title_Points, band.width());
+    if (spans.size() > 1) {
+        const QFontMetrics metrics(font, &d_writer);
+        const QString rest = title.mid(spans.at(1).start);
+        shown = title.left(spans.at(1).start).trimmed() + QChar('\n')
+                + metrics.elidedText(rest.trimmed(), Qt::ElideRight, band.width());
+    }
+    d_painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, shown);
 }
 
-void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
+void TPdfReport::Draw_Picture(const QRect& target, const TReportPage& page)
 {
-    d_painter.drawImage(QRectF(Picture_Target(layout, plan, page.shown_size)), page.picture, QRectF());
+    d_painter.drawImage(QRectF(target), page.picture, QRectF());
 }
 
 // Qt 5.15's PDF engine stores an opaque image as JPEG when the lossless hint
 // is off (at its fixed quality of 94, which no interface changes); the
 // export puts the report's own JPEG in its place.
-void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
+void TPdfReport::Draw_Compact_Picture(const QRect& target, const TReportPage& page)
 {
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
-    const QImage opaque = page.picture.convertToFormat(QImage::Format_RGB32);
-    d_painter.drawImage(QRectF(Picture_Target(layout, plan, page.shown_size)), opaque, QRectF());
+    d_painter.drawImage(QRectF(target), page.picture.convertToFormat(QImage::Format_RGB32), QRectF());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
 }
 
 // The stand-in goes where the photo lies within the page's place, drawn as
 // a JPEG, so that its stream can take the photo's bytes; the paper around it
 // is the page's white.
-void TPdfReport::Draw_Jpeg_Stand_In(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
+void TPdfReport::Draw_Jpeg_Stand_In(const QRect& target, const TReportPage& page)
 {
-    const QRectF target(Picture_Target(layout, plan, page.shown_size));
     const QRectF& place = page.jpeg_place;
-    const double x_scale = target.width() / page.size.width();
-    const double y_scale = target.height() / page.size.height();
+    const double x_scale = double(target.width()) / page.size.width();
+    const double y_scale = double(target.height()) / page.size.height();
     const QRectF photo(target.left() + place.left() * x_scale, target.top() + place.top() * y_scale,
                        place.width() * x_scale, place.height() * y_scale);
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
@@ -370,33 +389,23 @@ void TPdfReport::Draw_Jpeg_Stand_In(const TPdfLayout& layout, const TPdfPagePlan
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
 }
 
-void TPdfReport::Draw_Markers(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
-{
-    if (page.markers)
-        page.markers->Draw_Marker_Shapes(d_painter, QRectF(Picture_Target(layout, plan, page.shown_size)));
-}
-
-// Blocks [first, first + count) from the top of legend_rect: the marker as
-// on the page, then the item's text.
-void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count)
+// Each row as the plan places it: the marker as on the page, then the
+// item's text wrapped in the rest of its column.
+void TPdfReport::Draw_Legend(const std::vector<TLegendBlock>& blocks, const TLegendPage& legend)
 {
     const int row_height = Legend_Row_Height();
     const int padding = row_height / 8;
     const int marker_side = row_height - 2 * padding;
-    d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
-    d_painter.setFont(Report_Font(Legend_Points));
-    int top = legend_rect.top();
-    for (int index = first; index < first + count; ++index) {
-        const TLegendBlock& block = blocks.at(std::size_t(index));
-        Draw_Legend_Marker(QRectF(legend_rect.left() + padding, top + padding, marker_side, marker_side), block);
+    for (std::size_t index = 0; index < legend.rows.size(); ++index) {
+        const TLegendBlock& block = blocks.at(std::size_t(legend.first) + index);
+        const QRect& row = legend.rows.at(index);
+        Draw_Legend_Marker(QRectF(row.left() + padding, row.top() + padding, marker_side, marker_side), block);
         d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
         d_painter.setFont(Report_Font(Legend_Points));
-        const QRect text_rect(QPoint(legend_rect.left() + row_height + padding, top),
-                              QPoint(legend_rect.right(), top + block.height - 1));
-        // The lines are broken already: the block's height was measured for
-        // exactly these.
-        d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter, block.lines.join(QChar('\n')));
-        top += block.height;
+        const QRect text_rect(QPoint(row.left() + row_height + padding, row.top()), row.bottomRight());
+        // The lines are broken here as they were measured.
+        d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter,
+                           Text_Lines(block.text, Legend_Text_Width(row.width())).join(QChar('\n')));
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "legendplan.h"
 #include "markerpainter.h"
 #include "markerstyle.h"
 #include "pagerenderer.h"
@@ -60,15 +61,14 @@ struct TLegendRow
     QString text;
 };
 
-// A legend row as a report page shows it: the item's marker beside the lines
-// of its text. A text longer than a page's whole legend goes on in further
-// blocks of the same item on the pages after.
+// A legend row as a report page shows it: the item's marker beside its
+// text. A text longer than a page's whole legend goes on in further blocks
+// of the same item on the pages after.
 struct TLegendBlock
 {
     int value = 0;
     int border_type = 0;
-    QStringList lines;
-    int height = 0;
+    QString text;
 };
 
 // A document page as the report draws it.
@@ -107,8 +107,9 @@ public:
     TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title);
 
     const TPdfOptions& Options() const { return d_options; }
-    // What a document page of this size and legend takes on the report.
-    TPageMeasure Measure_Page(const QSize& page_size, const std::vector<TLegendRow>& legend) const;
+    // What a document page of this size, name and legend takes on the
+    // report.
+    TPageMeasure Measure_Page(const QSize& page_size, const QString& name, const std::vector<TLegendRow>& legend) const;
     void Set_Page_Count(int page_count) { d_page_count = page_count; }
     // The page with its legend; false when the writer cannot start a page.
     bool Write_Page(const TReportPage& page);
@@ -119,27 +120,36 @@ public:
     QString Failure() const;
 
 private:
+    // A line of a text as it wraps: where it starts and how long it is.
+    struct TTextSpan
+    {
+        int start;
+        int length;
+    };
+
     std::vector<TLegendBlock> Legend_Blocks(const std::vector<TLegendRow>& legend,
                                             QPageLayout::Orientation orientation) const;
+    std::vector<TTextSpan> Text_Spans(const QString& text, int points, int width) const;
     QStringList Text_Lines(const QString& text, int width) const;
-    int Block_Height(const QStringList& lines) const;
-    int Legend_Text_Width(const TPdfLayout& layout) const;
-    std::vector<int> Rows_Per_Page(const QSize& picture_size, const std::vector<int>& row_heights) const;
-    bool Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks);
-    bool Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, int first,
-                                 int count);
+    int Lines_Height(int lines) const;
+    int Legend_Text_Width(int column_width) const;
+    TPicturePlan Plan_Page(const QSize& page_size, const QString& name, const std::vector<TLegendBlock>& blocks) const;
+    bool Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, const TPicturePlan& plan);
+    bool Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
+                                 const TLegendPage& legend);
+    QString Continued_Title(const QString& name) const;
+    int Title_Lines(QPageLayout::Orientation orientation, const QString& title) const;
     QPageLayout::Orientation Orientation_For(const QSize& picture_size) const;
-    const TPdfLayout& Layout(QPageLayout::Orientation orientation, bool titled) const;
-    TPdfLayout Make_Layout(QPageLayout::Orientation orientation, bool titled) const;
+    const TPdfLayout& Layout(QPageLayout::Orientation orientation, int title_lines) const;
+    TPdfLayout Make_Layout(QPageLayout::Orientation orientation, int title_lines) const;
     int Legend_Row_Height() const;
     bool Start_Page(QPageLayout::Orientation orientation);
     void Draw_Page_Frame(const TPdfLayout& layout);
     void Draw_Title(const TPdfLayout& layout, const QString& title);
-    void Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
-    void Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
-    void Draw_Jpeg_Stand_In(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
-    void Draw_Markers(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
-    void Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count);
+    void Draw_Picture(const QRect& target, const TReportPage& page);
+    void Draw_Compact_Picture(const QRect& target, const TReportPage& page);
+    void Draw_Jpeg_Stand_In(const QRect& target, const TReportPage& page);
+    void Draw_Legend(const std::vector<TLegendBlock>& blocks, const TLegendPage& legend);
     void Draw_Legend_Marker(const QRectF& square, const TLegendBlock& block);
 
     TCheckedOutput d_output;
@@ -149,7 +159,8 @@ private:
     TPdfOptions d_options;
     const TMarkerPainter d_marker_painter;
     QPageSize d_paper;
-    // Portrait, portrait titled, landscape, landscape titled.
+    // Portrait, then landscape, each without a title band, with one of one
+    // line and with one of two.
     std::vector<TPdfLayout> d_layouts;
     int d_page_number = 0;
     int d_page_count = 0;
