@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include "documentsession.h"
 #include "filedialogs.h"
@@ -120,6 +123,49 @@ void TExportCommands::Export_Pdf_To(const QString& file_name, const TPdfOptions&
     }
 }
 
+// A cancelled print dialog prints nothing.
+void TExportCommands::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, d_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Print_To(printer);
+}
+
+// The preview asks for its pages whenever its printer's set-up changes, and
+// once more to print them.
+void TExportCommands::Print_Preview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, d_window);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* preview_printer) { Print_To(*preview_printer); });
+    dialog.exec();
+}
+
+// The progress is gone before a failure is shown.
+void TExportCommands::Print_To(QPrinter& printer)
+{
+    const QList<int> page_ids = d_session.Data().Get_Page_Ids();
+    TExportResult result;
+    {
+        TFlowProgress progress(d_window, QStringLiteral("Printing the report..."), page_ids.size());
+        result = TPdfExport(d_session.Document(), Marker_Style(), Print_Options(), d_session.File_Name())
+                     .Print(printer, page_ids, progress);
+    }
+    if (result.cancelled) {
+        d_messages.Show_Done(QStringLiteral("Printing cancelled"));
+    } else if (result.failures.isEmpty()) {
+        Show_Left_Out(result);
+    } else {
+        const QString reason = result.failures.join(QLatin1Char('\n'));
+        d_messages.Show_Error(QStringLiteral("Error Printing"),
+                              QStringLiteral("The report cannot be printed.<br><br>%1").arg(reason.toHtmlEscaped()),
+                              reason);
+    }
+}
+
 // The file keeps its old content unless the new content is complete.
 void TExportCommands::Export_Item_List()
 {
@@ -197,6 +243,18 @@ TPdfOptions TExportCommands::Report_Options() const
     options.legend = d_panel.Get_Pdf_Legend();
     options.page_titles = d_panel.Get_Pdf_Page_Titles();
     options.pictures = d_panel.Get_Pdf_Pictures();
+    return options;
+}
+
+// A printer takes the pictures as the PDF would but for a photo's own JPEG,
+// which it takes without loss.
+TPdfOptions TExportCommands::Print_Options() const
+{
+    TPdfOptions options = Report_Options();
+    if (options.pictures == TPdfPictures::Original)
+        options.pictures = TPdfPictures::Lossless;
+    options.header_1 = d_session.Document().Get_Header_1();
+    options.header_2 = d_session.Document().Get_Header_2();
     return options;
 }
 

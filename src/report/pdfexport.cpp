@@ -156,6 +156,29 @@ TExportResult TPdfExport::Run(const QString& file_name, const QList<int>& page_i
     return result;
 }
 
+// The printer's pages are those of the PDF; a photo's own JPEG is a PDF's
+// alone, so the options choose no original pictures.
+TExportResult TPdfExport::Print(QPrinter& printer, const QList<int>& page_ids, TProgress& progress) const
+{
+    Q_ASSERT_X(d_options.pictures != TPdfPictures::Original, "TPdfExport::Print", "a printer takes no JPEG bytes");
+    TExportResult result;
+    if (page_ids.isEmpty()) {
+        result.failures << QStringLiteral("The document has no pages.");
+        return result;
+    }
+    TPdfReport report(printer, d_options, d_style, d_title);
+    TPdfReportSize size(d_style.Marker_Size());
+    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, &result);
+    std::vector<QByteArray> no_jpegs;
+    if (Paint_Pages(report, page_ids, picture_sizes, progress, nullptr, &no_jpegs))
+        result.pages_written = page_ids.size();
+    else if (progress.Was_Cancelled())
+        result.cancelled = true;
+    else
+        result.failures << report.Failure();
+    return result;
+}
+
 // A failure leaves no file and its reason in failure; a cancel leaves no
 // file either.
 bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TProgress& progress, QString* failure,
@@ -187,18 +210,7 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
         *failure = file.errorString();
         return false;
     }
-    TReportThread painting(report, progress);
-    for (int index = 0; index < page_ids.size(); ++index) {
-        QByteArray original_jpeg;
-        const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)), &original_jpeg);
-        if (compact)
-            jpegs.Start(page.picture);
-        if (!original_jpeg.isEmpty())
-            original_jpegs.push_back(original_jpeg);
-        if (!painting.Start(page))
-            break;
-    }
-    if (!painting.Finish()) {
+    if (!Paint_Pages(report, page_ids, picture_sizes, progress, compact ? &jpegs : nullptr, &original_jpegs)) {
         if (!progress.Was_Cancelled())
             *failure = report.Failure();
         return false;
@@ -213,6 +225,27 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
         return false;
     }
     return true;
+}
+
+// Each page is drawn here while the report's thread paints the one before;
+// a compact report's pictures go to its JPEG encoders, the photos shown in
+// their own JPEGs into original_jpegs. False when a page failed or the user
+// cancelled.
+bool TPdfExport::Paint_Pages(TPdfReport& report, const QList<int>& page_ids, const std::vector<QSize>& picture_sizes,
+                             TProgress& progress, TReportJpegs* jpegs, std::vector<QByteArray>* original_jpegs) const
+{
+    TReportThread painting(report, progress);
+    for (int index = 0; index < page_ids.size(); ++index) {
+        QByteArray original_jpeg;
+        const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)), &original_jpeg);
+        if (jpegs)
+            jpegs->Start(page.picture);
+        if (!original_jpeg.isEmpty())
+            original_jpegs->push_back(original_jpeg);
+        if (!painting.Start(page))
+            break;
+    }
+    return painting.Finish();
 }
 
 // Every page is measured before the first is painted, since the report's

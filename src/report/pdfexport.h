@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -26,7 +27,9 @@
 #include "pdfoptions.h"
 
 class TDocument;
+class QPrinter;
 class TPdfReport;
+class TReportJpegs;
 class TPageRenderer;
 class TPdfReportSize;
 class TProgress;
@@ -43,6 +46,8 @@ public:
                const QString& document_file_name);
 
     TExportResult Run(const QString& file_name, const QList<int>& page_ids, TProgress& progress) const;
+    // The same pages printed; the options choose no original pictures.
+    TExportResult Print(QPrinter& printer, const QList<int>& page_ids, TProgress& progress) const;
 
 private:
     // The pages whose markers are left out go into left_out.
@@ -50,6 +55,8 @@ private:
                TExportResult* left_out) const;
     // The size each page's picture is shown at; the lossless report's bytes
     // go into size.
+    bool Paint_Pages(TPdfReport& report, const QList<int>& page_ids, const std::vector<QSize>& picture_sizes,
+                     TProgress& progress, TReportJpegs* jpegs, std::vector<QByteArray>* original_jpegs) const;
     std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids, TPdfReportSize* size,
                                    TExportResult* left_out) const;
     void Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const TPageMeasure& measure,

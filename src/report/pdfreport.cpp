@@ -80,15 +80,36 @@ QString TCheckedOutput::End_Failure() const
 }
 
 TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title)
-    : d_output(device),
-      d_writer(&d_output),
+    : d_output(std::make_unique<TCheckedOutput>(device)),
+      d_writer(std::make_unique<QPdfWriter>(d_output.get())),
+      d_device(d_writer.get()),
       d_options(options),
       d_marker_painter(style),
       d_paper(Report_Paper())
 {
-    d_writer.setTitle(title);
-    d_writer.setCreator(QStringLiteral("Plotboard"));
-    d_writer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
+    d_writer->setTitle(title);
+    d_writer->setCreator(QStringLiteral("Plotboard"));
+    d_writer->setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
+    Make_Layouts();
+}
+
+// The page's corner is the paper's, as on the PDF's pages; the printer's
+// own margins are left to it.
+TPdfReport::TPdfReport(QPrinter& printer, const TPdfOptions& options, const TMarkerStyle& style, const QString& title)
+    : d_device(&printer),
+      d_options(options),
+      d_marker_painter(style),
+      d_paper(Report_Paper())
+{
+    printer.setDocName(title);
+    printer.setCreator(QStringLiteral("Plotboard"));
+    printer.setFullPage(true);
+    printer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
+    Make_Layouts();
+}
+
+void TPdfReport::Make_Layouts()
+{
     for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape})
         for (int title_lines = 0; title_lines <= Most_Title_Lines; ++title_lines)
             d_layouts.push_back(Make_Layout(orientation, title_lines));
@@ -116,15 +137,17 @@ bool TPdfReport::Write_Page(const TReportPage& page)
 bool TPdfReport::Finish()
 {
     d_ended = d_painter.isActive() && d_painter.end();
-    return d_ended && d_output.Failure().isEmpty() && d_output.End_Failure().isEmpty();
+    if (!d_output)
+        return d_ended;
+    return d_ended && d_output->Failure().isEmpty() && d_output->End_Failure().isEmpty();
 }
 
 QString TPdfReport::Failure() const
 {
-    if (!d_output.Failure().isEmpty())
-        return d_output.Failure();
-    if (d_ended)
-        return d_output.End_Failure();
+    if (d_output && !d_output->Failure().isEmpty())
+        return d_output->Failure();
+    if (d_output && d_ended)
+        return d_output->End_Failure();
     return d_painter.isActive() ? QStringLiteral("The report could not be completed.")
                                 : QStringLiteral("The report could not be started.");
 }
@@ -159,7 +182,7 @@ std::vector<TLegendBlock> TPdfReport::Legend_Blocks(const std::vector<TLegendRow
 // Breaks at the ends of words, and inside a word longer than a whole line.
 std::vector<TPdfReport::TTextSpan> TPdfReport::Text_Spans(const QString& text, int points, int width) const
 {
-    QTextLayout text_layout(text, Report_Font(points), &d_writer);
+    QTextLayout text_layout(text, Report_Font(points), d_device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_layout.setTextOption(option);
@@ -184,7 +207,7 @@ QStringList TPdfReport::Text_Lines(const QString& text, int width) const
 // The height that lines of the legend's font take, and at least a row's.
 int TPdfReport::Lines_Height(int lines) const
 {
-    const QFontMetrics metrics(Report_Font(Legend_Points), &d_writer);
+    const QFontMetrics metrics(Report_Font(Legend_Points), d_device);
     return qMax(Legend_Row_Height(), metrics.size(0, QString(qMax(lines, 1) - 1, QChar('\n'))).height());
 }
 
@@ -261,7 +284,7 @@ QString TPdfReport::Continued_Title(const QString& name) const
 // A title wider than its band takes a second line.
 int TPdfReport::Title_Lines(QPageLayout::Orientation orientation, const QString& title) const
 {
-    const QFontMetrics metrics(Report_Font(Title_Points), &d_writer);
+    const QFontMetrics metrics(Report_Font(Title_Points), d_device);
     return metrics.horizontalAdvance(title) > Layout(orientation, 1).Title_Rect().width() ? Most_Title_Lines : 1;
 }
 
@@ -286,13 +309,13 @@ TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, int tit
     TPdfLayout layout(Page_Layout(d_paper, orientation).paintRectPixels(dots_per_inch), d_options.resolution);
     // The metrics are taken on the writer, so the points of the fonts become
     // the report's pixels.
-    const QFontMetrics header_metrics(Report_Font(Header_Points), &d_writer);
-    const QFontMetrics footer_metrics(Report_Font(Footer_Points), &d_writer);
+    const QFontMetrics header_metrics(Report_Font(Header_Points), d_device);
+    const QFontMetrics footer_metrics(Report_Font(Footer_Points), d_device);
     layout.Place_Header(header_metrics.height(), header_metrics.xHeight(), !d_options.header_1.isEmpty(),
                         !d_options.header_2.isEmpty());
     layout.Place_Footer(footer_metrics.height(), footer_metrics.xHeight());
     if (title_lines > 0) {
-        const QFontMetrics title_metrics(Report_Font(Title_Points), &d_writer);
+        const QFontMetrics title_metrics(Report_Font(Title_Points), d_device);
         layout.Place_Title(title_lines * title_metrics.height() + title_metrics.xHeight());
     }
     return layout;
@@ -302,17 +325,21 @@ TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, int tit
 // easy to read.
 int TPdfReport::Legend_Row_Height() const
 {
-    return 2 * QFontMetrics(Report_Font(Legend_Points), &d_writer).height();
+    return 2 * QFontMetrics(Report_Font(Legend_Points), d_device).height();
 }
 
-// A page layout set before newPage() applies to the new page.
+// A page layout set before newPage() applies to the new page. Qt 5.15's
+// print preview takes no new layout once painting has begun, and says so;
+// an unchanged layout is therefore not set again.
 bool TPdfReport::Start_Page(QPageLayout::Orientation orientation)
 {
-    d_writer.setPageLayout(Page_Layout(d_paper, orientation));
+    const QPageLayout layout = Page_Layout(d_paper, orientation);
+    if (!d_device->pageLayout().isEquivalentTo(layout))
+        d_device->setPageLayout(layout);
     ++d_page_number;
     if (d_painter.isActive())
-        return d_writer.newPage();
-    if (!d_painter.begin(&d_writer))
+        return d_device->newPage();
+    if (!d_painter.begin(d_device))
         return false;
     // Markers are line art; the lossy default compression would blur their
     // edges (the hint exists since Qt 5.13).
@@ -351,7 +378,7 @@ void TPdfReport::Draw_Title(const TPdfLayout& layout, const QString& title)
     QString shown = title;
     const std::vector<TTextSpan> spans = Text_Spans(title, Title_Points, band.width());
     if (spans.size() > 1) {
-        const QFontMetrics metrics(font, &d_writer);
+        const QFontMetrics metrics(font, d_device);
         const QString rest = title.mid(spans.at(1).start);
         shown = title.left(spans.at(1).start).trimmed() + QChar('\n')
                 + metrics.elidedText(rest.trimmed(), Qt::ElideRight, band.width());

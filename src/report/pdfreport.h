@@ -3,11 +3,13 @@
 
 // TPdfReport writes the PDF report onto a device, page by page: the frame of
 // header lines, rules and the "Page k of n" footer, the optional page title,
-// the page picture (stored losslessly, or compact as JPEG) with its markers
-// drawn over it as lines and text, and the item legend, whose texts wrap onto as many
-// lines as they need and which runs on over pages of its own when it does not
-// fit below the picture. It needs no widget, so that the report can be
-// painted on a worker thread; all its calls then come from that one thread.
+// the page picture (stored losslessly, compact as JPEG, or a stand-in for a
+// photo's own JPEG) with its markers drawn over it as lines and text, and
+// the item legend, a table whose texts wrap onto as many lines as they need
+// and which runs on over pages of its own when it does not fit with the
+// picture. It writes a PDF file, or prints the same pages. It
+// needs no widget, so that the report can be painted on a worker thread; all
+// its calls then come from that one thread.
 
 #include <memory>
 #include <vector>
@@ -18,6 +20,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -105,6 +108,9 @@ class TPdfReport
 public:
     // The legend's markers are drawn in the style.
     TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title);
+    // The same report on a printer's pages, its pictures drawn as the
+    // options say but for the JPEGs that only a PDF's bytes can take.
+    TPdfReport(QPrinter& printer, const TPdfOptions& options, const TMarkerStyle& style, const QString& title);
 
     const TPdfOptions& Options() const { return d_options; }
     // What a document page of this size, name and legend takes on the
@@ -127,6 +133,7 @@ private:
         int length;
     };
 
+    void Make_Layouts();
     std::vector<TLegendBlock> Legend_Blocks(const std::vector<TLegendRow>& legend,
                                             QPageLayout::Orientation orientation) const;
     std::vector<TTextSpan> Text_Spans(const QString& text, int points, int width) const;
@@ -152,9 +159,11 @@ private:
     void Draw_Legend(const std::vector<TLegendBlock>& blocks, const TLegendPage& legend);
     void Draw_Legend_Marker(const QRectF& square, const TLegendBlock& block);
 
-    TCheckedOutput d_output;
-    // The writer answers font metrics through a non-const interface.
-    mutable QPdfWriter d_writer;
+    // A PDF's output and writer; a printer has neither.
+    std::unique_ptr<TCheckedOutput> d_output;
+    std::unique_ptr<QPdfWriter> d_writer;
+    // What the report is painted on, which answers the font metrics.
+    QPagedPaintDevice* d_device;
     QPainter d_painter;
     TPdfOptions d_options;
     const TMarkerPainter d_marker_painter;
