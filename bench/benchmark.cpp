@@ -18,11 +18,12 @@
 #include "benchfailure.h"
 #include "filebaselines.h"
 #include "importmeasures.h"
+#include "largepage.h"
 #include "markerpainter.h"
 #include "picturecache.h"
-#include "largepage.h"
 #include "plotboardtest.h"
 #include "readgrowth.h"
+#include "reportmeasures.h"
 #include "syntheticinput.h"
 
 namespace {
@@ -89,6 +90,9 @@ void TBenchmark::Run()
     Measure_Page_Display();
     Measure_Pdf_Export();
     Measure_Compact_Pdf_Export();
+    TReportMeasures reports(*d_driver, d_timer, d_report, d_sizes, d_folder.path());
+    reports.Measure_Compact_Report(d_pictures);
+    reports.Measure_Original_Report(d_pictures);
     Measure_Image_Export();
     Measure_Reindex();
     Measure_Undo_Move();
@@ -299,10 +303,9 @@ void TBenchmark::Measure_Pdf_Export()
 // is at most 1.3 times their bytes.
 void TBenchmark::Measure_Compact_Pdf_Export()
 {
-    d_report.Print_Heading(
-        QStringLiteral("4c. Compact PDF export (TPdfExport, JPEG pictures under lossless markers) of "
-                       "the %1-page document; baseline: saving its pictures as JPEG quality 90")
-            .arg(d_sizes.page_count));
+    d_report.Print_Heading(QStringLiteral("4c. Compact PDF export (TPdfExport, JPEG pictures under drawn markers) of "
+                                          "the %1-page document; baseline: saving its pictures as JPEG quality 90")
+                               .arg(d_sizes.page_count));
     TPdfOptions options = d_driver->Pdf_Options();
     options.pictures = TPdfPictures(1);
     const QString flow_file = Path(QStringLiteral("flow_compact.pdf"));
