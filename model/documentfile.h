@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "data.h"
+#include "reportframe.h"
 
 class QFile;
 class QSaveFile;
@@ -73,12 +74,14 @@ public:
     static bool Read(QFile& file, TDocument& document, bool* past_settings, QString* error, QStringList* warnings,
                      const TPageProgress& progress = {});
 
-    static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items);
+    static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items, const TReportFrame& frame = TReportFrame());
     // Into the page of data with the id, after its items; a failure is thrown
     // as TXmlFileException, a short memory with the message "Invalid file.".
     // The warnings about item texts cut are appended to warnings unless that
-    // is null.
-    static void Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings);
+    // is null; the report's frame that the XML holds goes into frame unless
+    // that is null.
+    static void Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings,
+                               TReportFrame* frame = nullptr);
 
 private:
     static bool Read_Settings(TFieldReader& reader, TDocument& document, QStringList* warnings);

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -77,7 +78,7 @@ private slots:
     void Test_Export_Command_Writes_The_Report();
     void Test_Panel_Choices_Reach_The_Report();
     void Test_Rejected_Header_Dialog_Writes_Nothing();
-    void Test_Cancelled_File_Dialog_Keeps_The_Typed_Header();
+    void Test_Accepted_Header_Is_The_Documents_Though_The_File_Dialog_Is_Cancelled();
     void Test_Failed_Export_Shows_Why_And_Leaves_The_Shown_Page();
     void Test_Cancelled_Export_Says_So_And_Leaves_The_Shown_Page();
     void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
@@ -1085,7 +1086,7 @@ void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
 }
 
-void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
+void TPlotboardTest::Test_Accepted_Header_Is_The_Documents_Though_The_File_Dialog_Is_Cancelled()
 {
     Prepare_Export_Command();
 
@@ -1099,9 +1100,15 @@ void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(!d_window->d_session->Is_Modified());
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(d_window->findChild<TReportHeaderDialog*>()->Get_Header_1_Text(), QStringLiteral("Site survey"));
+    // The accepted line is the document's, as one step that a save keeps.
+    QVERIFY(d_window->d_session->Is_Modified());
+    QCOMPARE(d_window->d_document.Get_Header_1(), QStringLiteral("Site survey"));
+    QCOMPARE(d_window->d_session->History()->count(), 1);
+    d_window->d_session->History()->undo();
+    QCOMPARE(d_window->d_document.Get_Header_1(), QString());
+    QCOMPARE(d_window->findChild<TReportHeaderDialog*>()->Get_Header_1_Text(), QString());
 }
 
 // The file cannot be made in a missing folder; the box names the file and

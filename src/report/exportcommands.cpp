@@ -79,21 +79,21 @@ void TExportCommands::Export_Images_To(const QString& folder)
                           result.failures.join(QLatin1Char('\n')));
 }
 
-// The typed lines become the document's with the export; a cancelled
-// export leaves them in the dialog for the next one.
+// The accepted lines are the document's at once, as one step, whether or
+// not a file is chosen after them.
 void TExportCommands::Export_Pdf()
 {
     TReportHeaderDialog* dialog = Header_Dialog();
     if (dialog->exec() != QDialog::Accepted)
         return;
+    d_session.Set_Header_Lines(dialog->Get_Header_1_Text(), dialog->Get_Header_2_Text());
     const QString file_name = Ask_Save_File_Name(QStringLiteral("Export PDF file"), QStringLiteral("PDF File (*.pdf)"),
                                                  QStringLiteral("pdf"));
     if (file_name.isEmpty() || Refuse_Document_File(file_name))
         return;
     TPdfOptions options = Report_Options();
-    options.header_1 = dialog->Get_Header_1_Text();
-    options.header_2 = dialog->Get_Header_2_Text();
-    d_session.Set_Header_Lines(options.header_1, options.header_2);
+    options.header_1 = d_session.Document().Get_Header_1();
+    options.header_2 = d_session.Document().Get_Header_2();
     Export_Pdf_To(file_name, options);
     d_settings.Set_Working_Path(Folder_Of(file_name));
 }
