@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "reportframe.h"
+
 // How the report pages are turned: upright, on their side, or each as its
 // page's picture is.
 enum class TPdfOrientation
@@ -51,6 +53,8 @@ struct TPdfOptions
     TPdfPictures pictures = TPdfPictures::Lossless;
     QString header_1;
     QString header_2;
+    // The logo, footer, page numbers and cover page, which the document holds.
+    TReportFrame frame;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "reportframe.h"
 
 #include <QDomElement>
+#include <QStringList>
 
 #include "xmlfile.h"
 
@@ -19,16 +20,37 @@ void Write_Child(TXmlFile& xml, const QDomElement& parent, const QString& name, 
     xml.Write_Text(xml.Create_Node(parent, name), text);
 }
 
+// The compact XML keeps no line break inside a text, so a text of several
+// lines goes as one child element a line.
+void Write_Lines(TXmlFile& xml, const QDomElement& parent, const QString& name, const QString& text)
+{
+    const QDomElement element = xml.Create_Node(parent, name);
+    for (const QString& line : text.split(QChar('\n')))
+        Write_Child(xml, element, QStringLiteral("Line"), line);
+}
+
+QString Read_Lines(const TXmlFile& xml, const QDomElement& parent, const QString& name)
+{
+    const QDomElement element = xml.Get_Child(parent, name, true);
+    if (element.isNull())
+        return QString();
+    QStringList lines;
+    for (QDomElement line = xml.Get_Child(element, QStringLiteral("Line"), true); !line.isNull();
+         line = xml.Get_Next_Sibling(line, QStringLiteral("Line"), true))
+        lines << xml.Read_Text(line, true);
+    return lines.join(QChar('\n'));
+}
+
 void Write_Cover(TXmlFile& xml, const QDomElement& frame, const TReportCover& cover)
 {
     const QDomElement element = xml.Create_Node(frame, QStringLiteral("Cover"));
     xml.Write_Integer(xml.Create_Node(element, QStringLiteral("Shown")), cover.shown ? 1 : 0);
     Write_Child(xml, element, QStringLiteral("Title"), cover.title);
     Write_Child(xml, element, QStringLiteral("Project"), cover.project);
-    Write_Child(xml, element, QStringLiteral("Address"), cover.address);
+    Write_Lines(xml, element, QStringLiteral("Address"), cover.address);
     Write_Child(xml, element, QStringLiteral("Inspector"), cover.inspector);
     Write_Child(xml, element, QStringLiteral("Date"), cover.date);
-    Write_Child(xml, element, QStringLiteral("Text"), cover.text);
+    Write_Lines(xml, element, QStringLiteral("Text"), cover.text);
 }
 
 TReportCover Read_Cover(const TXmlFile& xml, const QDomElement& frame)
@@ -40,10 +62,10 @@ TReportCover Read_Cover(const TXmlFile& xml, const QDomElement& frame)
     cover.shown = Optional_Text(xml, element, QStringLiteral("Shown")) == QLatin1String("1");
     cover.title = Optional_Text(xml, element, QStringLiteral("Title"));
     cover.project = Optional_Text(xml, element, QStringLiteral("Project"));
-    cover.address = Optional_Text(xml, element, QStringLiteral("Address"));
+    cover.address = Read_Lines(xml, element, QStringLiteral("Address"));
     cover.inspector = Optional_Text(xml, element, QStringLiteral("Inspector"));
     cover.date = Optional_Text(xml, element, QStringLiteral("Date"));
-    cover.text = Optional_Text(xml, element, QStringLiteral("Text"));
+    cover.text = Read_Lines(xml, element, QStringLiteral("Text"));
     return cover;
 }
 

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,8 @@ private slots:
     void Test_Cancelled_Export_Leaves_No_File();
     void Test_Document_Information_Names_The_Report_data();
     void Test_Document_Information_Names_The_Report();
+    void Test_Report_Frame_Reaches_Every_Page_data();
+    void Test_Report_Frame_Reaches_Every_Page();
     void Test_Automatic_Orientation_Follows_Each_Picture();
     void Test_Page_Titles_Name_Each_Page();
     void Test_Long_Page_Title_Wraps_Then_Ends_Elided_data();
@@ -463,7 +466,8 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_The_Given_Order
         const QString& text = texts.at(index);
         QVERIFY2(text.contains(QStringLiteral("Page %1").arg(index + 1)), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Page %1").arg(index + 2)), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Plotboard")), qPrintable(text));
+        // The client's report names no product unless its footer does.
+        QVERIFY2(!text.contains(QStringLiteral("Plotboard")), qPrintable(text));
         QCOMPARE(text.contains(QStringLiteral("Site survey")), !header_1.isEmpty());
         QCOMPARE(text.contains(QStringLiteral("North wing")), !header_2.isEmpty());
     }
@@ -617,6 +621,72 @@ void TPlotboardTest::Test_Document_Information_Names_The_Report()
     QCOMPARE(texts.size(), 3);
     for (int index = 0; index < texts.size(); ++index)
         QVERIFY2(texts.at(index).contains(QStringLiteral("Page %1 of 3").arg(index + 1)), qPrintable(texts.at(index)));
+}
+
+void TPlotboardTest::Test_Report_Frame_Reaches_Every_Page_data()
+{
+    QTest::addColumn<bool>("logo");
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<bool>("page_numbers");
+    QTest::addColumn<bool>("cover");
+
+    QTest::newRow("a new document's frame") << false << QString() << true << false;
+    QTest::newRow("footer text, no page numbers") << false << QStringLiteral("Confidential") << false << false;
+    QTest::newRow("logo") << true << QString() << true << false;
+    QTest::newRow("cover page") << true << QStringLiteral("Confidential") << true << true;
+}
+
+// The footer text and the logo are on every page, the page numbers when
+// asked, and a cover page comes first, counted with the others.
+void TPlotboardTest::Test_Report_Frame_Reaches_Every_Page()
+{
+    QFETCH(bool, logo);
+    QFETCH(QString, footer);
+    QFETCH(bool, page_numbers);
+    QFETCH(bool, cover);
+    Add_Three_Pages_Given_2_1_3();
+    TPdfOptions options;
+    options.header_1 = QStringLiteral("Site survey");
+    if (logo) {
+        QImage picture(QSize(90, 30), QImage::Format_RGB32);
+        picture.fill(QColor(200, 30, 30));
+        QBuffer buffer(&options.frame.logo);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    options.frame.footer = footer;
+    options.frame.page_numbers = page_numbers;
+    options.frame.cover.shown = cover;
+    options.frame.cover.title = QStringLiteral("Handover inspection");
+    options.frame.cover.project = QStringLiteral("North wing");
+    options.frame.cover.address = QStringLiteral("1 Main Street\nSpringfield");
+    options.frame.cover.inspector = QStringLiteral("Inspector Smith");
+    options.frame.cover.date = QStringLiteral("3 January 2027");
+    options.frame.cover.text = QStringLiteral("To be done before the handover.");
+    QCOMPARE(Run_Export(Pdf_Path(), options).failures, QStringList());
+
+    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
+    const int page_count = cover ? 4 : 3;
+    QCOMPARE(texts.size(), page_count);
+    for (int index = 0; index < page_count; ++index) {
+        const QString& text = texts.at(index);
+        QCOMPARE(text.contains(QStringLiteral("Page %1 of %2").arg(index + 1).arg(page_count)), page_numbers);
+        QVERIFY2(footer.isEmpty() || text.contains(footer), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Site survey")), qPrintable(text));
+        for (const QString& field : {QStringLiteral("Handover inspection"), QStringLiteral("Project: North wing"),
+                                     QStringLiteral("Springfield"), QStringLiteral("Inspector: Inspector Smith"),
+                                     QStringLiteral("Date: 3 January 2027"), QStringLiteral("before the handover")})
+            QCOMPARE(text.contains(field), cover && index == 0);
+    }
+    QList<int> pictures_per_page;
+    for (const TPdfImage& image : Pdf_Images(Pdf_Path())) {
+        while (pictures_per_page.size() < image.page)
+            pictures_per_page << 0;
+        ++pictures_per_page[image.page - 1];
+        QVERIFY(image.size != QSize(90, 30) || logo);
+    }
+    const QList<int> expected = logo ? QList<int>{2, 2, 2} : QList<int>{1, 1, 1};
+    QCOMPARE(pictures_per_page, cover ? QList<int>{1} + expected : expected);
 }
 
 void TPlotboardTest::Test_Automatic_Orientation_Follows_Each_Picture()
@@ -810,7 +880,7 @@ void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole()
     for (const QList<TPdfWord>& page : pages) {
         double footer_top = 1e9;
         for (const TPdfWord& word : page)
-            if (word.text == QLatin1String("Plotboard"))
+            if (word.text == QLatin1String("Page"))
                 footer_top = word.top;
         QVERIFY(footer_top < 1e9);
         for (const TPdfWord& word : page)

@@ -243,6 +243,7 @@ TPdfOptions TExportCommands::Report_Options() const
     options.legend = d_panel.Get_Pdf_Legend();
     options.page_titles = d_panel.Get_Pdf_Page_Titles();
     options.pictures = d_panel.Get_Pdf_Pictures();
+    options.frame = d_session.Document().Get_Report_Frame();
     return options;
 }
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-const char* const Attribution_Text = "Plotboard - annotated picture reports";
-
 QFont Report_Font(int point_size)
 {
     return QFont(QStringLiteral("Helvetica"), point_size, QFont::Normal, false);
@@ -29,6 +27,8 @@ const int Header_Points = 12;
 const int Footer_Points = 6;
 const int Title_Points = 10;
 const int Legend_Points = 9;
+const int Cover_Title_Points = 20;
+const int Cover_Points = 11;
 // A longer title is cut short at the end of its second line.
 const int Most_Title_Lines = 2;
 
@@ -85,7 +85,8 @@ TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const TMar
       d_device(d_writer.get()),
       d_options(options),
       d_marker_painter(style),
-      d_paper(Report_Paper())
+      d_paper(Report_Paper()),
+      d_logo(QImage::fromData(options.frame.logo))
 {
     d_writer->setTitle(title);
     d_writer->setCreator(QStringLiteral("Plotboard"));
@@ -99,7 +100,8 @@ TPdfReport::TPdfReport(QPrinter& printer, const TPdfOptions& options, const TMar
     : d_device(&printer),
       d_options(options),
       d_marker_painter(style),
-      d_paper(Report_Paper())
+      d_paper(Report_Paper()),
+      d_logo(QImage::fromData(options.frame.logo))
 {
     printer.setDocName(title);
     printer.setCreator(QStringLiteral("Plotboard"));
@@ -122,8 +124,11 @@ TPageMeasure TPdfReport::Measure_Page(const QSize& page_size, const QString& nam
     return {int(plan.pages.size()), QSize(qMax(plan.shown_size.width(), 1), qMax(plan.shown_size.height(), 1))};
 }
 
+// The cover page, when there is one, comes before the first page.
 bool TPdfReport::Write_Page(const TReportPage& page)
 {
+    if (d_page_number == 0 && d_options.frame.cover.shown && !Write_Cover_Page())
+        return false;
     const std::vector<TLegendBlock> blocks = Legend_Blocks(page.legend, Orientation_For(page.size));
     const TPicturePlan plan = Plan_Page(page.size, page.name, blocks);
     if (!Write_Picture_Page(page, blocks, plan))
@@ -311,8 +316,10 @@ TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, int tit
     // the report's pixels.
     const QFontMetrics header_metrics(Report_Font(Header_Points), d_device);
     const QFontMetrics footer_metrics(Report_Font(Footer_Points), d_device);
-    layout.Place_Header(header_metrics.height(), header_metrics.xHeight(), !d_options.header_1.isEmpty(),
-                        !d_options.header_2.isEmpty());
+    // A logo takes the room of both lines.
+    const bool logo = !d_logo.isNull();
+    layout.Place_Header(header_metrics.height(), header_metrics.xHeight(), logo || !d_options.header_1.isEmpty(),
+                        logo || !d_options.header_2.isEmpty());
     layout.Place_Footer(footer_metrics.height(), footer_metrics.xHeight());
     if (title_lines > 0) {
         const QFontMetrics title_metrics(Report_Font(Title_Points), d_device);
@@ -347,6 +354,46 @@ bool TPdfReport::Start_Page(QPageLayout::Orientation orientation)
     return true;
 }
 
+// The cover's title, then its fields under their names and its free text,
+// each wrapped to the frame's width, in a portrait page's frame.
+bool TPdfReport::Write_Cover_Page()
+{
+    if (!Start_Page(QPageLayout::Portrait))
+        return false;
+    const TPdfLayout& layout = Layout(QPageLayout::Portrait, 0);
+    Draw_Page_Frame(layout);
+    const TReportCover& cover = d_options.frame.cover;
+    QRect rest = layout.Frame();
+    rest.setTop(rest.top() + rest.height() / 6);
+    d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
+    QFont title_font = Report_Font(Cover_Title_Points);
+    title_font.setBold(true);
+    Draw_Cover_Text(rest, title_font, cover.title);
+    QStringList fields;
+    const std::pair<const char*, const QString*> named[] = {{"Project", &cover.project},
+                                                            {"Address", &cover.address},
+                                                            {"Inspector", &cover.inspector},
+                                                            {"Date", &cover.date}};
+    for (const auto& field : named)
+        if (!field.second->isEmpty())
+            fields << QStringLiteral("%1: %2").arg(QString::fromLatin1(field.first), *field.second);
+    Draw_Cover_Text(rest, Report_Font(Cover_Points), fields.join(QChar('\n')));
+    Draw_Cover_Text(rest, Report_Font(Cover_Points), cover.text);
+    return true;
+}
+
+// The text at the top of the room, which then starts a line below it.
+void TPdfReport::Draw_Cover_Text(QRect& room, const QFont& font, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    d_painter.setFont(font);
+    const QRect used = d_painter.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    d_painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    room.setTop(used.bottom() + 1 + QFontMetrics(font, d_device).height());
+}
+
+// The logo goes at the header's right, as tall as the header's lines.
 void TPdfReport::Draw_Page_Frame(const TPdfLayout& layout)
 {
     const QColor black(0, 0, 0, 255);
@@ -361,10 +408,22 @@ void TPdfReport::Draw_Page_Frame(const TPdfLayout& layout)
     if (!d_options.header_2.isEmpty())
         d_painter.drawText(layout.Second_Header_Rect(), Qt::AlignLeft | Qt::AlignTop, d_options.header_2);
 
+    if (!d_logo.isNull()) {
+        const QRect band(QPoint(layout.Left(), layout.Top()), QPoint(layout.Rule_End(), layout.Header_Rule() - 1));
+        const QSize size = d_logo.size().scaled(band.size(), Qt::KeepAspectRatio);
+        d_painter.drawImage(QRectF(QRect(QPoint(band.right() - size.width() + 1, band.top()), size)), d_logo, QRectF());
+    }
+
     d_painter.setFont(Report_Font(Footer_Points));
-    d_painter.drawText(layout.Footer_Rect(), Qt::AlignLeft | Qt::AlignBottom, QString::fromLatin1(Attribution_Text));
-    d_painter.drawText(layout.Footer_Rect(), Qt::AlignRight | Qt::AlignBottom,
-                       QStringLiteral("Page %1 of %2").arg(d_page_number).arg(d_page_count));
+    d_painter.drawText(layout.Footer_Rect(), Qt::AlignLeft | Qt::AlignBottom, d_options.frame.footer);
+    if (d_options.frame.page_numbers)
+        d_painter.drawText(layout.Footer_Rect(), Qt::AlignRight | Qt::AlignBottom,
+                           QStringLiteral("Page %1 of %2").arg(d_page_number).arg(d_page_count));
+}
+
+void TPdfReport::Set_Page_Count(int page_count)
+{
+    d_page_count = page_count + (d_options.frame.cover.shown ? 1 : 0);
 }
 
 // The first line breaks at the end of a word; the rest is elided with "…"

@@ -116,7 +116,8 @@ public:
     // What a document page of this size, name and legend takes on the
     // report.
     TPageMeasure Measure_Page(const QSize& page_size, const QString& name, const std::vector<TLegendRow>& legend) const;
-    void Set_Page_Count(int page_count) { d_page_count = page_count; }
+    // The pages of the document's pages; a cover page adds one.
+    void Set_Page_Count(int page_count);
     // The page with its legend; false when the writer cannot start a page.
     bool Write_Page(const TReportPage& page);
     // Ends the painting; false when it failed, never began, the device lost
@@ -151,6 +152,8 @@ private:
     TPdfLayout Make_Layout(QPageLayout::Orientation orientation, int title_lines) const;
     int Legend_Row_Height() const;
     bool Start_Page(QPageLayout::Orientation orientation);
+    bool Write_Cover_Page();
+    void Draw_Cover_Text(QRect& room, const QFont& font, const QString& text);
     void Draw_Page_Frame(const TPdfLayout& layout);
     void Draw_Title(const TPdfLayout& layout, const QString& title);
     void Draw_Picture(const QRect& target, const TReportPage& page);
@@ -168,6 +171,8 @@ private:
     TPdfOptions d_options;
     const TMarkerPainter d_marker_painter;
     QPageSize d_paper;
+    // The frame's logo, null without one.
+    QImage d_logo;
     // Portrait, then landscape, each without a title band, with one of one
     // line and with one of two.
     std::vector<TPdfLayout> d_layouts;
