@@ -230,13 +230,11 @@ QSize Jpeg_Size(const QByteArray& jpeg)
     return reader.size();
 }
 
-// The JPEG of the stream's size, or of its own, which the stream's width and
-// height then state.
-bool Plan_Size_Edits(const TJpegStream& stream, const QByteArray& jpeg, bool own_sizes, std::vector<TEdit>* edits)
+// The stream's width and height become its new JPEG's; false when the JPEG
+// tells no size or the dictionary states none.
+bool Plan_Size_Edits(const TJpegStream& stream, const QByteArray& jpeg, std::vector<TEdit>* edits)
 {
     const QSize size = Jpeg_Size(jpeg);
-    if (!own_sizes)
-        return size == stream.size;
     if (!size.isValid() || stream.width_digits.end == stream.width_digits.begin
         || stream.height_digits.end == stream.height_digits.begin)
         return false;
@@ -246,7 +244,7 @@ bool Plan_Size_Edits(const TJpegStream& stream, const QByteArray& jpeg, bool own
 }
 
 bool Plan_Jpeg_Edits(const QByteArray& pdf, const TPdfLayout& layout, const std::vector<QByteArray>& jpegs,
-                     bool own_sizes, std::vector<TEdit>* edits, QString* failure)
+                     std::vector<TEdit>* edits, QString* failure)
 {
     std::map<int, TPdfObject> by_number;
     for (const TPdfObject& object : layout.objects)
@@ -269,8 +267,8 @@ bool Plan_Jpeg_Edits(const QByteArray& pdf, const TPdfLayout& layout, const std:
             *failure = QStringLiteral("picture %1 could not be encoded as JPEG").arg(found);
             return false;
         }
-        if (!Plan_Size_Edits(stream, jpeg, own_sizes, edits)) {
-            *failure = QStringLiteral("picture %1 is not of the size of its new JPEG").arg(found);
+        if (!Plan_Size_Edits(stream, jpeg, edits)) {
+            *failure = QStringLiteral("picture %1 has no size for its new JPEG").arg(found);
             return false;
         }
         length.bytes = QByteArray::number(jpeg.size());
@@ -340,13 +338,12 @@ QString Too_Large_Failure()
 
 // False with the reason when the PDF is not as Qt writes it or the JPEGs do
 // not fit it, with no reason when the result would pass 2 GiB.
-bool Edit_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, bool own_sizes, QByteArray* result,
-                    QString* reason)
+bool Edit_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result, QString* reason)
 {
     TPdfLayout layout;
     std::vector<TEdit> edits;
     if (!Read_Tail(pdf, &layout, reason) || !Read_Xref(pdf, &layout, reason) || !Find_Object_Ends(pdf, &layout, reason)
-        || !Plan_Jpeg_Edits(pdf, layout, jpegs, own_sizes, &edits, reason))
+        || !Plan_Jpeg_Edits(pdf, layout, jpegs, &edits, reason))
         return false;
     Plan_Xref_Edits(layout, &edits);
     if (Edited_Size(pdf, edits) > std::numeric_limits<int>::max())
@@ -373,22 +370,9 @@ bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpe
                        QString* failure)
 {
     QString reason;
-    if (Edit_Pdf_Jpegs(pdf, jpegs, false, result, &reason))
+    if (Edit_Pdf_Jpegs(pdf, jpegs, result, &reason))
         return true;
     *failure = reason.isEmpty() ? Too_Large_Failure()
-                                : QStringLiteral("The report's pictures could not be stored at quality %1: %2.")
-                                      .arg(report_jpeg_quality)
-                                      .arg(reason);
-    return false;
-}
-
-bool Place_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result, QString* failure)
-{
-    QString reason;
-    if (Edit_Pdf_Jpegs(pdf, jpegs, true, result, &reason))
-        return true;
-    *failure = reason.isEmpty()
-                   ? Too_Large_Failure()
-                   : QStringLiteral("The report's photos could not be stored as they are: %1.").arg(reason);
+                                : QStringLiteral("The report's pictures could not be stored: %1.").arg(reason);
     return false;
 }

@@ -22,16 +22,14 @@ constexpr int report_jpeg_quality = 90;
 QByteArray Encode_Report_Jpeg(const QImage& picture);
 
 // The PDF as Qt 5.15's QPdfWriter writes it with its JPEG image streams, in
-// file order, replaced by the given JPEGs, one for each stream and of the
-// same size in pixels: the streams' length objects, the cross-reference
+// file order, replaced by the given JPEGs, one for each stream and of any
+// size, such as a picture's JPEG in place of a stand-in of a pixel: each
+// stream's width and height become its JPEG's, and the PDF scales it onto
+// the stand-in's place. The streams' length objects, the cross-reference
 // offsets and the start of the cross-reference table follow. False with the
 // reason when the PDF is not laid out as Qt writes it or the JPEGs do not fit
 // its streams; result is then left alone.
 bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result,
                        QString* failure);
-// The same with JPEGs of any size, such as a photo's own file in place of a
-// stand-in of a pixel: each stream's width and height become its JPEG's, and
-// the PDF scales it onto the place of the stand-in.
-bool Place_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result, QString* failure);
 
 #endif

@@ -1,11 +1,14 @@
 #include "pdfexport.h"
 
 #include <cmath>
+#include <deque>
 #include <memory>
 
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "data.h"
 #include "document.h"
@@ -49,12 +52,19 @@ QSize Picture_Pixels(const QSize& page_size, const QSize& shown_size)
     return enlarged ? page_size.expandedTo(QSize(1, 1)) : shown_size;
 }
 
-// Drawn at twice its size where the page is that large, then halved
-// smoothly: a picture drawn shrunk is sampled, which alone would show a
-// picture shrunk further as grain.
-QImage Report_Picture(const TPageRenderer& renderer, const QSize& page_size, const QSize& shown_size)
+// An opaque picture that is the whole page is scaled smoothly in one step.
+// Any other page is drawn at twice its size where the page is that large,
+// then halved smoothly: a picture drawn shrunk is sampled, which alone would
+// show a picture shrunk further as grain. Touches only images, so that it
+// runs on a worker thread.
+QImage Report_Picture(const TPageRenderer& renderer, const QImage& page_picture, const QSize& page_size,
+                      const QSize& shown_size)
 {
     const QSize size = Picture_Pixels(page_size, shown_size);
+    const bool whole_page = renderer.Picture_Place() == QRectF(QPointF(0, 0), QSizeF(page_size));
+    if (whole_page && !page_picture.hasAlphaChannel())
+        return page_picture.convertToFormat(QImage::Format_RGB32)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QSize twice = size * 2;
     const bool drawn_at_size = twice.width() > page_size.width() || twice.height() > page_size.height();
     const QSize drawn_size = drawn_at_size ? size : twice;
@@ -88,7 +98,7 @@ bool Write_Original_Report(const QByteArray& pdf, const std::vector<QByteArray>&
                            QString* failure)
 {
     QByteArray result;
-    if (!Place_Pdf_Jpegs(pdf, jpegs, &result, failure))
+    if (!Replace_Pdf_Jpegs(pdf, jpegs, &result, failure))
         return false;
     TCheckedOutput output(file);
     output.write(result);
@@ -227,25 +237,43 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     return true;
 }
 
-// Each page is drawn here while the report's thread paints the one before;
-// a compact report's pictures go to its JPEG encoders, the photos shown in
-// their own JPEGs into original_jpegs. False when a page failed or the user
-// cancelled.
+// The pages' pictures are drawn on worker threads, as many pages ahead as
+// there are, while the report's thread paints the pages before them; a
+// compact report's pictures go to its JPEG encoders and a stand-in takes
+// their place, the photos shown in their own JPEGs go into original_jpegs.
+// False when a page failed or the user cancelled.
 bool TPdfExport::Paint_Pages(TPdfReport& report, const QList<int>& page_ids, const std::vector<QSize>& picture_sizes,
                              TProgress& progress, TReportJpegs* jpegs, std::vector<QByteArray>* original_jpegs) const
 {
     TReportThread painting(report, progress);
-    for (int index = 0; index < page_ids.size(); ++index) {
-        QByteArray original_jpeg;
-        const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)), &original_jpeg);
-        if (jpegs)
-            jpegs->Start(page.picture);
-        if (!original_jpeg.isEmpty())
-            original_jpegs->push_back(original_jpeg);
-        if (!painting.Start(page))
-            break;
+    std::deque<TPreparedPage> prepared;
+    const auto hand_over = [&]() {
+        TPreparedPage next = std::move(prepared.front());
+        prepared.pop_front();
+        if (next.page.picture.isNull()) {
+            if (!progress.Wait_For(next.picture))
+                return false;
+            next.page.picture = next.picture.result();
+        }
+        if (jpegs) {
+            jpegs->Start(next.page.picture);
+            next.page.picture = Jpeg_Stand_In();
+            next.page.jpeg_place = QRectF(QPointF(0, 0), QSizeF(next.page.size));
+        }
+        if (!next.original_jpeg.isEmpty())
+            original_jpegs->push_back(next.original_jpeg);
+        return painting.Start(next.page);
+    };
+    const std::size_t ahead = std::size_t(qMax(1, QThread::idealThreadCount()));
+    bool going = true;
+    for (int index = 0; index < page_ids.size() && going; ++index) {
+        prepared.push_back(Prepare_Page(page_ids.at(index), picture_sizes.at(std::size_t(index))));
+        if (prepared.size() >= ahead)
+            going = hand_over();
     }
-    return painting.Finish();
+    while (going && !prepared.empty())
+        going = hand_over();
+    return painting.Finish() && going;
 }
 
 // Every page is measured before the first is painted, since the report's
@@ -293,28 +321,33 @@ void TPdfExport::Add_Page_Size(const TPageItem& page, const TPageRenderer& rende
 }
 
 // The page's picture drawn straight at the size it takes on its report
-// page, or at its own where that is smaller, or a stand-in for a photo shown
-// in its own JPEG, whose bytes go into original_jpeg; the report's thread
-// draws the markers over it as lines and text.
-TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size, QByteArray* original_jpeg) const
+// page, or at its own where that is smaller, on a worker thread, or a
+// stand-in for a photo shown in its own JPEG; the report's thread draws the
+// markers over it as lines and text.
+TPdfExport::TPreparedPage TPdfExport::Prepare_Page(int page_id, const QSize& picture_size) const
 {
     const TPageItem& data_page = Page(page_id);
     const auto renderer = std::make_shared<const TPageRenderer>(data_page, d_style);
-    TReportPage page;
+    TPreparedPage prepared;
+    TReportPage& page = prepared.page;
     page.name = d_document.Data().Get_Page_Name(page_id);
     page.size = renderer->Page_Size();
     page.shown_size = picture_size;
     if (d_options.legend != TPdfLegend::None)
         page.legend = Legend_Rows(data_page);
-    *original_jpeg = Original_Jpeg(d_options, data_page, *renderer);
-    if (original_jpeg->isEmpty()) {
-        page.picture = Report_Picture(*renderer, page.size, picture_size);
+    prepared.original_jpeg = Original_Jpeg(d_options, data_page, *renderer);
+    if (prepared.original_jpeg.isEmpty()) {
+        const QImage page_picture = data_page.picture.Image();
+        const QSize page_size = page.size;
+        prepared.picture = QtConcurrent::run([renderer, page_picture, page_size, picture_size]() {
+            return Report_Picture(*renderer, page_picture, page_size, picture_size);
+        });
     } else {
         page.picture = Jpeg_Stand_In();
         page.jpeg_place = renderer->Picture_Place();
     }
     page.markers = renderer;
-    return page;
+    return prepared;
 }
 
 const TPageItem& TPdfExport::Page(int page_id) const

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QFuture>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -25,6 +27,7 @@
 #include "exportresult.h"
 #include "markerstyle.h"
 #include "pdfoptions.h"
+#include "pdfreport.h"
 
 class TDocument;
 class QPrinter;
@@ -35,7 +38,6 @@ class TPdfReportSize;
 class TProgress;
 struct TPageItem;
 struct TPageMeasure;
-struct TReportPage;
 
 class TPdfExport
 {
@@ -61,7 +63,16 @@ private:
                                    TExportResult* left_out) const;
     void Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const TPageMeasure& measure,
                        int legend_rows, TPdfReportSize* size) const;
-    TReportPage Report_Page(int page_id, const QSize& picture_size, QByteArray* original_jpeg) const;
+    // A page ready for the report but for its picture, which is drawn on a
+    // worker thread unless the page shows a photo in its own JPEG, whose
+    // stand-in it has then.
+    struct TPreparedPage
+    {
+        TReportPage page;
+        QFuture<QImage> picture;
+        QByteArray original_jpeg;
+    };
+    TPreparedPage Prepare_Page(int page_id, const QSize& picture_size) const;
     const TPageItem& Page(int page_id) const;
 
     const TDocument& d_document;
