@@ -447,7 +447,8 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     // Every entry has a key of its own within its menu.
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
              QStringLiteral("&New | &Open ... Open &Recent [&Save] Save &As ... | &Import ... [&Export Images ...] "
-                            "[Export &PDF ...] [Export Item &List ...] | [Print Pre&view ...] [Prin&t ...] | &Quit"));
+                            "[Export &PDF ...] [Export Item &List ...] | Report Settin&gs ... [Print Pre&view ...] "
+                            "[Prin&t ...] | &Quit"));
     QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()),
              QStringLiteral("[&Undo] [&Redo] | Paste Image as &Page [Select &All Items] | [Reindex &Items ...]"));
     QCOMPARE(Menu_Line(menus.at(2)->menu()->actions()),

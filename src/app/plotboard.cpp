@@ -148,6 +148,8 @@ void TPlotboard::Create_Actions()
          "Export plotboard pages as PDF.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, true},
         {&TPlotboard::d_action_export_item_list, "", "Export Item &List ...", "Export Item List",
          "Export the items of all pages as a CSV file.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}, true},
+        {&TPlotboard::d_action_report_settings, "", "Report Settin&gs ...", "Report Settings",
+         "Set the report's logo, footer, page numbers and cover page.", TKeys(), false},
         {&TPlotboard::d_action_print_preview, "", "Print Pre&view ...", "Print Preview",
          "Show the report's pages as they will be printed.", TKeys(), true},
         {&TPlotboard::d_action_print, "", "Prin&t ...", "Print", "Print the report.", keys(QKeySequence::Print), true},
@@ -191,6 +193,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addAction(d_action_export_pdf);
     file_menu->addAction(d_action_export_item_list);
     file_menu->addSeparator();
+    file_menu->addAction(d_action_report_settings);
     file_menu->addAction(d_action_print_preview);
     file_menu->addAction(d_action_print);
     file_menu->addSeparator();
@@ -339,6 +342,7 @@ void TPlotboard::Make_Connections()
     connect(d_action_export_pdf, &QAction::triggered, this, &TPlotboard::File_Export_Pdf);
     connect(d_action_export_item_list, &QAction::triggered, this, &TPlotboard::File_Export_Item_List);
     connect(d_action_print, &QAction::triggered, this, &TPlotboard::File_Print);
+    connect(d_action_report_settings, &QAction::triggered, this, &TPlotboard::File_Report_Settings);
     connect(d_action_print_preview, &QAction::triggered, this, &TPlotboard::File_Print_Preview);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
     connect(d_action_select_all, &QAction::triggered, this, &TPlotboard::Edit_Select_All);

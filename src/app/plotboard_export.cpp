@@ -13,6 +13,11 @@ void TPlotboard::File_Export_Pdf()
     d_export_commands->Export_Pdf();
 }
 
+void TPlotboard::File_Report_Settings()
+{
+    d_export_commands->Report_Settings();
+}
+
 void TPlotboard::File_Print()
 {
     d_export_commands->Print();

@@ -15,6 +15,7 @@
 #include "itemlistexport.h"
 #include "pdfexport.h"
 #include "reportheaderdialog.h"
+#include "reportsettingsdialog.h"
 #include "samefile.h"
 #include "settings.h"
 #include "settingswidget.h"
@@ -228,11 +229,31 @@ void TExportCommands::Show_Header_Lines()
     dialog->Set_Header_2_Text(header_2);
 }
 
+// From the header dialog, the settings start with the lines typed there.
 TReportHeaderDialog* TExportCommands::Header_Dialog()
 {
-    if (!d_header_dialog)
+    if (!d_header_dialog) {
         d_header_dialog = new TReportHeaderDialog(d_window);
+        connect(d_header_dialog, &TReportHeaderDialog::Report_Settings_Requested, this, [this]() {
+            Edit_Report_Settings(d_header_dialog->Get_Header_1_Text(), d_header_dialog->Get_Header_2_Text());
+        });
+    }
     return d_header_dialog;
+}
+
+void TExportCommands::Report_Settings()
+{
+    Edit_Report_Settings(d_session.Document().Get_Header_1(), d_session.Document().Get_Header_2());
+}
+
+void TExportCommands::Edit_Report_Settings(const QString& header_1, const QString& header_2)
+{
+    TReportSettingsDialog dialog(d_window);
+    dialog.Set_Header_Lines(header_1, header_2);
+    dialog.Set_Frame(d_session.Document().Get_Report_Frame());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    d_session.Set_Report_Settings(dialog.Header_1(), dialog.Header_2(), dialog.Frame());
 }
 
 TPdfOptions TExportCommands::Report_Options() const

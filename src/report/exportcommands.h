@@ -41,6 +41,9 @@ public:
     // that prints it as well, with the document's header lines.
     void Print();
     void Print_Preview();
+    // The report settings dialog with the document's header lines and
+    // frame; accepted, they become the document's as one step.
+    void Report_Settings();
     // What the commands run once their questions are answered.
     void Export_Images_To(const QString& folder);
     void Export_Pdf_To(const QString& file_name, const TPdfOptions& options);
@@ -51,6 +54,7 @@ public:
 private:
     void Show_Header_Lines();
     TReportHeaderDialog* Header_Dialog();
+    void Edit_Report_Settings(const QString& header_1, const QString& header_2);
     TPdfOptions Report_Options() const;
     TPdfOptions Print_Options() const;
     QString Ask_Save_File_Name(const QString& caption, const QString& filter, const QString& suffix);
