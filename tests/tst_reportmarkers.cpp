@@ -18,8 +18,9 @@
 
 // The markers of the PDF report, drawn over each picture as lines and text:
 // a reader's text search finds their numbers and captions where they are
-// shown, the pages hold no picture but the photos, and a page rendered from
-// the PDF shows each marker where the PNG export of the page does.
+// shown, the pages hold no picture but the photos, a page rendered from the
+// PDF shows each marker where the PNG export of the page does, and poppler
+// and Ghostscript draw no frame around them.
 class TReportMarkersTest : public QObject, private TWindowFixture
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ private slots:
     void Test_Numbers_And_Captions_Are_Text_On_The_Picture();
     void Test_Rendered_Page_Shows_The_Markers_Where_The_Png_Export_Does_data();
     void Test_Rendered_Page_Shows_The_Markers_Where_The_Png_Export_Does();
+    void Test_Ghostscript_And_Poppler_Show_No_Frame_Around_Markers_data();
+    void Test_Ghostscript_And_Poppler_Show_No_Frame_Around_Markers();
 
 private:
     // A plain green picture, kept as JPEG when asked, with items 1 to 3, a
@@ -254,6 +257,55 @@ void TReportMarkersTest::Test_Rendered_Page_Shows_The_Markers_Where_The_Png_Expo
         const double ink_ratio = pdf_count / (png_count * scale * scale);
         QVERIFY2(ink_ratio > 0.5 && ink_ratio < 2, qPrintable(QStringLiteral("%1: %2").arg(item.text).arg(ink_ratio)));
     }
+}
+
+void TReportMarkersTest::Test_Ghostscript_And_Poppler_Show_No_Frame_Around_Markers_data()
+{
+    QTest::addColumn<int>("pictures");
+
+    QTest::newRow("lossless") << int(TPdfPictures::Lossless);
+    QTest::newRow("compact") << int(TPdfPictures::Compact);
+    QTest::newRow("original") << int(TPdfPictures::Original);
+}
+
+// On the plain green picture with orange markers a grey pixel can only be a
+// frame that a renderer drew; neither renderer draws one, and the two
+// renderings agree.
+void TReportMarkersTest::Test_Ghostscript_And_Poppler_Show_No_Frame_Around_Markers()
+{
+    QFETCH(int, pictures);
+    Add_Page_With_Three_Items(QSize(400, 300), TPdfPictures(pictures) == TPdfPictures::Original);
+    QCOMPARE(Export(TPdfPictures(pictures), TMarkerStyle()).failures, QStringList());
+
+    const QImage poppler = Render_First_Page(Pdf_Path(), 72);
+    const QString ghostscript_file = d_folder->filePath(QStringLiteral("ghostscript.png"));
+    int exit_code = -1;
+    Run_Tool(QStringLiteral("gs"),
+             {QStringLiteral("-q"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dSAFER"),
+              QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r72"), QStringLiteral("-dFirstPage=1"),
+              QStringLiteral("-dLastPage=1"), QStringLiteral("-o"), ghostscript_file, Pdf_Path()},
+             &exit_code);
+    QCOMPARE(exit_code, 0);
+    const QImage ghostscript = QImage(ghostscript_file).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(ghostscript.size(), poppler.size());
+    const QRect picture = Picture_Rect(poppler);
+    QVERIFY(!picture.isEmpty());
+    for (const QImage& page : {poppler, ghostscript}) {
+        int grey = 0;
+        for (int y = picture.top() + 1; y < picture.bottom(); ++y)
+            for (int x = picture.left() + 1; x < picture.right(); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                grey += qAbs(qRed(pixel) - qGreen(pixel)) < 16 && qAbs(qGreen(pixel) - qBlue(pixel)) < 16
+                        && qGreen(pixel) > 60 && qGreen(pixel) < 230;
+            }
+        QCOMPARE(grey, 0);
+    }
+    double difference = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+        for (int x = picture.left(); x <= picture.right(); ++x)
+            difference += qAbs(qGreen(poppler.pixel(x, y)) - qGreen(ghostscript.pixel(x, y)));
+    difference /= double(picture.width()) * picture.height();
+    QVERIFY2(difference < 4, qPrintable(QString::number(difference)));
 }
 
 PLOTBOARD_WINDOW_TEST_MAIN(TReportMarkersTest)
