@@ -18,7 +18,6 @@
 #include "pdfreport.h"
 #include "pdfreportsize.h"
 #include "progress.h"
-#include "reportjpegs.h"
 #include "reportmemory.h"
 #include "reportthread.h"
 
@@ -74,28 +73,10 @@ QImage Report_Picture(const TPageRenderer& renderer, const QImage& page_picture,
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The report as Qt wrote it, with the pictures at the report's quality in
-// place of Qt's, onto the file; false with the reason in failure, or with
-// failure left alone when the user cancelled.
-bool Write_Compact_Report(const QByteArray& pdf, TReportJpegs& jpegs, const TProgress& progress, QIODevice* file,
-                          QString* failure)
-{
-    const std::vector<QByteArray>& encoded = jpegs.Finish();
-    if (progress.Was_Cancelled())
-        return false;
-    QByteArray result;
-    if (!Replace_Pdf_Jpegs(pdf, encoded, &result, failure))
-        return false;
-    TCheckedOutput output(file);
-    output.write(result);
-    *failure = output.Failure().isEmpty() ? output.End_Failure() : output.Failure();
-    return failure->isEmpty();
-}
-
-// The report as Qt wrote it, with the photos' own JPEGs in place of their
-// stand-ins, onto the file.
-bool Write_Original_Report(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* file,
-                           QString* failure)
+// The report as Qt wrote it, with the report's JPEGs in place of their
+// stand-ins, onto the file: the compact report's pictures at the report's
+// quality, or the photos' own bytes.
+bool Write_Jpeg_Report(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* file, QString* failure)
 {
     QByteArray result;
     if (!Replace_Pdf_Jpegs(pdf, jpegs, &result, failure))
@@ -179,8 +160,7 @@ TExportResult TPdfExport::Print(QPrinter& printer, const QList<int>& page_ids, T
     TPdfReport report(printer, d_options, d_style, d_title);
     TPdfReportSize size(d_style.Marker_Size());
     const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, &result);
-    std::vector<QByteArray> no_jpegs;
-    if (Paint_Pages(report, page_ids, picture_sizes, progress, nullptr, &no_jpegs))
+    if (Paint_Pages(report, page_ids, picture_sizes, progress, nullptr))
         result.pages_written = page_ids.size();
     else if (progress.Was_Cancelled())
         result.cancelled = true;
@@ -205,11 +185,10 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     // the first page painted on.
     QSaveFile file(file_name);
     const bool compact = d_options.pictures == TPdfPictures::Compact;
-    const bool original = d_options.pictures == TPdfPictures::Original;
+    const bool with_jpegs = compact || d_options.pictures == TPdfPictures::Original;
     TReportMemory memory;
-    TReportJpegs jpegs(progress);
-    std::vector<QByteArray> original_jpegs;
-    TPdfReport report(compact || original ? static_cast<QIODevice*>(&memory) : &file, d_options, d_style, d_title);
+    std::vector<QByteArray> jpegs;
+    TPdfReport report(with_jpegs ? static_cast<QIODevice*>(&memory) : &file, d_options, d_style, d_title);
     TPdfReportSize size(d_style.Marker_Size());
     const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, left_out);
     if (!compact && !size.Fits()) {
@@ -220,14 +199,12 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
         *failure = file.errorString();
         return false;
     }
-    if (!Paint_Pages(report, page_ids, picture_sizes, progress, compact ? &jpegs : nullptr, &original_jpegs)) {
+    if (!Paint_Pages(report, page_ids, picture_sizes, progress, &jpegs)) {
         if (!progress.Was_Cancelled())
             *failure = report.Failure();
         return false;
     }
-    if (compact && !Write_Compact_Report(memory.Bytes(), jpegs, progress, &file, failure))
-        return false;
-    if (original && !Write_Original_Report(memory.Bytes(), original_jpegs, &file, failure))
+    if (with_jpegs && !Write_Jpeg_Report(memory.Bytes(), jpegs, &file, failure))
         return false;
     // Qt 5.15's commit() can succeed after its own final flush failed.
     if (!file.flush() || !file.commit()) {
@@ -238,12 +215,14 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
 }
 
 // The pages' pictures are drawn on worker threads, as many pages ahead as
-// there are, while the report's thread paints the pages before them; a
-// compact report's pictures go to its JPEG encoders and a stand-in takes
-// their place, the photos shown in their own JPEGs go into original_jpegs.
-// False when a page failed or the user cancelled.
+// there are, and a compact report's are encoded there too, while the
+// report's thread paints the pages before them. The JPEGs that take the
+// stand-ins' places go into jpegs in page order: the compact report's
+// pictures, or the photos shown in their own bytes. A printer takes the
+// compact pictures themselves, and no photo's bytes. False when a page
+// failed or the user cancelled.
 bool TPdfExport::Paint_Pages(TPdfReport& report, const QList<int>& page_ids, const std::vector<QSize>& picture_sizes,
-                             TProgress& progress, TReportJpegs* jpegs, std::vector<QByteArray>* original_jpegs) const
+                             TProgress& progress, std::vector<QByteArray>* jpegs) const
 {
     TReportThread painting(report, progress);
     std::deque<TPreparedPage> prepared;
@@ -253,21 +232,18 @@ bool TPdfExport::Paint_Pages(TPdfReport& report, const QList<int>& page_ids, con
         if (next.page.picture.isNull()) {
             if (!progress.Wait_For(next.picture))
                 return false;
-            next.page.picture = next.picture.result();
+            const TDrawnPicture drawn = next.picture.result();
+            next.page.picture = next.takes_jpeg ? Jpeg_Stand_In() : drawn.picture;
+            next.jpeg = drawn.jpeg;
         }
-        if (jpegs) {
-            jpegs->Start(next.page.picture);
-            next.page.picture = Jpeg_Stand_In();
-            next.page.jpeg_place = QRectF(QPointF(0, 0), QSizeF(next.page.size));
-        }
-        if (!next.original_jpeg.isEmpty())
-            original_jpegs->push_back(next.original_jpeg);
+        if (next.takes_jpeg)
+            jpegs->push_back(next.jpeg);
         return painting.Start(next.page);
     };
     const std::size_t ahead = std::size_t(qMax(1, QThread::idealThreadCount()));
     bool going = true;
     for (int index = 0; index < page_ids.size() && going; ++index) {
-        prepared.push_back(Prepare_Page(page_ids.at(index), picture_sizes.at(std::size_t(index))));
+        prepared.push_back(Prepare_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)), jpegs != nullptr));
         if (prepared.size() >= ahead)
             going = hand_over();
     }
@@ -321,10 +297,11 @@ void TPdfExport::Add_Page_Size(const TPageItem& page, const TPageRenderer& rende
 }
 
 // The page's picture drawn straight at the size it takes on its report
-// page, or at its own where that is smaller, on a worker thread, or a
-// stand-in for a photo shown in its own JPEG; the report's thread draws the
-// markers over it as lines and text.
-TPdfExport::TPreparedPage TPdfExport::Prepare_Page(int page_id, const QSize& picture_size) const
+// page, or at its own where that is smaller, on a worker thread, and there
+// encoded at the report's quality for a compact PDF, where a stand-in takes
+// its place on the page as for a photo shown in its own JPEG; the report's
+// thread draws the markers over it as lines and text.
+TPdfExport::TPreparedPage TPdfExport::Prepare_Page(int page_id, const QSize& picture_size, bool to_pdf) const
 {
     const TPageItem& data_page = Page(page_id);
     const auto renderer = std::make_shared<const TPageRenderer>(data_page, d_style);
@@ -335,14 +312,22 @@ TPdfExport::TPreparedPage TPdfExport::Prepare_Page(int page_id, const QSize& pic
     page.shown_size = picture_size;
     if (d_options.legend != TPdfLegend::None)
         page.legend = Legend_Rows(data_page);
-    prepared.original_jpeg = Original_Jpeg(d_options, data_page, *renderer);
-    if (prepared.original_jpeg.isEmpty()) {
+    prepared.jpeg = to_pdf ? Original_Jpeg(d_options, data_page, *renderer) : QByteArray();
+    if (prepared.jpeg.isEmpty()) {
         const QImage page_picture = data_page.picture.Image();
         const QSize page_size = page.size;
-        prepared.picture = QtConcurrent::run([renderer, page_picture, page_size, picture_size]() {
-            return Report_Picture(*renderer, page_picture, page_size, picture_size);
+        const bool encoded = to_pdf && d_options.pictures == TPdfPictures::Compact;
+        prepared.takes_jpeg = encoded;
+        if (encoded)
+            page.jpeg_place = QRectF(QPointF(0, 0), QSizeF(page_size));
+        prepared.picture = QtConcurrent::run([renderer, page_picture, page_size, picture_size, encoded]() {
+            TDrawnPicture drawn{Report_Picture(*renderer, page_picture, page_size, picture_size), QByteArray()};
+            if (encoded)
+                drawn.jpeg = Encode_Report_Jpeg(drawn.picture);
+            return drawn;
         });
     } else {
+        prepared.takes_jpeg = true;
         page.picture = Jpeg_Stand_In();
         page.jpeg_place = renderer->Picture_Place();
     }

@@ -32,7 +32,6 @@
 class TDocument;
 class QPrinter;
 class TPdfReport;
-class TReportJpegs;
 class TPageRenderer;
 class TPdfReportSize;
 class TProgress;
@@ -58,21 +57,32 @@ private:
     // The size each page's picture is shown at; the lossless report's bytes
     // go into size.
     bool Paint_Pages(TPdfReport& report, const QList<int>& page_ids, const std::vector<QSize>& picture_sizes,
-                     TProgress& progress, TReportJpegs* jpegs, std::vector<QByteArray>* original_jpegs) const;
+                     TProgress& progress, std::vector<QByteArray>* jpegs) const;
     std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids, TPdfReportSize* size,
                                    TExportResult* left_out) const;
     void Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const TPageMeasure& measure,
                        int legend_rows, TPdfReportSize* size) const;
+    // A page's picture as a worker thread draws it, and its JPEG for a
+    // compact PDF, which then needs the picture no more; empty bytes for a
+    // picture that could not be encoded.
+    struct TDrawnPicture
+    {
+        QImage picture;
+        QByteArray jpeg;
+    };
     // A page ready for the report but for its picture, which is drawn on a
     // worker thread unless the page shows a photo in its own JPEG, whose
-    // stand-in it has then.
+    // stand-in it has then, with the photo's bytes. A page that takes a JPEG
+    // in place of its stand-in hands it over in page order.
     struct TPreparedPage
     {
         TReportPage page;
-        QFuture<QImage> picture;
-        QByteArray original_jpeg;
+        QFuture<TDrawnPicture> picture;
+        bool takes_jpeg = false;
+        QByteArray jpeg;
     };
-    TPreparedPage Prepare_Page(int page_id, const QSize& picture_size) const;
+    // For a PDF, the pictures that go as JPEG are made ready for it.
+    TPreparedPage Prepare_Page(int page_id, const QSize& picture_size, bool to_pdf) const;
     const TPageItem& Page(int page_id) const;
 
     const TDocument& d_document;
