@@ -450,9 +450,8 @@ void TPdfReport::Draw_Picture(const QRect& target, const TReportPage& page)
     d_painter.drawImage(QRectF(target), page.picture, QRectF());
 }
 
-// Qt 5.15's PDF engine stores an opaque image as JPEG when the lossless hint
-// is off (at its fixed quality of 94, which no interface changes); the
-// export puts the report's own JPEG in its place.
+// A printed compact report: Qt 5.15's print engine stores an opaque image
+// as JPEG when the lossless hint is off, at its fixed quality of 94.
 void TPdfReport::Draw_Compact_Picture(const QRect& target, const TReportPage& page)
 {
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
@@ -460,9 +459,9 @@ void TPdfReport::Draw_Compact_Picture(const QRect& target, const TReportPage& pa
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
 }
 
-// The stand-in goes where the photo lies within the page's place, drawn as
-// a JPEG, so that its stream can take the photo's bytes; the paper around it
-// is the page's white.
+// The stand-in goes where its JPEG's picture lies within the page's place,
+// drawn as a JPEG, so that its stream can take the JPEG's bytes; the paper
+// around it is the page's white.
 void TPdfReport::Draw_Jpeg_Stand_In(const QRect& target, const TReportPage& page)
 {
     const QRectF& place = page.jpeg_place;

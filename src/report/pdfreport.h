@@ -88,9 +88,10 @@ struct TReportPage
     QImage picture;
     // Draws the page's markers over the picture's place.
     std::shared_ptr<const TPageRenderer> markers;
-    // A photo shown in its own JPEG bytes: where it lies in the pixels of
-    // the page's own size, the picture then being a stand-in of a pixel that
-    // the export replaces by those bytes. Empty for every other picture.
+    // A picture that goes as a JPEG of its own, a photo's bytes or a compact
+    // report's encoding: where it lies in the pixels of the page's own size,
+    // the picture then being a stand-in of a pixel that the export replaces
+    // by that JPEG. Empty for every other picture.
     QRectF jpeg_place;
     std::vector<TLegendRow> legend;
 };
