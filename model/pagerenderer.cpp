@@ -70,14 +70,28 @@ bool Fits_The_Bound(const QRectF& page)
 TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
                              const std::unordered_set<int>& selected_ids)
     : d_picture(page.picture.Image()),
+      d_picture_size(d_picture.size()),
       d_painter(style),
       d_caption_font(d_painter.Caption_Font())
+{
+    Place_Markers(page, selected_ids);
+}
+
+TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style, const QSize& picture_size)
+    : d_picture_size(picture_size),
+      d_painter(style),
+      d_caption_font(d_painter.Caption_Font())
+{
+    Place_Markers(page, std::unordered_set<int>());
+}
+
+void TPageRenderer::Place_Markers(const TPageItem& page, const std::unordered_set<int>& selected_ids)
 {
     d_markers.reserve(page.data_items.size());
     for (const TDataItem& item : page.data_items)
         d_markers.push_back(Place(item, selected_ids.count(item.id) != 0));
     d_page_rect = Canvas();
-    if (!d_picture.isNull())
+    if (Has_Picture())
         for (TMarker& marker : d_markers)
             marker.shown = d_page_rect.contains(Marker_Bounds(marker));
 }
@@ -85,7 +99,7 @@ TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
 QImage TPageRenderer::Render_Page(QString* failure) const
 {
     const QRectF page = d_page_rect;
-    if (d_picture.isNull() && !Fits_The_Bound(page)) {
+    if (!Has_Picture() && !Fits_The_Bound(page)) {
         if (failure != nullptr)
             *failure = QStringLiteral("its markers span %1 x %2 pixels, more than the %3 a picture may have")
                            .arg(page.width(), 0, 'g', 10)
@@ -172,9 +186,9 @@ std::vector<QRectF> TPageRenderer::Marker_Rects() const
 
 QRectF TPageRenderer::Picture_Place() const
 {
-    if (d_picture.isNull())
+    if (!Has_Picture())
         return QRectF();
-    return QRectF(-d_page_rect.topLeft(), QSizeF(d_picture.size()));
+    return QRectF(-d_page_rect.topLeft(), QSizeF(d_picture_size));
 }
 
 int TPageRenderer::Left_Out_Count() const
@@ -223,14 +237,14 @@ QRectF TPageRenderer::Caption_Bounds(const TMarker& marker) const
 // that the picture is drawn pixel for pixel.
 QRectF TPageRenderer::Canvas() const
 {
-    if (d_picture.isNull())
+    if (!Has_Picture())
         return Markers_Extent();
-    const QRectF picture(QPointF(0, 0), d_picture.size());
+    const QRectF picture(QPointF(0, 0), d_picture_size);
     const QRectF everything = picture | Markers_Extent();
     // A pixel more on each side, for the rounding out to whole pixels.
     if (Fits_The_Bound(everything.adjusted(-1, -1, 1, 1)))
         return QRectF(everything.toAlignedRect());
-    const QRectF area = Marker_Area(d_picture.size(), d_painter.Style().Marker_Size());
+    const QRectF area = Marker_Area(d_picture_size, d_painter.Style().Marker_Size());
     const QRectF near = picture | Markers_Extent(&area);
     if (Fits_The_Bound(near.adjusted(-1, -1, 1, 1)))
         return QRectF(near.toAlignedRect());

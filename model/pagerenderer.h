@@ -31,6 +31,10 @@ class TPageRenderer
 public:
     TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
                   const std::unordered_set<int>& selected_ids = std::unordered_set<int>());
+    // The page's markers on a picture of the given size that is drawn
+    // elsewhere, such as a photo that a PDF shows from its own bytes, so that
+    // its pixels need not be decoded: the page draws its markers alone.
+    TPageRenderer(const TPageItem& page, const TMarkerStyle& style, const QSize& picture_size);
 
     // The page at its own size. A page with neither picture nor markers, or
     // one that cannot be drawn, gives a null image; only the latter gives a
@@ -83,7 +87,11 @@ private:
     void Draw_Picture(QPainter& painter, const QTransform& view) const;
     void Draw_Marker(QPainter& painter, const QTransform& view, const TMarker& marker) const;
 
+    void Place_Markers(const TPageItem& page, const std::unordered_set<int>& selected_ids);
+    bool Has_Picture() const { return !d_picture_size.isEmpty(); }
+
     QImage d_picture;
+    QSize d_picture_size;
     const TMarkerPainter d_painter;
     const QFont d_caption_font;
     std::vector<TMarker> d_markers;

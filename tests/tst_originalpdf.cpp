@@ -14,6 +14,7 @@
 #include "pagepicture.h"
 #include "pdfexport.h"
 #include "pdftools.h"
+#include "picturecache.h"
 #include "progress.h"
 #include "windowfixture.h"
 #include "windowtest.h"
@@ -150,15 +151,22 @@ void TOriginalPdfTest::Test_Jpeg_Photos_Are_Their_Own_Bytes_Others_Lossless_data
 }
 
 // pdfimages lists each page's one picture: a photo as a JPEG of its own
-// size whose extracted file is the kept bytes, any other picture without
-// loss. The report passes qpdf's check.
+// size whose extracted file is the kept bytes, never decoded for it, any
+// other picture without loss. The report passes qpdf's check.
 void TOriginalPdfTest::Test_Jpeg_Photos_Are_Their_Own_Bytes_Others_Lossless()
 {
     QFETCH(QStringList, kinds);
     std::vector<QByteArray> kept;
     for (int index = 0; index < kinds.size(); ++index)
         kept.push_back(Add_Page(kinds.at(index), index));
+    TPictureCache::Instance().Let_Go_Of_All();
     QCOMPARE(Export(TPdfLegend::Below_Picture).failures, QStringList());
+    const QList<int> page_ids = d_document->Data().Get_Page_Ids();
+    for (int index = 0; index < kinds.size(); ++index) {
+        const bool photo = kinds.at(index) != QLatin1String("png") && kinds.at(index) != QLatin1String("grey");
+        const quint64 key = d_document->Data().Get_Page(page_ids.at(index))->picture.Key();
+        QCOMPARE(TPictureCache::Instance().Find(key).isNull(), photo);
+    }
 
     int exit_code = -1;
     Run_Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf_Path()}, &exit_code);

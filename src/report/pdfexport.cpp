@@ -88,16 +88,24 @@ bool Write_Jpeg_Report(const QByteArray& pdf, const std::vector<QByteArray>& jpe
 }
 
 // The bytes of the page's photo when the report shows them as they are: in
-// the Original choice, a JPEG that a PDF shows as RGB, of the picture's own
-// size. Empty otherwise.
-QByteArray Original_Jpeg(const TPdfOptions& options, const TPageItem& page, const TPageRenderer& renderer)
+// the Original choice, a JPEG that a PDF shows as RGB. The page's pixels
+// are those bytes decoded as they are stored. Empty otherwise.
+QByteArray Original_Jpeg(const TPdfOptions& options, const TPageItem& page)
 {
     if (options.pictures != TPdfPictures::Original)
         return QByteArray();
     const QByteArray bytes = page.picture.Kept_Bytes();
-    const TJpegFrame frame = Read_Jpeg_Frame(bytes);
-    const bool shown_as_they_are = frame.Fits_Pdf_Rgb() && QSizeF(frame.size) == renderer.Picture_Place().size();
-    return shown_as_they_are ? bytes : QByteArray();
+    return Read_Jpeg_Frame(bytes).Fits_Pdf_Rgb() ? bytes : QByteArray();
+}
+
+// A photo shown in its own JPEG needs only its markers, placed on a picture
+// of the JPEG's size, so that its pixels are never decoded for the report.
+std::shared_ptr<const TPageRenderer> Renderer_For(const TPageItem& page, const QByteArray& original_jpeg,
+                                                  const TMarkerStyle& style)
+{
+    if (original_jpeg.isEmpty())
+        return std::make_shared<const TPageRenderer>(page, style);
+    return std::make_shared<const TPageRenderer>(page, style, Read_Jpeg_Frame(original_jpeg).size);
 }
 
 // A new picture each time: Qt's PDF engine stores a picture drawn again
@@ -264,7 +272,9 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
     for (int index = 0; index < page_ids.size(); ++index) {
         const int page_id = page_ids.at(index);
         const TPageItem& page = Page(page_id);
-        const TPageRenderer renderer(page, d_style);
+        const QByteArray original_jpeg = Original_Jpeg(d_options, page);
+        const std::shared_ptr<const TPageRenderer> page_renderer = Renderer_For(page, original_jpeg, d_style);
+        const TPageRenderer& renderer = *page_renderer;
         const QSize page_size = renderer.Page_Size();
         left_out->Add_Left_Out(index + 1, d_document.Data().Get_Page_Name(page_id), renderer.Left_Out_Count());
         const std::vector<TLegendRow> legend =
@@ -272,7 +282,7 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
         const TPageMeasure measure = report.Measure_Page(page_size, d_document.Data().Get_Page_Name(page_id), legend);
         page_count += measure.report_pages;
         picture_sizes.push_back(measure.picture_size);
-        Add_Page_Size(page, renderer, measure, int(legend.size()), size);
+        Add_Page_Size(page, renderer, original_jpeg, measure, int(legend.size()), size);
     }
     report.Set_Page_Count(page_count);
     return picture_sizes;
@@ -280,10 +290,9 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
 
 // A photo shown in its own JPEG takes its bytes; the stand-in and the PDF's
 // structure take next to nothing.
-void TPdfExport::Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const TPageMeasure& measure,
-                               int legend_rows, TPdfReportSize* size) const
+void TPdfExport::Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const QByteArray& original_jpeg,
+                               const TPageMeasure& measure, int legend_rows, TPdfReportSize* size) const
 {
-    const QByteArray original_jpeg = Original_Jpeg(d_options, page, renderer);
     if (!original_jpeg.isEmpty()) {
         const QSize pixels = Read_Jpeg_Frame(original_jpeg).size;
         size->Add_Page(pixels, original_jpeg.size() / (3.0 * pixels.width() * pixels.height()), measure.report_pages,
@@ -304,7 +313,8 @@ void TPdfExport::Add_Page_Size(const TPageItem& page, const TPageRenderer& rende
 TPdfExport::TPreparedPage TPdfExport::Prepare_Page(int page_id, const QSize& picture_size, bool to_pdf) const
 {
     const TPageItem& data_page = Page(page_id);
-    const auto renderer = std::make_shared<const TPageRenderer>(data_page, d_style);
+    const QByteArray original_jpeg = to_pdf ? Original_Jpeg(d_options, data_page) : QByteArray();
+    const std::shared_ptr<const TPageRenderer> renderer = Renderer_For(data_page, original_jpeg, d_style);
     TPreparedPage prepared;
     TReportPage& page = prepared.page;
     page.name = d_document.Data().Get_Page_Name(page_id);
@@ -312,7 +322,7 @@ TPdfExport::TPreparedPage TPdfExport::Prepare_Page(int page_id, const QSize& pic
     page.shown_size = picture_size;
     if (d_options.legend != TPdfLegend::None)
         page.legend = Legend_Rows(data_page);
-    prepared.jpeg = to_pdf ? Original_Jpeg(d_options, data_page, *renderer) : QByteArray();
+    prepared.jpeg = original_jpeg;
     if (prepared.jpeg.isEmpty()) {
         const QImage page_picture = data_page.picture.Image();
         const QSize page_size = page.size;

@@ -60,8 +60,8 @@ private:
                      TProgress& progress, std::vector<QByteArray>* jpegs) const;
     std::vector<QSize> Plan_Report(TPdfReport& report, const QList<int>& page_ids, TPdfReportSize* size,
                                    TExportResult* left_out) const;
-    void Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const TPageMeasure& measure,
-                       int legend_rows, TPdfReportSize* size) const;
+    void Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const QByteArray& original_jpeg,
+                       const TPageMeasure& measure, int legend_rows, TPdfReportSize* size) const;
     // A page's picture as a worker thread draws it, and its JPEG for a
     // compact PDF, which then needs the picture no more; empty bytes for a
     // picture that could not be encoded.
