@@ -175,7 +175,8 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QCOMPARE(Entry_Data(d_item_label_combo), QList<int>({0, 1}));
     QCOMPARE(d_panel->Get_Item_Label(), TItemLabel(0));
     QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "None")), QStringList({"None", "Below Picture"}));
-    QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "Lossless")), QStringList({"Lossless", "Compact", "Original"}));
+    QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "Lossless")),
+             QStringList({"Lossless", "Compact", "Original"}));
     QCOMPARE(d_panel->Get_Pdf_Legend(), TPdfLegend(0));
     QCOMPARE(d_panel->Get_Pdf_Pictures(), TPdfPictures(0));
     QVERIFY(!d_panel->Get_Pdf_Page_Titles());
