@@ -336,21 +336,29 @@ int TPdfReport::Legend_Row_Height() const
 }
 
 // A page layout set before newPage() applies to the new page. Qt 5.15's
-// print preview takes no new layout once painting has begun, and says so;
-// an unchanged layout is therefore not set again.
+// print preview takes no new layout once painting has begun, and says so:
+// an unchanged layout is not set again, and a page of the other orientation
+// is drawn turned onto the paper of the first, as a printer turns it.
 bool TPdfReport::Start_Page(QPageLayout::Orientation orientation)
 {
     const QPageLayout layout = Page_Layout(d_paper, orientation);
-    if (!d_device->pageLayout().isEquivalentTo(layout))
-        d_device->setPageLayout(layout);
+    const bool turned = !d_device->pageLayout().isEquivalentTo(layout) && !d_device->setPageLayout(layout);
     ++d_page_number;
-    if (d_painter.isActive())
-        return d_device->newPage();
-    if (!d_painter.begin(d_device))
-        return false;
-    // Markers are line art; the lossy default compression would blur their
-    // edges (the hint exists since Qt 5.13).
-    d_painter.setRenderHint(QPainter::LosslessImageRendering);
+    if (d_painter.isActive()) {
+        if (!d_device->newPage())
+            return false;
+    } else {
+        if (!d_painter.begin(d_device))
+            return false;
+        // Markers are line art; the lossy default compression would blur
+        // their edges (the hint exists since Qt 5.13).
+        d_painter.setRenderHint(QPainter::LosslessImageRendering);
+    }
+    d_painter.resetTransform();
+    if (turned) {
+        d_painter.translate(d_device->width(), 0);
+        d_painter.rotate(90);
+    }
     return true;
 }
 
@@ -501,7 +509,7 @@ void TPdfReport::Draw_Legend_Marker(const QRectF& square, const TLegendBlock& bl
     const QSize marker_size = d_marker_painter.Style().Marker_Size();
     const QTransform view =
         QTransform::fromScale(square.width() / marker_size.width(), square.height() / marker_size.height())
-        * QTransform::fromTranslate(square.left(), square.top());
+        * QTransform::fromTranslate(square.left(), square.top()) * d_painter.worldTransform();
     d_painter.save();
     d_marker_painter.Draw_Shapes(d_painter, view, QPointF(0, 0), QString::number(block.value), block.border_type);
     d_painter.restore();
