@@ -316,19 +316,21 @@ qint64 Edited_Size(const QByteArray& pdf, const std::vector<TEdit>& edits)
     return size;
 }
 
-QByteArray Apply_Edits(const QByteArray& pdf, std::vector<TEdit> edits)
+// The pieces go to the output as they are, without a copy of the whole;
+// the first write that the output does not take whole ends it.
+void Write_Edited(const QByteArray& pdf, std::vector<TEdit> edits, QIODevice* output)
 {
     std::sort(edits.begin(), edits.end(), [](const TEdit& a, const TEdit& b) { return a.begin < b.begin; });
-    QByteArray result;
-    result.reserve(int(Edited_Size(pdf, edits)));
+    const auto write = [output](const char* data, qint64 length) {
+        return length == 0 || output->write(data, length) == length;
+    };
     int copied = 0;
     for (const TEdit& edit : edits) {
-        result += pdf.mid(copied, edit.begin - copied);
-        result += edit.bytes;
+        if (!write(pdf.constData() + copied, edit.begin - copied) || !write(edit.bytes.constData(), edit.bytes.size()))
+            return;
         copied = edit.end;
     }
-    result += pdf.mid(copied);
-    return result;
+    write(pdf.constData() + copied, pdf.size() - copied);
 }
 
 QString Too_Large_Failure()
@@ -338,7 +340,7 @@ QString Too_Large_Failure()
 
 // False with the reason when the PDF is not as Qt writes it or the JPEGs do
 // not fit it, with no reason when the result would pass 2 GiB.
-bool Edit_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result, QString* reason)
+bool Edit_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* output, QString* reason)
 {
     TPdfLayout layout;
     std::vector<TEdit> edits;
@@ -348,7 +350,7 @@ bool Edit_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs,
     Plan_Xref_Edits(layout, &edits);
     if (Edited_Size(pdf, edits) > std::numeric_limits<int>::max())
         return false;
-    *result = Apply_Edits(pdf, edits);
+    Write_Edited(pdf, edits, output);
     return true;
 }
 
@@ -366,11 +368,10 @@ QByteArray Encode_Report_Jpeg(const QImage& picture)
     return bytes;
 }
 
-bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result,
-                       QString* failure)
+bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* output, QString* failure)
 {
     QString reason;
-    if (Edit_Pdf_Jpegs(pdf, jpegs, result, &reason))
+    if (Edit_Pdf_Jpegs(pdf, jpegs, output, &reason))
         return true;
     *failure = reason.isEmpty() ? Too_Large_Failure()
                                 : QStringLiteral("The report's pictures could not be stored: %1.").arg(reason);

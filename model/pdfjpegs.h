@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -26,10 +27,12 @@ QByteArray Encode_Report_Jpeg(const QImage& picture);
 // size, such as a picture's JPEG in place of a stand-in of a pixel: each
 // stream's width and height become its JPEG's, and the PDF scales it onto
 // the stand-in's place. The streams' length objects, the cross-reference
-// offsets and the start of the cross-reference table follow. False with the
-// reason when the PDF is not laid out as Qt writes it or the JPEGs do not fit
-// its streams; result is then left alone.
-bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result,
+// offsets and the start of the cross-reference table follow. The new file
+// goes to output piece by piece, up to the first write that output does not
+// take whole, which output tells of. False with the reason when the PDF is
+// not laid out as Qt writes it or the JPEGs do not fit its streams; nothing
+// is written then.
+bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* output,
                        QString* failure);
 
 #endif

@@ -112,6 +112,14 @@ QByteArray Length_Misstated(const QByteArray& pdf)
     return damaged;
 }
 
+// The rewrite's file in memory.
+bool Replaced_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result, QString* failure)
+{
+    QBuffer buffer(result);
+    buffer.open(QIODevice::WriteOnly);
+    return Replace_Pdf_Jpegs(pdf, jpegs, &buffer, failure);
+}
+
 } // namespace
 
 // What the report relies on: the stream of a picture drawn without the
@@ -163,7 +171,7 @@ void TPdfJpegsTest::Test_New_Jpegs_Take_The_Streams_Places()
     }
     QByteArray result;
     QString failure;
-    QVERIFY2(Replace_Pdf_Jpegs(pdf, jpegs, &result, &failure), qPrintable(failure));
+    QVERIFY2(Replaced_Jpegs(pdf, jpegs, &result, &failure), qPrintable(failure));
 
     const QString file = Write_Temporary(folder, QStringLiteral("new.pdf"), result);
     int exit_code = -1;
@@ -194,7 +202,7 @@ void TPdfJpegsTest::Test_New_Jpegs_Take_The_Streams_Places()
     QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("page*.png")}).size(), int(pictures.size()));
 
     QByteArray back;
-    QVERIFY2(Replace_Pdf_Jpegs(result, qt_jpegs, &back, &failure), qPrintable(failure));
+    QVERIFY2(Replaced_Jpegs(result, qt_jpegs, &back, &failure), qPrintable(failure));
     QVERIFY(back == pdf);
 }
 
@@ -240,11 +248,11 @@ void TPdfJpegsTest::Test_Damaged_Pdf_Is_Refused()
 
     const QByteArray jpeg = jpeg_size.isValid() ? Qt_Jpeg(Photo(jpeg_size, 9), report_jpeg_quality) : QByteArray();
     const std::vector<QByteArray> jpegs(std::size_t(jpeg_count), jpeg);
-    QByteArray result = QByteArrayLiteral("untouched");
+    QByteArray result;
     QString failure;
-    QVERIFY(!Replace_Pdf_Jpegs(pdf, jpegs, &result, &failure));
+    QVERIFY(!Replaced_Jpegs(pdf, jpegs, &result, &failure));
     QVERIFY2(failure.contains(reason), qPrintable(failure));
-    QCOMPARE(result, QByteArrayLiteral("untouched"));
+    QCOMPARE(result, QByteArray());
 }
 
 QTEST_MAIN(TPdfJpegsTest)

@@ -78,11 +78,9 @@ QImage Report_Picture(const TPageRenderer& renderer, const QImage& page_picture,
 // quality, or the photos' own bytes.
 bool Write_Jpeg_Report(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* file, QString* failure)
 {
-    QByteArray result;
-    if (!Replace_Pdf_Jpegs(pdf, jpegs, &result, failure))
-        return false;
     TCheckedOutput output(file);
-    output.write(result);
+    if (!Replace_Pdf_Jpegs(pdf, jpegs, &output, failure))
+        return false;
     *failure = output.Failure().isEmpty() ? output.End_Failure() : output.Failure();
     return failure->isEmpty();
 }
