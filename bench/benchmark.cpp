@@ -25,6 +25,7 @@
 #include "plotboardtest.h"
 #include "punchlist.h"
 #include "readgrowth.h"
+#include "reportmeasures.h"
 #include "selectionremoval.h"
 #include "syntheticinput.h"
 
@@ -93,6 +94,8 @@ void TBenchmark::Run()
     Measure_Selection_Removal();
     Measure_Pdf_Export();
     Measure_Compact_Pdf_Export();
+    TReportMeasures reports(*d_driver, d_timer, d_report, d_sizes, d_folder.path());
+    reports.Measure_Original_Report(d_pictures);
     Measure_Image_Export();
     Measure_Reindex();
     Measure_Undo_Move();
@@ -400,7 +403,7 @@ void TBenchmark::Measure_Pdf_Export()
 void TBenchmark::Measure_Compact_Pdf_Export()
 {
     d_report.Print_Heading(
-        QStringLiteral("4c. Compact PDF export (TPdfExport, JPEG pictures under lossless markers) of "
+        QStringLiteral("4c. Compact PDF export (TPdfExport, JPEG pictures under drawn markers) of "
                        "the %1-page document; baseline: its pictures scaled to the report's size and encoded "
                        "as JPEG of the report's quality, in parallel on %2 threads")
             .arg(d_sizes.page_count)

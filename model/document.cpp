@@ -31,6 +31,7 @@ void TDocument::Take_Settings_From(const TDocument& other)
     Set_Label_Size(other.d_label_size);
     Set_Label_Color(other.d_label_color);
     Set_Header_Lines(other.d_header_1, other.d_header_2);
+    Set_Report_Frame(other.d_report_frame);
     Set_Next_Value(other.d_next_value);
 }
 
@@ -71,6 +72,17 @@ void TDocument::Set_Header_Lines(const QString& header_1, const QString& header_
     d_header_1 = header_1;
     d_header_2 = header_2;
     emit Header_Lines_Changed();
+}
+
+const TReportFrame& TDocument::Get_Report_Frame() const
+{
+    return d_report_frame;
+}
+
+void TDocument::Set_Report_Frame(const TReportFrame& frame)
+{
+    d_report_frame = frame;
+    emit Report_Frame_Changed();
 }
 
 int TDocument::Get_Next_Value() const

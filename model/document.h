@@ -1,6 +1,7 @@
 // TDocument is the document the user edits: the pages with their names,
 // order, pictures and items, the marker size and colour stored with them, the
-// two report header lines and the value the next new item gets. Its
+// two report header lines with the rest of the report's frame, and the value
+// the next new item gets. Its
 // operations are what the undo commands call; each one reports what it
 // changed by a signal, and the view and the panels follow those signals. No
 // widgets, no files.
@@ -16,6 +17,7 @@
 
 #include "data.h"
 #include "markerstyle.h"
+#include "reportframe.h"
 
 class TDocument : public QObject
 {
@@ -30,7 +32,8 @@ public:
 
     // The document's content is replaced by other's, which is left empty.
     void Replace_With(TDocument& other);
-    // The label size and colour, the header lines and the next value.
+    // The label size and colour, the header lines, the report's frame and
+    // the next value.
     void Take_Settings_From(const TDocument& other);
 
     int Get_Label_Size() const;
@@ -41,6 +44,8 @@ public:
     QString Get_Header_1() const;
     QString Get_Header_2() const;
     void Set_Header_Lines(const QString& header_1, const QString& header_2);
+    const TReportFrame& Get_Report_Frame() const;
+    void Set_Report_Frame(const TReportFrame& frame);
     int Get_Next_Value() const;
     void Set_Next_Value(int value);
 
@@ -77,6 +82,7 @@ signals:
     void Label_Size_Changed();
     void Label_Color_Changed();
     void Header_Lines_Changed();
+    void Report_Frame_Changed();
     void Next_Value_Changed();
     void Reset();
 
@@ -86,6 +92,7 @@ private:
     QColor d_label_color = Default_Label_Color();
     QString d_header_1;
     QString d_header_2;
+    TReportFrame d_report_frame;
     int d_next_value = 1;
 };
 

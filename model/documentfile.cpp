@@ -126,7 +126,7 @@ QString Page_Name_Cut_Warning(int page_number)
 
 // The items go last into the page, which the warnings name by its place in
 // the page order; an item whose id the page has already is left out.
-void Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringList* warnings)
+void Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringList* warnings, TReportFrame* frame)
 {
     // The writer never declares entities. Qt 5.15's DOM parser limits the
     // expansion of each entity but not how often one is referenced, so a few
@@ -154,6 +154,8 @@ void Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringLis
     const QDomElement info = xml.Get_Child(xml.d_root, QLatin1String(picture_info_element), true);
     if (!info.isNull())
         data.Set_Page_Picture_Info(page_id, TPictureInfo::Read_Attributes(info));
+    if (frame != nullptr)
+        *frame = TReportFrame::Read_Xml(xml);
 }
 
 // The element goes in empty and its text, with its attributes in their
@@ -184,9 +186,13 @@ TDocumentSnapshot TDocumentFile::Snapshot(const TDocument& document)
     snapshot.color_name = document.Get_Label_Color().name();
     snapshot.header_1 = document.Get_Header_1();
     snapshot.header_2 = document.Get_Header_2();
+    // The report's frame goes into the first page's items XML; a document
+    // without pages has no frame to keep.
     for (const int page_id : data.Get_Page_Ids()) {
         const TPageItem* page = data.Get_Page(page_id);
-        snapshot.pages.push_back({page->name, page->picture, Write_Items_Xml(page->data_items, page->picture_info)});
+        const TReportFrame frame = snapshot.pages.empty() ? document.Get_Report_Frame() : TReportFrame();
+        snapshot.pages.push_back(
+            {page->name, page->picture, Write_Items_Xml(page->data_items, page->picture_info, frame)});
     }
     return snapshot;
 }
@@ -289,6 +295,7 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
 
     TData& data = document.Data();
     int max_value = 0;
+    TReportFrame frame;
     for (int page = 0; page < page_count; ++page) {
         QString name;
         QByteArray background;
@@ -309,7 +316,7 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
         data.Set_Page_Name(page_id, name);
 
         try {
-            Read_Items_Xml(items, data, page_id, warnings);
+            Read_Items_Xml(items, data, page_id, warnings, page == 0 ? &frame : nullptr);
         } catch (TXmlFileException exception) {
             *error = exception.d_message;
             return false;
@@ -321,15 +328,18 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
         }
     }
     document.Set_Next_Value(Next_Item_Value(max_value));
+    document.Set_Report_Frame(frame);
     return true;
 }
 
-QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items, const TPictureInfo& info)
+QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items, const TPictureInfo& info,
+                                          const TReportFrame& frame)
 {
     TXmlFile xml;
     xml.New_Document(items_root_name, items_file_version);
     for (const TDataItem& item : items)
         Write_Item(xml, item);
+    frame.Write_Xml(xml);
     if (!info.Is_Empty()) {
         xml.Create_Node(xml.d_root, QLatin1String(picture_info_element));
         return With_Picture_Info(xml, info);
@@ -340,10 +350,11 @@ QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items, c
     return result;
 }
 
-void TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings)
+void TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings,
+                                   TReportFrame* frame)
 {
     try {
-        Read_Items(xml, data, page_id, warnings);
+        Read_Items(xml, data, page_id, warnings, frame);
     } catch (const std::bad_alloc&) {
         throw TXmlFileException(invalid_file, 1);
     }

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "data.h"
+#include "reportframe.h"
 
 class QFile;
 class QSaveFile;
@@ -73,17 +74,21 @@ public:
     static bool Read(QFile& file, TDocument& document, bool* past_settings, QString* error, QStringList* warnings,
                      const TPageProgress& progress = {});
 
-    // The items, then the picture information as a Picture_Info element when
-    // there is any; a page without any has no such element.
-    static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items, const TPictureInfo& info = TPictureInfo());
+    // The items, the report's frame where it has any, then the picture
+    // information as a Picture_Info element when there is any; a page without
+    // either has no such elements.
+    static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items, const TPictureInfo& info = TPictureInfo(),
+                                      const TReportFrame& frame = TReportFrame());
     // Into the page of data with the id, after its items, with the picture
     // information of its Picture_Info element: of the root's children only the
-    // items and that element are read, any other is skipped, as readers that
-    // know no Picture_Info skip it. A failure is thrown as TXmlFileException,
-    // a short memory with the message "Invalid file.".
+    // items, that element and the report's frame are read, any other is
+    // skipped, as readers that know neither skip them. A failure is thrown as
+    // TXmlFileException, a short memory with the message "Invalid file.".
     // The warnings about item texts cut are appended to warnings unless that
-    // is null.
-    static void Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings);
+    // is null; the report's frame that the XML holds goes into frame unless
+    // that is null.
+    static void Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings,
+                               TReportFrame* frame = nullptr);
 
 private:
     static bool Read_Settings(TFieldReader& reader, TDocument& document, QStringList* warnings);

@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -160,6 +161,11 @@ int Badge_Shape(int border_type)
     return border_type == Border_None ? Border_Ellipse : border_type;
 }
 
+QFont Marker_Font(const TMarkerStyle& style)
+{
+    return QFont(QStringLiteral("Arial"), style.Font_Size(), QFont::Bold, false);
+}
+
 } // namespace
 
 TMarkerPainter::TMarkerPainter(const TMarkerStyle& style)
@@ -191,6 +197,7 @@ QImage TMarkerPainter::Marker_Picture(const QString& text, int border_type, bool
 {
     QImage picture = Outlined_Ground(border_type, selected, status);
     QPainter painter(&picture);
+    Set_Up_Marker_Painter(painter, Marker_Font(d_style));
     Draw_Text(painter, text, border_type, status);
     painter.end();
     return picture;
@@ -263,6 +270,28 @@ void TMarkerPainter::Draw_Picture(QPainter& painter, const QTransform& view, con
     painter.restore();
 }
 
+// The ground, nearly transparent, is left out: a PDF would keep it as a
+// transparency group over the picture, which some readers frame in grey.
+void TMarkerPainter::Draw_Shapes(QPainter& painter, const QTransform& view, const QPointF& corner, const QString& text,
+                                 int border_type, TItemStatus status) const
+{
+    painter.setWorldTransform(Item_Transform(corner, view));
+    painter.save();
+    Set_Up_Marker_Painter(painter, Picture_Sized_Font(Marker_Font(d_style), *painter.device()));
+    Draw_Shape(painter, border_type, d_style.Color_Of(status), Qt::NoBrush);
+    Draw_Text(painter, text, border_type, status);
+    painter.restore();
+}
+
+// A picture has the resolution Qt gives every new image.
+QFont TMarkerPainter::Picture_Sized_Font(const QFont& font, const QPaintDevice& device)
+{
+    static const int picture_dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiY();
+    QFont sized = font;
+    sized.setPointSizeF(font.pointSizeF() * picture_dpi / device.logicalDpiY());
+    return sized;
+}
+
 void TMarkerPainter::Draw_Caption(QPainter& painter, const QTransform& view, const QPointF& corner, const QRectF& box,
                                   const QString& text, const QFont& font)
 {
@@ -312,39 +341,43 @@ QImage TMarkerPainter::Paint_Outlined_Ground(int border_type, bool selected, con
 {
     QImage picture = Ground(selected);
     QPainter painter(&picture);
-    Set_Up_Marker_Painter(painter);
-    if (d_style.item_shape == TItemShape::Badge) {
-        painter.setPen(QPen(QBrush(Badge_Ring_Color()), Badge_Ring_Width));
-        painter.setBrush(QBrush(color));
-        Draw_Outline(painter, Badge_Shape(border_type), d_style.Marker_Size());
-    } else {
-        painter.setPen(QPen(QBrush(color), 2));
-        painter.setBrush(Ground_Brush());
-        Draw_Outline(painter, border_type, d_style.Marker_Size());
-    }
+    Set_Up_Marker_Painter(painter, Marker_Font(d_style));
+    Draw_Shape(painter, border_type, color, Ground_Brush());
     painter.end();
     return picture;
 }
 
-void TMarkerPainter::Set_Up_Marker_Painter(QPainter& painter) const
+void TMarkerPainter::Set_Up_Marker_Painter(QPainter& painter, const QFont& font) const
 {
     const QSize marker_size = d_style.Marker_Size();
-    painter.setFont(QFont(QStringLiteral("Arial"), d_style.Font_Size(), QFont::Bold, false));
+    painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.translate(marker_size.width() / 2, marker_size.height() / 2);
 }
 
-// The text over the outlined ground the painter's picture holds, and a
-// verified item's check mark over them.
+// An outline over the brush, or a filled badge in the colour.
+void TMarkerPainter::Draw_Shape(QPainter& painter, int border_type, const QColor& color, const QBrush& brush) const
+{
+    if (d_style.item_shape == TItemShape::Badge) {
+        painter.setPen(QPen(QBrush(Badge_Ring_Color()), Badge_Ring_Width));
+        painter.setBrush(QBrush(color));
+        Draw_Outline(painter, Badge_Shape(border_type), d_style.Marker_Size());
+        return;
+    }
+    painter.setPen(QPen(QBrush(color), 2));
+    painter.setBrush(brush);
+    Draw_Outline(painter, border_type, d_style.Marker_Size());
+}
+
+// The text over the outline or the badge, and a verified item's check mark
+// over them.
 void TMarkerPainter::Draw_Text(QPainter& painter, const QString& text, int border_type, TItemStatus status) const
 {
     const QSize marker_size = d_style.Marker_Size();
     const QColor color = d_style.Color_Of(status);
-    Set_Up_Marker_Painter(painter);
     const bool badge = d_style.item_shape == TItemShape::Badge;
     const int shape = badge ? Badge_Shape(border_type) : border_type;
     painter.setPen(badge ? QPen(Badge_Text_Color()) : QPen(QBrush(color), 2));
-    painter.setBrush(Ground_Brush());
     const QString shown_text = Fit_Text(painter, text, marker_size.width() - 5);
     painter.drawText(Text_Box(shape, marker_size), Qt::AlignHCenter | Qt::AlignVCenter, shown_text);
     if (status == TItemStatus::Verified)

@@ -22,6 +22,8 @@
 
 #include "markerstyle.h"
 
+class QBrush;
+class QPaintDevice;
 class QPainter;
 
 class TMarkerPainter
@@ -62,13 +64,23 @@ public:
     static void Draw_Picture(QPainter& painter, const QTransform& view, const QPointF& corner, const QImage& picture);
     static void Draw_Caption(QPainter& painter, const QTransform& view, const QPointF& corner, const QRectF& box,
                              const QString& text, const QFont& font);
+    // A marker's outline and fitted text as lines and text, with nothing
+    // under them, with its corner at a point of the page and in a painter
+    // state of its own: a PDF or a printer keeps them sharp at any zoom, and
+    // the text stays text.
+    void Draw_Shapes(QPainter& painter, const QTransform& view, const QPointF& corner, const QString& text,
+                     int border_type, TItemStatus status = TItemStatus::Open) const;
+    // The font with its points scaled so that on the device it takes the
+    // pixels it takes on a picture, whatever the device's resolution.
+    static QFont Picture_Sized_Font(const QFont& font, const QPaintDevice& device);
 
 private:
     QImage Ground(bool selected) const;
     QImage Paint_Ground(bool selected) const;
     QImage Outlined_Ground(int border_type, bool selected, TItemStatus status) const;
     QImage Paint_Outlined_Ground(int border_type, bool selected, const QColor& color) const;
-    void Set_Up_Marker_Painter(QPainter& painter) const;
+    void Set_Up_Marker_Painter(QPainter& painter, const QFont& font) const;
+    void Draw_Shape(QPainter& painter, int border_type, const QColor& color, const QBrush& brush) const;
     void Draw_Text(QPainter& painter, const QString& text, int border_type, TItemStatus status) const;
 
     TMarkerStyle d_style;

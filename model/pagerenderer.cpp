@@ -73,14 +73,28 @@ bool Fits_The_Bound(const QRectF& page)
 TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
                              const std::unordered_set<int>& selected_ids)
     : d_picture(page.picture.Image()),
+      d_picture_size(d_picture.size()),
       d_painter(style),
       d_caption_font(d_painter.Caption_Font())
+{
+    Place_Markers(page, selected_ids);
+}
+
+TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style, const QSize& picture_size)
+    : d_picture_size(picture_size),
+      d_painter(style),
+      d_caption_font(d_painter.Caption_Font())
+{
+    Place_Markers(page, std::unordered_set<int>());
+}
+
+void TPageRenderer::Place_Markers(const TPageItem& page, const std::unordered_set<int>& selected_ids)
 {
     d_markers.reserve(page.data_items.size());
     for (const TDataItem& item : page.data_items)
         d_markers.push_back(Place(item, selected_ids.count(item.id) != 0));
     d_page_rect = Canvas();
-    if (!d_picture.isNull())
+    if (Has_Picture())
         for (TMarker& marker : d_markers)
             marker.shown = d_page_rect.contains(Marker_Bounds(marker));
 }
@@ -88,7 +102,7 @@ TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
 QImage TPageRenderer::Render_Page(QString* failure) const
 {
     const QRectF page = d_page_rect;
-    if (d_picture.isNull() && !Fits_The_Bound(page)) {
+    if (!Has_Picture() && !Fits_The_Bound(page)) {
         if (failure != nullptr)
             *failure = QStringLiteral("its markers span %1 x %2 pixels, more than the %3 a picture may have")
                            .arg(page.width(), 0, 'g', 10)
@@ -127,6 +141,37 @@ QImage TPageRenderer::Render_Background(const QSize& size) const
     return Render(size, false);
 }
 
+// In the order the items were added, each caption right after its marker,
+// as Draw() paints them; under the painter's transform, so that the target
+// may lie anywhere on a report page.
+void TPageRenderer::Draw_Marker_Shapes(QPainter& painter, const QRectF& target) const
+{
+    const QRectF source = d_page_rect;
+    if (source.isEmpty())
+        return;
+    const QPointF ratios = Ratios(target, source, Qt::IgnoreAspectRatio);
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    const QTransform view = QTransform()
+                                .translate(target.left(), target.top())
+                                .scale(ratios.x(), ratios.y())
+                                .translate(-source.left(), -source.top())
+                            * painter.worldTransform();
+    const QFont caption_font = TMarkerPainter::Picture_Sized_Font(d_caption_font, *painter.device());
+    const TMarkerStyle& style = d_painter.Style();
+    for (const TMarker& marker : d_markers) {
+        if (!marker.shown)
+            continue;
+        if (marker.pointer)
+            Draw_Pointer(painter, view, marker.centre, *marker.pointer, style, style.Color_Of(marker.status));
+        d_painter.Draw_Shapes(painter, view, marker.corner, marker.text, marker.border_type, marker.status);
+        if (!marker.caption.isEmpty())
+            TMarkerPainter::Draw_Caption(painter, view, marker.corner + marker.caption_position, marker.caption_box,
+                                         marker.caption, caption_font);
+    }
+    painter.restore();
+}
+
 // The rectangles from the topmost down, as a scene lists its items; the
 // rendered page starts at the picture's corner, or without a picture at the
 // corner of the markers' extent.
@@ -143,6 +188,13 @@ std::vector<QRectF> TPageRenderer::Marker_Rects() const
         rects.push_back(Marker_Bounds(*marker).translated(-page_origin));
     }
     return rects;
+}
+
+QRectF TPageRenderer::Picture_Place() const
+{
+    if (!Has_Picture())
+        return QRectF();
+    return QRectF(-d_page_rect.topLeft(), QSizeF(d_picture_size));
 }
 
 int TPageRenderer::Left_Out_Count() const
@@ -198,14 +250,14 @@ QRectF TPageRenderer::Caption_Bounds(const TMarker& marker) const
 // that the picture is drawn pixel for pixel.
 QRectF TPageRenderer::Canvas() const
 {
-    if (d_picture.isNull())
+    if (!Has_Picture())
         return Markers_Extent();
-    const QRectF picture(QPointF(0, 0), d_picture.size());
+    const QRectF picture(QPointF(0, 0), d_picture_size);
     const QRectF everything = picture | Markers_Extent();
     // A pixel more on each side, for the rounding out to whole pixels.
     if (Fits_The_Bound(everything.adjusted(-1, -1, 1, 1)))
         return QRectF(everything.toAlignedRect());
-    const QRectF area = Marker_Area(d_picture.size(), d_painter.Style().Marker_Size());
+    const QRectF area = Marker_Area(d_picture_size, d_painter.Style().Marker_Size());
     const QRectF near = picture | Markers_Extent(&area);
     if (Fits_The_Bound(near.adjusted(-1, -1, 1, 1)))
         return QRectF(near.toAlignedRect());

@@ -33,6 +33,10 @@ class TPageRenderer
 public:
     TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
                   const std::unordered_set<int>& selected_ids = std::unordered_set<int>());
+    // The page's markers on a picture of the given size that is drawn
+    // elsewhere, such as a photo that a PDF shows from its own bytes, so that
+    // its pixels need not be decoded: the page draws its markers alone.
+    TPageRenderer(const TPageItem& page, const TMarkerStyle& style, const QSize& picture_size);
 
     // The page at its own size. A page with neither picture nor markers, or
     // one that cannot be drawn, gives a null image; only the latter gives a
@@ -44,9 +48,16 @@ public:
     // them; a null image when there is no memory for it.
     QImage Render_Page(const QSize& size) const;
     QImage Render_Background(const QSize& size) const;
+    // The markers and their captions as lines and text onto the target,
+    // which the page fills as Render_Page(size) fills its picture: a vector
+    // device keeps them sharp and their texts searchable.
+    void Draw_Marker_Shapes(QPainter& painter, const QRectF& target) const;
     // The rectangles of the markers and their captions in the pixels of the
     // page at its own size.
     std::vector<QRectF> Marker_Rects() const;
+    // Where the picture lies in the pixels of the page at its own size;
+    // empty without a picture.
+    QRectF Picture_Place() const;
     // The markers too far beside the picture to be drawn on the page.
     int Left_Out_Count() const;
 
@@ -81,7 +92,11 @@ private:
     void Draw_Picture(QPainter& painter, const QTransform& view) const;
     void Draw_Marker(QPainter& painter, const QTransform& view, const TMarker& marker) const;
 
+    void Place_Markers(const TPageItem& page, const std::unordered_set<int>& selected_ids);
+    bool Has_Picture() const { return !d_picture_size.isEmpty(); }
+
     QImage d_picture;
+    QSize d_picture_size;
     const TMarkerPainter d_painter;
     const QFont d_caption_font;
     std::vector<TMarker> d_markers;

@@ -157,7 +157,8 @@ int Dictionary_Number(const QString& dictionary, const QString& pattern)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// A JPEG image stream of the file with what stands in its dictionary.
+// A JPEG image stream of the file with what stands in its dictionary, and
+// where the digits of its width and height are.
 struct TJpegStream
 {
     int number = 0;
@@ -165,7 +166,22 @@ struct TJpegStream
     int data_end = 0;
     QSize size;
     int length_object = -1;
+    TEdit width_digits;
+    TEdit height_digits;
 };
+
+// The digits that follow the key in the dictionary's bytes [begin, end).
+TEdit Value_Digits(const QByteArray& pdf, const QByteArray& key, int begin, int end)
+{
+    TEdit digits;
+    const int found = pdf.indexOf(key, begin);
+    if (found < 0 || found >= end)
+        return digits;
+    digits.begin = found + key.size();
+    if (Number_At(pdf, digits.begin, &digits.end) < 0)
+        digits.end = digits.begin;
+    return digits;
+}
 
 // The object's JPEG stream; false when the object is no image stored as
 // JPEG.
@@ -186,6 +202,8 @@ bool Read_Jpeg_Stream(const QByteArray& pdf, const TPdfObject& object, TJpegStre
     stream->size = QSize(Dictionary_Number(dictionary, QStringLiteral("Width (\\d{1,9})\n")),
                          Dictionary_Number(dictionary, QStringLiteral("Height (\\d{1,9})\n")));
     stream->length_object = Dictionary_Number(dictionary, QStringLiteral("Length (\\d{1,9}) 0 R\n"));
+    stream->width_digits = Value_Digits(pdf, QByteArrayLiteral("\n/Width "), dictionary_begin, dictionary_end);
+    stream->height_digits = Value_Digits(pdf, QByteArrayLiteral("\n/Height "), dictionary_begin, dictionary_end);
     return true;
 }
 
@@ -212,6 +230,19 @@ QSize Jpeg_Size(const QByteArray& jpeg)
     return reader.size();
 }
 
+// The stream's width and height become its new JPEG's; false when the JPEG
+// tells no size or the dictionary states none.
+bool Plan_Size_Edits(const TJpegStream& stream, const QByteArray& jpeg, std::vector<TEdit>* edits)
+{
+    const QSize size = Jpeg_Size(jpeg);
+    if (!size.isValid() || stream.width_digits.end == stream.width_digits.begin
+        || stream.height_digits.end == stream.height_digits.begin)
+        return false;
+    edits->push_back({stream.width_digits.begin, stream.width_digits.end, QByteArray::number(size.width())});
+    edits->push_back({stream.height_digits.begin, stream.height_digits.end, QByteArray::number(size.height())});
+    return true;
+}
+
 bool Plan_Jpeg_Edits(const QByteArray& pdf, const TPdfLayout& layout, const std::vector<QByteArray>& jpegs,
                      std::vector<TEdit>* edits, QString* failure)
 {
@@ -236,8 +267,8 @@ bool Plan_Jpeg_Edits(const QByteArray& pdf, const TPdfLayout& layout, const std:
             *failure = QStringLiteral("picture %1 could not be encoded as JPEG").arg(found);
             return false;
         }
-        if (Jpeg_Size(jpeg) != stream.size) {
-            *failure = QStringLiteral("picture %1 is not of the size of its new JPEG").arg(found);
+        if (!Plan_Size_Edits(stream, jpeg, edits)) {
+            *failure = QStringLiteral("picture %1 has no size for its new JPEG").arg(found);
             return false;
         }
         length.bytes = QByteArray::number(jpeg.size());
@@ -285,19 +316,42 @@ qint64 Edited_Size(const QByteArray& pdf, const std::vector<TEdit>& edits)
     return size;
 }
 
-QByteArray Apply_Edits(const QByteArray& pdf, std::vector<TEdit> edits)
+// The pieces go to the output as they are, without a copy of the whole;
+// the first write that the output does not take whole ends it.
+void Write_Edited(const QByteArray& pdf, std::vector<TEdit> edits, QIODevice* output)
 {
     std::sort(edits.begin(), edits.end(), [](const TEdit& a, const TEdit& b) { return a.begin < b.begin; });
-    QByteArray result;
-    result.reserve(int(Edited_Size(pdf, edits)));
+    const auto write = [output](const char* data, qint64 length) {
+        return length == 0 || output->write(data, length) == length;
+    };
     int copied = 0;
     for (const TEdit& edit : edits) {
-        result += pdf.mid(copied, edit.begin - copied);
-        result += edit.bytes;
+        if (!write(pdf.constData() + copied, edit.begin - copied) || !write(edit.bytes.constData(), edit.bytes.size()))
+            return;
         copied = edit.end;
     }
-    result += pdf.mid(copied);
-    return result;
+    write(pdf.constData() + copied, pdf.size() - copied);
+}
+
+QString Too_Large_Failure()
+{
+    return QStringLiteral("The report would be larger than 2 GiB.");
+}
+
+// False with the reason when the PDF is not as Qt writes it or the JPEGs do
+// not fit it, with no reason when the result would pass 2 GiB.
+bool Edit_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* output, QString* reason)
+{
+    TPdfLayout layout;
+    std::vector<TEdit> edits;
+    if (!Read_Tail(pdf, &layout, reason) || !Read_Xref(pdf, &layout, reason) || !Find_Object_Ends(pdf, &layout, reason)
+        || !Plan_Jpeg_Edits(pdf, layout, jpegs, &edits, reason))
+        return false;
+    Plan_Xref_Edits(layout, &edits);
+    if (Edited_Size(pdf, edits) > std::numeric_limits<int>::max())
+        return false;
+    Write_Edited(pdf, edits, output);
+    return true;
 }
 
 } // namespace
@@ -314,24 +368,12 @@ QByteArray Encode_Report_Jpeg(const QImage& picture)
     return bytes;
 }
 
-bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result,
-                       QString* failure)
+bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* output, QString* failure)
 {
-    TPdfLayout layout;
-    std::vector<TEdit> edits;
     QString reason;
-    if (!Read_Tail(pdf, &layout, &reason) || !Read_Xref(pdf, &layout, &reason)
-        || !Find_Object_Ends(pdf, &layout, &reason) || !Plan_Jpeg_Edits(pdf, layout, jpegs, &edits, &reason)) {
-        *failure = QStringLiteral("The report's pictures could not be stored at quality %1: %2.")
-                       .arg(report_jpeg_quality)
-                       .arg(reason);
-        return false;
-    }
-    Plan_Xref_Edits(layout, &edits);
-    if (Edited_Size(pdf, edits) > std::numeric_limits<int>::max()) {
-        *failure = QStringLiteral("The report would be larger than 2 GiB.");
-        return false;
-    }
-    *result = Apply_Edits(pdf, edits);
-    return true;
+    if (Edit_Pdf_Jpegs(pdf, jpegs, output, &reason))
+        return true;
+    *failure = reason.isEmpty() ? Too_Large_Failure()
+                                : QStringLiteral("The report's pictures could not be stored: %1.").arg(reason);
+    return false;
 }

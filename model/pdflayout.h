@@ -4,26 +4,14 @@
 // TPdfLayout places the parts of one PDF report page in the printer's device
 // pixels: the margins, the header slots and the rule under them, the footer
 // with its rule, the optional title band, and the frame that receives the
-// page picture and its item legend, whose rows each have a height of their
-// own. Every report page of one orientation shares one layout, computed from
-// the page rectangle, the resolution code and the heights of the report
-// fonts.
-
-#include <vector>
+// page picture and its item legend. Every report page of one orientation and
+// title band shares one layout, computed from the page rectangle, the
+// resolution code and the heights of the report fonts.
 
 #include <QRect>
 #include <QSize>
 
 #include "pdfoptions.h"
-
-// Where one report page puts its picture and its legend rows.
-struct TPdfPagePlan
-{
-    QSize picture_room; // the size the picture is scaled to fit
-    QRect picture;      // where the scaled picture goes
-    QRect legend;       // its top row starts at the top; empty without rows
-    int rows = 0;       // the legend rows on this page
-};
 
 class TPdfLayout
 {
@@ -38,9 +26,6 @@ public:
     void Place_Footer(int line_height, int x_height);
     // Height of the title font; the title band takes the top of the frame.
     void Place_Title(int line_height);
-    // Height of a legend row of one or two text lines; the legend starts
-    // half of it below the picture.
-    void Place_Legend(int row_height);
 
     int Left() const { return d_left; }
     int Right() const { return d_right; }
@@ -63,16 +48,6 @@ public:
     QRect Picture_Rect(const QSize& picture_size) const;
     QRect Title_Rect() const;
 
-    // The picture of the given unscaled size with legend rows of the given
-    // heights under it. The picture keeps its size and place when all rows
-    // fit below it; otherwise it shrinks and moves to the top so that at
-    // least the first five rows (or all, when fewer) fit, as long as they
-    // leave the picture half the frame, and the page takes the rows that fit.
-    TPdfPagePlan Plan_Picture_Page(const QSize& picture_size, const std::vector<int>& row_heights) const;
-    // The legend of a page that continues with the row first of the rows of
-    // the given heights: the rows that fit, and at least that one.
-    TPdfPagePlan Plan_Continuation_Page(const std::vector<int>& row_heights, int first) const;
-
 private:
     TPdfResolution d_resolution;
     int d_left;
@@ -84,7 +59,6 @@ private:
     int d_header_rule;
     int d_footer_top;
     int d_title_height;
-    int d_legend_row_height;
 };
 
 #endif

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "reportframe.h"
+
 // How the report pages are turned: upright, on their side, or each as its
 // page's picture is.
 enum class TPdfOrientation
@@ -32,12 +34,14 @@ enum class TPdfLegend
     Below_Picture = 1
 };
 
-// How the pictures are stored: as they are, or as JPEG under lossless
-// marker pixels.
+// How the pictures are stored: without loss, as JPEG at the report's size,
+// or a photo kept as JPEG in its own bytes at its own size, the others
+// without loss.
 enum class TPdfPictures
 {
     Lossless = 0,
-    Compact = 1
+    Compact = 1,
+    Original = 2
 };
 
 struct TPdfOptions
@@ -52,6 +56,8 @@ struct TPdfOptions
     TPdfPictures pictures = TPdfPictures::Lossless;
     QString header_1;
     QString header_2;
+    // The logo, footer, page numbers and cover page, which the document holds.
+    TReportFrame frame;
 };
 
 #endif

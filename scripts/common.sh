@@ -14,7 +14,7 @@ BUILD="$ROOT/build"
 PACKAGES=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools fonts-liberation
           libpoppler-qt5-dev libexiv2-dev libturbojpeg0-dev kimageformat-plugins qt5-image-formats-plugins)
 TEST_PACKAGES=(xvfb xauth xdotool openbox poppler-utils qpdf clang libclang-rt-14-dev python3 desktop-file-utils
-               libxml2-utils shared-mime-info libheif-examples exiv2 libjxl-tools libtiff-tools)
+               libxml2-utils shared-mime-info libheif-examples exiv2 libjxl-tools libtiff-tools ghostscript)
 
 install_packages() {
     local missing=()

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -57,13 +60,17 @@ private slots:
     void Test_Cancelled_Export_Leaves_No_File();
     void Test_Document_Information_Names_The_Report_data();
     void Test_Document_Information_Names_The_Report();
+    void Test_Report_Frame_Reaches_Every_Page_data();
+    void Test_Report_Frame_Reaches_Every_Page();
     void Test_Automatic_Orientation_Follows_Each_Picture();
     void Test_Page_Titles_Name_Each_Page();
+    void Test_Long_Page_Title_Wraps_Then_Ends_Elided_data();
+    void Test_Long_Page_Title_Wraps_Then_Ends_Elided();
     void Test_Legend_Lists_Every_Item_And_Runs_On_data();
     void Test_Legend_Lists_Every_Item_And_Runs_On();
     void Test_Long_Legend_Texts_Appear_Whole_data();
     void Test_Long_Legend_Texts_Appear_Whole();
-    void Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers();
+    void Test_Compact_Pictures_Are_Jpeg_Under_Drawn_Markers();
     void Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place_data();
     void Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place();
     void Test_Lossless_Report_Past_2_GiB_Is_Refused_Before_Writing();
@@ -74,7 +81,7 @@ private slots:
     void Test_Export_Command_Writes_The_Report();
     void Test_Panel_Choices_Reach_The_Report();
     void Test_Rejected_Header_Dialog_Writes_Nothing();
-    void Test_Cancelled_File_Dialog_Keeps_The_Typed_Header();
+    void Test_Accepted_Header_Is_The_Documents_Though_The_File_Dialog_Is_Cancelled();
     void Test_Failed_Export_Shows_Why_And_Leaves_The_Shown_Page();
     void Test_Cancelled_Export_Says_So_And_Leaves_The_Shown_Page();
     void Test_Export_Without_Active_Page_Leaves_The_Placeholder();
@@ -168,10 +175,14 @@ QList<QList<TPdfWord>> Pdf_Words(const QString& file)
 
 // Whether the words of text occur in this order in the text of the pages,
 // read with the line breaks and spaces taken out, so that a word broken
-// over lines counts as found.
+// over lines counts as found; the legend's numbers, which stand on lines of
+// their own beside a text of several lines, are left out.
 bool Has_Words_In_Order(const QStringList& page_texts, const QString& text)
 {
-    const QString all = page_texts.join(QString()).remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString all =
+        page_texts.join(QString())
+            .remove(QRegularExpression(QStringLiteral("^ *\\d+ *$"), QRegularExpression::MultilineOption))
+            .remove(QRegularExpression(QStringLiteral("\\s")));
     int from = 0;
     for (const QString& word : text.split(QChar(' '), Qt::SkipEmptyParts)) {
         from = all.indexOf(word, from);
@@ -249,11 +260,20 @@ QRect Shown_Picture(const QString& file, int page)
     return Photo_Rect(Pdf_Page_Picture(file, TPdfLayout::Dots_Per_Inch(TPdfOptions().resolution), page));
 }
 
+// Whether the pixel shows a marker's line or text in the default colour.
+bool Is_Marker_Colour(QRgb pixel)
+{
+    const QColor colour = Default_Label_Color();
+    return qAbs(qRed(pixel) - colour.red()) <= 12 && qAbs(qGreen(pixel) - colour.green()) <= 12
+           && qAbs(qBlue(pixel) - colour.blue()) <= 12;
+}
+
 // The largest difference of a channel between the two renderings within the
 // squares of markers of the given side centred on the points of a picture
-// of picture_width, which the pages show in photo_rect.
+// of picture_width, which the pages show in photo_rect; only where the
+// first shows the marker's colour, when asked.
 int Largest_Marker_Difference(const QImage& lossless, const QImage& compact, const QRect& photo_rect, int picture_width,
-                              const QList<QPointF>& centres, int side)
+                              const QList<QPointF>& centres, int side, bool marker_colour_only = false)
 {
     const double scale = double(photo_rect.width()) / picture_width;
     int largest = 0;
@@ -265,6 +285,8 @@ int Largest_Marker_Difference(const QImage& lossless, const QImage& compact, con
             for (int x = pixels.left(); x <= pixels.right(); ++x) {
                 const QRgb a = lossless.pixel(x, y);
                 const QRgb b = compact.pixel(x, y);
+                if (marker_colour_only && !Is_Marker_Colour(a))
+                    continue;
                 largest = qMax(largest, qMax(qAbs(qRed(a) - qRed(b)),
                                              qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
             }
@@ -444,7 +466,8 @@ void TPlotboardTest::Test_Report_Has_A_Page_Per_Document_Page_In_The_Given_Order
         const QString& text = texts.at(index);
         QVERIFY2(text.contains(QStringLiteral("Page %1").arg(index + 1)), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Page %1").arg(index + 2)), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Plotboard")), qPrintable(text));
+        // The client's report names no product unless its footer does.
+        QVERIFY2(!text.contains(QStringLiteral("Plotboard")), qPrintable(text));
         QCOMPARE(text.contains(QStringLiteral("Site survey")), !header_1.isEmpty());
         QCOMPARE(text.contains(QStringLiteral("North wing")), !header_2.isEmpty());
     }
@@ -600,6 +623,72 @@ void TPlotboardTest::Test_Document_Information_Names_The_Report()
         QVERIFY2(texts.at(index).contains(QStringLiteral("Page %1 of 3").arg(index + 1)), qPrintable(texts.at(index)));
 }
 
+void TPlotboardTest::Test_Report_Frame_Reaches_Every_Page_data()
+{
+    QTest::addColumn<bool>("logo");
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<bool>("page_numbers");
+    QTest::addColumn<bool>("cover");
+
+    QTest::newRow("a new document's frame") << false << QString() << true << false;
+    QTest::newRow("footer text, no page numbers") << false << QStringLiteral("Confidential") << false << false;
+    QTest::newRow("logo") << true << QString() << true << false;
+    QTest::newRow("cover page") << true << QStringLiteral("Confidential") << true << true;
+}
+
+// The footer text and the logo are on every page, the page numbers when
+// asked, and a cover page comes first, counted with the others.
+void TPlotboardTest::Test_Report_Frame_Reaches_Every_Page()
+{
+    QFETCH(bool, logo);
+    QFETCH(QString, footer);
+    QFETCH(bool, page_numbers);
+    QFETCH(bool, cover);
+    Add_Three_Pages_Given_2_1_3();
+    TPdfOptions options;
+    options.header_1 = QStringLiteral("Site survey");
+    if (logo) {
+        QImage picture(QSize(90, 30), QImage::Format_RGB32);
+        picture.fill(QColor(200, 30, 30));
+        QBuffer buffer(&options.frame.logo);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    options.frame.footer = footer;
+    options.frame.page_numbers = page_numbers;
+    options.frame.cover.shown = cover;
+    options.frame.cover.title = QStringLiteral("Handover inspection");
+    options.frame.cover.project = QStringLiteral("North wing");
+    options.frame.cover.address = QStringLiteral("1 Main Street\nSpringfield");
+    options.frame.cover.inspector = QStringLiteral("Inspector Smith");
+    options.frame.cover.date = QStringLiteral("3 January 2027");
+    options.frame.cover.text = QStringLiteral("To be done before the handover.");
+    QCOMPARE(Run_Export(Pdf_Path(), options).failures, QStringList());
+
+    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
+    const int page_count = cover ? 4 : 3;
+    QCOMPARE(texts.size(), page_count);
+    for (int index = 0; index < page_count; ++index) {
+        const QString& text = texts.at(index);
+        QCOMPARE(text.contains(QStringLiteral("Page %1 of %2").arg(index + 1).arg(page_count)), page_numbers);
+        QVERIFY2(footer.isEmpty() || text.contains(footer), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Site survey")), qPrintable(text));
+        for (const QString& field : {QStringLiteral("Handover inspection"), QStringLiteral("Project: North wing"),
+                                     QStringLiteral("Springfield"), QStringLiteral("Inspector: Inspector Smith"),
+                                     QStringLiteral("Date: 3 January 2027"), QStringLiteral("before the handover")})
+            QCOMPARE(text.contains(field), cover && index == 0);
+    }
+    QList<int> pictures_per_page;
+    for (const TPdfImage& image : Pdf_Images(Pdf_Path())) {
+        while (pictures_per_page.size() < image.page)
+            pictures_per_page << 0;
+        ++pictures_per_page[image.page - 1];
+        QVERIFY(image.size != QSize(90, 30) || logo);
+    }
+    const QList<int> expected = logo ? QList<int>{2, 2, 2} : QList<int>{1, 1, 1};
+    QCOMPARE(pictures_per_page, cover ? QList<int>{1} + expected : expected);
+}
+
 void TPlotboardTest::Test_Automatic_Orientation_Follows_Each_Picture()
 {
     Add_Three_Pages_Given_2_1_3();
@@ -638,6 +727,51 @@ void TPlotboardTest::Test_Page_Titles_Name_Each_Page()
     QVERIFY(!Pdf_Page_Texts(plain).join(QString()).contains(QStringLiteral("North wing")));
     // The title takes its room from the picture.
     QVERIFY(Shown_Picture(titled, 1).height() < Shown_Picture(plain, 1).height());
+}
+
+void TPlotboardTest::Test_Long_Page_Title_Wraps_Then_Ends_Elided_data()
+{
+    QTest::addColumn<int>("word_count");
+    QTest::addColumn<bool>("elided");
+
+    // Twenty words take more than a line of the title band, sixty more than
+    // two.
+    QTest::newRow("two lines") << 20 << false;
+    QTest::newRow("more than two lines") << 60 << true;
+}
+
+// The title's words are all there, over two lines, or those of the first
+// two lines and "…"; the picture stays below the title.
+void TPlotboardTest::Test_Long_Page_Title_Wraps_Then_Ends_Elided()
+{
+    QFETCH(int, word_count);
+    QFETCH(bool, elided);
+    QStringList words;
+    for (int index = 0; index < word_count; ++index)
+        words << QStringLiteral("room%1").arg(index, 2, 10, QChar('0'));
+    const int page_id = Add_Page(QSize(800, 500));
+    d_document->Rename_Page(page_id, words.join(QChar(' ')));
+    TPdfOptions options;
+    options.page_titles = true;
+    const QString file = Export(QStringLiteral("titled.pdf"), options);
+    QVERIFY(!file.isEmpty());
+
+    const QStringList texts = Pdf_Page_Texts(file);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(words.first()), qPrintable(texts.first()));
+    QCOMPARE(texts.first().contains(words.last()), !elided);
+    QCOMPARE(texts.first().contains(QChar(0x2026)), elided);
+    const QList<QList<TPdfWord>> pages = Pdf_Words(file);
+    double title_bottom = 0;
+    QSet<int> line_tops;
+    for (const TPdfWord& word : pages.first())
+        if (word.text.startsWith(QLatin1String("room"))) {
+            title_bottom = qMax(title_bottom, word.bottom);
+            line_tops << int(word.top);
+        }
+    QCOMPARE(line_tops.size(), 2);
+    // In points, a pixel of the default resolution being 0.4 of one.
+    QVERIFY(Shown_Picture(file, 1).top() * 72.0 / 180 > title_bottom);
 }
 
 void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On_data()
@@ -679,9 +813,11 @@ void TPlotboardTest::Test_Legend_Lists_Every_Item_And_Runs_On()
         QVERIFY2(QRegularExpression(text + QStringLiteral("\\b")).match(first_page_legend).hasMatch(),
                  qPrintable(text));
     }
-    // Value order: 2 comes before 10 on the first page.
+    // Value order: 2 comes before 10 in the first page's legend, which
+    // follows the markers' texts on the picture.
     if (item_count >= 10)
-        QVERIFY(texts.at(0).indexOf(QStringLiteral("Valve 2\n")) < texts.at(0).indexOf(QStringLiteral("Valve 10")));
+        QVERIFY(texts.at(0).lastIndexOf(QStringLiteral("Valve 2\n"))
+                < texts.at(0).lastIndexOf(QStringLiteral("Valve 10")));
     for (int index = 0; index < page_count; ++index) {
         QVERIFY(texts.at(index).contains(QStringLiteral("Page %1 of %2").arg(index + 1).arg(page_count)));
         QCOMPARE(texts.at(index).contains(QStringLiteral("(continued)")), index > 0 && index < page_count - 1);
@@ -744,7 +880,7 @@ void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole()
     for (const QList<TPdfWord>& page : pages) {
         double footer_top = 1e9;
         for (const TPdfWord& word : page)
-            if (word.text == QLatin1String("Plotboard"))
+            if (word.text == QLatin1String("Page"))
                 footer_top = word.top;
         QVERIFY(footer_top < 1e9);
         for (const TPdfWord& word : page)
@@ -754,8 +890,8 @@ void TPlotboardTest::Test_Long_Legend_Texts_Appear_Whole()
 }
 
 // The photo is larger than its place, so that both reports store it at the
-// pixels it shows in.
-void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
+// pixels it shows in; the markers are drawn over it alike in both.
+void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_Under_Drawn_Markers()
 {
     const int page_id = Add_Photo_Page(d_document->Data(), QSize(1800, 1200), 12);
     TPdfOptions options;
@@ -769,9 +905,8 @@ void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
     QCOMPARE(lossless_images.size(), 1);
     QCOMPARE(lossless_images.first().encoding, QStringLiteral("image"));
     const QList<TPdfImage> compact_images = Pdf_Images(compact);
-    QCOMPARE(compact_images.size(), 2);
+    QCOMPARE(compact_images.size(), 1);
     QCOMPARE(compact_images.at(0).encoding, QStringLiteral("jpeg"));
-    QCOMPARE(compact_images.at(1).encoding, QStringLiteral("image"));
     QCOMPARE(compact_images.at(0).size, lossless_images.first().size);
     QVERIFY(QFileInfo(compact).size() < QFileInfo(lossless).size() / 2);
 
@@ -789,7 +924,8 @@ void TPlotboardTest::Test_Compact_Pictures_Are_Jpeg_With_Lossless_Markers()
         centres << item.position;
     QCOMPARE(centres.size(), 12);
     const int side = TMarkerPainter(TMarkerStyle()).Number_Picture(1, Border_Square).width();
-    const int difference = Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 1800, centres, side);
+    const int difference =
+        Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 1800, centres, side, true);
     QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
     // Outside the markers the picture is JPEG's.
     QVERIFY(Largest_Marker_Difference(lossless_page, compact_page, photo_rect, 1800, {QPointF(900, 600)}, 1200) > 8);
@@ -806,8 +942,8 @@ void TPlotboardTest::Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place
 // A small picture and a large one of the same shape, plain green with a
 // marker: the large one is stored at the pixels of its place, the small one
 // at its own, and both show at the same place. Enlarged, the small one's
-// marker shows no dark frame, such as the transparent black around a
-// compact report's marker pixels would leave where a reader blends them.
+// marker shows no dark frame, such as the transparent black around marker
+// pixels laid over the picture would leave where a reader blends them.
 void TPlotboardTest::Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place()
 {
     QFETCH(int, pictures);
@@ -819,9 +955,7 @@ void TPlotboardTest::Test_Small_Picture_Is_Stored_At_Its_Own_Pixels_In_Its_Place
     QVERIFY(!file.isEmpty());
 
     const QList<TPdfImage> images = Pdf_Images(file);
-    // The compact report lays the marker pixels over each picture in its
-    // pixels.
-    QCOMPARE(images.size(), pictures == int(TPdfPictures::Compact) ? 4 : 2);
+    QCOMPARE(images.size(), 2);
     const TPdfImage small = images.first();
     const TPdfImage large = images.last();
     QCOMPARE(small.page, 1);
@@ -1022,7 +1156,7 @@ void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
 }
 
-void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
+void TPlotboardTest::Test_Accepted_Header_Is_The_Documents_Though_The_File_Dialog_Is_Cancelled()
 {
     Prepare_Export_Command();
 
@@ -1036,9 +1170,15 @@ void TPlotboardTest::Test_Cancelled_File_Dialog_Keeps_The_Typed_Header()
 
     QCOMPARE(script.Remaining_Steps(), 0);
     QCOMPARE(script.Unexpected_Dialogs(), 0);
-    QVERIFY(!d_window->d_session->Is_Modified());
     QCOMPARE(QDir(d_folder->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(d_window->findChild<TReportHeaderDialog*>()->Get_Header_1_Text(), QStringLiteral("Site survey"));
+    // The accepted line is the document's, as one step that a save keeps.
+    QVERIFY(d_window->d_session->Is_Modified());
+    QCOMPARE(d_window->d_document.Get_Header_1(), QStringLiteral("Site survey"));
+    QCOMPARE(d_window->d_session->History()->count(), 1);
+    d_window->d_session->History()->undo();
+    QCOMPARE(d_window->d_document.Get_Header_1(), QString());
+    QCOMPARE(d_window->findChild<TReportHeaderDialog*>()->Get_Header_1_Text(), QString());
 }
 
 // The file cannot be made in a missing folder; the box names the file and

@@ -112,6 +112,14 @@ QByteArray Length_Misstated(const QByteArray& pdf)
     return damaged;
 }
 
+// The rewrite's file in memory.
+bool Replaced_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QByteArray* result, QString* failure)
+{
+    QBuffer buffer(result);
+    buffer.open(QIODevice::WriteOnly);
+    return Replace_Pdf_Jpegs(pdf, jpegs, &buffer, failure);
+}
+
 } // namespace
 
 // What the report relies on: the stream of a picture drawn without the
@@ -131,32 +139,39 @@ void TPdfJpegsTest::Test_Qt_Stores_The_Drawn_Picture_Encoded_At_Its_Own_Quality(
 void TPdfJpegsTest::Test_New_Jpegs_Take_The_Streams_Places_data()
 {
     QTest::addColumn<std::vector<QImage>>("pictures");
+    QTest::addColumn<int>("scale");
 
-    QTest::newRow("one page") << std::vector<QImage>{Photo(QSize(200, 150), 1)};
+    QTest::newRow("one page") << std::vector<QImage>{Photo(QSize(200, 150), 1)} << 1;
     // The new JPEGs are smaller than Qt's, the last larger, so that objects
     // move both ways.
     QTest::newRow("pages of several sizes")
-        << std::vector<QImage>{Photo(QSize(300, 200), 2), Photo(QSize(64, 64), 3), Photo(QSize(150, 400), 4)};
+        << std::vector<QImage>{Photo(QSize(300, 200), 2), Photo(QSize(64, 64), 3), Photo(QSize(150, 400), 4)} << 1;
+    // A stand-in's stream takes a JPEG of more pixels than it has.
+    QTest::newRow("JPEGs larger than their streams' pictures")
+        << std::vector<QImage>{Photo(QSize(30, 20), 5), Photo(QSize(4, 4), 6)} << 8;
 }
 
-// Each stream holds its new JPEG, the file passes qpdf's check and renders,
-// and putting Qt's JPEGs back gives Qt's file byte for byte: nothing else
-// changed.
+// Each stream holds its new JPEG at its size, the file passes qpdf's check
+// and renders, and putting Qt's JPEGs back gives Qt's file byte for byte:
+// nothing else changed.
 void TPdfJpegsTest::Test_New_Jpegs_Take_The_Streams_Places()
 {
     QFETCH(std::vector<QImage>, pictures);
+    QFETCH(int, scale);
 
     QTemporaryDir folder;
     const QByteArray pdf = Qt_Pdf(pictures);
     std::vector<QByteArray> jpegs;
     std::vector<QByteArray> qt_jpegs;
     for (std::size_t index = 0; index < pictures.size(); ++index) {
-        jpegs.push_back(Qt_Jpeg(pictures.at(index), index + 1 == pictures.size() ? 100 : report_jpeg_quality));
+        const QImage& picture = pictures.at(index);
+        jpegs.push_back(
+            Qt_Jpeg(picture.scaled(picture.size() * scale), index + 1 == pictures.size() ? 100 : report_jpeg_quality));
         qt_jpegs.push_back(Qt_Jpeg(pictures.at(index), 94));
     }
     QByteArray result;
     QString failure;
-    QVERIFY2(Replace_Pdf_Jpegs(pdf, jpegs, &result, &failure), qPrintable(failure));
+    QVERIFY2(Replaced_Jpegs(pdf, jpegs, &result, &failure), qPrintable(failure));
 
     const QString file = Write_Temporary(folder, QStringLiteral("new.pdf"), result);
     int exit_code = -1;
@@ -167,6 +182,18 @@ void TPdfJpegsTest::Test_New_Jpegs_Take_The_Streams_Places()
     QCOMPARE(std::size_t(objects.size()), jpegs.size());
     for (int index = 0; index < objects.size(); ++index)
         QVERIFY(Raw_Stream(file, objects.at(index)) == jpegs.at(std::size_t(index)));
+    QList<QSize> jpeg_sizes;
+    for (const QString& line :
+         QString::fromUtf8(Run_Tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}, &exit_code))
+             .split(QChar('\n'), Qt::SkipEmptyParts)
+             .mid(2)) {
+        const QStringList columns = line.simplified().split(QChar(' '));
+        if (columns.at(8) == QLatin1String("jpeg"))
+            jpeg_sizes << QSize(columns.at(3).toInt(), columns.at(4).toInt());
+    }
+    QCOMPARE(std::size_t(jpeg_sizes.size()), pictures.size());
+    for (int index = 0; index < jpeg_sizes.size(); ++index)
+        QCOMPARE(jpeg_sizes.at(index), pictures.at(std::size_t(index)).size() * scale);
     Run_Tool(QStringLiteral("pdftoppm"),
              {QStringLiteral("-r"), QStringLiteral("48"), QStringLiteral("-png"), file,
               folder.filePath(QStringLiteral("page"))},
@@ -175,7 +202,7 @@ void TPdfJpegsTest::Test_New_Jpegs_Take_The_Streams_Places()
     QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("page*.png")}).size(), int(pictures.size()));
 
     QByteArray back;
-    QVERIFY2(Replace_Pdf_Jpegs(result, qt_jpegs, &back, &failure), qPrintable(failure));
+    QVERIFY2(Replaced_Jpegs(result, qt_jpegs, &back, &failure), qPrintable(failure));
     QVERIFY(back == pdf);
 }
 
@@ -209,7 +236,6 @@ void TPdfJpegsTest::Test_Damaged_Pdf_Is_Refused_data()
         << 2 << size << QStringLiteral("length of the picture");
     QTest::newRow("fewer new JPEGs") << pdf << 1 << size << QStringLiteral("2 JPEG pictures for 1 new ones");
     QTest::newRow("more new JPEGs") << pdf << 3 << size << QStringLiteral("2 JPEG pictures for 3 new ones");
-    QTest::newRow("new JPEG of another size") << pdf << 2 << QSize(30, 40) << QStringLiteral("not of the size");
     QTest::newRow("picture not encoded") << pdf << 2 << QSize() << QStringLiteral("could not be encoded");
 }
 
@@ -222,11 +248,11 @@ void TPdfJpegsTest::Test_Damaged_Pdf_Is_Refused()
 
     const QByteArray jpeg = jpeg_size.isValid() ? Qt_Jpeg(Photo(jpeg_size, 9), report_jpeg_quality) : QByteArray();
     const std::vector<QByteArray> jpegs(std::size_t(jpeg_count), jpeg);
-    QByteArray result = QByteArrayLiteral("untouched");
+    QByteArray result;
     QString failure;
-    QVERIFY(!Replace_Pdf_Jpegs(pdf, jpegs, &result, &failure));
+    QVERIFY(!Replaced_Jpegs(pdf, jpegs, &result, &failure));
     QVERIFY2(failure.contains(reason), qPrintable(failure));
-    QCOMPARE(result, QByteArrayLiteral("untouched"));
+    QCOMPARE(result, QByteArray());
 }
 
 QTEST_MAIN(TPdfJpegsTest)

@@ -1,4 +1,3 @@
-#include <numeric>
 #include <vector>
 
 #include <QtTest>
@@ -22,12 +21,6 @@ private slots:
     void Test_Picture_Is_Centred_Only_Beyond_Two_Pixels_Of_Slack_data();
     void Test_Picture_Is_Centred_Only_Beyond_Two_Pixels_Of_Slack();
     void Test_Title_Band_Takes_The_Top_Of_The_Frame();
-    void Test_Picture_Page_Places_Picture_And_Legend_data();
-    void Test_Picture_Page_Places_Picture_And_Legend();
-    void Test_Continuation_Page_Fills_The_Frame_With_Rows_data();
-    void Test_Continuation_Page_Fills_The_Frame_With_Rows();
-    void Test_Rows_Of_Several_Lines_Stay_Above_The_Footer_data();
-    void Test_Rows_Of_Several_Lines_Stay_Above_The_Footer();
 };
 
 namespace {
@@ -184,130 +177,6 @@ void TPdfLayoutTest::Test_Title_Band_Takes_The_Top_Of_The_Frame()
     layout.Place_Title(30);
     QCOMPARE(layout.Title_Rect(), Corners(91, 91, 907, 120));
     QCOMPARE(layout.Frame(), Corners(91, 121, 907, 1893));
-}
-
-void TPdfLayoutTest::Test_Picture_Page_Places_Picture_And_Legend_data()
-{
-    QTest::addColumn<QSize>("picture_size");
-    QTest::addColumn<int>("legend_rows");
-    QTest::addColumn<QSize>("picture_room");
-    QTest::addColumn<QRect>("picture");
-    QTest::addColumn<QRect>("legend");
-    QTest::addColumn<int>("rows");
-
-    // Frame (91, 91)-(907, 1893); rows of 50 pixels start half a row below
-    // the picture.
-    QTest::newRow("no legend") << QSize(817, 400) << 0 << QSize(817, 1803) << Corners(91, 792, 907, 1192)
-                               << QRect(91, 1218, 817, 0) << 0;
-    QTest::newRow("rows fit below the centred picture")
-        << QSize(817, 400) << 10 << QSize(817, 1803) << Corners(91, 792, 907, 1192) << QRect(91, 1218, 817, 500) << 10;
-    QTest::newRow("picture moves up for more rows")
-        << QSize(817, 400) << 20 << QSize(817, 1528) << Corners(91, 91, 907, 490) << QRect(91, 516, 817, 1000) << 20;
-    QTest::newRow("rows beyond the page wait for the next")
-        << QSize(817, 400) << 40 << QSize(817, 1528) << Corners(91, 91, 907, 490) << QRect(91, 516, 817, 1350) << 27;
-    // A scaled picture as tall as the frame shrinks to 1528 pixels.
-    QTest::newRow("picture shrinks for five rows")
-        << QSize(1634, 3606) << 8 << QSize(817, 1528) << Corners(153, 91, 845, 1618) << QRect(91, 1644, 817, 250) << 5;
-    QTest::newRow("fewer rows than five")
-        << QSize(817, 1803) << 2 << QSize(817, 1678) << Corners(119, 91, 879, 1768) << QRect(91, 1794, 817, 100) << 2;
-}
-
-void TPdfLayoutTest::Test_Picture_Page_Places_Picture_And_Legend()
-{
-    QFETCH(QSize, picture_size);
-    QFETCH(int, legend_rows);
-    QFETCH(QSize, picture_room);
-    QFETCH(QRect, picture);
-    QFETCH(QRect, legend);
-    QFETCH(int, rows);
-
-    TPdfLayout layout(Example_Page, TPdfResolution(1));
-    layout.Place_Footer(10, 4);
-    layout.Place_Legend(50);
-    const TPdfPagePlan plan = layout.Plan_Picture_Page(picture_size, std::vector<int>(std::size_t(legend_rows), 50));
-    QCOMPARE(plan.picture_room, picture_room);
-    QCOMPARE(plan.picture, picture);
-    QCOMPARE(plan.legend, legend);
-    QCOMPARE(plan.rows, rows);
-}
-
-void TPdfLayoutTest::Test_Continuation_Page_Fills_The_Frame_With_Rows_data()
-{
-    QTest::addColumn<int>("legend_rows");
-    QTest::addColumn<int>("row_height");
-    QTest::addColumn<int>("rows");
-
-    QTest::newRow("more rows than fit") << 100 << 50 << 36;
-    QTest::newRow("the last rows") << 7 << 50 << 7;
-    QTest::newRow("a row taller than the frame") << 3 << 2000 << 1;
-}
-
-void TPdfLayoutTest::Test_Continuation_Page_Fills_The_Frame_With_Rows()
-{
-    QFETCH(int, legend_rows);
-    QFETCH(int, row_height);
-    QFETCH(int, rows);
-
-    TPdfLayout layout(Example_Page, TPdfResolution(1));
-    layout.Place_Footer(10, 4);
-    const TPdfPagePlan plan = layout.Plan_Continuation_Page(std::vector<int>(std::size_t(legend_rows), row_height), 0);
-    QCOMPARE(plan.rows, rows);
-    QCOMPARE(plan.legend, QRect(91, 91, 817, rows * row_height));
-}
-
-void TPdfLayoutTest::Test_Rows_Of_Several_Lines_Stay_Above_The_Footer_data()
-{
-    QTest::addColumn<QSize>("picture_size");
-    QTest::addColumn<QVector<int>>("row_heights");
-    QTest::addColumn<int>("picture_height");
-    QTest::addColumn<QVector<int>>("rows_per_page");
-
-    // Frame (91, 91)-(907, 1893), 1803 pixels tall; rows of one or two lines
-    // are 50 pixels, longer texts take more.
-    QTest::newRow("tall rows fit below the centred picture")
-        << QSize(817, 400) << QVector<int>{50, 150, 250} << 401 << QVector<int>{3};
-    // The picture moves up; 1350 of the 1378 pixels below it are filled.
-    QTest::newRow("rows of one, three and five lines")
-        << QSize(817, 400) << QVector<int>{50, 150, 250, 50, 150, 250, 50, 150, 250, 50, 150, 250} << 400
-        << QVector<int>{9, 3};
-    QTest::newRow("rows of eight lines") << QSize(817, 400) << QVector<int>(10, 400) << 400 << QVector<int>{3, 4, 3};
-    // Five such rows would take more than half the frame from the picture.
-    QTest::newRow("picture keeps half the frame")
-        << QSize(1634, 3606) << QVector<int>(3, 600) << 877 << QVector<int>{1, 2};
-    QTest::newRow("a row filling a whole frame")
-        << QSize(817, 400) << QVector<int>{50, 1803, 50} << 400 << QVector<int>{1, 1, 1};
-}
-
-// Every page holds the rows that fit, one under the other, and its legend
-// ends in the frame, above the footer's rule.
-void TPdfLayoutTest::Test_Rows_Of_Several_Lines_Stay_Above_The_Footer()
-{
-    QFETCH(QSize, picture_size);
-    QFETCH(QVector<int>, row_heights);
-    QFETCH(int, picture_height);
-    QFETCH(QVector<int>, rows_per_page);
-
-    TPdfLayout layout(Example_Page, TPdfResolution(1));
-    layout.Place_Footer(10, 4);
-    layout.Place_Legend(50);
-    const std::vector<int> heights(row_heights.begin(), row_heights.end());
-    TPdfPagePlan plan = layout.Plan_Picture_Page(picture_size, heights);
-    QCOMPARE(plan.picture.height(), picture_height);
-    QVERIFY(plan.legend.top() > plan.picture.bottom());
-    QVector<int> placed;
-    for (int first = 0;;) {
-        const QVector<int> rows = row_heights.mid(first, plan.rows);
-        QCOMPARE(plan.legend.height(), std::accumulate(rows.begin(), rows.end(), 0));
-        QVERIFY(plan.legend.bottom() <= layout.Frame().bottom());
-        QVERIFY(plan.legend.bottom() < layout.Footer_Rule());
-        placed << plan.rows;
-        first += plan.rows;
-        if (first >= row_heights.size())
-            break;
-        plan = layout.Plan_Continuation_Page(heights, first);
-        QCOMPARE(plan.legend.top(), layout.Frame().top());
-    }
-    QCOMPARE(placed, rows_per_page);
 }
 
 QTEST_GUILESS_MAIN(TPdfLayoutTest)

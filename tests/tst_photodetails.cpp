@@ -260,9 +260,9 @@ void TPlotboardTest::Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked()
     QCOMPARE(pages.size(), 3);
     for (QString& page : pages)
         page = page.trimmed();
-    const QString footer = QStringLiteral("Plotboard - annotated picture reports");
-    QCOMPARE(pages.at(0).section(QLatin1Char('\n'), 0, 0).trimmed(), first_title.isEmpty() ? footer : first_title);
-    QCOMPARE(pages.at(1).section(QLatin1Char('\n'), 0, 0).trimmed(), second_title.isEmpty() ? footer : second_title);
+    const auto footer = [](int page) { return QStringLiteral("Page %1 of 2").arg(page); };
+    QCOMPARE(pages.at(0).section(QLatin1Char('\n'), 0, 0).trimmed(), first_title.isEmpty() ? footer(1) : first_title);
+    QCOMPARE(pages.at(1).section(QLatin1Char('\n'), 0, 0).trimmed(), second_title.isEmpty() ? footer(2) : second_title);
 }
 
 void TPlotboardTest::Test_Item_List_Rows_End_With_When_And_Where_Their_Page_Was_Taken()

@@ -449,7 +449,8 @@ void TPlotboardTest::Test_Menus_And_Tool_Bar_Read_As_Listed()
     // Every entry has a key of its own within its menu.
     QCOMPARE(Menu_Line(menus.at(0)->menu()->actions()),
              QStringLiteral("&New | &Open ... Open &Recent [&Save] Save &As ... | &Import ... [&Export Images ...] "
-                            "[Export &PDF ...] [Export Item &List ...] | &Quit"));
+                            "[Export &PDF ...] [Export Item &List ...] | Report Settin&gs ... [Print Pre&view ...] "
+                            "[Prin&t ...] | &Quit"));
     QCOMPARE(Menu_Line(menus.at(1)->menu()->actions()),
              QStringLiteral("[&Undo] [&Redo] | Paste Image as &Page [Select &All Items] &Find Items | "
                             "[Reindex &Items ...]"));
@@ -478,7 +479,9 @@ void TPlotboardTest::Test_Actions_Carry_Standard_Shortcuts_And_Tips()
     QCOMPARE(window->d_action_save->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(window->d_action_quit->shortcut(), QKeySequence(QKeySequence::Quit));
     QCOMPARE(window->d_action_import->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-    QCOMPARE(window->d_action_export_pdf->shortcut(), QKeySequence(QKeySequence::Print));
+    QCOMPARE(window->d_action_export_pdf->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    QCOMPARE(window->d_action_print->shortcut(), QKeySequence(QKeySequence::Print));
+    QVERIFY(window->d_action_print_preview->shortcut().isEmpty());
     QCOMPARE(window->d_action_select_all->shortcut(), QKeySequence(QKeySequence::SelectAll));
     QCOMPARE(window->d_action_zoom_in->shortcuts(), QKeySequence::keyBindings(QKeySequence::ZoomIn)
                                                         << QKeySequence(Qt::CTRL | Qt::Key_Equal));

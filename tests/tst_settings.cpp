@@ -335,7 +335,8 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value_data()
     row("legend beyond", "PDF_Legend", "5", 0);
     row("legend negative", "PDF_Legend", "-1", 0);
     row("pictures compact", "PDF_Pictures", "1", 1);
-    row("pictures beyond", "PDF_Pictures", "2", 0);
+    row("pictures original", "PDF_Pictures", "2", 2);
+    row("pictures beyond", "PDF_Pictures", "3", 0);
     row("pictures a size", "PDF_Pictures", "@Size(1 1)", 0);
 
     // The page titles and photo details switches take true, false, 1 and 0

@@ -176,7 +176,8 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QCOMPARE(Entry_Data(d_item_label_combo), QList<int>({0, 1}));
     QCOMPARE(d_panel->Get_Item_Label(), TItemLabel(0));
     QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "None")), QStringList({"None", "Below Picture"}));
-    QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "Lossless")), QStringList({"Lossless", "Compact"}));
+    QCOMPARE(Entry_Texts(Combo_Starting_With(d_panel.get(), "Lossless")),
+             QStringList({"Lossless", "Compact", "Original"}));
     QCOMPARE(d_panel->Get_Pdf_Legend(), TPdfLegend(0));
     QCOMPARE(d_panel->Get_Pdf_Pictures(), TPdfPictures(0));
     QVERIFY(!d_panel->Get_Pdf_Page_Titles());
@@ -402,11 +403,15 @@ void TestSettingsWidget::Test_Set_Pdf_Report_Choices_data()
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("legend_text");
     QTest::addColumn<QString>("pictures_text");
+    QTest::addColumn<int>("pictures_choice");
 
     QTest::newRow("first") << 0 << 0 << "None"
-                           << "Lossless";
+                           << "Lossless" << 0;
     QTest::newRow("second") << 1 << 1 << "Below Picture"
-                            << "Compact";
+                            << "Compact" << 1;
+    // The legend has no third choice.
+    QTest::newRow("third") << 2 << 0 << "None"
+                           << "Original" << 2;
 }
 
 void TestSettingsWidget::Test_Set_Pdf_Report_Choices()
@@ -415,8 +420,9 @@ void TestSettingsWidget::Test_Set_Pdf_Report_Choices()
     QFETCH(int, choice);
     QFETCH(QString, legend_text);
     QFETCH(QString, pictures_text);
+    QFETCH(int, pictures_choice);
     d_panel->Set_Pdf_Legend(TPdfLegend(1 - choice));
-    d_panel->Set_Pdf_Pictures(TPdfPictures(1 - choice));
+    d_panel->Set_Pdf_Pictures(TPdfPictures(1 - pictures_choice % 2));
     d_panel->Set_Pdf_Page_Titles(requested != 1);
 
     d_panel->Set_Pdf_Legend(TPdfLegend(requested));
@@ -425,7 +431,7 @@ void TestSettingsWidget::Test_Set_Pdf_Report_Choices()
 
     QCOMPARE(d_panel->Get_Pdf_Legend(), TPdfLegend(choice));
     QCOMPARE(Combo_Starting_With(d_panel.get(), "None")->currentText(), legend_text);
-    QCOMPARE(d_panel->Get_Pdf_Pictures(), TPdfPictures(choice));
+    QCOMPARE(d_panel->Get_Pdf_Pictures(), TPdfPictures(pictures_choice));
     QCOMPARE(Combo_Starting_With(d_panel.get(), "Lossless")->currentText(), pictures_text);
     QCOMPARE(d_panel->Get_Pdf_Page_Titles(), requested == 1);
 }

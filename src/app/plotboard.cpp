@@ -153,9 +153,14 @@ void TPlotboard::Create_Actions()
         {&TPlotboard::d_action_export_images, ":/menu/file_export_image.png", "&Export Images ...", "Export Images",
          "Export plotboard page images.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}, true},
         {&TPlotboard::d_action_export_pdf, ":/menu/file_export_pdf.png", "Export &PDF ...", "Export PDF",
-         "Export plotboard pages as PDF.", keys(QKeySequence::Print), true},
+         "Export plotboard pages as PDF.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, true},
         {&TPlotboard::d_action_export_item_list, "", "Export Item &List ...", "Export Item List",
          "Export the items of all pages as a CSV file.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}, true},
+        {&TPlotboard::d_action_report_settings, "", "Report Settin&gs ...", "Report Settings",
+         "Set the report's logo, footer, page numbers and cover page.", TKeys(), false},
+        {&TPlotboard::d_action_print_preview, "", "Print Pre&view ...", "Print Preview",
+         "Show the report's pages as they will be printed.", TKeys(), true},
+        {&TPlotboard::d_action_print, "", "Prin&t ...", "Print", "Print the report.", keys(QKeySequence::Print), true},
         {&TPlotboard::d_action_quit, "", "&Quit", "", "", keys(QKeySequence::Quit), false},
         {&TPlotboard::d_action_reindex, "", "Reindex &Items ...", "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_R)},
          true},
@@ -196,6 +201,10 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addAction(d_action_export_images);
     file_menu->addAction(d_action_export_pdf);
     file_menu->addAction(d_action_export_item_list);
+    file_menu->addSeparator();
+    file_menu->addAction(d_action_report_settings);
+    file_menu->addAction(d_action_print_preview);
+    file_menu->addAction(d_action_print);
     file_menu->addSeparator();
     file_menu->addAction(d_action_quit);
 
@@ -370,6 +379,9 @@ void TPlotboard::Make_Connections()
     connect(d_action_export_images, &QAction::triggered, this, &TPlotboard::File_Export_Images);
     connect(d_action_export_pdf, &QAction::triggered, this, &TPlotboard::File_Export_Pdf);
     connect(d_action_export_item_list, &QAction::triggered, this, &TPlotboard::File_Export_Item_List);
+    connect(d_action_print, &QAction::triggered, this, &TPlotboard::File_Print);
+    connect(d_action_report_settings, &QAction::triggered, this, &TPlotboard::File_Report_Settings);
+    connect(d_action_print_preview, &QAction::triggered, this, &TPlotboard::File_Print_Preview);
     connect(d_action_reindex, &QAction::triggered, this, &TPlotboard::Edit_Reindex);
     connect(d_action_select_all, &QAction::triggered, this, &TPlotboard::Edit_Select_All);
     connect(d_action_find_items, &QAction::triggered, this, [this]() {
@@ -492,6 +504,8 @@ void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
 {
     d_action_export_pdf->setEnabled(enabled);
     d_action_export_item_list->setEnabled(enabled);
+    d_action_print->setEnabled(enabled);
+    d_action_print_preview->setEnabled(enabled);
     d_action_export_images->setEnabled(enabled);
     d_action_reindex->setEnabled(enabled);
     d_action_save->setEnabled(enabled);

@@ -78,6 +78,9 @@ private slots:
     void File_Export_Images();
     void File_Export_Pdf();
     void File_Export_Item_List();
+    void File_Report_Settings();
+    void File_Print();
+    void File_Print_Preview();
     void Edit_Reindex();
     void Edit_Paste_Image();
     void Help_About();
@@ -138,6 +141,9 @@ private:
     QAction* d_action_export_images = nullptr;
     QAction* d_action_export_pdf = nullptr;
     QAction* d_action_export_item_list = nullptr;
+    QAction* d_action_print = nullptr;
+    QAction* d_action_report_settings = nullptr;
+    QAction* d_action_print_preview = nullptr;
     QAction* d_action_import = nullptr;
     QAction* d_action_new = nullptr;
     QAction* d_action_open = nullptr;

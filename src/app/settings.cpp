@@ -356,9 +356,14 @@ void TSettings::Set_Pdf_Photo_Details(bool details)
     d_file.setValue(pdf_photo_details_key, details);
 }
 
+// A code of no choice means the first.
 TPdfPictures TSettings::Get_Pdf_Pictures() const
 {
-    return Read_Choice_Of_Two(d_file, pdf_pictures_key, TPdfPictures::Lossless, TPdfPictures::Compact);
+    const int code = Read_Int(d_file, pdf_pictures_key, int(TPdfPictures::Lossless));
+    for (const TPdfPictures pictures : {TPdfPictures::Compact, TPdfPictures::Original})
+        if (code == int(pictures))
+            return pictures;
+    return TPdfPictures::Lossless;
 }
 
 void TSettings::Set_Pdf_Pictures(TPdfPictures pictures)

@@ -38,6 +38,7 @@ TReportHeaderDialog::TReportHeaderDialog(QWidget* parent, Qt::WindowFlags flags)
 {
     resize(510, 163);
 
+    auto* settings_button = Make_Button(QStringLiteral("Report &Settings ..."), false, this);
     auto* cancel_button = Make_Button(QStringLiteral("Cancel"), false, this);
     auto* accept_button = Make_Button(QStringLiteral("Accept"), true, this);
 
@@ -47,6 +48,7 @@ TReportHeaderDialog::TReportHeaderDialog(QWidget* parent, Qt::WindowFlags flags)
     layout->addWidget(new QLabel(QStringLiteral("Header 2 Text:"), this), 1, 0);
     layout->addWidget(d_header_2_edit, 1, 1);
     layout->addWidget(Make_Separator(this), 2, 0, 1, 2);
+    layout->addWidget(settings_button, 3, 0, 1, 2, Qt::AlignLeft);
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0, 1, 2);
     layout->addLayout(Make_Button_Row(cancel_button, accept_button), 4, 0, 1, 2);
 
@@ -54,6 +56,7 @@ TReportHeaderDialog::TReportHeaderDialog(QWidget* parent, Qt::WindowFlags flags)
 
     connect(accept_button, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(settings_button, &QPushButton::clicked, this, &TReportHeaderDialog::Report_Settings_Requested);
 }
 
 TReportHeaderDialog::~TReportHeaderDialog() = default;

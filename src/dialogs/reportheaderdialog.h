@@ -23,6 +23,10 @@ public:
     void Set_Header_1_Text(const QString& text);
     void Set_Header_2_Text(const QString& text);
 
+signals:
+    // The user asks for the rest of the report's settings.
+    void Report_Settings_Requested();
+
 private:
     QLineEdit* d_header_1_edit;
     QLineEdit* d_header_2_edit;

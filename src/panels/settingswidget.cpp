@@ -307,6 +307,7 @@ void TSettingsWidget::Fill_Combos()
     d_pdf_legend_combo->addItem(tr("Below Picture"), int(TPdfLegend::Below_Picture));
     d_pdf_pictures_combo->addItem(tr("Lossless"), int(TPdfPictures::Lossless));
     d_pdf_pictures_combo->addItem(tr("Compact"), int(TPdfPictures::Compact));
+    d_pdf_pictures_combo->addItem(tr("Original"), int(TPdfPictures::Original));
 }
 
 void TSettingsWidget::Connect_Controls()

@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include "documentsession.h"
 #include "filedialogs.h"
@@ -13,6 +16,7 @@
 #include "markerlookcontrols.h"
 #include "pdfexport.h"
 #include "reportheaderdialog.h"
+#include "reportsettingsdialog.h"
 #include "samefile.h"
 #include "settings.h"
 #include "settingswidget.h"
@@ -77,21 +81,21 @@ void TExportCommands::Export_Images_To(const QString& folder)
                           result.failures.join(QLatin1Char('\n')));
 }
 
-// The typed lines become the document's with the export; a cancelled
-// export leaves them in the dialog for the next one.
+// The accepted lines are the document's at once, as one step, whether or
+// not a file is chosen after them.
 void TExportCommands::Export_Pdf()
 {
     TReportHeaderDialog* dialog = Header_Dialog();
     if (dialog->exec() != QDialog::Accepted)
         return;
+    d_session.Set_Header_Lines(dialog->Get_Header_1_Text(), dialog->Get_Header_2_Text());
     const QString file_name = Ask_Save_File_Name(QStringLiteral("Export PDF file"), QStringLiteral("PDF File (*.pdf)"),
                                                  QStringLiteral("pdf"));
     if (file_name.isEmpty() || Refuse_Document_File(file_name))
         return;
     TPdfOptions options = Report_Options();
-    options.header_1 = dialog->Get_Header_1_Text();
-    options.header_2 = dialog->Get_Header_2_Text();
-    d_session.Set_Header_Lines(options.header_1, options.header_2);
+    options.header_1 = d_session.Document().Get_Header_1();
+    options.header_2 = d_session.Document().Get_Header_2();
     Export_Pdf_To(file_name, options);
     d_settings.Set_Working_Path(Folder_Of(file_name));
 }
@@ -117,6 +121,49 @@ void TExportCommands::Export_Pdf_To(const QString& file_name, const TPdfOptions&
         d_messages.Show_Error(QStringLiteral("Error Exporting PDF"),
                               QStringLiteral("The PDF file %1 cannot be written.<br><br>%2")
                                   .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped(), reason.toHtmlEscaped()),
+                              reason);
+    }
+}
+
+// A cancelled print dialog prints nothing.
+void TExportCommands::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, d_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Print_To(printer);
+}
+
+// The preview asks for its pages whenever its printer's set-up changes, and
+// once more to print them.
+void TExportCommands::Print_Preview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, d_window);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* preview_printer) { Print_To(*preview_printer); });
+    dialog.exec();
+}
+
+// The progress is gone before a failure is shown.
+void TExportCommands::Print_To(QPrinter& printer)
+{
+    const QList<int> page_ids = d_session.Data().Get_Page_Ids();
+    TExportResult result;
+    {
+        TFlowProgress progress(d_window, QStringLiteral("Printing the report..."), page_ids.size());
+        result = TPdfExport(d_session.Document(), Marker_Style(), Print_Options(), d_session.File_Name())
+                     .Print(printer, page_ids, progress);
+    }
+    if (result.cancelled) {
+        d_messages.Show_Done(QStringLiteral("Printing cancelled"));
+    } else if (result.failures.isEmpty()) {
+        Show_Left_Out(result);
+    } else {
+        const QString reason = result.failures.join(QLatin1Char('\n'));
+        d_messages.Show_Error(QStringLiteral("Error Printing"),
+                              QStringLiteral("The report cannot be printed.<br><br>%1").arg(reason.toHtmlEscaped()),
                               reason);
     }
 }
@@ -184,11 +231,31 @@ void TExportCommands::Show_Header_Lines()
     dialog->Set_Header_2_Text(header_2);
 }
 
+// From the header dialog, the settings start with the lines typed there.
 TReportHeaderDialog* TExportCommands::Header_Dialog()
 {
-    if (!d_header_dialog)
+    if (!d_header_dialog) {
         d_header_dialog = new TReportHeaderDialog(d_window);
+        connect(d_header_dialog, &TReportHeaderDialog::Report_Settings_Requested, this, [this]() {
+            Edit_Report_Settings(d_header_dialog->Get_Header_1_Text(), d_header_dialog->Get_Header_2_Text());
+        });
+    }
     return d_header_dialog;
+}
+
+void TExportCommands::Report_Settings()
+{
+    Edit_Report_Settings(d_session.Document().Get_Header_1(), d_session.Document().Get_Header_2());
+}
+
+void TExportCommands::Edit_Report_Settings(const QString& header_1, const QString& header_2)
+{
+    TReportSettingsDialog dialog(d_window);
+    dialog.Set_Header_Lines(header_1, header_2);
+    dialog.Set_Frame(d_session.Document().Get_Report_Frame());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    d_session.Set_Report_Settings(dialog.Header_1(), dialog.Header_2(), dialog.Frame());
 }
 
 TPdfOptions TExportCommands::Report_Options() const
@@ -200,6 +267,19 @@ TPdfOptions TExportCommands::Report_Options() const
     options.page_titles = d_panel.Get_Pdf_Page_Titles();
     options.photo_details = d_panel.Get_Pdf_Photo_Details();
     options.pictures = d_panel.Get_Pdf_Pictures();
+    options.frame = d_session.Document().Get_Report_Frame();
+    return options;
+}
+
+// A printer takes the pictures as the PDF would but for a photo's own JPEG,
+// which it takes without loss.
+TPdfOptions TExportCommands::Print_Options() const
+{
+    TPdfOptions options = Report_Options();
+    if (options.pictures == TPdfPictures::Original)
+        options.pictures = TPdfPictures::Lossless;
+    options.header_1 = d_session.Document().Get_Header_1();
+    options.header_2 = d_session.Document().Get_Header_2();
     return options;
 }
 

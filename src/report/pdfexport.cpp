@@ -1,19 +1,23 @@
 #include "pdfexport.h"
 
 #include <cmath>
+#include <deque>
+#include <memory>
 
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "data.h"
 #include "document.h"
+#include "jpegframe.h"
 #include "pagerenderer.h"
 #include "pdfjpegs.h"
 #include "pdfreport.h"
 #include "pdfreportsize.h"
 #include "progress.h"
-#include "reportjpegs.h"
 #include "reportmemory.h"
 #include "reportthread.h"
 
@@ -48,12 +52,12 @@ QString Title_Line(const TPdfOptions& options, const QString& name, const TPictu
     return parts.join(QStringLiteral(" \u00b7 "));
 }
 
-// The page's items in value order, without their marker pictures.
+// The page's items in value order.
 std::vector<TLegendRow> Legend_Rows(const TPageItem& page)
 {
     std::vector<TLegendRow> rows;
     for (const TDataItem& item : Items_In_Value_Order(page.data_items))
-        rows.push_back({item.value, item.border_type, item.text, QImage()});
+        rows.push_back({item.value, item.border_type, item.text});
     return rows;
 }
 
@@ -67,37 +71,68 @@ QSize Picture_Pixels(const QSize& page_size, const QSize& shown_size)
     return enlarged ? page_size.expandedTo(QSize(1, 1)) : shown_size;
 }
 
-// Drawn at twice its size where the page is that large, then halved
-// smoothly: a picture drawn shrunk is sampled, which alone would show a
-// picture shrunk further as grain.
-QImage Report_Picture(const TPageRenderer& renderer, const QSize& page_size, const QSize& shown_size, bool with_markers)
+// An opaque picture that is the whole page is scaled smoothly in one step.
+// Any other page is drawn at twice its size where the page is that large,
+// then halved smoothly: a picture drawn shrunk is sampled, which alone would
+// show a picture shrunk further as grain. Touches only images, so that it
+// runs on a worker thread.
+QImage Report_Picture(const TPageRenderer& renderer, const QImage& page_picture, const QSize& page_size,
+                      const QSize& shown_size)
 {
     const QSize size = Picture_Pixels(page_size, shown_size);
+    const bool whole_page = renderer.Picture_Place() == QRectF(QPointF(0, 0), QSizeF(page_size));
+    if (whole_page && !page_picture.hasAlphaChannel())
+        return page_picture.convertToFormat(QImage::Format_RGB32)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QSize twice = size * 2;
     const bool drawn_at_size = twice.width() > page_size.width() || twice.height() > page_size.height();
     const QSize drawn_size = drawn_at_size ? size : twice;
-    const QImage picture = with_markers ? renderer.Render_Page(drawn_size) : renderer.Render_Background(drawn_size);
+    const QImage picture = renderer.Render_Background(drawn_size);
     if (drawn_at_size)
         return picture;
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The report as Qt wrote it, with the pictures at the report's quality in
-// place of Qt's, onto the file; false with the reason in failure, or with
-// failure left alone when the user cancelled.
-bool Write_Compact_Report(const QByteArray& pdf, TReportJpegs& jpegs, const TProgress& progress, QIODevice* file,
-                          QString* failure)
+// The report as Qt wrote it, with the report's JPEGs in place of their
+// stand-ins, onto the file: the compact report's pictures at the report's
+// quality, or the photos' own bytes.
+bool Write_Jpeg_Report(const QByteArray& pdf, const std::vector<QByteArray>& jpegs, QIODevice* file, QString* failure)
 {
-    const std::vector<QByteArray>& encoded = jpegs.Finish();
-    if (progress.Was_Cancelled())
-        return false;
-    QByteArray result;
-    if (!Replace_Pdf_Jpegs(pdf, encoded, &result, failure))
-        return false;
     TCheckedOutput output(file);
-    output.write(result);
+    if (!Replace_Pdf_Jpegs(pdf, jpegs, &output, failure))
+        return false;
     *failure = output.Failure().isEmpty() ? output.End_Failure() : output.Failure();
     return failure->isEmpty();
+}
+
+// The bytes of the page's photo when the report shows them as they are: in
+// the Original choice, a JPEG that a PDF shows as RGB. The page's pixels
+// are those bytes decoded as they are stored. Empty otherwise.
+QByteArray Original_Jpeg(const TPdfOptions& options, const TPageItem& page)
+{
+    if (options.pictures != TPdfPictures::Original)
+        return QByteArray();
+    const QByteArray bytes = page.picture.Kept_Bytes();
+    return Read_Jpeg_Frame(bytes).Fits_Pdf_Rgb() ? bytes : QByteArray();
+}
+
+// A photo shown in its own JPEG needs only its markers, placed on a picture
+// of the JPEG's size, so that its pixels are never decoded for the report.
+std::shared_ptr<const TPageRenderer> Renderer_For(const TPageItem& page, const QByteArray& original_jpeg,
+                                                  const TMarkerStyle& style)
+{
+    if (original_jpeg.isEmpty())
+        return std::make_shared<const TPageRenderer>(page, style);
+    return std::make_shared<const TPageRenderer>(page, style, Read_Jpeg_Frame(original_jpeg).size);
+}
+
+// A new picture each time: Qt's PDF engine stores a picture drawn again
+// only once, and each stand-in takes a photo of its own.
+QImage Jpeg_Stand_In()
+{
+    QImage stand_in(1, 1, QImage::Format_RGB32);
+    stand_in.fill(QColor(255, 255, 255));
+    return stand_in;
 }
 
 // The size rounded up, so that it never reads as 2 GiB; the choices named
@@ -116,7 +151,6 @@ TPdfExport::TPdfExport(const TDocument& document, const TMarkerStyle& style, con
                        const QString& document_file_name)
     : d_document(document),
       d_style(style),
-      d_painter(style),
       d_options(options),
       d_title(Report_Title(options, document_file_name))
 {}
@@ -139,6 +173,28 @@ TExportResult TPdfExport::Run(const QString& file_name, const QList<int>& page_i
     return result;
 }
 
+// The printer's pages are those of the PDF; a photo's own JPEG is a PDF's
+// alone, so the options choose no original pictures.
+TExportResult TPdfExport::Print(QPrinter& printer, const QList<int>& page_ids, TProgress& progress) const
+{
+    Q_ASSERT_X(d_options.pictures != TPdfPictures::Original, "TPdfExport::Print", "a printer takes no JPEG bytes");
+    TExportResult result;
+    if (page_ids.isEmpty()) {
+        result.failures << QStringLiteral("The document has no pages.");
+        return result;
+    }
+    TPdfReport report(printer, d_options, d_style, d_title);
+    TPdfReportSize size(d_style.Marker_Size());
+    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, &result);
+    if (Paint_Pages(report, page_ids, picture_sizes, progress, nullptr))
+        result.pages_written = page_ids.size();
+    else if (progress.Was_Cancelled())
+        result.cancelled = true;
+    else
+        result.failures << report.Failure();
+    return result;
+}
+
 // A failure leaves no file and its reason in failure; a cancel leaves no
 // file either.
 bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TProgress& progress, QString* failure,
@@ -155,9 +211,11 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     // the first page painted on.
     QSaveFile file(file_name);
     const bool compact = d_options.pictures == TPdfPictures::Compact;
+    const bool with_jpegs = compact || d_options.pictures == TPdfPictures::Original;
     TReportMemory memory;
-    TReportJpegs jpegs(progress);
-    TPdfReport report(compact ? static_cast<QIODevice*>(&memory) : &file, Report_Options(d_options), d_title);
+    std::vector<QByteArray> jpegs;
+    TPdfReport report(with_jpegs ? static_cast<QIODevice*>(&memory) : &file, Report_Options(d_options), d_style,
+                      d_title);
     TPdfReportSize size(d_style.Marker_Size());
     const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, left_out);
     if (!compact && !size.Fits()) {
@@ -168,20 +226,12 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
         *failure = file.errorString();
         return false;
     }
-    TReportThread painting(report, progress);
-    for (int index = 0; index < page_ids.size(); ++index) {
-        const TReportPage page = Report_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)));
-        if (compact)
-            jpegs.Start(page.background);
-        if (!painting.Start(page))
-            break;
-    }
-    if (!painting.Finish()) {
+    if (!Paint_Pages(report, page_ids, picture_sizes, progress, &jpegs)) {
         if (!progress.Was_Cancelled())
             *failure = report.Failure();
         return false;
     }
-    if (compact && !Write_Compact_Report(memory.Bytes(), jpegs, progress, &file, failure))
+    if (with_jpegs && !Write_Jpeg_Report(memory.Bytes(), jpegs, &file, failure))
         return false;
     // Qt 5.15's commit() can succeed after its own final flush failed.
     if (!file.flush() || !file.commit()) {
@@ -189,6 +239,44 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
         return false;
     }
     return true;
+}
+
+// The pages' pictures are drawn on worker threads, as many pages ahead as
+// there are, and a compact report's are encoded there too, while the
+// report's thread paints the pages before them. The JPEGs that take the
+// stand-ins' places go into jpegs in page order: the compact report's
+// pictures, or the photos shown in their own bytes. A printer takes the
+// compact pictures themselves, and no photo's bytes. False when a page
+// failed or the user cancelled.
+bool TPdfExport::Paint_Pages(TPdfReport& report, const QList<int>& page_ids, const std::vector<QSize>& picture_sizes,
+                             TProgress& progress, std::vector<QByteArray>* jpegs) const
+{
+    TReportThread painting(report, progress);
+    std::deque<TPreparedPage> prepared;
+    const auto hand_over = [&]() {
+        TPreparedPage next = std::move(prepared.front());
+        prepared.pop_front();
+        if (next.page.picture.isNull()) {
+            if (!progress.Wait_For(next.picture))
+                return false;
+            const TDrawnPicture drawn = next.picture.result();
+            next.page.picture = next.takes_jpeg ? Jpeg_Stand_In() : drawn.picture;
+            next.jpeg = drawn.jpeg;
+        }
+        if (next.takes_jpeg)
+            jpegs->push_back(next.jpeg);
+        return painting.Start(next.page);
+    };
+    const std::size_t ahead = std::size_t(qMax(1, QThread::idealThreadCount()));
+    bool going = true;
+    for (int index = 0; index < page_ids.size() && going; ++index) {
+        prepared.push_back(Prepare_Page(page_ids.at(index), picture_sizes.at(std::size_t(index)), jpegs != nullptr));
+        if (prepared.size() >= ahead)
+            going = hand_over();
+    }
+    while (going && !prepared.empty())
+        going = hand_over();
+    return painting.Finish() && going;
 }
 
 // Every page is measured before the first is painted, since the report's
@@ -203,45 +291,77 @@ std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>&
     for (int index = 0; index < page_ids.size(); ++index) {
         const int page_id = page_ids.at(index);
         const TPageItem& page = Page(page_id);
-        const TPageRenderer renderer(page, d_style);
+        const QByteArray original_jpeg = Original_Jpeg(d_options, page);
+        const std::shared_ptr<const TPageRenderer> page_renderer = Renderer_For(page, original_jpeg, d_style);
+        const TPageRenderer& renderer = *page_renderer;
         const QSize page_size = renderer.Page_Size();
         left_out->Add_Left_Out(index + 1, d_document.Data().Get_Page_Name(page_id), renderer.Left_Out_Count());
         const std::vector<TLegendRow> legend =
             d_options.legend != TPdfLegend::None ? Legend_Rows(page) : std::vector<TLegendRow>();
-        const TPageMeasure measure = report.Measure_Page(page_size, legend);
+        const TPageMeasure measure = report.Measure_Page(page_size, d_document.Data().Get_Page_Name(page_id), legend);
         page_count += measure.report_pages;
         picture_sizes.push_back(measure.picture_size);
-        const QImage picture = page.picture.Image();
-        size->Add_Page(Picture_Pixels(page_size, measure.picture_size),
-                       TPdfReportSize::Kept_Share(page.picture.Kept_Bytes(), picture.size()), measure.report_pages,
-                       int(legend.size()));
+        Add_Page_Size(page, renderer, original_jpeg, measure, int(legend.size()), size);
     }
     report.Set_Page_Count(page_count);
     return picture_sizes;
 }
 
-// The page drawn straight at the size its picture takes on its report page,
-// or at its own where that is smaller, with the markers of its legend, so
-// that the report's thread paints no marker itself.
-TReportPage TPdfExport::Report_Page(int page_id, const QSize& picture_size) const
+// A photo shown in its own JPEG takes its bytes; the stand-in and the PDF's
+// structure take next to nothing.
+void TPdfExport::Add_Page_Size(const TPageItem& page, const TPageRenderer& renderer, const QByteArray& original_jpeg,
+                               const TPageMeasure& measure, int legend_rows, TPdfReportSize* size) const
+{
+    if (!original_jpeg.isEmpty()) {
+        const QSize pixels = Read_Jpeg_Frame(original_jpeg).size;
+        size->Add_Page(pixels, original_jpeg.size() / (3.0 * pixels.width() * pixels.height()), measure.report_pages,
+                       legend_rows);
+        return;
+    }
+    const QImage picture = page.picture.Image();
+    size->Add_Page(Picture_Pixels(renderer.Page_Size(), measure.picture_size),
+                   TPdfReportSize::Kept_Share(page.picture.Kept_Bytes(), picture.size()), measure.report_pages,
+                   legend_rows);
+}
+
+// The page's picture drawn straight at the size it takes on its report
+// page, or at its own where that is smaller, on a worker thread, and there
+// encoded at the report's quality for a compact PDF, where a stand-in takes
+// its place on the page as for a photo shown in its own JPEG; the report's
+// thread draws the markers over it as lines and text.
+TPdfExport::TPreparedPage TPdfExport::Prepare_Page(int page_id, const QSize& picture_size, bool to_pdf) const
 {
     const TPageItem& data_page = Page(page_id);
-    const TPageRenderer renderer(data_page, d_style);
-    TReportPage page;
+    const QByteArray original_jpeg = to_pdf ? Original_Jpeg(d_options, data_page) : QByteArray();
+    const std::shared_ptr<const TPageRenderer> renderer = Renderer_For(data_page, original_jpeg, d_style);
+    TPreparedPage prepared;
+    TReportPage& page = prepared.page;
     page.name = Title_Line(d_options, d_document.Data().Get_Page_Name(page_id), data_page.picture_info);
-    page.size = renderer.Page_Size();
+    page.size = renderer->Page_Size();
     page.shown_size = picture_size;
-    if (d_options.legend != TPdfLegend::None) {
+    if (d_options.legend != TPdfLegend::None)
         page.legend = Legend_Rows(data_page);
-        for (TLegendRow& row : page.legend)
-            row.marker = d_painter.Number_Picture(row.value, row.border_type);
+    prepared.jpeg = original_jpeg;
+    if (prepared.jpeg.isEmpty()) {
+        const QImage page_picture = data_page.picture.Image();
+        const QSize page_size = page.size;
+        const bool encoded = to_pdf && d_options.pictures == TPdfPictures::Compact;
+        prepared.takes_jpeg = encoded;
+        if (encoded)
+            page.jpeg_place = QRectF(QPointF(0, 0), QSizeF(page_size));
+        prepared.picture = QtConcurrent::run([renderer, page_picture, page_size, picture_size, encoded]() {
+            TDrawnPicture drawn{Report_Picture(*renderer, page_picture, page_size, picture_size), QByteArray()};
+            if (encoded)
+                drawn.jpeg = Encode_Report_Jpeg(drawn.picture);
+            return drawn;
+        });
+    } else {
+        prepared.takes_jpeg = true;
+        page.picture = Jpeg_Stand_In();
+        page.jpeg_place = renderer->Picture_Place();
     }
-    page.picture = Report_Picture(renderer, page.size, picture_size, true);
-    if (d_options.pictures == TPdfPictures::Compact) {
-        page.marker_rects = renderer.Marker_Rects();
-        page.background = Report_Picture(renderer, page.size, picture_size, false);
-    }
-    return page;
+    page.markers = renderer;
+    return prepared;
 }
 
 const TPageItem& TPdfExport::Page(int page_id) const

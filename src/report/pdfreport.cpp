@@ -1,5 +1,7 @@
 #include "pdfreport.h"
 
+#include <map>
+
 #include <QColor>
 #include <QFileDevice>
 #include <QFont>
@@ -11,11 +13,10 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "legendplan.h"
 #include "pdflayout.h"
 
 namespace {
-
-const char* const Attribution_Text = "Plotboard - annotated picture reports";
 
 QFont Report_Font(int point_size)
 {
@@ -26,6 +27,10 @@ const int Header_Points = 12;
 const int Footer_Points = 6;
 const int Title_Points = 10;
 const int Legend_Points = 9;
+const int Cover_Title_Points = 20;
+const int Cover_Points = 11;
+// A longer title is cut short at the end of its second line.
+const int Most_Title_Lines = 2;
 
 // The paper of the printer set-up, which the report has always used.
 QPageSize Report_Paper()
@@ -37,62 +42,6 @@ QPageSize Report_Paper()
 QPageLayout Page_Layout(const QPageSize& paper, QPageLayout::Orientation orientation)
 {
     return QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-// The pixels of a picture drawn at the scale from the page's own size that
-// show a marker or caption of the given rectangle.
-QRect Overlay_Rect(const QRectF& rect, double scale)
-{
-    // Smooth scaling lets a marker reach a pixel beyond its rectangle.
-    return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
-}
-
-// Readers blend the neighbouring pixels of a picture that they enlarge, but
-// not the edges of its mask: the pixels around a marker keep the picture's
-// colours without opacity, rather than the transparent black that would
-// show as a dark frame around the marker.
-void Keep_Colours_Around(QImage& overlay, const QImage& picture, const QRect& rect)
-{
-    const QRect around = rect.adjusted(-2, -2, 2, 2) & overlay.rect();
-    for (int y = around.top(); y <= around.bottom(); ++y)
-        for (int x = around.left(); x <= around.right(); ++x)
-            if (qAlpha(overlay.pixel(x, y)) == 0)
-                overlay.setPixel(x, y, picture.pixel(x, y) & RGB_MASK);
-}
-
-// The picture's pixels where the markers are, transparent elsewhere.
-QImage Marker_Overlay(const QImage& picture, const std::vector<QRectF>& marker_rects, double scale, bool enlarged)
-{
-    QImage overlay(picture.size(), QImage::Format_ARGB32);
-    overlay.fill(Qt::transparent);
-    QPainter painter(&overlay);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRectF& rect : marker_rects) {
-        const QRect pixels = Overlay_Rect(rect, scale);
-        painter.drawImage(pixels.topLeft(), picture, pixels);
-    }
-    painter.end();
-    if (enlarged)
-        for (const QRectF& rect : marker_rects)
-            Keep_Colours_Around(overlay, picture, Overlay_Rect(rect, scale));
-    return overlay;
-}
-
-// Where the picture scaled to the given size goes: centred across the frame
-// as the plan has it, at the plan's top.
-QRect Picture_Target(const TPdfLayout& layout, const TPdfPagePlan& plan, const QSize& scaled_size)
-{
-    QRect target = layout.Picture_Rect(scaled_size);
-    target.moveTop(plan.picture.top());
-    return target;
-}
-
-std::vector<int> Heights_Of(const std::vector<TLegendBlock>& blocks)
-{
-    std::vector<int> heights;
-    for (const TLegendBlock& block : blocks)
-        heights.push_back(block.height);
-    return heights;
 }
 
 } // namespace
@@ -130,165 +79,218 @@ QString TCheckedOutput::End_Failure() const
                             : QStringLiteral("The report came out damaged, so it was not saved: %1.").arg(damage);
 }
 
-TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const QString& title)
-    : d_output(device),
-      d_writer(&d_output),
+TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title)
+    : d_output(std::make_unique<TCheckedOutput>(device)),
+      d_writer(std::make_unique<QPdfWriter>(d_output.get())),
+      d_device(d_writer.get()),
       d_options(options),
-      d_paper(Report_Paper())
+      d_marker_painter(style),
+      d_paper(Report_Paper()),
+      d_logo(QImage::fromData(options.frame.logo))
 {
-    d_writer.setTitle(title);
-    d_writer.setCreator(QStringLiteral("Plotboard"));
-    d_writer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
+    d_writer->setTitle(title);
+    d_writer->setCreator(QStringLiteral("Plotboard"));
+    d_writer->setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
+    Make_Layouts();
+}
+
+// The page's corner is the paper's, as on the PDF's pages; the printer's
+// own margins are left to it.
+TPdfReport::TPdfReport(QPrinter& printer, const TPdfOptions& options, const TMarkerStyle& style, const QString& title)
+    : d_device(&printer),
+      d_options(options),
+      d_marker_painter(style),
+      d_paper(Report_Paper()),
+      d_logo(QImage::fromData(options.frame.logo))
+{
+    printer.setDocName(title);
+    printer.setCreator(QStringLiteral("Plotboard"));
+    printer.setFullPage(true);
+    printer.setResolution(TPdfLayout::Dots_Per_Inch(options.resolution));
+    Make_Layouts();
+}
+
+void TPdfReport::Make_Layouts()
+{
     for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape})
-        for (const bool titled : {false, true})
-            d_layouts.push_back(Make_Layout(orientation, titled));
+        for (int title_lines = 0; title_lines <= Most_Title_Lines; ++title_lines)
+            d_layouts.push_back(Make_Layout(orientation, title_lines));
 }
 
-// The legend is laid out once for both. The picture keeps its shape and
-// fills the plan's room across or down, as a picture scaled into the room
-// does.
-TPageMeasure TPdfReport::Measure_Page(const QSize& page_size, const std::vector<TLegendRow>& legend) const
+TPageMeasure TPdfReport::Measure_Page(const QSize& page_size, const QString& name,
+                                      const std::vector<TLegendRow>& legend) const
 {
-    const QPageLayout::Orientation orientation = Orientation_For(page_size);
-    const std::vector<int> row_heights = Heights_Of(Legend_Blocks(legend, orientation));
-    const QSize room =
-        Layout(orientation, d_options.page_titles).Plan_Picture_Page(page_size, row_heights).picture_room;
-    const QSize scaled = page_size.scaled(room, Qt::KeepAspectRatio);
-    return {int(Rows_Per_Page(page_size, row_heights).size()),
-            QSize(qMax(scaled.width(), 1), qMax(scaled.height(), 1))};
+    const TPicturePlan plan = Plan_Page(page_size, name, Legend_Blocks(legend, Orientation_For(page_size)));
+    return {int(plan.pages.size()), QSize(qMax(plan.shown_size.width(), 1), qMax(plan.shown_size.height(), 1))};
 }
 
+// The cover page, when there is one, comes before the first page.
 bool TPdfReport::Write_Page(const TReportPage& page)
 {
-    const std::vector<TLegendBlock> blocks = Legend_Blocks(page.legend, Orientation_For(page.size));
-    const std::vector<int> rows_per_page = Rows_Per_Page(page.size, Heights_Of(blocks));
-    if (!Write_Picture_Page(page, blocks))
+    if (d_page_number == 0 && d_options.frame.cover.shown && !Write_Cover_Page())
         return false;
-    int first = rows_per_page.front();
-    for (std::size_t index = 1; index < rows_per_page.size(); ++index) {
-        if (!Write_Continuation_Page(page, blocks, first, rows_per_page.at(index)))
+    const std::vector<TLegendBlock> blocks = Legend_Blocks(page.legend, Orientation_For(page.size));
+    const TPicturePlan plan = Plan_Page(page.size, page.name, blocks);
+    if (!Write_Picture_Page(page, blocks, plan))
+        return false;
+    for (std::size_t index = 1; index < plan.pages.size(); ++index)
+        if (!Write_Continuation_Page(page, blocks, plan.pages.at(index)))
             return false;
-        first += rows_per_page.at(index);
-    }
     return true;
 }
 
 bool TPdfReport::Finish()
 {
     d_ended = d_painter.isActive() && d_painter.end();
-    return d_ended && d_output.Failure().isEmpty() && d_output.End_Failure().isEmpty();
+    if (!d_output)
+        return d_ended;
+    return d_ended && d_output->Failure().isEmpty() && d_output->End_Failure().isEmpty();
 }
 
 QString TPdfReport::Failure() const
 {
-    if (!d_output.Failure().isEmpty())
-        return d_output.Failure();
-    if (d_ended)
-        return d_output.End_Failure();
+    if (d_output && !d_output->Failure().isEmpty())
+        return d_output->Failure();
+    if (d_output && d_ended)
+        return d_output->End_Failure();
     return d_painter.isActive() ? QStringLiteral("The report could not be completed.")
                                 : QStringLiteral("The report could not be started.");
 }
 
-// Each item's text broken into the lines of the text column. A text taller
-// than a page's whole legend is cut between lines into blocks that each fill
-// at most one, so that no line is lost.
+// Each item's text broken into the lines of the text column of a legend in
+// one column. A text taller than a page's whole legend is cut between lines
+// into pieces that each fill at most one, so that no line is lost.
 std::vector<TLegendBlock> TPdfReport::Legend_Blocks(const std::vector<TLegendRow>& legend,
                                                     QPageLayout::Orientation orientation) const
 {
-    const TPdfLayout& layout = Layout(orientation, true);
-    const int width = Legend_Text_Width(layout);
+    const TPdfLayout& layout = Layout(orientation, 1);
+    const int width = Legend_Text_Width(layout.Frame().width());
     const int room = layout.Frame().height();
     std::vector<TLegendBlock> blocks;
     for (const TLegendRow& row : legend) {
-        QStringList lines;
-        for (const QString& line : Text_Lines(row.text.simplified(), width)) {
-            if (!lines.isEmpty() && Block_Height(lines + QStringList(line)) > room) {
-                blocks.push_back({row.marker, lines, Block_Height(lines)});
-                lines.clear();
+        const QString text = row.text.simplified();
+        int start = 0;
+        int lines = 0;
+        for (const TTextSpan& span : Text_Spans(text, Legend_Points, width)) {
+            if (lines > 0 && Lines_Height(lines + 1) > room) {
+                blocks.push_back({row.value, row.border_type, text.mid(start, span.start - start).trimmed()});
+                start = span.start;
+                lines = 0;
             }
-            lines << line;
+            ++lines;
         }
-        blocks.push_back({row.marker, lines, Block_Height(lines)});
+        blocks.push_back({row.value, row.border_type, text.mid(start).trimmed()});
     }
     return blocks;
 }
 
 // Breaks at the ends of words, and inside a word longer than a whole line.
-QStringList TPdfReport::Text_Lines(const QString& text, int width) const
+std::vector<TPdfReport::TTextSpan> TPdfReport::Text_Spans(const QString& text, int points, int width) const
 {
-    QTextLayout text_layout(text, Report_Font(Legend_Points), &d_writer);
+    QTextLayout text_layout(text, Report_Font(points), d_device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_layout.setTextOption(option);
-    QStringList lines;
+    std::vector<TTextSpan> spans;
     text_layout.beginLayout();
     for (QTextLine line = text_layout.createLine(); line.isValid(); line = text_layout.createLine()) {
         line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        spans.push_back({line.textStart(), line.textLength()});
     }
     text_layout.endLayout();
+    return spans;
+}
+
+QStringList TPdfReport::Text_Lines(const QString& text, int width) const
+{
+    QStringList lines;
+    for (const TTextSpan& span : Text_Spans(text, Legend_Points, width))
+        lines << text.mid(span.start, span.length).trimmed();
     return lines;
 }
 
-// The height that the lines take as the legend draws them, and at least a
-// row's.
-int TPdfReport::Block_Height(const QStringList& lines) const
+// The height that lines of the legend's font take, and at least a row's.
+int TPdfReport::Lines_Height(int lines) const
 {
-    const QFontMetrics metrics(Report_Font(Legend_Points), &d_writer);
-    return qMax(Legend_Row_Height(), metrics.size(0, lines.join(QChar('\n'))).height());
+    const QFontMetrics metrics(Report_Font(Legend_Points), d_device);
+    return qMax(Legend_Row_Height(), metrics.size(0, QString(qMax(lines, 1) - 1, QChar('\n'))).height());
 }
 
 // The text follows the marker, which is a row tall, and a padding.
-int TPdfReport::Legend_Text_Width(const TPdfLayout& layout) const
+int TPdfReport::Legend_Text_Width(int column_width) const
 {
     const int row_height = Legend_Row_Height();
-    return layout.Frame().width() - row_height - row_height / 8;
+    return column_width - row_height - row_height / 8;
 }
 
-// The first page takes the rows that fit with the picture, the pages after
-// it those that fill their frames.
-std::vector<int> TPdfReport::Rows_Per_Page(const QSize& picture_size, const std::vector<int>& row_heights) const
+// The heights of the blocks are measured once for each column width that
+// the plan tries.
+TPicturePlan TPdfReport::Plan_Page(const QSize& page_size, const QString& name,
+                                   const std::vector<TLegendBlock>& blocks) const
 {
-    const QPageLayout::Orientation orientation = Orientation_For(picture_size);
-    std::vector<int> rows_per_page{
-        Layout(orientation, d_options.page_titles).Plan_Picture_Page(picture_size, row_heights).rows};
-    for (int first = rows_per_page.front(); first < int(row_heights.size()); first += rows_per_page.back())
-        rows_per_page.push_back(Layout(orientation, true).Plan_Continuation_Page(row_heights, first).rows);
-    return rows_per_page;
+    const QPageLayout::Orientation orientation = Orientation_For(page_size);
+    std::map<int, std::vector<int>> heights;
+    const auto row_height = [&](int row, int width) {
+        std::vector<int>& of_width = heights[width];
+        if (of_width.empty())
+            for (const TLegendBlock& block : blocks)
+                of_width.push_back(
+                    Lines_Height(int(Text_Spans(block.text, Legend_Points, Legend_Text_Width(width)).size())));
+        return of_width.at(std::size_t(row));
+    };
+    const TLegendPlan plan(Layout(orientation, d_options.page_titles ? Title_Lines(orientation, name) : 0),
+                           Layout(orientation, Title_Lines(orientation, Continued_Title(name))), Legend_Row_Height());
+    return plan.Plan(page_size, int(blocks.size()), row_height);
 }
 
-bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks)
+bool TPdfReport::Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
+                                    const TPicturePlan& plan)
 {
     const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
         return false;
-    const TPdfLayout& layout = Layout(orientation, d_options.page_titles);
+    const TPdfLayout& layout = Layout(orientation, d_options.page_titles ? Title_Lines(orientation, page.name) : 0);
     Draw_Page_Frame(layout);
     if (d_options.page_titles)
         Draw_Title(layout, page.name);
-    const TPdfPagePlan plan = layout.Plan_Picture_Page(page.size, Heights_Of(blocks));
-    if (d_options.pictures == TPdfPictures::Compact)
-        Draw_Compact_Picture(layout, plan, page);
+    if (!page.jpeg_place.isEmpty())
+        Draw_Jpeg_Stand_In(plan.picture, page);
+    else if (d_options.pictures == TPdfPictures::Compact)
+        Draw_Compact_Picture(plan.picture, page);
     else
-        Draw_Picture(layout, plan, page);
-    Draw_Legend(plan.legend, blocks, 0, plan.rows);
+        Draw_Picture(plan.picture, page);
+    if (page.markers)
+        page.markers->Draw_Marker_Shapes(d_painter, QRectF(plan.picture));
+    Draw_Legend(blocks, plan.pages.front());
     return true;
 }
 
-// Legend rows [first, first + count) on a page of their own, titled as
-// continued.
-bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, int first,
-                                         int count)
+// A page of the legend alone, titled as continued.
+bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
+                                         const TLegendPage& legend)
 {
     const QPageLayout::Orientation orientation = Orientation_For(page.size);
     if (!Start_Page(orientation))
         return false;
-    const TPdfLayout& layout = Layout(orientation, true);
+    const QString title = Continued_Title(page.name);
+    const TPdfLayout& layout = Layout(orientation, Title_Lines(orientation, title));
     Draw_Page_Frame(layout);
-    const QString continued = QStringLiteral("(continued)");
-    Draw_Title(layout, d_options.page_titles ? page.name + QChar(' ') + continued : continued);
-    Draw_Legend(layout.Plan_Continuation_Page(Heights_Of(blocks), first).legend, blocks, first, count);
+    Draw_Title(layout, title);
+    Draw_Legend(blocks, legend);
     return true;
+}
+
+QString TPdfReport::Continued_Title(const QString& name) const
+{
+    const QString continued = QStringLiteral("(continued)");
+    return d_options.page_titles ? name + QChar(' ') + continued : continued;
+}
+
+// A title wider than its band takes a second line.
+int TPdfReport::Title_Lines(QPageLayout::Orientation orientation, const QString& title) const
+{
+    const QFontMetrics metrics(Report_Font(Title_Points), d_device);
+    return metrics.horizontalAdvance(title) > Layout(orientation, 1).Title_Rect().width() ? Most_Title_Lines : 1;
 }
 
 QPageLayout::Orientation TPdfReport::Orientation_For(const QSize& picture_size) const
@@ -300,27 +302,29 @@ QPageLayout::Orientation TPdfReport::Orientation_For(const QSize& picture_size) 
     return QPageLayout::Landscape;
 }
 
-const TPdfLayout& TPdfReport::Layout(QPageLayout::Orientation orientation, bool titled) const
+const TPdfLayout& TPdfReport::Layout(QPageLayout::Orientation orientation, int title_lines) const
 {
-    return d_layouts.at((orientation == QPageLayout::Landscape ? 2 : 0) + (titled ? 1 : 0));
+    const int per_orientation = Most_Title_Lines + 1;
+    return d_layouts.at(std::size_t((orientation == QPageLayout::Landscape ? per_orientation : 0) + title_lines));
 }
 
-TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, bool titled) const
+TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, int title_lines) const
 {
     const int dots_per_inch = TPdfLayout::Dots_Per_Inch(d_options.resolution);
     TPdfLayout layout(Page_Layout(d_paper, orientation).paintRectPixels(dots_per_inch), d_options.resolution);
     // The metrics are taken on the writer, so the points of the fonts become
     // the report's pixels.
-    const QFontMetrics header_metrics(Report_Font(Header_Points), &d_writer);
-    const QFontMetrics footer_metrics(Report_Font(Footer_Points), &d_writer);
-    layout.Place_Header(header_metrics.height(), header_metrics.xHeight(), !d_options.header_1.isEmpty(),
-                        !d_options.header_2.isEmpty());
+    const QFontMetrics header_metrics(Report_Font(Header_Points), d_device);
+    const QFontMetrics footer_metrics(Report_Font(Footer_Points), d_device);
+    // A logo takes the room of both lines.
+    const bool logo = !d_logo.isNull();
+    layout.Place_Header(header_metrics.height(), header_metrics.xHeight(), logo || !d_options.header_1.isEmpty(),
+                        logo || !d_options.header_2.isEmpty());
     layout.Place_Footer(footer_metrics.height(), footer_metrics.xHeight());
-    if (titled) {
-        const QFontMetrics title_metrics(Report_Font(Title_Points), &d_writer);
-        layout.Place_Title(title_metrics.height() + title_metrics.xHeight());
+    if (title_lines > 0) {
+        const QFontMetrics title_metrics(Report_Font(Title_Points), d_device);
+        layout.Place_Title(title_lines * title_metrics.height() + title_metrics.xHeight());
     }
-    layout.Place_Legend(Legend_Row_Height());
     return layout;
 }
 
@@ -328,24 +332,76 @@ TPdfLayout TPdfReport::Make_Layout(QPageLayout::Orientation orientation, bool ti
 // easy to read.
 int TPdfReport::Legend_Row_Height() const
 {
-    return 2 * QFontMetrics(Report_Font(Legend_Points), &d_writer).height();
+    return 2 * QFontMetrics(Report_Font(Legend_Points), d_device).height();
 }
 
-// A page layout set before newPage() applies to the new page.
+// A page layout set before newPage() applies to the new page. Qt 5.15's
+// print preview takes no new layout once painting has begun, and says so:
+// an unchanged layout is not set again, and a page of the other orientation
+// is drawn turned onto the paper of the first, as a printer turns it.
 bool TPdfReport::Start_Page(QPageLayout::Orientation orientation)
 {
-    d_writer.setPageLayout(Page_Layout(d_paper, orientation));
+    const QPageLayout layout = Page_Layout(d_paper, orientation);
+    const bool turned = !d_device->pageLayout().isEquivalentTo(layout) && !d_device->setPageLayout(layout);
     ++d_page_number;
-    if (d_painter.isActive())
-        return d_writer.newPage();
-    if (!d_painter.begin(&d_writer))
-        return false;
-    // Markers are line art; the lossy default compression would blur their
-    // edges (the hint exists since Qt 5.13).
-    d_painter.setRenderHint(QPainter::LosslessImageRendering);
+    if (d_painter.isActive()) {
+        if (!d_device->newPage())
+            return false;
+    } else {
+        if (!d_painter.begin(d_device))
+            return false;
+        // Markers are line art; the lossy default compression would blur
+        // their edges (the hint exists since Qt 5.13).
+        d_painter.setRenderHint(QPainter::LosslessImageRendering);
+    }
+    d_painter.resetTransform();
+    if (turned) {
+        d_painter.translate(d_device->width(), 0);
+        d_painter.rotate(90);
+    }
     return true;
 }
 
+// The cover's title, then its fields under their names and its free text,
+// each wrapped to the frame's width, in a portrait page's frame.
+bool TPdfReport::Write_Cover_Page()
+{
+    if (!Start_Page(QPageLayout::Portrait))
+        return false;
+    const TPdfLayout& layout = Layout(QPageLayout::Portrait, 0);
+    Draw_Page_Frame(layout);
+    const TReportCover& cover = d_options.frame.cover;
+    QRect rest = layout.Frame();
+    rest.setTop(rest.top() + rest.height() / 6);
+    d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
+    QFont title_font = Report_Font(Cover_Title_Points);
+    title_font.setBold(true);
+    Draw_Cover_Text(rest, title_font, cover.title);
+    QStringList fields;
+    const std::pair<const char*, const QString*> named[] = {{"Project", &cover.project},
+                                                            {"Address", &cover.address},
+                                                            {"Inspector", &cover.inspector},
+                                                            {"Date", &cover.date}};
+    for (const auto& field : named)
+        if (!field.second->isEmpty())
+            fields << QStringLiteral("%1: %2").arg(QString::fromLatin1(field.first), *field.second);
+    Draw_Cover_Text(rest, Report_Font(Cover_Points), fields.join(QChar('\n')));
+    Draw_Cover_Text(rest, Report_Font(Cover_Points), cover.text);
+    return true;
+}
+
+// The text at the top of the room, which then starts a line below it.
+void TPdfReport::Draw_Cover_Text(QRect& room, const QFont& font, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    d_painter.setFont(font);
+    const QRect used = d_painter.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    d_painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    room.setTop(used.bottom() + 1 + QFontMetrics(font, d_device).height());
+}
+
+// The logo goes at the header's right, as tall as the header's lines.
 void TPdfReport::Draw_Page_Frame(const TPdfLayout& layout)
 {
     const QColor black(0, 0, 0, 255);
@@ -360,62 +416,101 @@ void TPdfReport::Draw_Page_Frame(const TPdfLayout& layout)
     if (!d_options.header_2.isEmpty())
         d_painter.drawText(layout.Second_Header_Rect(), Qt::AlignLeft | Qt::AlignTop, d_options.header_2);
 
+    if (!d_logo.isNull()) {
+        const QRect band(QPoint(layout.Left(), layout.Top()), QPoint(layout.Rule_End(), layout.Header_Rule() - 1));
+        const QSize size = d_logo.size().scaled(band.size(), Qt::KeepAspectRatio);
+        d_painter.drawImage(QRectF(QRect(QPoint(band.right() - size.width() + 1, band.top()), size)), d_logo, QRectF());
+    }
+
     d_painter.setFont(Report_Font(Footer_Points));
-    d_painter.drawText(layout.Footer_Rect(), Qt::AlignLeft | Qt::AlignBottom, QString::fromLatin1(Attribution_Text));
-    d_painter.drawText(layout.Footer_Rect(), Qt::AlignRight | Qt::AlignBottom,
-                       QStringLiteral("Page %1 of %2").arg(d_page_number).arg(d_page_count));
+    d_painter.drawText(layout.Footer_Rect(), Qt::AlignLeft | Qt::AlignBottom, d_options.frame.footer);
+    if (d_options.frame.page_numbers)
+        d_painter.drawText(layout.Footer_Rect(), Qt::AlignRight | Qt::AlignBottom,
+                           QStringLiteral("Page %1 of %2").arg(d_page_number).arg(d_page_count));
 }
 
+void TPdfReport::Set_Page_Count(int page_count)
+{
+    d_page_count = page_count + (d_options.frame.cover.shown ? 1 : 0);
+}
+
+// The first line breaks at the end of a word; the rest is elided with "…"
+// where it is too long for the second.
 void TPdfReport::Draw_Title(const TPdfLayout& layout, const QString& title)
 {
     d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
-    d_painter.setFont(Report_Font(Title_Points));
-    d_painter.drawText(layout.Title_Rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title);
+    const QFont font = Report_Font(Title_Points);
+    d_painter.setFont(font);
+    const QRect band = layout.Title_Rect();
+    QString shown = title;
+    const std::vector<TTextSpan> spans = Text_Spans(title, Title_Points, band.width());
+    if (spans.size() > 1) {
+        const QFontMetrics metrics(font, d_device);
+        const QString rest = title.mid(spans.at(1).start);
+        shown = title.left(spans.at(1).start).trimmed() + QChar('\n')
+                + metrics.elidedText(rest.trimmed(), Qt::ElideRight, band.width());
+    }
+    d_painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, shown);
 }
 
-void TPdfReport::Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
+void TPdfReport::Draw_Picture(const QRect& target, const TReportPage& page)
 {
-    d_painter.drawImage(QRectF(Picture_Target(layout, plan, page.shown_size)), page.picture, QRectF());
+    d_painter.drawImage(QRectF(target), page.picture, QRectF());
 }
 
-// Qt 5.15's PDF engine stores an opaque image as JPEG when the lossless hint
-// is off (at its fixed quality of 94, which no interface changes), and an
-// image with transparency losslessly with its mask.
-void TPdfReport::Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page)
+// A printed compact report: Qt 5.15's print engine stores an opaque image
+// as JPEG when the lossless hint is off, at its fixed quality of 94.
+void TPdfReport::Draw_Compact_Picture(const QRect& target, const TReportPage& page)
 {
-    const QRect target = Picture_Target(layout, plan, page.shown_size);
     d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
-    d_painter.drawImage(QRectF(target), page.background.convertToFormat(QImage::Format_RGB32), QRectF());
+    d_painter.drawImage(QRectF(target), page.picture.convertToFormat(QImage::Format_RGB32), QRectF());
     d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    if (page.marker_rects.empty())
-        return;
-    const double scale = page.size.width() > 0 ? double(page.picture.width()) / page.size.width() : 1.0;
-    // A reader enlarges a picture smaller than its place at any zoom, one at
-    // its place only when zoomed in; the overlays of the latter stay byte for
-    // byte as they are.
-    const bool enlarged = page.picture.width() < page.shown_size.width();
-    d_painter.drawImage(QRectF(target), Marker_Overlay(page.picture, page.marker_rects, scale, enlarged), QRectF());
 }
 
-// Blocks [first, first + count) from the top of legend_rect: the marker as
-// on the page, then the item's text.
-void TPdfReport::Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count)
+// The stand-in goes where its JPEG's picture lies within the page's place,
+// drawn as a JPEG, so that its stream can take the JPEG's bytes; the paper
+// around it is the page's white.
+void TPdfReport::Draw_Jpeg_Stand_In(const QRect& target, const TReportPage& page)
+{
+    const QRectF& place = page.jpeg_place;
+    const double x_scale = double(target.width()) / page.size.width();
+    const double y_scale = double(target.height()) / page.size.height();
+    const QRectF photo(target.left() + place.left() * x_scale, target.top() + place.top() * y_scale,
+                       place.width() * x_scale, place.height() * y_scale);
+    d_painter.setRenderHint(QPainter::LosslessImageRendering, false);
+    d_painter.drawImage(photo, page.picture, QRectF());
+    d_painter.setRenderHint(QPainter::LosslessImageRendering, true);
+}
+
+// Each row as the plan places it: the marker as on the page, then the
+// item's text wrapped in the rest of its column.
+void TPdfReport::Draw_Legend(const std::vector<TLegendBlock>& blocks, const TLegendPage& legend)
 {
     const int row_height = Legend_Row_Height();
     const int padding = row_height / 8;
     const int marker_side = row_height - 2 * padding;
-    d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
-    d_painter.setFont(Report_Font(Legend_Points));
-    int top = legend_rect.top();
-    for (int index = first; index < first + count; ++index) {
-        const TLegendBlock& block = blocks.at(std::size_t(index));
-        d_painter.drawImage(QRectF(legend_rect.left() + padding, top + padding, marker_side, marker_side), block.marker,
-                            QRectF());
-        const QRect text_rect(QPoint(legend_rect.left() + row_height + padding, top),
-                              QPoint(legend_rect.right(), top + block.height - 1));
-        // The lines are broken already: the block's height was measured for
-        // exactly these.
-        d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter, block.lines.join(QChar('\n')));
-        top += block.height;
+    for (std::size_t index = 0; index < legend.rows.size(); ++index) {
+        const TLegendBlock& block = blocks.at(std::size_t(legend.first) + index);
+        const QRect& row = legend.rows.at(index);
+        Draw_Legend_Marker(QRectF(row.left() + padding, row.top() + padding, marker_side, marker_side), block);
+        d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
+        d_painter.setFont(Report_Font(Legend_Points));
+        const QRect text_rect(QPoint(row.left() + row_height + padding, row.top()), row.bottomRight());
+        // The lines are broken here as they were measured.
+        d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter,
+                           Text_Lines(block.text, Legend_Text_Width(row.width())).join(QChar('\n')));
     }
+}
+
+// The item's number in its outline, as a marker of the page shows it, scaled
+// into the square.
+void TPdfReport::Draw_Legend_Marker(const QRectF& square, const TLegendBlock& block)
+{
+    const QSize marker_size = d_marker_painter.Style().Marker_Size();
+    const QTransform view =
+        QTransform::fromScale(square.width() / marker_size.width(), square.height() / marker_size.height())
+        * QTransform::fromTranslate(square.left(), square.top()) * d_painter.worldTransform();
+    d_painter.save();
+    d_marker_painter.Draw_Shapes(d_painter, view, QPointF(0, 0), QString::number(block.value), block.border_type);
+    d_painter.restore();
 }

@@ -3,12 +3,15 @@
 
 // TPdfReport writes the PDF report onto a device, page by page: the frame of
 // header lines, rules and the "Page k of n" footer, the optional page title,
-// the page picture (stored losslessly, or compact: a JPEG background under
-// lossless marker pixels) and the item legend, whose texts wrap onto as many
-// lines as they need and which runs on over pages of its own when it does not
-// fit below the picture. It needs no widget, so that the report can be
-// painted on a worker thread; all its calls then come from that one thread.
+// the page picture (stored losslessly, compact as JPEG, or a stand-in for a
+// photo's own JPEG) with its markers drawn over it as lines and text, and
+// the item legend, a table whose texts wrap onto as many lines as they need
+// and which runs on over pages of its own when it does not fit with the
+// picture. It writes a PDF file, or prints the same pages. It
+// needs no widget, so that the report can be painted on a worker thread; all
+// its calls then come from that one thread.
 
+#include <memory>
 #include <vector>
 
 #include <QIODevice>
@@ -17,11 +20,16 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include "legendplan.h"
+#include "markerpainter.h"
+#include "markerstyle.h"
+#include "pagerenderer.h"
 #include "pdflayout.h"
 #include "pdfoptions.h"
 #include "pdftrailercheck.h"
@@ -48,24 +56,22 @@ private:
     TPdfTrailerCheck d_trailer;
 };
 
-// One row of a page's item legend. The marker picture is needed only when
-// the row is drawn, not when the report is measured.
+// One row of a page's item legend.
 struct TLegendRow
 {
     int value = 0;
     int border_type = 0;
     QString text;
-    QImage marker;
 };
 
-// A legend row as a report page shows it: the item's marker beside the lines
-// of its text. A text longer than a page's whole legend goes on in further
-// blocks of the same item on the pages after.
+// A legend row as a report page shows it: the item's marker beside its
+// text. A text longer than a page's whole legend goes on in further blocks
+// of the same item on the pages after.
 struct TLegendBlock
 {
-    QImage marker;
-    QStringList lines;
-    int height = 0;
+    int value = 0;
+    int border_type = 0;
+    QString text;
 };
 
 // A document page as the report draws it.
@@ -77,13 +83,16 @@ struct TReportPage
     QSize size;
     // The size the picture takes on the report page.
     QSize shown_size;
-    // The page drawn at its shown size, or at its own size where that is
-    // smaller: the PDF scales the picture onto its place.
+    // The page without its markers drawn at its shown size, or at its own
+    // size where that is smaller: the PDF scales the picture onto its place.
     QImage picture;
-    // Compact reports only: the picture without markers in the same pixels,
-    // and the markers' rectangles in the pixels of the page's own size.
-    QImage background;
-    std::vector<QRectF> marker_rects;
+    // Draws the page's markers over the picture's place.
+    std::shared_ptr<const TPageRenderer> markers;
+    // A picture that goes as a JPEG of its own, a photo's bytes or a compact
+    // report's encoding: where it lies in the pixels of the page's own size,
+    // the picture then being a stand-in of a pixel that the export replaces
+    // by that JPEG. Empty for every other picture.
+    QRectF jpeg_place;
     std::vector<TLegendRow> legend;
 };
 
@@ -98,12 +107,18 @@ struct TPageMeasure
 class TPdfReport
 {
 public:
-    TPdfReport(QIODevice* device, const TPdfOptions& options, const QString& title);
+    // The legend's markers are drawn in the style.
+    TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title);
+    // The same report on a printer's pages, its pictures drawn as the
+    // options say but for the JPEGs that only a PDF's bytes can take.
+    TPdfReport(QPrinter& printer, const TPdfOptions& options, const TMarkerStyle& style, const QString& title);
 
     const TPdfOptions& Options() const { return d_options; }
-    // What a document page of this size and legend takes on the report.
-    TPageMeasure Measure_Page(const QSize& page_size, const std::vector<TLegendRow>& legend) const;
-    void Set_Page_Count(int page_count) { d_page_count = page_count; }
+    // What a document page of this size, name and legend takes on the
+    // report.
+    TPageMeasure Measure_Page(const QSize& page_size, const QString& name, const std::vector<TLegendRow>& legend) const;
+    // The pages of the document's pages; a cover page adds one.
+    void Set_Page_Count(int page_count);
     // The page with its legend; false when the writer cannot start a page.
     bool Write_Page(const TReportPage& page);
     // Ends the painting; false when it failed, never began, the device lost
@@ -113,33 +128,54 @@ public:
     QString Failure() const;
 
 private:
+    // A line of a text as it wraps: where it starts and how long it is.
+    struct TTextSpan
+    {
+        int start;
+        int length;
+    };
+
+    void Make_Layouts();
     std::vector<TLegendBlock> Legend_Blocks(const std::vector<TLegendRow>& legend,
                                             QPageLayout::Orientation orientation) const;
+    std::vector<TTextSpan> Text_Spans(const QString& text, int points, int width) const;
     QStringList Text_Lines(const QString& text, int width) const;
-    int Block_Height(const QStringList& lines) const;
-    int Legend_Text_Width(const TPdfLayout& layout) const;
-    std::vector<int> Rows_Per_Page(const QSize& picture_size, const std::vector<int>& row_heights) const;
-    bool Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks);
-    bool Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, int first,
-                                 int count);
+    int Lines_Height(int lines) const;
+    int Legend_Text_Width(int column_width) const;
+    TPicturePlan Plan_Page(const QSize& page_size, const QString& name, const std::vector<TLegendBlock>& blocks) const;
+    bool Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, const TPicturePlan& plan);
+    bool Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
+                                 const TLegendPage& legend);
+    QString Continued_Title(const QString& name) const;
+    int Title_Lines(QPageLayout::Orientation orientation, const QString& title) const;
     QPageLayout::Orientation Orientation_For(const QSize& picture_size) const;
-    const TPdfLayout& Layout(QPageLayout::Orientation orientation, bool titled) const;
-    TPdfLayout Make_Layout(QPageLayout::Orientation orientation, bool titled) const;
+    const TPdfLayout& Layout(QPageLayout::Orientation orientation, int title_lines) const;
+    TPdfLayout Make_Layout(QPageLayout::Orientation orientation, int title_lines) const;
     int Legend_Row_Height() const;
     bool Start_Page(QPageLayout::Orientation orientation);
+    bool Write_Cover_Page();
+    void Draw_Cover_Text(QRect& room, const QFont& font, const QString& text);
     void Draw_Page_Frame(const TPdfLayout& layout);
     void Draw_Title(const TPdfLayout& layout, const QString& title);
-    void Draw_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
-    void Draw_Compact_Picture(const TPdfLayout& layout, const TPdfPagePlan& plan, const TReportPage& page);
-    void Draw_Legend(const QRect& legend_rect, const std::vector<TLegendBlock>& blocks, int first, int count);
+    void Draw_Picture(const QRect& target, const TReportPage& page);
+    void Draw_Compact_Picture(const QRect& target, const TReportPage& page);
+    void Draw_Jpeg_Stand_In(const QRect& target, const TReportPage& page);
+    void Draw_Legend(const std::vector<TLegendBlock>& blocks, const TLegendPage& legend);
+    void Draw_Legend_Marker(const QRectF& square, const TLegendBlock& block);
 
-    TCheckedOutput d_output;
-    // The writer answers font metrics through a non-const interface.
-    mutable QPdfWriter d_writer;
+    // A PDF's output and writer; a printer has neither.
+    std::unique_ptr<TCheckedOutput> d_output;
+    std::unique_ptr<QPdfWriter> d_writer;
+    // What the report is painted on, which answers the font metrics.
+    QPagedPaintDevice* d_device;
     QPainter d_painter;
     TPdfOptions d_options;
+    const TMarkerPainter d_marker_painter;
     QPageSize d_paper;
-    // Portrait, portrait titled, landscape, landscape titled.
+    // The frame's logo, null without one.
+    QImage d_logo;
+    // Portrait, then landscape, each without a title band, with one of one
+    // line and with one of two.
     std::vector<TPdfLayout> d_layouts;
     int d_page_number = 0;
     int d_page_count = 0;

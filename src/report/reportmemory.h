@@ -1,8 +1,8 @@
 #ifndef REPORTMEMORY_H
 #define REPORTMEMORY_H
 
-// TReportMemory holds a compact report in memory until its pictures are
-// replaced. Qt 5.15's QBuffer computes its new size in an int and past 2 GiB
+// TReportMemory holds a compact report, or one of original pictures, in
+// memory until its JPEGs take their stand-ins' places. Qt 5.15's QBuffer computes its new size in an int and past 2 GiB
 // would write beyond its array; this device refuses what a QByteArray cannot
 // hold, and turns an allocation failure into a failed write rather than
 // throwing it through the PDF engine.

@@ -329,6 +329,23 @@ void THeaderLinesCommand::undo()
     d_document->Set_Header_Lines(d_old_lines[0], d_old_lines[1]);
 }
 
+TReportFrameCommand::TReportFrameCommand(TDocument* document, const TReportFrame& frame, QUndoCommand* parent)
+    : QUndoCommand(QStringLiteral("Change Report Settings"), parent),
+      d_document(document),
+      d_old_frame(document->Get_Report_Frame()),
+      d_new_frame(frame)
+{}
+
+void TReportFrameCommand::redo()
+{
+    d_document->Set_Report_Frame(d_new_frame);
+}
+
+void TReportFrameCommand::undo()
+{
+    d_document->Set_Report_Frame(d_old_frame);
+}
+
 TNextValueCommand::TNextValueCommand(TDocument* document, int value, QUndoCommand* parent)
     : QUndoCommand(parent),
       d_document(document),

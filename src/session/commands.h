@@ -14,6 +14,7 @@
 #include <QUndoCommand>
 
 #include "data.h"
+#include "reportframe.h"
 
 class TDocument;
 
@@ -215,6 +216,19 @@ private:
     TDocument* d_document;
     QString d_old_lines[2];
     QString d_new_lines[2];
+};
+
+class TReportFrameCommand : public QUndoCommand
+{
+public:
+    TReportFrameCommand(TDocument* document, const TReportFrame& frame, QUndoCommand* parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    TDocument* d_document;
+    TReportFrame d_old_frame;
+    TReportFrame d_new_frame;
 };
 
 // The value the next new item gets, as a step of its own or within a renumbering.

@@ -361,6 +361,21 @@ void TDocumentSession::Set_Label_Color(const QColor& color)
         Push(new TLabelColorCommand(&d_document, color));
 }
 
+// Only what changes takes a command within the step.
+void TDocumentSession::Set_Report_Settings(const QString& header_1, const QString& header_2, const TReportFrame& frame)
+{
+    const bool lines_change = header_1 != d_document.Get_Header_1() || header_2 != d_document.Get_Header_2();
+    const bool frame_changes = frame != d_document.Get_Report_Frame();
+    if (!lines_change && !frame_changes)
+        return;
+    auto* step = new QUndoCommand(QStringLiteral("Change Report Settings"));
+    if (lines_change)
+        new THeaderLinesCommand(&d_document, header_1, header_2, step);
+    if (frame_changes)
+        new TReportFrameCommand(&d_document, frame, step);
+    Push(step);
+}
+
 void TDocumentSession::Set_Header_Lines(const QString& header_1, const QString& header_2)
 {
     if (header_1 != d_document.Get_Header_1() || header_2 != d_document.Get_Header_2())

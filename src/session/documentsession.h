@@ -87,6 +87,8 @@ public:
     void Set_Label_Size(int size);
     void Set_Label_Color(const QColor& color);
     void Set_Header_Lines(const QString& header_1, const QString& header_2);
+    // The header lines and the rest of the report's frame, as one step.
+    void Set_Report_Settings(const QString& header_1, const QString& header_2, const TReportFrame& frame);
     // The value typed for the next new item; no undo step of its own.
     void Set_Next_Value(int value);
     // A step a flow has put together (an import, a renumbering).
