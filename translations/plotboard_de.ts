@@ -617,5 +617,17 @@
         <source>Plotboard has no texts in the language &quot;%1&quot;; it speaks %2.</source>
         <translation>Plotboard hat keine Texte in der Sprache „%1“; es spricht %2.</translation>
     </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[DATEI...]</translation>
+    </message>
 </context>
 </TS>

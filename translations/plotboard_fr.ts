@@ -617,5 +617,17 @@
         <source>Plotboard has no texts in the language &quot;%1&quot;; it speaks %2.</source>
         <translation>Plotboard n’a pas de textes dans la langue «&#xa0;%1&#xa0;»&#xa0;; il parle %2.</translation>
     </message>
+    <message>
+        <source>language</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[FICHIER...]</translation>
+    </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@ QCommandLineOption Language_Option()
                               QCoreApplication::translate("main", "The language of the window (%1) instead of the "
                                                                   "system's.")
                                   .arg(TTranslations::Languages().join(QStringLiteral(", "))),
-                              QStringLiteral("language"));
+                              QCoreApplication::translate("main", "language"));
 }
 
 // The language is needed before the help's texts are made: a first reading
@@ -48,11 +48,11 @@ QStringList Files_From_Command_Line(const QApplication& application)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(Language_Option());
-    parser.addPositionalArgument(QStringLiteral("FILE"),
+    parser.addPositionalArgument(QCoreApplication::translate("main", "FILE"),
                                  QCoreApplication::translate("main", "A Plotboard document (.plotsheet, or a legacy "
                                                                      ".pbd) to open, or an image file to import as "
                                                                      "a new page."),
-                                 QStringLiteral("[FILE...]"));
+                                 QCoreApplication::translate("main", "[FILE...]"));
     // Ends the program after --help, --version or an unknown option.
     parser.process(application);
 
