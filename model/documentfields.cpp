@@ -2,6 +2,7 @@
 #include <limits>
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
@@ -108,7 +109,10 @@ int Item_Id_From_Text(const QString& text)
     bool is_int = false;
     const int id = text.toInt(&is_int);
     if (!is_int && integer.match(text).hasMatch())
-        throw TXmlFileException(QStringLiteral("Item ID '%1' is beyond the integer range").arg(text.trimmed()), 1);
+        throw TXmlFileException(
+            QCoreApplication::translate("TDocumentFields", "Item ID '%1' is beyond the integer range")
+                .arg(text.trimmed()),
+            1);
     return id;
 }
 
@@ -123,7 +127,8 @@ bool Cut_To_Max_Text_Length(QString& text)
 
 QString Item_Text_Cut_Warning(int value, int page_number)
 {
-    return QStringLiteral("The text of item %1 on page %2 was longer than %3 characters and has been cut.")
+    return QCoreApplication::translate("TDocumentFields",
+                                       "The text of item %1 on page %2 was longer than %3 characters and has been cut.")
         .arg(value)
         .arg(page_number)
         .arg(max_text_length);

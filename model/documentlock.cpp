@@ -1,5 +1,6 @@
 #include "documentlock.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -64,15 +65,17 @@ TDocumentLock::TTaking TDocumentLock::Take(const QString& document_path)
     if (taking == Failed && d_lock->error() == QLockFile::PermissionError) {
         const QString runtime_lock = Lock_In_Runtime_Folder(real_path);
         if (runtime_lock.isEmpty()) {
-            d_error = QStringLiteral("The lock of %1 cannot be made: its folder takes no new file (%2), and the "
-                                     "system names no runtime folder")
-                          .arg(document_path, reason);
+            d_error =
+                QCoreApplication::translate("TDocumentLock", "The lock of %1 cannot be made: its folder takes no new "
+                                                             "file (%2), and the system names no runtime folder")
+                    .arg(document_path, reason);
             return Failed;
         }
         taking = Take_At(runtime_lock, &reason);
     }
     if (taking == Failed)
-        d_error = QStringLiteral("The lock file %1 cannot be made: %2").arg(Lock_Path(), reason);
+        d_error = QCoreApplication::translate("TDocumentLock", "The lock file %1 cannot be made: %2")
+                      .arg(Lock_Path(), reason);
     return taking;
 }
 

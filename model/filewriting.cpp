@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QImageWriter>
@@ -40,13 +41,13 @@ private:
 qint64 TMemorySink::writeData(const char* data, qint64 length)
 {
     if (length > max_block_size - d_bytes.size()) {
-        d_failure = QStringLiteral("its PNG would be larger than 2 GiB");
+        d_failure = QCoreApplication::translate("TFileWriting", "its PNG would be larger than 2 GiB");
         return -1;
     }
     try {
         d_bytes.append(data, static_cast<int>(length));
     } catch (const std::bad_alloc&) {
-        d_failure = QStringLiteral("not enough memory to encode it as PNG");
+        d_failure = QCoreApplication::translate("TFileWriting", "not enough memory to encode it as PNG");
         return -1;
     }
     return length;
@@ -61,7 +62,7 @@ bool Check_Save_Target(const QString& file_name, QString* error)
     struct stat status;
     if (::stat(QFile::encodeName(file_name).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return true;
-    *error = QStringLiteral("The name belongs to something other than a regular file.");
+    *error = QCoreApplication::translate("TFileWriting", "The name belongs to something other than a regular file.");
     return false;
 }
 
@@ -93,7 +94,8 @@ bool Encode_Png(const QImage& image, QByteArray* bytes, QString* reason)
     if (!writer.write(image)) {
         *reason = !sink.Failure().isEmpty()
                       ? sink.Failure()
-                      : QStringLiteral("the picture of %1 x %2 pixels cannot be encoded as PNG (%3)")
+                      : QCoreApplication::translate("TFileWriting",
+                                                    "the picture of %1 x %2 pixels cannot be encoded as PNG (%3)")
                             .arg(image.width())
                             .arg(image.height())
                             .arg(writer.errorString());

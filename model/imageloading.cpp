@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -33,13 +34,17 @@ QImage Read_Within_Bound(QImageReader& reader)
     return reader.read();
 }
 
-const QString not_readable = QStringLiteral("not a readable image");
+// Asked when a failure is told, after the translations are installed.
+QString Not_Readable()
+{
+    return QCoreApplication::translate("TImageLoading", "not a readable image");
+}
 
 const TImportFormatInfo* Picture_Format_Of(const QByteArray& head, const QString& file_name, QString* failure)
 {
     const TImportFormatInfo* format = Picture_Import_Format(head, file_name);
     if (!format)
-        *failure = not_readable;
+        *failure = Not_Readable();
     return format;
 }
 
@@ -52,7 +57,8 @@ const TImportFormatInfo* Open_For_Import(QFile& file, QString* failure)
     const QString file_name = file.fileName();
     QString reason;
     if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason)) {
-        *failure = QFileInfo::exists(file_name) ? not_readable : QStringLiteral("does not exist");
+        *failure = QFileInfo::exists(file_name) ? Not_Readable()
+                                                : QCoreApplication::translate("TImageLoading", "does not exist");
         return nullptr;
     }
     return Picture_Format_Of(file.peek(import_signature_size), file_name, failure);
@@ -70,7 +76,7 @@ TImportedImage Read_For_Import(QIODevice& device, const TImportFormatInfo& forma
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(format.orientation == TOrientationHandling::Qt_Reader);
     if (index > 0 && !reader.jumpToImage(index)) {
-        result.failure = not_readable;
+        result.failure = Not_Readable();
         return result;
     }
     result.failure = Pixel_Bound_Failure(reader.size());
@@ -78,7 +84,7 @@ TImportedImage Read_For_Import(QIODevice& device, const TImportFormatInfo& forma
         return result;
     result.image = reader.read();
     if (result.image.isNull()) {
-        result.failure = not_readable;
+        result.failure = Not_Readable();
         return result;
     }
     if (format.orientation == TOrientationHandling::Exif_Tag && device.seek(0))
@@ -163,7 +169,7 @@ QString Pixel_Bound_Failure(const QSize& size)
 {
     if (!size.isValid() || Is_Within_Bound(size))
         return QString();
-    return QStringLiteral("too large: %1 x %2").arg(size.width()).arg(size.height());
+    return QCoreApplication::translate("TImageLoading", "too large: %1 x %2").arg(size.width()).arg(size.height());
 }
 
 TImportPageCount Import_Page_Count(const QString& file_name)
@@ -181,7 +187,7 @@ TImportPageCount Import_Page_Count(const QString& file_name)
     reader.setAutoDetectImageFormat(false);
     pages.count = std::max(reader.imageCount(), 0);
     if (pages.count == 0)
-        pages.failure = not_readable;
+        pages.failure = Not_Readable();
     return pages;
 }
 

@@ -1,6 +1,7 @@
 #include "importedpicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -15,7 +16,11 @@
 
 namespace {
 
-const QString not_readable = QStringLiteral("not a readable image");
+// Asked when a failure is told, after the translations are installed.
+QString Not_Readable()
+{
+    return QCoreApplication::translate("TImportedPicture", "not a readable image");
+}
 
 TImportedPicture Failed(const QString& failure)
 {
@@ -32,7 +37,7 @@ QString Header_Failure(const QByteArray& bytes, const TImportFormatInfo& format)
     QImageReader reader(&buffer, format.reader_format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    return size.isValid() ? Pixel_Bound_Failure(size) : not_readable;
+    return size.isValid() ? Pixel_Bound_Failure(size) : Not_Readable();
 }
 
 TImportedPicture Kept(const QByteArray& bytes)
@@ -143,10 +148,11 @@ TImportedPicture Import_Picture_File(const QString& file_name, int index)
     QFile file(file_name);
     QString reason;
     if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason))
-        return Failed(QFileInfo::exists(file_name) ? not_readable : QStringLiteral("does not exist"));
+        return Failed(QFileInfo::exists(file_name) ? Not_Readable()
+                                                   : QCoreApplication::translate("TImportedPicture", "does not exist"));
     const TImportFormatInfo* format = Picture_Import_Format(file.peek(import_signature_size), file_name);
     if (!format)
-        return Failed(not_readable);
+        return Failed(Not_Readable());
     switch (format->format) {
     case TImportFormat::Png:
     case TImportFormat::Jpeg:
@@ -164,6 +170,6 @@ TImportedPicture Import_Picture_Bytes(const QByteArray& bytes)
 {
     const TImportFormatInfo* format = Picture_Import_Format(bytes.left(import_signature_size), QString());
     if (!format)
-        return Failed(not_readable);
+        return Failed(Not_Readable());
     return Of_Photo_Bytes(bytes, *format, 0, QString());
 }

@@ -1,5 +1,6 @@
 #include "importformats.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QList>
@@ -169,7 +170,8 @@ QString Import_Dialog_Filter()
         for (const QString& suffix : info.suffixes)
             patterns << QStringLiteral("*.") + suffix;
     patterns.sort();
-    return QStringLiteral("Image and PDF Files (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return QCoreApplication::translate("TImportFormats", "Image and PDF Files (%1)")
+        .arg(patterns.join(QLatin1Char(' ')));
 }
 
 QStringList Import_Mime_Types()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QFile>
 #include <QString>
@@ -104,7 +105,7 @@ void Refuse_Entity_Declarations(const QString& file_name)
     QFile file(file_name);
     QString reason;
     if (Open_Regular_File(file, QIODevice::ReadOnly, &reason) && Declares_Xml_Entities(&file))
-        throw TXmlFileException(QStringLiteral("XML entity declarations not allowed"), 1);
+        throw TXmlFileException(QCoreApplication::translate("TLegacyFile", "XML entity declarations not allowed"), 1);
 }
 
 int Largest_Value(const std::vector<TDataItem>& items)
@@ -132,7 +133,7 @@ bool Read_Legacy_Files(const QString& base_name, TDocument& document, QString* e
 {
     const TPagePicture picture = Read_Legacy_Picture(QStringLiteral("%1.pbi").arg(base_name));
     if (picture.Image().isNull()) {
-        *error = QStringLiteral("Background image not found");
+        *error = QCoreApplication::translate("TLegacyFile", "Background image not found");
         return false;
     }
 
@@ -169,7 +170,7 @@ bool TLegacyFile::Read(const QString& base_name, TDocument& document, QString* e
     try {
         return Read_Legacy_Files(base_name, document, error, warnings);
     } catch (const std::bad_alloc&) {
-        *error = QStringLiteral("Invalid file.");
+        *error = QCoreApplication::translate("TLegacyFile", "Invalid file.");
         return false;
     }
 }

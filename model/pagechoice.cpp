@@ -1,5 +1,6 @@
 #include "pagechoice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -12,7 +13,8 @@ namespace {
 
 QString Page_Count_Text(int page_count)
 {
-    return page_count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(page_count);
+    return page_count == 1 ? QCoreApplication::translate("TPageChoice", "1 page")
+                           : QCoreApplication::translate("TPageChoice", "%1 pages").arg(page_count);
 }
 
 // The page's index, or the reason it is not one of the file's.
@@ -21,7 +23,8 @@ std::optional<int> Page_Index(const QString& number, int page_count, QString* fa
     bool ok = false;
     const int page = number.toInt(&ok);
     if (!ok || page < 1 || page > page_count) {
-        *failure = QStringLiteral("no page %1: the file has %2").arg(number, Page_Count_Text(page_count));
+        *failure = QCoreApplication::translate("TPageChoice", "no page %1: the file has %2")
+                       .arg(number, Page_Count_Text(page_count));
         return std::nullopt;
     }
     return page - 1;
@@ -34,7 +37,9 @@ bool Add_Part(const QString& part, int page_count, std::vector<bool>& chosen, TP
     static const QRegularExpression pages(QStringLiteral("^(\\d+)(?:\\s*-\\s*(\\d+))?$"));
     const QRegularExpressionMatch match = pages.match(part);
     if (!match.hasMatch()) {
-        choice->failure = QStringLiteral("\"%1\" is not a page or a range of pages such as 1-3").arg(part);
+        choice->failure =
+            QCoreApplication::translate("TPageChoice", "\"%1\" is not a page or a range of pages such as 1-3")
+                .arg(part);
         return false;
     }
     const std::optional<int> first = Page_Index(match.captured(1), page_count, &choice->failure);
@@ -43,7 +48,7 @@ bool Add_Part(const QString& part, int page_count, std::vector<bool>& chosen, TP
     if (!first || !last)
         return false;
     if (*last < *first) {
-        choice->failure = QStringLiteral("\"%1\" runs backwards").arg(part);
+        choice->failure = QCoreApplication::translate("TPageChoice", "\"%1\" runs backwards").arg(part);
         return false;
     }
     for (int index = *first; index <= *last; ++index)

@@ -1,5 +1,6 @@
 #include "pdfsource.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <poppler-qt5.h>
@@ -47,17 +48,18 @@ TPdfSource::TPdfSource(const QString& file_name) : d_name(QFileInfo(file_name).f
 {
     QString reason;
     if (!Open_Regular_File(d_file, QIODevice::ReadOnly, &reason)) {
-        d_failure = QFileInfo::exists(file_name) ? QStringLiteral("%1 cannot be read").arg(d_name)
-                                                 : QStringLiteral("%1 does not exist").arg(d_name);
+        d_failure = QFileInfo::exists(file_name)
+                        ? QCoreApplication::translate("TPdfSource", "%1 cannot be read").arg(d_name)
+                        : QCoreApplication::translate("TPdfSource", "%1 does not exist").arg(d_name);
         return;
     }
     d_document.reset(Poppler::Document::load(&d_file));
     if (!d_document)
-        d_failure = QStringLiteral("%1 is a damaged PDF").arg(d_name);
+        d_failure = QCoreApplication::translate("TPdfSource", "%1 is a damaged PDF").arg(d_name);
     else if (d_document->isLocked())
-        d_failure = QStringLiteral("%1 is protected by a password").arg(d_name);
+        d_failure = QCoreApplication::translate("TPdfSource", "%1 is protected by a password").arg(d_name);
     else if (d_document->numPages() <= 0)
-        d_failure = QStringLiteral("%1 has no pages").arg(d_name);
+        d_failure = QCoreApplication::translate("TPdfSource", "%1 has no pages").arg(d_name);
     if (!d_failure.isEmpty()) {
         d_document.reset();
         return;
@@ -88,14 +90,15 @@ TPdfRendering TPdfSource::Render_Page(int index, int dpi) const
     TPdfRendering rendering;
     const std::unique_ptr<Poppler::Page> page(d_document ? d_document->page(index) : nullptr);
     if (!page) {
-        rendering.failure = QStringLiteral("%1 has no page %2").arg(d_name).arg(index + 1);
+        rendering.failure = QCoreApplication::translate("TPdfSource", "%1 has no page %2").arg(d_name).arg(index + 1);
         return rendering;
     }
     rendering.dpi = Pdf_Render_Dpi(page->pageSizeF(), dpi, Image_Pixel_Bound());
     if (rendering.dpi > 0)
         rendering.image = Render_Page_Image(*page, rendering.dpi);
     if (rendering.image.isNull())
-        rendering.failure = QStringLiteral("page %1 of %2 could not be drawn").arg(index + 1).arg(d_name);
+        rendering.failure =
+            QCoreApplication::translate("TPdfSource", "page %1 of %2 could not be drawn").arg(index + 1).arg(d_name);
     return rendering;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include <QCoreApplication>
+
 namespace {
 
 // The table's keyword on a line of its own; "startxref" does not match it.
@@ -76,13 +78,20 @@ QString TPdfTrailerCheck::Failure() const
         offset = Latin1(Trimmed(tail.substr(digits, tail.size() - File_End.size() - digits))).toLongLong(&is_number);
     }
     if (!is_number)
-        return QStringLiteral("it does not end with the place of its cross-reference table");
-    const QString place = QStringLiteral("it ends with %1 as the place of its cross-reference table").arg(offset);
+        return QCoreApplication::translate("TPdfTrailerCheck",
+                                           "it does not end with the place of its cross-reference table");
     if (offset <= 0)
-        return place + QStringLiteral(", which no file has");
+        return QCoreApplication::translate(
+                   "TPdfTrailerCheck", "it ends with %1 as the place of its cross-reference table, which no file has")
+            .arg(offset);
     if (d_xref < 0)
-        return place + QStringLiteral(", but it has none");
+        return QCoreApplication::translate("TPdfTrailerCheck",
+                                           "it ends with %1 as the place of its cross-reference table, but it has none")
+            .arg(offset);
     if (offset != d_xref)
-        return place + QStringLiteral(", which starts at %1").arg(d_xref);
+        return QCoreApplication::translate(
+                   "TPdfTrailerCheck", "it ends with %1 as the place of its cross-reference table, which starts at %2")
+            .arg(offset)
+            .arg(d_xref);
     return QString();
 }

@@ -1,6 +1,7 @@
 #include "photojpeg.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 
 #include <exiv2/exiv2.hpp>
@@ -23,12 +24,13 @@ std::optional<QByteArray> Encoded_Jpeg(const QImage& image, QString* reason)
         writer.setQuality(photo_jpeg_quality);
         if (writer.write(image))
             return jpeg;
-        *reason = QStringLiteral("the picture of %1 x %2 pixels cannot be encoded as JPEG (%3)")
-                      .arg(image.width())
-                      .arg(image.height())
-                      .arg(writer.errorString());
+        *reason =
+            QCoreApplication::translate("TPhotoJpeg", "the picture of %1 x %2 pixels cannot be encoded as JPEG (%3)")
+                .arg(image.width())
+                .arg(image.height())
+                .arg(writer.errorString());
     } catch (const std::bad_alloc&) {
-        *reason = QStringLiteral("not enough memory to encode it as JPEG");
+        *reason = QCoreApplication::translate("TPhotoJpeg", "not enough memory to encode it as JPEG");
     }
     return std::nullopt;
 }

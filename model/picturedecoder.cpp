@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include <QCoreApplication>
+
 #include <sys/mman.h>
 
 #include "imageloading.h"
@@ -34,7 +36,7 @@ TPictureDecoder::TPictureDecoder(const QByteArray& bytes)
     d_buffer.open(QIODevice::ReadOnly);
     const char* const format = Document_Picture_Format(&d_buffer);
     if (format == nullptr) {
-        d_header_failure = QStringLiteral("not a picture");
+        d_header_failure = QCoreApplication::translate("TPictureDecoder", "not a picture");
         return;
     }
     // Told a format, QImageReader still asks every plugin when that
@@ -44,9 +46,11 @@ TPictureDecoder::TPictureDecoder(const QByteArray& bytes)
     d_reader.setAutoDetectImageFormat(false);
     d_size = d_reader.size();
     if (!d_size.isValid())
-        d_header_failure = QStringLiteral("damaged picture");
+        d_header_failure = QCoreApplication::translate("TPictureDecoder", "damaged picture");
     else if (qint64(d_size.width()) * d_size.height() > Image_Pixel_Bound())
-        d_header_failure = QStringLiteral("too large to show: %1 x %2").arg(d_size.width()).arg(d_size.height());
+        d_header_failure = QCoreApplication::translate("TPictureDecoder", "too large to show: %1 x %2")
+                               .arg(d_size.width())
+                               .arg(d_size.height());
 }
 
 QString TPictureDecoder::Header_Failure() const
@@ -74,6 +78,7 @@ TDecodedPicture TPictureDecoder::Decode()
         decoded.out_of_memory = true;
     }
     if (decoded.image.isNull())
-        decoded.failure = decoded.out_of_memory ? QStringLiteral("out of memory") : QStringLiteral("damaged picture");
+        decoded.failure = decoded.out_of_memory ? QCoreApplication::translate("TPictureDecoder", "out of memory")
+                                                : QCoreApplication::translate("TPictureDecoder", "damaged picture");
     return decoded;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <new>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +54,8 @@ QFuture<TFlowEnd> In_Order(QThreadPool& worker, const std::function<TFlowEnd()>&
 
 TFlowEnd Copy_Failure(const QString& copy_path, const QString& reason)
 {
-    return TFlowEnd::Failure(QStringLiteral("The recovery copy %1 cannot be written: %2").arg(copy_path, reason));
+    return TFlowEnd::Failure(QCoreApplication::translate("TRecoveryStore", "The recovery copy %1 cannot be written: %2")
+                                 .arg(copy_path, reason));
 }
 
 TFlowEnd Write_Note(const TRecoveryNote& note, const QString& note_path)
@@ -62,7 +64,8 @@ TFlowEnd Write_Note(const TRecoveryNote& note, const QString& note_path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Write_All(file, note.To_Json())
         || !file.commit()) {
         return TFlowEnd::Failure(
-            QStringLiteral("The note %1 of a recovery copy cannot be written: %2").arg(note_path, file.errorString()));
+            QCoreApplication::translate("TRecoveryStore", "The note %1 of a recovery copy cannot be written: %2")
+                .arg(note_path, file.errorString()));
     }
     return {};
 }
@@ -80,7 +83,7 @@ TFlowEnd Write_Copy(const TDocumentSnapshot& snapshot, const TRecoveryNote& note
         if (!TDocumentFile::Write(snapshot, file, &error))
             return Copy_Failure(copy_path, error);
     } catch (const std::bad_alloc&) {
-        return Copy_Failure(copy_path, QStringLiteral("not enough memory"));
+        return Copy_Failure(copy_path, QCoreApplication::translate("TRecoveryStore", "not enough memory"));
     }
     if (!file.commit())
         return Copy_Failure(copy_path, file.errorString());
@@ -91,7 +94,8 @@ TFlowEnd Remove_File(const QString& path)
 {
     QFile file(path);
     if (file.exists() && !file.remove())
-        return TFlowEnd::Failure(QStringLiteral("The file %1 cannot be removed: %2").arg(path, file.errorString()));
+        return TFlowEnd::Failure(QCoreApplication::translate("TRecoveryStore", "The file %1 cannot be removed: %2")
+                                     .arg(path, file.errorString()));
     return {};
 }
 
@@ -109,12 +113,14 @@ TRecoveryCopy Read_Copy(const QString& copy_path, const QString& note_path)
     QFile file(note_path);
     QString reason;
     if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason)) {
-        copy.note_error = QStringLiteral("The note %1 cannot be read: %2").arg(note_path, reason);
+        copy.note_error =
+            QCoreApplication::translate("TRecoveryStore", "The note %1 cannot be read: %2").arg(note_path, reason);
     } else if (file.size() > note_size_limit
                || !TRecoveryNote::From_Json(file.read(note_size_limit), &copy.note, &reason)) {
         if (reason.isEmpty())
-            reason = QStringLiteral("it is too large");
-        copy.note_error = QStringLiteral("The note %1 is damaged: %2").arg(note_path, reason);
+            reason = QCoreApplication::translate("TRecoveryStore", "it is too large");
+        copy.note_error =
+            QCoreApplication::translate("TRecoveryStore", "The note %1 is damaged: %2").arg(note_path, reason);
     }
     return copy;
 }
@@ -204,15 +210,19 @@ TFlowEnd TRecoveryStore::Take(const TRecoveryCopy& copy)
     switch (Take_Lock(*lock, &reason)) {
     case TLockTaking::Held:
         return TFlowEnd::Failure(
-            QStringLiteral("The recovery copy %1 is being recovered by another running instance").arg(copy.file_name));
+            QCoreApplication::translate("TRecoveryStore",
+                                        "The recovery copy %1 is being recovered by another running instance")
+                .arg(copy.file_name));
     case TLockTaking::Failed:
-        return TFlowEnd::Failure(QStringLiteral("The lock file %1 of a recovery copy cannot be made: %2")
-                                     .arg(Path_Of(id, lock_suffix), reason));
+        return TFlowEnd::Failure(
+            QCoreApplication::translate("TRecoveryStore", "The lock file %1 of a recovery copy cannot be made: %2")
+                .arg(Path_Of(id, lock_suffix), reason));
     case TLockTaking::Taken:
         break;
     }
     if (!QFileInfo::exists(copy.file_name))
-        return TFlowEnd::Failure(QStringLiteral("The recovery copy %1 is gone").arg(copy.file_name));
+        return TFlowEnd::Failure(
+            QCoreApplication::translate("TRecoveryStore", "The recovery copy %1 is gone").arg(copy.file_name));
     d_taken[id] = std::move(lock);
     return {};
 }
@@ -247,17 +257,19 @@ TFlowEnd TRecoveryStore::Prepare_Own()
         return {};
     if (!QDir().mkpath(d_folder)) {
         const int error = errno;
-        return TFlowEnd::Failure(QStringLiteral("The folder %1 for recovery copies cannot be made: %2")
-                                     .arg(d_folder, qt_error_string(error)));
+        return TFlowEnd::Failure(
+            QCoreApplication::translate("TRecoveryStore", "The folder %1 for recovery copies cannot be made: %2")
+                .arg(d_folder, qt_error_string(error)));
     }
     auto lock = std::make_unique<QLockFile>(Path_Of(d_own_id, lock_suffix));
     QString reason;
     const TLockTaking taking = Take_Lock(*lock, &reason);
     if (taking != TLockTaking::Taken) {
         if (taking == TLockTaking::Held)
-            reason = QStringLiteral("another instance holds it");
-        return TFlowEnd::Failure(QStringLiteral("The lock file %1 of the recovery copy cannot be made: %2")
-                                     .arg(Path_Of(d_own_id, lock_suffix), reason));
+            reason = QCoreApplication::translate("TRecoveryStore", "another instance holds it");
+        return TFlowEnd::Failure(
+            QCoreApplication::translate("TRecoveryStore", "The lock file %1 of the recovery copy cannot be made: %2")
+                .arg(Path_Of(d_own_id, lock_suffix), reason));
     }
     d_own_lock = std::move(lock);
     return {};

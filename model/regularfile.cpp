@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 bool Open_Regular_File(QFile& file, QIODevice::OpenMode mode, QString* reason)
 {
     const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -21,7 +23,7 @@ bool Open_Regular_File(QFile& file, QIODevice::OpenMode mode, QString* reason)
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        *reason = QStringLiteral("Not a regular file");
+        *reason = QCoreApplication::translate("TRegularFile", "Not a regular file");
         return false;
     }
     // Reads from a regular file never block; the flag is dropped all the

@@ -8,11 +8,14 @@ BUILD="$ROOT/build"
 # What building and running the program needs: the PDF pages through
 # poppler, the photos' metadata through exiv2, the lossless JPEG turns
 # through TurboJPEG, and at run time the image plugins for HEIC, AVIF, JPEG
-# XL, WebP and TIFF. The test scripts add what the tests need (a real X
-# server, PDF tools, clang for the fuzz targets, and the tools that make
-# HEIC, AVIF, JPEG XL and multi-page TIFF inputs and write their EXIF tags).
+# XL, WebP and TIFF; Qt Linguist's tools, which build the translations, and
+# Qt's own translations of its dialogs and buttons. The test scripts add
+# what the tests need (a real X server, PDF tools, clang for the fuzz
+# targets, and the tools that make HEIC, AVIF, JPEG XL and multi-page TIFF
+# inputs and write their EXIF tags).
 PACKAGES=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools fonts-liberation
-          libpoppler-qt5-dev libexiv2-dev libturbojpeg0-dev kimageformat-plugins qt5-image-formats-plugins)
+          libpoppler-qt5-dev libexiv2-dev libturbojpeg0-dev kimageformat-plugins qt5-image-formats-plugins
+          qttools5-dev qttools5-dev-tools qttranslations5-l10n)
 TEST_PACKAGES=(xvfb xauth xdotool openbox poppler-utils qpdf clang libclang-rt-14-dev python3 desktop-file-utils
                libxml2-utils shared-mime-info libheif-examples exiv2 libjxl-tools libtiff-tools ghostscript)
 

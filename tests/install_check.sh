@@ -3,7 +3,8 @@
 # with a blank in it, and checks what the desktop gets: the program, a menu
 # entry that desktop-file-validate passes without a remark, that names the
 # installed program and takes documents, photos and PDF plans, a document type that xmllint and update-mime-database
-# accept and that maps *.plotsheet to application/x-plotsheet, and the icons.
+# accept and that maps *.plotsheet to application/x-plotsheet, the icons, and
+# the translations built into the program.
 set -euo pipefail
 
 cmake="$1"
@@ -44,3 +45,8 @@ for size in 64 256; do
     icon="$root/share/icons/hicolor/${size}x${size}/apps/plotboard.png"
     [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "no ${size}x${size} icon"
 done
+
+# The translations are built into the program: the installed one speaks
+# German without the build folder.
+german="$(QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 "$root/bin/plotboard" --lang de --help)" || fail "the installed program does not start with --lang de"
+grep -q "Berichte aus kommentierten Bildern" <<<"$german" || fail "the installed program has no German texts"

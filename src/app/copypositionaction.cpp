@@ -6,10 +6,10 @@
 #include "shownpicture.h"
 
 TCopyPositionAction::TCopyPositionAction(const TShownPicture& shown, QObject* parent)
-    : QAction(QStringLiteral("Copy &Position"), parent),
+    : QAction(tr("Copy &Position"), parent),
       d_shown(shown)
 {
-    setToolTip(QStringLiteral("Copy where the photo was taken, as a geo: link"));
+    setToolTip(tr("Copy where the photo was taken, as a geo: link"));
     connect(&shown, &TShownPicture::Changed, this, &TCopyPositionAction::Follow_Shown_Page);
     connect(this, &QAction::triggered, this, &TCopyPositionAction::Copy_Position);
     Follow_Shown_Page();

@@ -36,7 +36,7 @@ bool Is_Legacy_Document_Name(const QString& file_name)
 
 QString Pages_Phrase(int count)
 {
-    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+    return count == 1 ? TDocumentCommands::tr("1 page") : TDocumentCommands::tr("%1 pages").arg(count);
 }
 
 // The path and the reason of a failure, as an error box shows them.
@@ -48,8 +48,8 @@ QString Path_And_Reason(const QString& file_name, const QString& reason)
 
 QString Holder_Text(const QString& file_name, const TLockHolder& holder)
 {
-    return QStringLiteral("%1 was opened by %2 on %3 (%4, process %5). When two windows save one document, each "
-                          "saves over the other's changes.")
+    return TDocumentCommands::tr("%1 was opened by %2 on %3 (%4, process %5). When two windows save one document, "
+                                 "each saves over the other's changes.")
         .arg(QDir::toNativeSeparators(file_name), holder.user, holder.host, holder.application)
         .arg(holder.pid)
         .toHtmlEscaped();
@@ -70,7 +70,7 @@ TDocumentCommands::TDocumentCommands(QMainWindow* window, TDocumentSession& sess
     constexpr int ms_per_minute = 60 * 1000;
     d_autosave->Set_Interval(d_settings.Get_Autosave_Minutes() * ms_per_minute);
     connect(d_autosave, &TAutosave::Failed, this, [this](const QString& error) {
-        d_messages.Show_Done(QStringLiteral("The recovery copy could not be written: ") + error);
+        d_messages.Show_Done(tr("The recovery copy could not be written: %1").arg(error));
     });
     connect(&d_recent, &TRecentMenu::Open_Requested, this, &TDocumentCommands::Open_Recent);
 }
@@ -99,9 +99,9 @@ void TDocumentCommands::Open()
 {
     if (!May_Close_Document())
         return;
-    const QString name = QFileDialog::getOpenFileName(d_window, QStringLiteral("Select a Plotsheet file to open"),
-                                                      d_settings.Get_Working_Path(),
-                                                      QStringLiteral("Plotsheet files (*.plotsheet *.pbd)"));
+    const QString name =
+        QFileDialog::getOpenFileName(d_window, tr("Select a Plotsheet file to open"), d_settings.Get_Working_Path(),
+                                     tr("Plotsheet files (*.plotsheet *.pbd)"));
     if (!name.isEmpty())
         Open_Document(name);
 }
@@ -118,12 +118,10 @@ bool TDocumentCommands::Open_Document(const QString& file_name)
         if (opened) {
             d_lock.reset();
             d_identity = TFileIdentity();
-            d_messages.Show_Done(
-                QStringLiteral("Imported the legacy document %1").arg(QFileInfo(file_name).fileName()));
+            d_messages.Show_Done(tr("Imported the legacy document %1").arg(QFileInfo(file_name).fileName()));
         } else {
-            d_messages.Show_Error(QStringLiteral("Error Loading Data"),
-                                  QStringLiteral("The legacy Plotboard file cannot be loaded")
-                                      + Path_And_Reason(file_name, d_error));
+            d_messages.Show_Error(tr("Error Loading Data"), tr("The legacy Plotboard file cannot be loaded")
+                                                                + Path_And_Reason(file_name, d_error));
         }
     } else {
         std::unique_ptr<TDocumentLock> lock;
@@ -139,11 +137,10 @@ bool TDocumentCommands::Open_Document(const QString& file_name)
                 d_lock = std::move(lock);
             d_identity = TFileIdentity::Of(file_name);
         } else if (end.kind == TFlowEnd::Cancelled) {
-            d_messages.Show_Done(QStringLiteral("Open cancelled"));
+            d_messages.Show_Done(tr("Open cancelled"));
         } else {
-            d_messages.Show_Error(QStringLiteral("Error Loading Data"),
-                                  QStringLiteral("The Plotboard file cannot be loaded")
-                                      + Path_And_Reason(file_name, d_error));
+            d_messages.Show_Error(tr("Error Loading Data"),
+                                  tr("The Plotboard file cannot be loaded") + Path_And_Reason(file_name, d_error));
         }
         // A document read in part has no file of its own.
         if (!opened && d_session.File_Name().isEmpty()) {
@@ -163,11 +160,10 @@ void TDocumentCommands::Open_Recent(const QString& file_name)
     const QFileInfo file(file_name);
     if (!file.isFile()) {
         d_recent.Forget(file_name);
-        d_messages.Show_Warning(
-            QStringLiteral("File Not Found"),
-            (file.exists() ? QStringLiteral("%1 is no document file; it is taken off the list of recent files.")
-                           : QStringLiteral("%1 no longer exists; it is taken off the list of recent files."))
-                .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped()));
+        d_messages.Show_Warning(tr("File Not Found"),
+                                (file.exists() ? tr("%1 is no document file; it is taken off the list of recent files.")
+                                               : tr("%1 no longer exists; it is taken off the list of recent files."))
+                                    .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped()));
         return;
     }
     if (May_Close_Document())
@@ -207,7 +203,7 @@ bool TDocumentCommands::Save_Over_Own_File()
         return true;
     }
     if (end.kind == TFlowEnd::Cancelled)
-        d_messages.Show_Done(QStringLiteral("Save cancelled"));
+        d_messages.Show_Done(tr("Save cancelled"));
     else
         Show_Save_Failure(file_name);
     return !d_session.Is_Modified();
@@ -225,10 +221,10 @@ bool TDocumentCommands::Is_Own_File_Unchanged() const
 bool TDocumentCommands::Ask_Before_Saving_Over_A_Changed_File()
 {
     const int answer = d_messages.Show(
-        QStringLiteral("The file was changed by another program since it was opened."),
+        tr("The file was changed by another program since it was opened."),
         QDir::toNativeSeparators(d_session.File_Name()).toHtmlEscaped(), QString(), QMessageBox::Warning,
         QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, QMessageBox::Cancel,
-        {{QMessageBox::Save, QStringLiteral("Save Anyway")}, {QMessageBox::SaveAll, QStringLiteral("Save As ...")}});
+        {{QMessageBox::Save, tr("Save Anyway")}, {QMessageBox::SaveAll, tr("Save As ...")}});
     if (answer == QMessageBox::SaveAll)
         return Save_As();
     return answer == QMessageBox::Save && Save_Over_Own_File();
@@ -238,9 +234,8 @@ bool TDocumentCommands::Ask_Before_Saving_Over_A_Changed_File()
 // file again.
 bool TDocumentCommands::Save_As()
 {
-    const QString file_name =
-        Ask_Save_File_Name(d_window, d_settings.Get_Working_Path(), QStringLiteral("Save plotboard file"),
-                           QStringLiteral("Plotboard Files (*.plotsheet)"), QStringLiteral("plotsheet"));
+    const QString file_name = Ask_Save_File_Name(d_window, d_settings.Get_Working_Path(), tr("Save plotboard file"),
+                                                 tr("Plotboard Files (*.plotsheet)"), QStringLiteral("plotsheet"));
     if (file_name.isEmpty())
         return false;
     std::unique_ptr<TDocumentLock> lock;
@@ -249,7 +244,7 @@ bool TDocumentCommands::Save_As()
 
     const TFlowEnd end = Save_To(file_name);
     if (end.kind == TFlowEnd::Cancelled) {
-        d_messages.Show_Done(QStringLiteral("Save cancelled"));
+        d_messages.Show_Done(tr("Save cancelled"));
         return false;
     }
     d_session.Set_File_Name(file_name);
@@ -271,11 +266,10 @@ bool TDocumentCommands::Save_As()
 TFlowEnd TDocumentCommands::Save_To(const QString& file_name)
 {
     const int page_count = d_session.Data().Get_Page_Count();
-    TFlowProgress progress(d_window, QStringLiteral("Saving %1 ...").arg(QFileInfo(file_name).fileName()), page_count);
+    TFlowProgress progress(d_window, tr("Saving %1 ...").arg(QFileInfo(file_name).fileName()), page_count);
     const TFlowEnd end = TDocumentSave::Run(d_session.Document(), file_name, progress);
     if (end.Is_Done())
-        d_messages.Show_Done(
-            QStringLiteral("Saved %1 to %2").arg(Pages_Phrase(page_count), QFileInfo(file_name).fileName()));
+        d_messages.Show_Done(tr("Saved %1 to %2").arg(Pages_Phrase(page_count), QFileInfo(file_name).fileName()));
     d_error = end.error;
     return end;
 }
@@ -283,11 +277,10 @@ TFlowEnd TDocumentCommands::Save_To(const QString& file_name)
 // The file's full path and the reason, and the offer to save it elsewhere.
 void TDocumentCommands::Show_Save_Failure(const QString& file_name)
 {
-    const int answer =
-        d_messages.Show(QStringLiteral("Error Saving Data"),
-                        QStringLiteral("The Plotboard file cannot be saved.") + Path_And_Reason(file_name, d_error),
-                        QString(), QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Save, QMessageBox::Ok,
-                        {{QMessageBox::Save, QStringLiteral("Save As ...")}});
+    const int answer = d_messages.Show(tr("Error Saving Data"),
+                                       tr("The Plotboard file cannot be saved.") + Path_And_Reason(file_name, d_error),
+                                       QString(), QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Save,
+                                       QMessageBox::Ok, {{QMessageBox::Save, tr("Save As ...")}});
     if (answer == QMessageBox::Save)
         Save_As();
 }
@@ -304,7 +297,7 @@ TFlowEnd TDocumentCommands::Read(const QString& file_name)
 {
     TDocument read;
     read.Take_Settings_From(d_session.Document());
-    TFlowProgress progress(d_window, QStringLiteral("Opening %1 ...").arg(QFileInfo(file_name).fileName()), 0);
+    TFlowProgress progress(d_window, tr("Opening %1 ...").arg(QFileInfo(file_name).fileName()), 0);
     const TDocumentRead result = TDocumentOpen::Run(file_name, read, progress);
     d_error = result.end.error;
     if (result.end.kind == TFlowEnd::Cancelled)
@@ -321,7 +314,7 @@ TFlowEnd TDocumentCommands::Read(const QString& file_name)
     if (data.Get_Page_Count() > 0)
         d_session.Show_Page(data.Get_Page_Ids().first());
     d_messages.Show_Done(
-        QStringLiteral("Opened %1 from %2").arg(Pages_Phrase(data.Get_Page_Count()), QFileInfo(file_name).fileName()));
+        tr("Opened %1 from %2").arg(Pages_Phrase(data.Get_Page_Count()), QFileInfo(file_name).fileName()));
     Show_Read_Warnings(file_name, result.warnings);
     return result.end;
 }
@@ -348,8 +341,8 @@ void TDocumentCommands::Show_Read_Warnings(const QString& file_name, const QStri
 {
     if (warnings.isEmpty())
         return;
-    d_messages.Show_Warning_List(QStringLiteral("Document Opened With Changes"),
-                                 QStringLiteral("%1 was opened, but not every part of it as stored:")
+    d_messages.Show_Warning_List(tr("Document Opened With Changes"),
+                                 tr("%1 was opened, but not every part of it as stored:")
                                      .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped()),
                                  warnings);
 }
@@ -365,17 +358,17 @@ bool TDocumentCommands::Lock_For_Open(const QString& file_name, std::unique_ptr<
     *lock = std::make_unique<TDocumentLock>();
     const TDocumentLock::TTaking taking = (*lock)->Take(file_name);
     if (taking == TDocumentLock::Failed)
-        d_messages.Show_Done(QStringLiteral("%1 cannot be kept from a second window: %2")
-                                 .arg(QFileInfo(file_name).fileName(), (*lock)->Error()));
+        d_messages.Show_Done(
+            tr("%1 cannot be kept from a second window: %2").arg(QFileInfo(file_name).fileName(), (*lock)->Error()));
     if (taking != TDocumentLock::Held_Elsewhere)
         return true;
     const TLockHolder holder = (*lock)->Holder();
     lock->reset();
-    const int answer = d_messages.Show(
-        QStringLiteral("%1 is open in another window").arg(QFileInfo(file_name).fileName().toHtmlEscaped()),
-        Holder_Text(file_name, holder), QString(), QMessageBox::Warning,
-        QMessageBox::Open | QMessageBox::Ignore | QMessageBox::Cancel, QMessageBox::Open,
-        {{QMessageBox::Open, QStringLiteral("Open Read-Only")}, {QMessageBox::Ignore, QStringLiteral("Open Anyway")}});
+    const int answer =
+        d_messages.Show(tr("%1 is open in another window").arg(QFileInfo(file_name).fileName().toHtmlEscaped()),
+                        Holder_Text(file_name, holder), QString(), QMessageBox::Warning,
+                        QMessageBox::Open | QMessageBox::Ignore | QMessageBox::Cancel, QMessageBox::Open,
+                        {{QMessageBox::Open, tr("Open Read-Only")}, {QMessageBox::Ignore, tr("Open Anyway")}});
     *read_only = answer == QMessageBox::Open;
     return answer != QMessageBox::Cancel;
 }
@@ -388,10 +381,9 @@ bool TDocumentCommands::Lock_For_Save(const QString& file_name, std::unique_ptr<
     *lock = std::make_unique<TDocumentLock>();
     if ((*lock)->Take(file_name) != TDocumentLock::Held_Elsewhere)
         return true;
-    d_messages.Show_Error(
-        QStringLiteral("%1 is open in another window").arg(QFileInfo(file_name).fileName().toHtmlEscaped()),
-        Holder_Text(file_name, (*lock)->Holder())
-            + QStringLiteral("<br><br>Choose another name to save the document."));
+    d_messages.Show_Error(tr("%1 is open in another window").arg(QFileInfo(file_name).fileName().toHtmlEscaped()),
+                          Holder_Text(file_name, (*lock)->Holder()) + QStringLiteral("<br><br>")
+                              + tr("Choose another name to save the document."));
     return false;
 }
 
@@ -399,10 +391,9 @@ bool TDocumentCommands::May_Close_Document()
 {
     if (!d_session.Is_Modified())
         return true;
-    const int answer =
-        d_messages.Show(QStringLiteral("Save changes to \"%1\" before closing?").arg(Shown_Name().toHtmlEscaped()),
-                        QString(), QString(), QMessageBox::Question,
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const int answer = d_messages.Show(
+        tr("Save changes to \"%1\" before closing?").arg(Shown_Name().toHtmlEscaped()), QString(), QString(),
+        QMessageBox::Question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return Save();
     return answer == QMessageBox::Discard;
@@ -433,7 +424,7 @@ TFlowEnd TDocumentCommands::Keep_Recovery_Copy()
         // A text XML cannot hold cannot be saved either; the last copy stays.
         return TFlowEnd::Failure(exception.d_message);
     } catch (const std::bad_alloc&) {
-        return TFlowEnd::Failure(QStringLiteral("not enough memory"));
+        return TFlowEnd::Failure(tr("not enough memory"));
     }
 }
 
@@ -457,7 +448,7 @@ void TDocumentCommands::Offer_Recovery()
         } else if (choice == TRecoveryDialog::TChoice::Discard) {
             const TFlowEnd end = d_recovery.Remove_Taken(copies[row]);
             if (!end.Is_Done())
-                d_messages.Show_Done(QStringLiteral("The recovery copy could not be discarded: ") + end.error);
+                d_messages.Show_Done(tr("The recovery copy could not be discarded: %1").arg(end.error));
         } else {
             d_recovery.Release_Taken(copies[row]);
         }
@@ -479,8 +470,8 @@ void TDocumentCommands::Recover(const TRecoveryCopy& copy)
     if (!end.Is_Done()) {
         d_recovery.Release_Taken(copy);
         if (end.kind != TFlowEnd::Cancelled)
-            d_messages.Show_Error(QStringLiteral("Error Loading Data"),
-                                  QStringLiteral("The recovery copy cannot be opened; it is kept for the next start.")
+            d_messages.Show_Error(tr("Error Loading Data"),
+                                  tr("The recovery copy cannot be opened; it is kept for the next start.")
                                       + Path_And_Reason(copy.file_name, d_error));
         return;
     }
@@ -496,7 +487,7 @@ void TDocumentCommands::Recover(const TRecoveryCopy& copy)
     if (Keep_Recovery_Copy().Is_Done())
         d_recovery.Remove_Taken(copy);
     d_messages.Show_Done(
-        QStringLiteral("Recovered %1 as it was at %2; save it to keep it")
+        tr("Recovered %1 as it was at %2; save it to keep it")
             .arg(Shown_Name(), QLocale().toString(copy.note.written.toLocalTime(), QLocale::ShortFormat)));
 }
 
@@ -517,5 +508,5 @@ void TDocumentCommands::Set_Working_Folder_Of(const QString& file_name)
 
 QString TDocumentCommands::Shown_Name() const
 {
-    return d_session.File_Name().isEmpty() ? QStringLiteral("Untitled") : QFileInfo(d_session.File_Name()).fileName();
+    return d_session.File_Name().isEmpty() ? tr("Untitled") : QFileInfo(d_session.File_Name()).fileName();
 }

@@ -78,7 +78,8 @@ void TFlowProgress::Show_When_Due()
         return;
     // Made only when due: most flows end before, and a dialog costs more to
     // build than a short flow takes.
-    d_dialog = new QProgressDialog(d_label, QStringLiteral("Cancel"), 0, d_steps, d_window);
+    d_dialog =
+        new QProgressDialog(d_label, QCoreApplication::translate("TFlowProgress", "Cancel"), 0, d_steps, d_window);
     d_dialog->setWindowModality(Qt::WindowModal);
     d_dialog->setAutoClose(false);
     d_dialog->setAutoReset(false);

@@ -1,4 +1,7 @@
+#include <cstdio>
+
 #include <QApplication>
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
@@ -10,8 +13,30 @@
 #include "plotboard.h"
 #include "processors.h"
 #include "terminationwatch.h"
+#include "translations.h"
 
 namespace {
+
+QCommandLineOption Language_Option()
+{
+    return QCommandLineOption(QStringLiteral("lang"),
+                              QCoreApplication::translate("main", "The language of the window (%1) instead of the "
+                                                                  "system's.")
+                                  .arg(TTranslations::Languages().join(QStringLiteral(", "))),
+                              QCoreApplication::translate("main", "language"));
+}
+
+// The language is needed before the help's texts are made: a first reading
+// of the command line takes --lang alone and leaves the rest, errors
+// included, to the second.
+QString Language_From_Command_Line(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption language = Language_Option();
+    parser.addOption(language);
+    parser.parse(arguments);
+    return parser.value(language);
+}
 
 // The files named on the command line, made absolute: the window keeps the
 // names (the recent files among them), which must stay right wherever the
@@ -19,13 +44,15 @@ namespace {
 QStringList Files_From_Command_Line(const QApplication& application)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Plotboard - annotated picture reports"));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Plotboard - annotated picture reports"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A Plotboard document (.plotsheet, or a legacy .pbd) to open, or "
-                                                "an image file to import as a new page."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addOption(Language_Option());
+    parser.addPositionalArgument(QCoreApplication::translate("main", "FILE"),
+                                 QCoreApplication::translate("main", "A Plotboard document (.plotsheet, or a legacy "
+                                                                     ".pbd) to open, or an image file to import as "
+                                                                     "a new page."),
+                                 QCoreApplication::translate("main", "[FILE...]"));
     // Ends the program after --help, --version or an unknown option.
     parser.process(application);
 
@@ -33,6 +60,11 @@ QStringList Files_From_Command_Line(const QApplication& application)
     for (const QString& argument : parser.positionalArguments())
         file_names << QFileInfo(argument).absoluteFilePath();
     return file_names;
+}
+
+void Print_Error(const QString& text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
 }
 
 } // namespace
@@ -45,7 +77,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PLOTBOARD_VERSION));
     // Message boxes take it as their title, instead of the executable's name.
     QApplication::setApplicationDisplayName(QStringLiteral("Plotboard"));
+    // A language the program does not speak is refused once the rest of the
+    // command line is read, in the system's language.
+    const QString asked = Language_From_Command_Line(QApplication::arguments());
+    const QString language = asked.isEmpty() ? QString() : TTranslations::Language_Of(asked);
+    const bool spoken = asked.isEmpty() || TTranslations::Languages().contains(language);
+    const TTranslations translations(asked.isEmpty() || !spoken ? TTranslations::System_Language() : language);
     const QStringList file_names = Files_From_Command_Line(application);
+    if (!spoken) {
+        Print_Error(QCoreApplication::translate("main", "Plotboard has no texts in the language \"%1\"; it speaks %2.")
+                        .arg(asked, TTranslations::Languages().join(QStringLiteral(", "))));
+        return 1;
+    }
+    if (!translations.Qt_Texts_Failure().isEmpty())
+        Print_Error(translations.Qt_Texts_Failure());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plotboard.png")));
 

@@ -11,10 +11,10 @@
 void TPlotboard::Create_History()
 {
     QUndoStack* history = d_session->History();
-    d_action_undo = history->createUndoAction(this, QStringLiteral("&Undo"));
+    d_action_undo = history->createUndoAction(this, tr("&Undo"));
     d_action_undo->setIcon(QIcon(QStringLiteral(":/menu/edit_undo.png")));
     d_action_undo->setShortcuts(QKeySequence::Undo);
-    d_action_redo = history->createRedoAction(this, QStringLiteral("&Redo"));
+    d_action_redo = history->createRedoAction(this, tr("&Redo"));
     d_action_redo->setIcon(QIcon(QStringLiteral(":/menu/edit_redo.png")));
     QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
     const QKeySequence ctrl_y(Qt::CTRL | Qt::Key_Y);

@@ -10,7 +10,7 @@ TRecentMenu::TRecentMenu(QMenu* menu, TSettings& settings, QObject* parent)
     : QObject(parent),
       d_menu(menu),
       d_settings(settings),
-      d_clear_action(new QAction(QStringLiteral("&Clear List"), this))
+      d_clear_action(new QAction(tr("&Clear List"), this))
 {
     d_files.Set_Files(d_settings.Get_Recent_Files());
     connect(d_menu, &QMenu::aboutToShow, this, &TRecentMenu::Fill_Menu);

@@ -1,6 +1,7 @@
 #include "windowmessages.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -42,7 +43,7 @@ void TWindowMessages::Show_Warning_List(const QString& text, const QString& info
     for (const QString& line : lines.mid(0, shown_lines))
         shown << line.toHtmlEscaped();
     if (lines.size() > shown_lines)
-        shown << QStringLiteral("and %L1 more").arg(lines.size() - shown_lines);
+        shown << QCoreApplication::translate("TWindowMessages", "and %L1 more").arg(lines.size() - shown_lines);
     Show(text, informative_text + QStringLiteral("<br>") + shown.join(QStringLiteral("<br>")),
          lines.size() > shown_lines ? lines.join(QLatin1Char('\n')) : QString(), QMessageBox::Warning, QMessageBox::Ok,
          QMessageBox::Ok);

@@ -21,14 +21,14 @@ constexpr int minimum_width = 380;
 
 QString Count_Text(const QString& file_name, int page_count)
 {
-    return QStringLiteral("%1 has %2 pages.").arg(QFileInfo(file_name).fileName()).arg(page_count);
+    return TPageChoiceDialog::tr("%1 has %2 pages.").arg(QFileInfo(file_name).fileName()).arg(page_count);
 }
 
 QSpinBox* Make_Dpi_Spin(int dpi, QWidget* parent)
 {
     auto* spin = new QSpinBox(parent);
     spin->setRange(pdf_lowest_dpi, pdf_highest_dpi);
-    spin->setSuffix(QStringLiteral(" dpi"));
+    spin->setSuffix(TPageChoiceDialog::tr(" dpi"));
     spin->setValue(dpi);
     return spin;
 }
@@ -45,17 +45,17 @@ TPageChoiceDialog::TPageChoiceDialog(const QString& file_name, int page_count, i
 {
     auto* count_label = new QLabel(Count_Text(file_name, page_count), this);
     count_label->setTextFormat(Qt::PlainText);
-    d_all_pages_radio = new QRadioButton(QStringLiteral("All pages"), this);
+    d_all_pages_radio = new QRadioButton(tr("All pages"), this);
     d_all_pages_radio->setChecked(true);
-    d_some_pages_radio = new QRadioButton(QStringLiteral("Pages:"), this);
+    d_some_pages_radio = new QRadioButton(tr("Pages:"), this);
     d_pages_edit = new QLineEdit(this);
-    d_pages_edit->setPlaceholderText(QStringLiteral("such as 1-3, 7"));
+    d_pages_edit->setPlaceholderText(tr("such as 1-3, 7"));
     d_failure_label = new QLabel(this);
     d_failure_label->setTextFormat(Qt::PlainText);
     d_failure_label->setStyleSheet(QStringLiteral("color: #b00020"));
     d_failure_label->hide();
-    auto* cancel_button = Make_Button(QStringLiteral("Cancel"), false, this);
-    auto* import_button = Make_Button(QStringLiteral("Import"), true, this);
+    auto* cancel_button = Make_Button(tr("Cancel"), false, this);
+    auto* import_button = Make_Button(tr("Import"), true, this);
     import_button->setDefault(true);
 
     auto* layout = new QGridLayout(this);
@@ -66,13 +66,13 @@ TPageChoiceDialog::TPageChoiceDialog(const QString& file_name, int page_count, i
     layout->addWidget(d_failure_label, 3, 1);
     if (dpi > 0) {
         d_dpi_spin = Make_Dpi_Spin(dpi, this);
-        layout->addWidget(new QLabel(QStringLiteral("Resolution:"), this), 4, 0);
+        layout->addWidget(new QLabel(tr("Resolution:"), this), 4, 0);
         layout->addWidget(d_dpi_spin, 4, 1);
     }
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 0, 1, 2);
     layout->addLayout(Make_Button_Row(cancel_button, import_button), 6, 0, 1, 2);
 
-    setWindowTitle(dpi > 0 ? QStringLiteral("Import PDF Pages") : QStringLiteral("Import TIFF Pages"));
+    setWindowTitle(dpi > 0 ? tr("Import PDF Pages") : tr("Import TIFF Pages"));
     setMinimumWidth(minimum_width);
     d_pages_edit->setFocus();
 

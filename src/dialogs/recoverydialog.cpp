@@ -19,7 +19,7 @@ QString Document_Name(const TRecoveryCopy& copy)
     if (!copy.note_error.isEmpty())
         return QFileInfo(copy.file_name).fileName();
     if (copy.note.document_path.isEmpty())
-        return QStringLiteral("Untitled document");
+        return TRecoveryDialog::tr("Untitled document");
     return QFileInfo(copy.note.document_path).fileName();
 }
 
@@ -33,25 +33,26 @@ QString Count_Phrase(int count, const QString& one, const QString& many)
 QString Details(const TRecoveryCopy& copy)
 {
     if (!copy.note_error.isEmpty())
-        return QStringLiteral("Its description cannot be read: %1").arg(copy.note_error);
-    const QString counts = Count_Phrase(copy.note.page_count, QStringLiteral("1 page"), QStringLiteral("%1 pages"))
-                           + QStringLiteral(", ")
-                           + Count_Phrase(copy.note.item_count, QStringLiteral("1 item"), QStringLiteral("%1 items"));
+        return TRecoveryDialog::tr("Its description cannot be read: %1").arg(copy.note_error);
+    const QString counts =
+        Count_Phrase(copy.note.page_count, TRecoveryDialog::tr("1 page"), TRecoveryDialog::tr("%1 pages"))
+        + QStringLiteral(", ")
+        + Count_Phrase(copy.note.item_count, TRecoveryDialog::tr("1 item"), TRecoveryDialog::tr("%1 items"));
     const QString written = QLocale().toString(copy.note.written.toLocalTime(), QLocale::ShortFormat);
     const QString place = copy.note.document_path.isEmpty()
-                              ? QStringLiteral("never saved")
+                              ? TRecoveryDialog::tr("never saved")
                               : QDir::toNativeSeparators(QFileInfo(copy.note.document_path).absolutePath());
-    return QStringLiteral("%1 - written %2 - %3").arg(place, written, counts);
+    return TRecoveryDialog::tr("%1 - written %2 - %3").arg(place, written, counts);
 }
 
 } // namespace
 
 TRecoveryDialog::TRecoveryDialog(const QList<TRecoveryCopy>& copies, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Recover Documents"));
+    setWindowTitle(tr("Recover Documents"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("Plotboard ended without closing these documents. Their last changes "
-                                            "were kept in recovery copies."),
+    auto* intro = new QLabel(tr("Plotboard ended without closing these documents. Their last changes "
+                                "were kept in recovery copies."),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -63,9 +64,9 @@ TRecoveryDialog::TRecoveryDialog(const QList<TRecoveryCopy>& copies, QWidget* pa
         Set_Choice(0, TChoice::Recover);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Continue"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Continue"));
     // Closing the dialog without a choice keeps every copy for the next start.
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Decide Later"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Decide Later"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -83,9 +84,8 @@ void TRecoveryDialog::Add_Row(const TRecoveryCopy& copy)
     d_grid->addWidget(name, row, 0);
 
     auto* group = new QButtonGroup(this);
-    const std::pair<TChoice, QString> choices[] = {{TChoice::Recover, QStringLiteral("Recover")},
-                                                   {TChoice::Discard, QStringLiteral("Discard")},
-                                                   {TChoice::Later, QStringLiteral("Later")}};
+    const std::pair<TChoice, QString> choices[] = {
+        {TChoice::Recover, tr("Recover")}, {TChoice::Discard, tr("Discard")}, {TChoice::Later, tr("Later")}};
     for (const auto& [choice, text] : choices) {
         auto* button = new QRadioButton(text, this);
         group->addButton(button, int(choice));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include "data.h"
@@ -24,11 +25,13 @@ TExportResult TItemListExport::Run(const QString& file_name, const QList<int>& p
     TExportResult result;
     QSaveFile file(file_name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.failures << QStringLiteral("Cannot open file for writing: ") + file.errorString();
+        result.failures << QCoreApplication::translate("TItemListExport", "Cannot open file for writing: %1")
+                               .arg(file.errorString());
         return result;
     }
     if (!Write_All(file, Item_List_Csv(pages)) || !file.commit()) {
-        result.failures << QStringLiteral("Cannot write file: ") + file.errorString();
+        result.failures
+            << QCoreApplication::translate("TItemListExport", "Cannot write file: %1").arg(file.errorString());
         return result;
     }
     result.pages_written = page_ids.size();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -32,7 +33,7 @@ QFont Font(int pixel_size, bool bold)
 // As wide as the reason needs, so that a long one is never cut.
 QPixmap Picture_Placeholder(const QString& reason)
 {
-    const QString title = QStringLiteral("Picture Not Shown");
+    const QString title = QCoreApplication::translate("TPicturePlaceholder", "Picture Not Shown");
     const QFont title_font = Font(32, true);
     const QFont reason_font = Font(16, false);
     const int width = std::max({min_width, QFontMetrics(title_font).horizontalAdvance(title) + 2 * text_margin,

@@ -16,12 +16,12 @@ const double smallest_slider_zoom = 0.1353352832366127;
 TZoomControl::TZoomControl(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Zoom:"), this));
+    layout->addWidget(new QLabel(tr("Zoom:"), this));
     d_slider = new QSlider(Qt::Horizontal, this);
     d_readout = new QLabel(QStringLiteral("1.00 X"), this);
     d_slider->setRange(-100, 100);
     d_slider->setValue(0);
-    d_slider->setToolTip(QStringLiteral("Image Magnification"));
+    d_slider->setToolTip(tr("Image Magnification"));
     layout->addWidget(d_slider);
     layout->addWidget(d_readout);
     // Reported before the slider takes the position as its value.

@@ -1,0 +1,273 @@
+// The window in the user's language, TTranslations: the language chosen from
+// the user's languages and the command line, the program's own texts and
+// Qt's in the window, and a finished translation of every text in the
+// translated sources.
+#include <memory>
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "documentcommands.h"
+#include "pdfsource.h"
+#include "plotboard.h"
+#include "translations.h"
+#include "windowtest.h"
+
+namespace {
+
+// The %1 and %L1 places of a text, each once.
+QSet<QString> Places(const QString& text)
+{
+    static const QRegularExpression place(QStringLiteral("%L?\\d+"));
+    QSet<QString> places;
+    for (auto match = place.globalMatch(text); match.hasNext();)
+        places << match.next().captured();
+    return places;
+}
+
+// A single "&" marks the menu key; "&&" shows one.
+bool Has_Menu_Key(const QString& text)
+{
+    return QString(text).remove(QStringLiteral("&&")).contains(QLatin1Char('&'));
+}
+
+// What is wrong with the messages of a .ts file: each is named with its
+// context and source text.
+QStringList Faults_Of_Messages(const QDomDocument& ts)
+{
+    QStringList faults;
+    const QDomNodeList contexts = ts.elementsByTagName(QStringLiteral("context"));
+    for (int c = 0; c < contexts.size(); ++c) {
+        const QDomElement context = contexts.at(c).toElement();
+        const QString name = context.firstChildElement(QStringLiteral("name")).text();
+        for (QDomElement message = context.firstChildElement(QStringLiteral("message")); !message.isNull();
+             message = message.nextSiblingElement(QStringLiteral("message"))) {
+            const QString source = message.firstChildElement(QStringLiteral("source")).text();
+            const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
+            const QString where = name + QStringLiteral(": ") + source;
+            if (translation.hasAttribute(QStringLiteral("type")))
+                faults << where + QStringLiteral(" is ") + translation.attribute(QStringLiteral("type"));
+            else if (translation.text().isEmpty())
+                faults << where + QStringLiteral(" has no translation");
+            else if (Places(translation.text()) != Places(source))
+                faults << where + QStringLiteral(" has other places than its translation");
+            else if (Has_Menu_Key(translation.text()) != Has_Menu_Key(source))
+                faults << where + QStringLiteral(" has its menu key, or its translation has one, not both");
+        }
+    }
+    return faults;
+}
+
+// The texts of the menu's entries, as the user sees them when it opens.
+QStringList Entries(QMenu* menu)
+{
+    emit menu->aboutToShow();
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            entries << action->text();
+    return entries;
+}
+
+QString Source_Folder()
+{
+    return QStringLiteral(PLOTBOARD_SOURCE_DIR);
+}
+
+} // namespace
+
+class TPlotboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Test_First_User_Language_The_Program_Speaks_Is_Chosen_data();
+    void Test_First_User_Language_The_Program_Speaks_Is_Chosen();
+    void Test_Window_Model_And_Qt_Speak_The_Language_data();
+    void Test_Window_Model_And_Qt_Speak_The_Language();
+    void Test_Command_Line_Language_Overrides_The_System_data();
+    void Test_Command_Line_Language_Overrides_The_System();
+    void Test_Every_Text_Has_A_Finished_Translation_data();
+    void Test_Every_Text_Has_A_Finished_Translation();
+};
+
+void TPlotboardTest::Test_First_User_Language_The_Program_Speaks_Is_Chosen_data()
+{
+    QTest::addColumn<QStringList>("user_languages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringList{"de-DE"} << "de";
+    QTest::newRow("a region of French") << QStringList{"fr-CA", "de-DE"} << "fr";
+    QTest::newRow("English before German") << QStringList{"en-US", "de-DE"} << "en";
+    QTest::newRow("an unknown language before German") << QStringList{"pt-BR", "de-AT"} << "de";
+    QTest::newRow("the C locale") << QStringList{"C"} << "en";
+    QTest::newRow("none") << QStringList() << "en";
+}
+
+void TPlotboardTest::Test_First_User_Language_The_Program_Speaks_Is_Chosen()
+{
+    QFETCH(QStringList, user_languages);
+    QFETCH(QString, language);
+    QCOMPARE(TTranslations::Language_For(user_languages), language);
+}
+
+void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("clear_list");
+    QTest::addColumn<QString>("box_title");
+    QTest::addColumn<QString>("box_text");
+    QTest::addColumn<QString>("pdf_failure");
+    QTest::addColumn<QString>("qt_yes");
+    QTest::addColumn<QString>("qt_cancel");
+    QTest::newRow("English") << "en"
+                             << "&Undo"
+                             << "&Clear List"
+                             << "File Not Found"
+                             << "no longer exists; it is taken off the list of recent files."
+                             << "gone.pdf does not exist"
+                             << "&Yes"
+                             << "Cancel";
+    QTest::newRow("German") << "de"
+                            << "&Rückgängig"
+                            << "Liste &leeren"
+                            << "Datei nicht gefunden"
+                            << "existiert nicht mehr; sie wird aus der Liste der zuletzt geöffneten Dateien entfernt."
+                            << "gone.pdf existiert nicht"
+                            << "&Ja"
+                            << "Abbrechen";
+    QTest::newRow("French") << "fr"
+                            << "&Annuler"
+                            << "&Effacer la liste"
+                            << "Fichier introuvable"
+                            << "n’existe plus\u00a0; il est retiré de la liste des fichiers récents."
+                            << "gone.pdf n’existe pas"
+                            << "&Oui"
+                            << "Annuler";
+}
+
+// The window is made after the language is set, as the program makes it.
+void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, undo);
+    QFETCH(QString, clear_list);
+    QFETCH(QString, box_title);
+    QFETCH(QString, box_text);
+    QFETCH(QString, pdf_failure);
+    QFETCH(QString, qt_yes);
+    QFETCH(QString, qt_cancel);
+    const TTranslations translations(language);
+    QCOMPARE(translations.Qt_Texts_Failure(), QString());
+    QTemporaryDir folder;
+    const QString gone = folder.filePath(QStringLiteral("gone.pdf"));
+
+    const auto window = std::make_unique<TPlotboard>();
+    QCOMPARE(window->d_action_undo->text(), undo);
+    QCOMPARE(Entries(window->d_recent_menu).last(), clear_list);
+    TModalScript script;
+    TBoxSeen box;
+    script.Answer_Box(QMessageBox::Ok, &box);
+    window->d_document_commands->Open_Recent(folder.filePath(QStringLiteral("gone.plotsheet")));
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    QVERIFY2(box.text.contains(QLatin1Char('>') + box_title + QLatin1Char('<')), qPrintable(box.text));
+    QVERIFY2(box.informative_text.contains(box_text), qPrintable(box.informative_text));
+
+    QCOMPARE(TPdfSource(gone).Failure(), pdf_failure);
+
+    QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.button(QMessageBox::Yes)->text(), qt_yes);
+    const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), qt_cancel);
+}
+
+void TPlotboardTest::Test_Command_Line_Language_Overrides_The_System_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("German system") << "de_DE.UTF-8" << QStringList{"--help"} << 0
+                                   << "Plotboard - Berichte aus kommentierten Bildern";
+    QTest::newRow("French asked on a German system")
+        << "de_DE.UTF-8" << QStringList{"--lang", "fr", "--help"} << 0 << "Plotboard - rapports d’images annotées";
+    QTest::newRow("English asked on a French system")
+        << "fr_FR.UTF-8" << QStringList{"--lang", "en", "--help"} << 0 << "Plotboard - annotated picture reports";
+    QTest::newRow("German asked on a C system")
+        << "C.UTF-8" << QStringList{"--lang=de_AT", "--help"} << 0 << "Die Sprache des Fensters (en, de, fr)";
+    QTest::newRow("unknown language on a German system")
+        << "de_DE.UTF-8" << QStringList{"--lang", "xx"} << 1
+        << "Plotboard hat keine Texte in der Sprache „xx“; es spricht en, de, fr.";
+}
+
+// The program ends after its help, or after refusing the language, before
+// it makes its window.
+void TPlotboardTest::Test_Command_Line_Language_Overrides_The_System()
+{
+    QFETCH(QString, system);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit_code);
+    QFETCH(QString, output);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), system);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PLOTBOARD_BINARY), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exit_code);
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+    QVERIFY2(printed.contains(output), qPrintable(printed));
+}
+
+void TPlotboardTest::Test_Every_Text_Has_A_Finished_Translation_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// lupdate brings a copy of the translation up to date with the sources: a
+// text new or changed there comes in unfinished, one gone from there stays as
+// vanished.
+void TPlotboardTest::Test_Every_Text_Has_A_Finished_Translation()
+{
+    QFETCH(QString, language);
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("plotboard_%1.ts").arg(language));
+    QVERIFY(QFile::copy(QDir(Source_Folder()).filePath(QStringLiteral("translations/plotboard_%1.ts").arg(language)),
+                        copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(Source_Folder());
+    lupdate.start(QStringLiteral(PLOTBOARD_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("@translations/sources.txt"), QStringLiteral("-ts"), copy});
+    QVERIFY(lupdate.waitForFinished(60000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+    QVERIFY2(lupdate.readAllStandardError().isEmpty(), "lupdate warns about the sources");
+
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDomDocument ts;
+    QVERIFY(ts.setContent(&file));
+    QVERIFY(ts.elementsByTagName(QStringLiteral("message")).size() > 100);
+    const QStringList faults = Faults_Of_Messages(ts);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+PLOTBOARD_WINDOW_TEST_MAIN(TPlotboardTest)
+#include "tst_translations.moc"
