@@ -563,7 +563,7 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     window->d_action_edit_text->trigger();
     window->d_item_menu->close();
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[1]}));
-    QLineEdit* text_edit = Child_With_Tool_Tip<QLineEdit>(window->d_label_widget, QStringLiteral("Item Text"));
+    QWidget* text_edit = Child_With_Tool_Tip<QWidget>(window->d_label_widget, QStringLiteral("Item Text"));
     QTRY_VERIFY(text_edit->hasFocus());
     QTest::keyClicks(text_edit, QStringLiteral("Valve"));
     QTest::keyClick(text_edit, Qt::Key_Return);

@@ -234,9 +234,10 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
     QTest::newRow("text entered") << TUserStep([](TPlotboard& window, const QString&) {
         const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[0].id;
         Select_Items(window, {id});
-        QLineEdit* text = Child_With_Tool_Tip<QLineEdit>(window.d_label_widget, QStringLiteral("Item Text"));
-        text->setText(QStringLiteral("Valve"));
-        emit text->editingFinished();
+        QWidget* text = Child_With_Tool_Tip<QWidget>(window.d_label_widget, QStringLiteral("Item Text"));
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("Valve"));
+        QTest::keyClick(text, Qt::Key_Return);
     }) << "Undo Change Item Text";
     QTest::newRow("outline of two items") << TUserStep([](TPlotboard& window, const QString&) {
         const TPageItem* page = window.d_data.Get_Page(window.d_session->Shown_Page_Id());

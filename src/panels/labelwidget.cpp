@@ -18,12 +18,13 @@
 #include "itemdisplayformat.h"
 #include "itemlistmodel.h"
 #include "itemlistview.h"
+#include "itemtextedit.h"
 #include "labelwidget.h"
 
 namespace {
 
 const int Button_Size = 22;
-const int Edit_Max_Length = 32;
+const int Value_Max_Length = 32;
 
 const QString Default_Format = Fallback_Item_Display_Format();
 
@@ -49,7 +50,7 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
       d_border_combo(new QComboBox(this)),
       d_value_edit(new QLineEdit(this)),
-      d_text_edit(new QLineEdit(this)),
+      d_text_edit(new TItemTextEdit(this)),
       d_item_list(new TItemListView(this)),
       d_entries(new TItemListModel(d_item_list)),
       d_add_item_button(new QToolButton(this)),
@@ -312,7 +313,7 @@ void TLabelWidget::Current_Text_Changed()
     const std::vector<int> selected = Selected_Rows();
     if (selected.size() != 1)
         return;
-    emit Change_Item_Text(d_entries->Id(selected.front()), d_text_edit->text().simplified());
+    emit Change_Item_Text(d_entries->Id(selected.front()), d_text_edit->Item_Text());
 }
 
 void TLabelWidget::Build_Layout()
@@ -336,14 +337,12 @@ void TLabelWidget::Build_Layout()
     auto* editors = new QGridLayout;
     editors->addWidget(new QLabel(tr("Item Value:"), this), 0, 0);
     editors->addWidget(d_value_edit, 0, 1);
-    editors->addWidget(new QLabel(tr("Item Text:"), this), 1, 0);
+    editors->addWidget(new QLabel(tr("Item Text:"), this), 1, 0, Qt::AlignTop);
     editors->addWidget(d_text_edit, 1, 1);
     editors->addWidget(new QLabel(tr("Border Type:"), this), 2, 0);
     editors->addWidget(d_border_combo, 2, 1);
-    for (QLineEdit* edit : {d_value_edit, d_text_edit}) {
-        edit->setMaxLength(Edit_Max_Length);
-        edit->setAlignment(Qt::AlignCenter);
-    }
+    d_value_edit->setMaxLength(Value_Max_Length);
+    d_value_edit->setAlignment(Qt::AlignCenter);
     d_value_edit->setToolTip(tr("Item Value"));
     d_text_edit->setToolTip(tr("Item Text"));
     d_border_combo->setToolTip(tr("Border Type"));
@@ -376,7 +375,7 @@ void TLabelWidget::Connect_Controls()
     connect(d_item_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TLabelWidget::Item_Selection_Changed);
     connect(d_value_edit, &QLineEdit::textEdited, this, &TLabelWidget::Current_Value_Changed);
-    connect(d_text_edit, &QLineEdit::editingFinished, this, &TLabelWidget::Current_Text_Changed);
+    connect(d_text_edit, &TItemTextEdit::Editing_Finished, this, &TLabelWidget::Current_Text_Changed);
     connect(d_border_combo, QOverload<int>::of(&QComboBox::activated), this, &TLabelWidget::Border_Type_Changed);
 }
 
@@ -397,7 +396,7 @@ void TLabelWidget::Show_Single_Entry(int row)
 {
     const QModelIndex entry = d_entries->index(row);
     Show_Text(d_value_edit, QString::number(entry.data(TItemListModel::Role_Value).toInt()));
-    Show_Text(d_text_edit, entry.data(TItemListModel::Role_Text).toString());
+    d_text_edit->Show_Text(entry.data(TItemListModel::Role_Text).toString());
     d_text_edit->setEnabled(true);
     Set_Border_Type(entry.data(TItemListModel::Role_Border).toInt());
 }

@@ -20,6 +20,7 @@ class QModelIndex;
 class QToolButton;
 class TItemListModel;
 class TItemListView;
+class TItemTextEdit;
 
 class TLabelWidget : public QWidget
 {
@@ -83,7 +84,7 @@ private:
 
     QComboBox* d_border_combo;
     QLineEdit* d_value_edit;
-    QLineEdit* d_text_edit;
+    TItemTextEdit* d_text_edit;
     TItemListView* d_item_list;
     // A child of the list view, so that it outlives the view's connections.
     TItemListModel* d_entries;
