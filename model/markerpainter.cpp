@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+#include "captiontext.h"
 #include "data.h"
 
 namespace {
@@ -166,10 +167,12 @@ QFont TMarkerPainter::Caption_Font() const
     return QFont(QStringLiteral("Arial"), d_style.Font_Size());
 }
 
-// The box fits the text, line breaks included, with the padding around it.
+// The box fits the text the caption shows, line breaks included, with the
+// padding around it.
 QRectF TMarkerPainter::Caption_Box(const QString& text, const QFont& font)
 {
-    const QRectF text_rect = QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text);
+    const QRectF text_rect =
+        QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, Caption_Text(text, font));
     return QRectF(0, 0, text_rect.width() + 2 * Caption_Padding, text_rect.height() + 2 * Caption_Padding);
 }
 
@@ -193,7 +196,7 @@ void TMarkerPainter::Paint_Caption(QPainter& painter, const QRectF& box, const Q
     painter.setPen(Caption_Text_Color());
     painter.setFont(font);
     painter.drawText(box.adjusted(Caption_Padding, Caption_Padding, -Caption_Padding, -Caption_Padding),
-                     Qt::AlignLeft | Qt::AlignTop, text);
+                     Qt::AlignLeft | Qt::AlignTop, Caption_Text(text, font));
 }
 
 // Added up as the scene puts an item's position before the view's transform.
