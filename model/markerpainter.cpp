@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -74,17 +75,29 @@ void Draw_Outline(QPainter& painter, int border_type, const QSize& marker_size)
     }
 }
 
-// The text as it will be drawn: unchanged, or "*" when it is far too wide.
-// A text somewhat too wide gets a proportionally smaller font on the painter.
+// The font a text would need shrinking by to fit the width; a text without
+// measurable width (blanks, zero-width characters) needs none.
+double Text_Scale(int text_width, int available_width)
+{
+    if (text_width <= 0)
+        return 1;
+    return Text_Width_Share * available_width / text_width;
+}
+
+bool Too_Wide(int text_width, int available_width)
+{
+    return Text_Scale(text_width, available_width) < Smallest_Text_Scale;
+}
+
+// The text as it will be drawn: unchanged, or "*" when it is far too wide,
+// which only a number of many digits on a small marker is. A text somewhat
+// too wide gets a proportionally smaller font on the painter.
 QString Fit_Text(QPainter& painter, const QString& text, int available_width)
 {
     const int text_width = painter.boundingRect(QRect(), 0, text).width();
-    // A text without measurable width (blanks, zero-width characters) fits.
-    if (text_width <= 0)
-        return text;
-    const double scale = Text_Width_Share * available_width / text_width;
-    if (scale < Smallest_Text_Scale)
+    if (Too_Wide(text_width, available_width))
         return QStringLiteral("*");
+    const double scale = Text_Scale(text_width, available_width);
     if (scale < 1) {
         QFont font = painter.font();
         font.setPointSizeF(scale * font.pointSizeF());
@@ -132,9 +145,11 @@ TMarkerPainter::TMarkerPainter(const TMarkerStyle& style)
       d_selected_ground(Paint_Ground(true))
 {}
 
+// A text that would not fit on the marker leaves the number there, which
+// the legend and the item list name the item by.
 QString TMarkerPainter::Marker_Text(int value, const QString& text) const
 {
-    if (text.isEmpty() || d_style.item_label == TItemLabel::Number_And_Caption)
+    if (text.isEmpty() || d_style.item_label == TItemLabel::Number_And_Caption || !Fits_On_Marker(text))
         return QStringLiteral("%1").arg(value);
     return text;
 }
@@ -228,6 +243,21 @@ void TMarkerPainter::Draw_Caption(QPainter& painter, const QTransform& view, con
     painter.restore();
 }
 
+// Measured on a marker picture as Fit_Text measures it there; a text of
+// several lines never fits, as the marker has room for one.
+bool TMarkerPainter::Fits_On_Marker(const QString& text) const
+{
+    if (text.contains(QLatin1Char('\n')))
+        return false;
+    const int text_width = QFontMetrics(Marker_Font(), &d_ground).boundingRect(QRect(), 0, text).width();
+    return !Too_Wide(text_width, d_style.Marker_Size().width() - 5);
+}
+
+QFont TMarkerPainter::Marker_Font() const
+{
+    return QFont(QStringLiteral("Arial"), d_style.Font_Size(), QFont::Bold, false);
+}
+
 QImage TMarkerPainter::Ground(bool selected) const
 {
     return selected ? d_selected_ground : d_ground;
@@ -257,7 +287,7 @@ QImage TMarkerPainter::Paint_Ground(bool selected) const
 void TMarkerPainter::Draw_Marker(QPainter& painter, const QString& text, int border_type) const
 {
     const QSize marker_size = d_style.Marker_Size();
-    painter.setFont(QFont(QStringLiteral("Arial"), d_style.Font_Size(), QFont::Bold, false));
+    painter.setFont(Marker_Font());
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.translate(marker_size.width() / 2, marker_size.height() / 2);
     painter.setPen(QPen(QBrush(d_style.color), 2));

@@ -26,8 +26,9 @@ public:
 
     const TMarkerStyle& Style() const { return d_style; }
 
-    // What a marker shows: the number stands in for an empty text, and stays
-    // on the marker when the text goes into a caption.
+    // What a marker shows: the number stands in for an empty text and for a
+    // text that does not fit the marker, and stays on the marker when the
+    // text goes into a caption.
     QString Marker_Text(int value, const QString& text) const;
     // The picture of a marker showing the text, of the style's marker size.
     QImage Marker_Picture(const QString& text, int border_type, bool selected) const;
@@ -58,6 +59,8 @@ public:
                              const QString& text, const QFont& font);
 
 private:
+    bool Fits_On_Marker(const QString& text) const;
+    QFont Marker_Font() const;
     QImage Ground(bool selected) const;
     QImage Paint_Ground(bool selected) const;
     void Draw_Marker(QPainter& painter, const QString& text, int border_type) const;

@@ -549,7 +549,7 @@ void TPlotboardTest::Test_Garbage_Settings_Start_With_Usable_Values()
     QVERIFY(window->d_settings_widget->Get_Color().isValid());
     QVERIFY(!window->d_settings.Get_Working_Path().isEmpty());
     QVERIFY(!window->d_label_widget->Get_Entry_Format().isEmpty());
-    QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel(0));
+    QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel::Number_And_Caption);
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock})
         if (dock->isFloating())
             QVERIFY(screen.intersects(QRect(dock->pos(), dock->size())));

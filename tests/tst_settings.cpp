@@ -227,7 +227,7 @@ void TSettingsTest::Test_First_Start_Makes_The_Folder_And_Reads_The_Defaults()
                                   {"Label_Size", 32},
                                   {"Item_Display_Format", QStringLiteral("Item[%1]")},
                                   {"Label_Color", QColor(QStringLiteral("#f79741"))},
-                                  {"Item_Label", 0},
+                                  {"Item_Label", 1},
                                   {"Border_Type", int(Border_Ellipse)},
                                   {"PDF_Orientation", 0},
                                   {"PDF_Resolution", 2},
@@ -322,10 +322,12 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value_data()
     row("resolution beyond an int", "PDF_Resolution", "99999999999", 1);
     row("resolution a word", "PDF_Resolution", "sharp", 2);
 
-    // Of two choices, every code but the second one's means the first.
+    // Of two choices, every code but the second one's means the first. The
+    // label kind's first choice is the number with a caption.
     row("label kind caption", "Item_Label", "1", 1);
-    row("label kind negative", "Item_Label", "-7", 0);
-    row("label kind a word", "Item_Label", "caption", 0);
+    row("label kind number or text", "Item_Label", "0", 0);
+    row("label kind negative", "Item_Label", "-7", 1);
+    row("label kind a word", "Item_Label", "caption", 1);
     row("legend below", "PDF_Legend", "1", 1);
     row("legend beyond", "PDF_Legend", "5", 0);
     row("legend negative", "PDF_Legend", "-1", 0);

@@ -40,6 +40,9 @@ const QString pdf_import_dpi_key = QStringLiteral("PDF_Import_DPI");
 // A first start's report choices are those of a report made without any.
 const TPdfOptions default_report;
 
+// A new settings file shows every marker's number, an item's text beside it.
+constexpr TItemLabel default_item_label = TItemLabel::Number_And_Caption;
+
 // New items are drawn with an ellipse.
 constexpr int default_border_type = Border_Ellipse;
 
@@ -243,7 +246,7 @@ void TSettings::Set_Label_Color(const QColor& color)
 
 TItemLabel TSettings::Get_Item_Label() const
 {
-    return Read_Choice_Of_Two(d_file, item_label_key, TItemLabel::Number_Or_Text, TItemLabel::Number_And_Caption);
+    return Read_Choice_Of_Two(d_file, item_label_key, default_item_label, TItemLabel::Number_Or_Text);
 }
 
 void TSettings::Set_Item_Label(TItemLabel item_label)
