@@ -108,8 +108,8 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
 
     QCOMPARE(window->d_data.Get_Page_Count(), 3);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
-    QCOMPARE(window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
-    QCOMPARE(window->d_page_widget->Get_Page_Name(3), QStringLiteral("Page 3"));
+    QCOMPARE(window->d_page_widget->Get_Page_Name(1), QStringLiteral("a_first"));
+    QCOMPARE(window->d_page_widget->Get_Page_Name(3), QStringLiteral("c_third"));
     // The window showed no page, so it shows the first imported one.
     QVERIFY(Background_Of(window->d_display_widget) != placeholder);
     QCOMPARE(window->d_session->Shown_Page_Id(), 1);

@@ -5,8 +5,9 @@
 // then on, while the pictures kept as they came are decoded ahead of being
 // shown. Every picture becomes a new last page, but the first may go into
 // the shown page when that page was added empty, so that an import never
-// takes the place of a picture. A window that shows no page shows the first
-// new one.
+// takes the place of a picture. Each page is named after its file, with a
+// number added where the document has a page of that name. A window that
+// shows no page shows the first new one.
 #ifndef PLOTBOARD_PICTUREIMPORT_H
 #define PLOTBOARD_PICTUREIMPORT_H
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "importpages.h"
+#include "uniquepagename.h"
 
 class QMimeData;
 class QUndoCommand;
@@ -58,10 +60,19 @@ public:
     static QString Paste(TDocumentSession& session, const QMimeData& clipboard, TProgress& progress);
 
 private:
-    static void Add_Part(const TImportPart& part, const std::vector<TImportedPage>& pages, TDocumentSession& session,
-                         QUndoCommand* import, bool* into_shown_page, TImportResult& result);
-    static void Add_Page(const TImportedPage& page, TDocumentSession& session, bool into_shown_page,
-                         QUndoCommand* import);
+    // Where the import's pages go: the step that adds them, whether the next
+    // one goes into the shown page, and the names taken so far.
+    struct TPlacing
+    {
+        TDocumentSession& session;
+        QUndoCommand* import;
+        bool into_shown_page;
+        TUniquePageNames names;
+    };
+
+    static void Add_Part(const TImportPart& part, const std::vector<TImportedPage>& pages, TPlacing& placing,
+                         TImportResult& result);
+    static void Add_Page(const TImportedPage& page, TPlacing& placing, bool into_shown_page);
     static void Push_New_Pages(TDocumentSession& session, QUndoCommand* step);
 };
 
