@@ -59,13 +59,17 @@ TImportResult TPictureImport::Run(TDocumentSession& session, const std::vector<T
     TImportResult result;
     result.cancelled = progress.Was_Cancelled();
     auto* import = new QUndoCommand(QStringLiteral("Import"));
-    TPlacing placing{session, import, first_into_shown_page, TUniquePageNames(session.Data())};
+    TPlacing placing{session, import, first_into_shown_page, TUniquePageNames(session.Data()), -1};
     for (int part = 0; part < int(parts.size()); ++part)
         Add_Part(parts[std::size_t(part)], pages.Pages_Of(part), placing, result);
-    if (result.pages_imported > 0)
-        Push_New_Pages(session, import);
-    else
+    if (result.pages_imported == 0) {
         delete import;
+        return result;
+    }
+    const int first_new_index = session.Data().Get_Page_Count();
+    Push_New_Pages(session, import);
+    result.first_page_id =
+        placing.filled_page_id >= 0 ? placing.filled_page_id : session.Data().Get_Page_Ids().at(first_new_index);
     return result;
 }
 
@@ -150,6 +154,7 @@ void TPictureImport::Add_Page(const TImportedPage& page, TPlacing& placing, bool
     }
     new TSetPageImageCommand(&session.Document(), page_id, page.picture, placing.import);
     new TRenamePageCommand(&session.Document(), page_id, name, placing.import);
+    placing.filled_page_id = page_id;
 }
 
 void TPictureImport::Push_New_Pages(TDocumentSession& session, QUndoCommand* step)

@@ -38,6 +38,8 @@ struct TImportResult
     // "Level 2 p3 at 97 dpi" for each PDF page drawn below the resolution
     // chosen, to keep within the picture bound.
     QStringList lowered;
+    // The page that took the import's first picture, -1 without one.
+    int first_page_id = -1;
 };
 
 class TPictureImport
@@ -56,18 +58,22 @@ public:
     // imported file's are, while the caller's thread shows the progress; a
     // picture beyond the pixel bound is refused before it is decoded or
     // encoded. Why nothing was pasted, "too large: W x H" or "not a readable
-    // image", or an empty text; a cancel pastes nothing.
+    // image", or an empty text; a cancel pastes nothing. The new page is the
+    // document's last.
     static QString Paste(TDocumentSession& session, const QMimeData& clipboard, TProgress& progress);
 
 private:
     // Where the import's pages go: the step that adds them, whether the next
-    // one goes into the shown page, and the names taken so far.
+    // one goes into the shown page, the names taken so far and the shown
+    // page that took a picture.
     struct TPlacing
     {
         TDocumentSession& session;
         QUndoCommand* import;
         bool into_shown_page;
         TUniquePageNames names;
+        // The empty shown page that took the first picture, or -1.
+        int filled_page_id;
     };
 
     static void Add_Part(const TImportPart& part, const std::vector<TImportedPage>& pages, TPlacing& placing,
