@@ -383,6 +383,7 @@ void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back_
     QTest::newRow("Delete key") << "Delete";
     QTest::newRow("Backspace key") << "Backspace";
     QTest::newRow("marker menu") << "menu";
+    QTest::newRow("Delete key in the item list") << "list Delete";
 }
 
 void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back()
@@ -405,6 +406,8 @@ void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back(
     } else if (way == "menu") {
         Right_Click_At(*window, QPointF(150, 50));
         window->d_action_delete_items->trigger();
+    } else if (way == "list Delete") {
+        QTest::keyClick(Item_List(*window), Qt::Key_Delete);
     } else {
         QTest::keyClick(view, way == "Delete" ? Qt::Key_Delete : Qt::Key_Backspace);
     }

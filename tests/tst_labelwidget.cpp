@@ -88,6 +88,8 @@ private slots:
     void Test_Entries_Keep_Their_Texts_Through_Many_Edits();
     void Test_Next_Value_Shows_Only_While_No_Entry_Is_Selected();
     void Test_Buttons_Report_Add_And_Remove();
+    void Test_Delete_In_The_List_Asks_To_Remove_The_Selected_Items_data();
+    void Test_Delete_In_The_List_Asks_To_Remove_The_Selected_Items();
     void Test_Shown_Next_Value_Is_Not_Reported();
     void Test_Destroying_The_Panel_Reports_No_Edit();
 
@@ -698,6 +700,37 @@ void TestLabelWidget::Test_Buttons_Report_Add_And_Remove()
     QCOMPARE(remove_spy.count(), 1);
     // The panel only asks; the entry goes when the window removes it.
     QCOMPARE(Count(), 1);
+}
+
+void TestLabelWidget::Test_Delete_In_The_List_Asks_To_Remove_The_Selected_Items_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("delete") << true << int(Qt::Key_Delete) << int(Qt::NoModifier) << 1;
+    QTest::newRow("backspace") << true << int(Qt::Key_Backspace) << int(Qt::NoModifier) << 1;
+    QTest::newRow("keypad delete") << true << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("control and delete") << true << int(Qt::Key_Delete) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("nothing selected") << false << int(Qt::Key_Delete) << int(Qt::NoModifier) << 0;
+}
+
+void TestLabelWidget::Test_Delete_In_The_List_Asks_To_Remove_The_Selected_Items()
+{
+    QFETCH(bool, selected);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, requests);
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(102, 2, "Gate", Border_Ellipse));
+    if (selected)
+        Click_Entry(d_list, 1);
+    QSignalSpy remove_spy(d_panel.get(), &TLabelWidget::Remove_Item);
+
+    QTest::keyClick(d_list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(remove_spy.count(), requests);
+    QCOMPARE(Count(), 2);
 }
 
 void TestLabelWidget::Test_Shown_Next_Value_Is_Not_Reported()

@@ -372,6 +372,7 @@ void TLabelWidget::Connect_Controls()
 {
     connect(d_add_item_button, &QToolButton::clicked, this, &TLabelWidget::Add_Item);
     connect(d_remove_item_button, &QToolButton::clicked, this, &TLabelWidget::Remove_Item);
+    connect(d_item_list, &TItemListView::Delete_Requested, this, &TLabelWidget::Remove_Item);
     connect(d_item_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TLabelWidget::Item_Selection_Changed);
     connect(d_value_edit, &QLineEdit::textEdited, this, &TLabelWidget::Current_Value_Changed);
