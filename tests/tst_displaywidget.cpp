@@ -123,7 +123,8 @@ private slots:
     void Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothing();
     void Test_Right_Press_On_A_Marker_Adds_Nothing();
     void Test_Marker_Added_By_A_Right_Click_Opens_No_Menu();
-    void Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press();
+    void Test_Double_Click_On_A_Marker_Asks_To_Edit_It_And_Grabs_Only_On_The_First_Press();
+    void Test_Escape_During_A_Drag_Puts_The_Marker_Back_And_Reports_Nothing();
     void Test_Middle_Drag_Pans_The_View();
     void Test_Rubber_Band_Selects_The_Markers_Inside_data();
     void Test_Rubber_Band_Selects_The_Markers_Inside();
@@ -874,7 +875,41 @@ void TestDisplayWidget::Test_Right_Press_On_A_Marker_Adds_Nothing()
     QCOMPARE(right_clicks.count(), 0);
 }
 
-void TestDisplayWidget::Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press()
+// The marker stays selected: the release after the second press is no click
+// on empty ground. A double click beside the markers asks nothing.
+void TestDisplayWidget::Test_Double_Click_On_A_Marker_Asks_To_Edit_It_And_Grabs_Only_On_The_First_Press()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(8, QPointF(150, 100));
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+    QSignalSpy edits(d_view, &TDisplayWidget::Item_Double_Clicked);
+    const QPoint point = View_Point(QPointF(150, 100));
+
+    Press(Qt::LeftButton, point);
+    Release(Qt::LeftButton, point);
+    d_view->Select_Items({8}, false);
+    QTest::mouseDClick(d_view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    Move(Qt::LeftButton, point + QPoint(10, 0));
+    Release(Qt::LeftButton, point + QPoint(10, 0));
+
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 8);
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(edits.at(0).at(0).toInt(), 8);
+    QCOMPARE(positions.count(), 1);
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+
+    const QPoint beside = View_Point(QPointF(250, 50));
+    Press(Qt::LeftButton, beside);
+    Release(Qt::LeftButton, beside);
+    QTest::mouseDClick(d_view->viewport(), Qt::LeftButton, Qt::NoModifier, beside);
+    Release(Qt::LeftButton, beside);
+    QCOMPARE(edits.count(), 1);
+}
+
+// Nothing of the drag reaches the document, and the marker stays selected.
+void TestDisplayWidget::Test_Escape_During_A_Drag_Puts_The_Marker_Back_And_Reports_Nothing()
 {
     d_view->Set_Background(Plain_Page(QSize(300, 200)));
     Add_Marker(8, QPointF(150, 100));
@@ -883,16 +918,17 @@ void TestDisplayWidget::Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Pr
     const QPoint point = View_Point(QPointF(150, 100));
 
     Press(Qt::LeftButton, point);
-    Release(Qt::LeftButton, point);
-    QTest::mouseDClick(d_view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    Move(Qt::LeftButton, point + QPoint(10, 0));
-    Release(Qt::LeftButton, point + QPoint(10, 0));
-
-    QCOMPARE(clicks.count(), 2);
-    QCOMPARE(clicks.at(0).at(0).toInt(), 8);
-    QCOMPARE(clicks.at(1).at(0).toInt(), -1);
-    QCOMPARE(positions.count(), 1);
+    Move(Qt::LeftButton, point + QPoint(40, 20));
+    QVERIFY(d_view->Get_Item_Position(8) != QPointF(150, 100));
+    QTest::keyClick(d_view, Qt::Key_Escape);
     QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+    Move(Qt::LeftButton, point + QPoint(60, 30));
+    Release(Qt::LeftButton, point + QPoint(60, 30));
+
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+    QCOMPARE(positions.count(), 0);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 8);
 }
 
 // The left button on empty ground draws a rubber band instead of panning.

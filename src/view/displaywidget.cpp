@@ -362,9 +362,21 @@ void TDisplayWidget::mouseReleaseEvent(QMouseEvent* event)
         emit Item_Clicked(-1);
 }
 
-// The second press of a double click neither grabs a marker nor reports one;
-// the view does not see it either.
-void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent*) {}
+// The second press of a double click neither grabs a marker nor reports a
+// click, and the release after it reports nothing either, so that the marker
+// the first press selected stays selected; the view does not see it.
+void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    d_mouse_buttons = Qt::NoButton;
+    if (event->button() != Qt::LeftButton)
+        return;
+    const std::optional<TViewMarker> marker = Marker_At(Scene_Point(event));
+    if (!marker)
+        return;
+    if (!marker->selected)
+        emit Item_Clicked(marker->id);
+    emit Item_Double_Clicked(marker->id);
+}
 
 void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
 {
@@ -397,6 +409,11 @@ void TDisplayWidget::wheelEvent(QWheelEvent* event)
 // arrow keys move them; otherwise the keys scroll the view as usual.
 void TDisplayWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (d_item_grabbed && event->key() == Qt::Key_Escape) {
+        Cancel_Drag();
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain_or_shift = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
     if (!plain_or_shift || !Has_Selected_Items()) {
@@ -499,7 +516,18 @@ void TDisplayWidget::Grab_Item_At(const QPointF& scene_point)
     d_grabbed_id = marker->id;
     d_last_mouse_position = scene_point;
     d_drag_centre = marker->centre;
+    d_grab_centre = marker->centre;
     emit Item_Clicked(d_grabbed_id);
+}
+
+// The marker goes back to where it was grabbed; the release that follows
+// reports nothing, so the drag leaves no step in the history.
+void TDisplayWidget::Cancel_Drag()
+{
+    d_markers->Set_Centre(d_grabbed_id, d_grab_centre);
+    d_item_grabbed = false;
+    d_item_moved = false;
+    d_mouse_buttons = Qt::NoButton;
 }
 
 // Steps of a scene unit or less are left pending; the distance keeps being

@@ -5,7 +5,8 @@
 // shows one page's background and one marker per item, painted in its marker
 // style by the scene's marker layer, reports left clicks, right clicks, drags,
 // rubber bands, the keys for the selected markers and the wish for a marker's
-// menu, and zooms. It holds no document data beyond what its markers show.
+// menu or for editing its text, and zooms. Escape during a drag puts the
+// marker back and reports nothing. It holds no document data beyond what its markers show.
 
 #include <optional>
 #include <vector>
@@ -100,6 +101,9 @@ signals:
     void Move_Requested(const QPointF& step);
     // A right click on a marker, which is selected by then.
     void Item_Menu_Requested(int id, const QPoint& global_position);
+    // A double click on a marker, which is selected by then: the wish to
+    // edit its text.
+    void Item_Double_Clicked(int id);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -121,6 +125,7 @@ private:
     void Pan(const QPoint& viewport_point);
     void Grab_Item_At(const QPointF& scene_point);
     void Drag_Grabbed_Item(const QPointF& scene_point);
+    void Cancel_Drag();
     QPointF Within_Marker_Area(const QPointF& centre) const;
     void Zoom_About(double factor, const QPoint& viewport_point);
 
@@ -138,6 +143,8 @@ private:
     // stop it: back inside, the marker follows the pointer again only where
     // the pointer is.
     QPointF d_drag_centre;
+    // Where the grabbed marker was when the left button took it.
+    QPointF d_grab_centre;
     // Where the left button went down, the corner of a rubber band.
     QPoint d_press_position;
     // Whether the last right press was on a marker: only then does the context
