@@ -17,6 +17,7 @@
 #include "documentfields.h"
 #include "fieldreader.h"
 #include "filewriting.h"
+#include "pagedetails.h"
 #include "xmlfile.h"
 
 namespace {
@@ -122,7 +123,7 @@ QString Page_Name_Cut_Warning(int page_number)
 
 // The items go last into the page, which the warnings name by its place in
 // the page order; an item whose id the page has already is left out.
-void Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringList* warnings)
+TPageDetails Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringList* warnings)
 {
     // The writer never declares entities. Qt 5.15's DOM parser limits the
     // expansion of each entity but not how often one is referenced, so a few
@@ -147,6 +148,17 @@ void Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringLis
         if (text_cut)
             Warn(warnings, Item_Text_Cut_Warning(item.value, page_number));
     }
+    return TPageDetails::Read(xml);
+}
+
+// The texts of the first page's details that stand in for the header lines
+// read from the settings.
+void Take_Header_Lines(const TPageDetails& details, TDocument& document)
+{
+    const QString header_1 = TPageDetails::Chosen(details.header_1, document.Get_Header_1());
+    const QString header_2 = TPageDetails::Chosen(details.header_2, document.Get_Header_2());
+    if (header_1 != document.Get_Header_1() || header_2 != document.Get_Header_2())
+        document.Set_Header_Lines(header_1, header_2);
 }
 
 } // namespace
@@ -166,7 +178,10 @@ TDocumentSnapshot TDocumentFile::Snapshot(const TDocument& document)
     snapshot.header_2 = document.Get_Header_2();
     for (const int page_id : data.Get_Page_Ids()) {
         const TPageItem* page = data.Get_Page(page_id);
-        snapshot.pages.push_back({page->name, page->picture, Write_Items_Xml(page->data_items)});
+        const bool first = snapshot.pages.empty();
+        const TPageDetails details =
+            TPageDetails::Of(page->name, first ? snapshot.header_1 : QString(), first ? snapshot.header_2 : QString());
+        snapshot.pages.push_back({page->name, page->picture, Write_Items_Xml(page->data_items, details)});
     }
     return snapshot;
 }
@@ -289,7 +304,10 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
         data.Set_Page_Name(page_id, name);
 
         try {
-            Read_Items_Xml(items, data, page_id, warnings);
+            const TPageDetails details = Read_Items_Xml(items, data, page_id, warnings);
+            data.Set_Page_Name(page_id, TPageDetails::Chosen(details.name, name));
+            if (page == 0)
+                Take_Header_Lines(details, document);
         } catch (TXmlFileException exception) {
             *error = exception.d_message;
             return false;
@@ -306,8 +324,14 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
 
 QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items)
 {
+    return Write_Items_Xml(items, TPageDetails());
+}
+
+QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items, const TPageDetails& details)
+{
     TXmlFile xml;
     xml.New_Document(items_root_name, items_file_version);
+    details.Write(xml);
     for (const TDataItem& item : items)
         Write_Item(xml, item);
 
@@ -316,10 +340,10 @@ QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items)
     return result;
 }
 
-void TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings)
+TPageDetails TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings)
 {
     try {
-        Read_Items(xml, data, page_id, warnings);
+        return Read_Items(xml, data, page_id, warnings);
     } catch (const std::bad_alloc&) {
         throw TXmlFileException(invalid_file, 1);
     }

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "data.h"
+#include "pagedetails.h"
 
 class QFile;
 class QSaveFile;
@@ -45,7 +46,8 @@ using TPageProgress = std::function<bool(int pages_done, int page_count)>;
 class TDocumentFile
 {
 public:
-    // The settings, then one record per page in the document's page order.
+    // The settings, then one record per page in the document's page order;
+    // names and header lines beyond Latin-1 go whole into the pages' details.
     // A picture that cannot be encoded, a failed write and a short memory
     // (std::bad_alloc) or an item text XML cannot hold (TXmlFileException)
     // are thrown or reported; the caller commits the file.
@@ -69,16 +71,20 @@ public:
     // they were; they are decoded when first asked for. Reading stopped by
     // the progress returns false with an empty error.
     // Each page name, header line and item text longer than max_text_length
-    // is cut, with a warning appended to warnings unless that is null.
+    // is cut, with a warning appended to warnings unless that is null. A
+    // page's name and the header lines are taken from the page's details
+    // where these hold them beyond Latin-1.
     static bool Read(QFile& file, TDocument& document, bool* past_settings, QString* error, QStringList* warnings,
                      const TPageProgress& progress = {});
 
     static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items);
+    // With the page's details before the items, where it has any.
+    static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items, const TPageDetails& details);
     // Into the page of data with the id, after its items; a failure is thrown
     // as TXmlFileException, a short memory with the message "Invalid file.".
     // The warnings about item texts cut are appended to warnings unless that
-    // is null.
-    static void Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings);
+    // is null. Answers the page's details the XML holds.
+    static TPageDetails Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings);
 
 private:
     static bool Read_Settings(TFieldReader& reader, TDocument& document, QStringList* warnings);
