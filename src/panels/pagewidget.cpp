@@ -10,7 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
-#include "latin1validator.h"
+#include "namevalidator.h"
 #include "pagewidget.h"
 
 namespace {
@@ -32,7 +32,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            TLatin1Validator::Guard(edit);
+            TNameValidator::Guard(edit);
         return editor;
     }
 
@@ -104,7 +104,7 @@ TPageWidget::TPageWidget(QWidget* parent, Qt::WindowFlags flags)
     d_remove_page_button->setText(tr("-"));
     d_remove_page_button->setEnabled(false);
     d_page_name_edit->setEnabled(false);
-    TLatin1Validator::Guard(d_page_name_edit);
+    TNameValidator::Guard(d_page_name_edit);
     Connect_Controls();
 }
 
