@@ -106,6 +106,8 @@ private slots:
     void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted_data();
     void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted();
     void Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show();
+    void Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom_data();
+    void Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom();
     void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
     void Test_Set_Label_Color_Redraws_Markers_In_Place();
     void Test_Redrawn_Marker_Shows_What_A_New_One_Shows_data();
@@ -584,6 +586,39 @@ void TestDisplayWidget::Test_Only_A_Page_Larger_Than_The_View_Is_Fitted()
     const double fitted_zoom =
         std::min(double(room.width()) / page_size.width(), double(room.height()) / page_size.height());
     QCOMPARE(d_view->Get_Zoom(), fitted ? fitted_zoom : 2.0);
+}
+
+void TestDisplayWidget::Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom_data()
+{
+    QTest::addColumn<QString>("after_fitting");
+    QTest::addColumn<bool>("fitted");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("zoom in") << "zoom in" << false;
+    QTest::newRow("zoom chosen") << "zoom 0.5" << false;
+    QTest::newRow("another page shown") << "page" << false;
+}
+
+void TestDisplayWidget::Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom()
+{
+    QFETCH(QString, after_fitting);
+    QFETCH(bool, fitted);
+    d_view->Set_Background(Plain_Page(QSize(4000, 3000)));
+    d_view->Fit_To_Window();
+    if (after_fitting == "zoom in")
+        d_view->Zoom_In();
+    else if (after_fitting == "zoom 0.5")
+        d_view->Set_Zoom(0.5);
+    else if (after_fitting == "page")
+        d_view->Set_Background(Plain_Page(QSize(4000, 3000)));
+    const double zoom_before = d_view->Get_Zoom();
+
+    d_view->resize(1200, 900);
+    QApplication::processEvents();
+
+    const QSize room = d_view->maximumViewportSize();
+    const double fitted_zoom = std::min(room.width() / 4000.0, room.height() / 3000.0);
+    QCOMPARE(d_view->Get_Zoom(), fitted ? fitted_zoom : zoom_before);
+    QVERIFY(fitted_zoom > 2 * zoom_before || !fitted);
 }
 
 // A view not yet shown has no size of its own; the page is fitted to the size

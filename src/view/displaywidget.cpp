@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRectF>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSize>
@@ -66,6 +67,7 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_right_press_on_marker(false),
       d_panning(false),
       d_fit_when_shown(false),
+      d_fitted(false),
       d_track_selected(true)
 {
     setScene(d_scene);
@@ -85,8 +87,10 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
 // layer with it.
 TDisplayWidget::~TDisplayWidget() = default;
 
+// Another page is fitted only as its showing asks.
 void TDisplayWidget::Set_Background(const QPixmap& pixmap)
 {
+    d_fitted = false;
     d_background_item->setPixmap(pixmap);
     d_background_item->setPos(0, 0);
     Fit_Scene_Rect();
@@ -108,7 +112,14 @@ void TDisplayWidget::Fit_Scene_Rect()
     d_scene->setSceneRect(d_markers->Markers_Extent() | d_background_item->sceneBoundingRect());
 }
 
+// A zoom chosen by the user ends the fitting.
 void TDisplayWidget::Set_Zoom(double factor)
+{
+    d_fitted = false;
+    Apply_Zoom(factor);
+}
+
+void TDisplayWidget::Apply_Zoom(double factor)
 {
     const double bounded = qBound(Smallest_Zoom, factor, Largest_Zoom);
     resetTransform();
@@ -139,8 +150,9 @@ void TDisplayWidget::Fit_To_Window()
     if (page.isEmpty())
         return;
     const QSize room = maximumViewportSize();
-    Set_Zoom(std::min(room.width() / page.width(), room.height() / page.height()));
+    Apply_Zoom(std::min(room.width() / page.width(), room.height() / page.height()));
     centerOn(page.center());
+    d_fitted = true;
 }
 
 // A page larger than the view is fitted to it, a smaller one keeps the zoom.
@@ -450,6 +462,15 @@ void TDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
         emit Item_Clicked(id);
     emit Item_Menu_Requested(id, event->globalPos());
     event->accept();
+}
+
+// A fitted page stays fitted to the view's new size, as when the window is
+// maximised.
+void TDisplayWidget::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (d_fitted)
+        Fit_To_Window();
 }
 
 void TDisplayWidget::showEvent(QShowEvent* event)

@@ -28,6 +28,7 @@ class QGraphicsScene;
 class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QResizeEvent;
 class QShowEvent;
 class QWheelEvent;
 class QWidget;
@@ -114,6 +115,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Set_Marker_Style(const TMarkerStyle& style);
@@ -128,6 +130,7 @@ private:
     void Cancel_Drag();
     QPointF Within_Marker_Area(const QPointF& centre) const;
     void Zoom_About(double factor, const QPoint& viewport_point);
+    void Apply_Zoom(double factor);
 
     QGraphicsScene* d_scene;
     QGraphicsPixmapItem* d_background_item;
@@ -155,6 +158,9 @@ private:
     QPoint d_pan_position;
     // A page to be fitted once the view is shown and has its size.
     bool d_fit_when_shown;
+    // Whether the page is shown fitted to the view, until the user zooms or
+    // another page is shown.
+    bool d_fitted;
 
 public:
     // Centre the view on the selected marker when the selection comes from
