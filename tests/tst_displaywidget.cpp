@@ -106,6 +106,8 @@ private slots:
     void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted_data();
     void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted();
     void Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show();
+    void Test_Ring_Of_A_Marker_Shown_Smaller_Stays_Whole_data();
+    void Test_Ring_Of_A_Marker_Shown_Smaller_Stays_Whole();
     void Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom_data();
     void Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom();
     void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
@@ -586,6 +588,50 @@ void TestDisplayWidget::Test_Only_A_Page_Larger_Than_The_View_Is_Fitted()
     const double fitted_zoom =
         std::min(double(room.width()) / page_size.width(), double(room.height()) / page_size.height());
     QCOMPARE(d_view->Get_Zoom(), fitted ? fitted_zoom : 2.0);
+}
+
+void TestDisplayWidget::Test_Ring_Of_A_Marker_Shown_Smaller_Stays_Whole_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("a quarter") << 0.25;
+    QTest::newRow("a fifth") << 0.2;
+    QTest::newRow("two fifths") << 0.4;
+}
+
+// Around the ring, every direction finds a like share of its colour on the
+// screen within a pixel of where the ring lies: sampled from the full picture
+// at each repaint, most of a two-pixel outline fell between the samples and
+// the ring showed as dashes.
+void TestDisplayWidget::Test_Ring_Of_A_Marker_Shown_Smaller_Stays_Whole()
+{
+    QFETCH(double, zoom);
+    d_view->Set_Label_Size(128);
+    d_view->Set_Label_Color(QColor(0, 0, 255));
+    d_view->Set_Background(Plain_Page(QSize(2000, 1500), Qt::white));
+    Add_Marker(1, QPointF(400, 400));
+    d_view->Set_Zoom(zoom);
+    d_view->centerOn(QPointF(400, 400));
+    QApplication::processEvents();
+
+    const QImage shown = d_view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPointF centre = d_view->mapFromScene(QPointF(399, 399));
+    // The ellipse's radius in the marker's picture, as the painter draws it.
+    const double radius = 63 * zoom;
+    int faintest = 255;
+    int strongest = 0;
+    for (int degrees = 0; degrees < 360; degrees += 3) {
+        const double angle = qDegreesToRadians(double(degrees));
+        int ink = 0;
+        for (double step = -1.5; step <= 1.5; step += 0.5) {
+            const QPoint point = (centre + (radius + step) * QPointF(std::cos(angle), std::sin(angle))).toPoint();
+            if (shown.rect().contains(point))
+                ink = std::max(ink, 255 - qRed(shown.pixel(point)));
+        }
+        faintest = std::min(faintest, ink);
+        strongest = std::max(strongest, ink);
+    }
+    QVERIFY2(faintest * 3 >= strongest && faintest >= 30,
+             qPrintable(QStringLiteral("ink from %1 to %2").arg(faintest).arg(strongest)));
 }
 
 void TestDisplayWidget::Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom_data()

@@ -351,10 +351,34 @@ void TMarkerLayer::Compact()
 void TMarkerLayer::Draw(QPainter& painter, const QTransform& view, const TSlot& slot, bool keep_picture)
 {
     const QPointF corner = Corner_Of(slot.centre);
-    TMarkerPainter::Draw_Picture(painter, view, corner, Picture_Of(slot, keep_picture));
+    const double scale = Device_Scale(painter, view);
+    if (scale < 1)
+        Draw_Scaled_Picture(painter, view, corner, Picture_Of(slot, keep_picture), scale);
+    else
+        TMarkerPainter::Draw_Picture(painter, view, corner, Picture_Of(slot, keep_picture));
     if (slot.caption_size.isEmpty())
         return;
     const QRectF box(QPointF(0, 0), slot.caption_size);
     const QPointF position = d_pictures.Painter().Caption_Position(TMarkerPainter::Caption_Bounds(box));
     TMarkerPainter::Draw_Caption(painter, view, corner + position, box, Text_Of(slot), d_caption_font);
+}
+
+// Device pixels per page pixel: the view's zoom, times the pixel ratio of a
+// screen of high density.
+double TMarkerLayer::Device_Scale(const QPainter& painter, const QTransform& view)
+{
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    return view.m11() * ratio;
+}
+
+// The smaller picture covers the marker's square as the picture would, nearly
+// pixel for pixel on the device.
+void TMarkerLayer::Draw_Scaled_Picture(QPainter& painter, const QTransform& view, const QPointF& corner,
+                                       const QImage& picture, double scale)
+{
+    painter.setWorldTransform(TMarkerPainter::Item_Transform(corner, view));
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size())), d_scaled.Scaled(picture, scale));
+    painter.restore();
 }

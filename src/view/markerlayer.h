@@ -9,6 +9,8 @@
 // markers that look the same, so a marker costs its record and a few bytes of
 // index, and clearing a page releases a few blocks, not an object per marker.
 // It finds the topmost marker under a point itself and takes no mouse button.
+// Shown below their size, the markers are drawn from smaller pictures made
+// smooth once.
 
 #include <optional>
 #include <unordered_set>
@@ -25,6 +27,7 @@
 #include "idindex.h"
 #include "markerpictures.h"
 #include "markerstyle.h"
+#include "scaledpictures.h"
 #include "textpool.h"
 
 class QPainter;
@@ -114,8 +117,12 @@ private:
     void Take_In(const QRectF& area);
     void Compact();
     void Draw(QPainter& painter, const QTransform& view, const TSlot& slot, bool keep_picture);
+    static double Device_Scale(const QPainter& painter, const QTransform& view);
+    void Draw_Scaled_Picture(QPainter& painter, const QTransform& view, const QPointF& corner, const QImage& picture,
+                             double scale);
 
     TMarkerPictures d_pictures;
+    TScaledPictures d_scaled;
     QFont d_caption_font;
     std::vector<TSlot> d_slots;
     TTextPool d_texts;
