@@ -92,6 +92,21 @@ QString Corner_Colours(const QImage& image)
            + letter(image.pixel(4, bottom));
 }
 
+// Counts the waits for work on the workers, each of which a window shows
+// with its progress.
+class TCountedWaits : public TQuietProgress
+{
+public:
+    int d_waits = 0;
+
+protected:
+    void Wait(QFutureWatcherBase& watcher, const std::atomic<int>* steps_done) override
+    {
+        ++d_waits;
+        TQuietProgress::Wait(watcher, steps_done);
+    }
+};
+
 } // namespace
 
 class TPictureImportTest : public QObject
@@ -106,6 +121,8 @@ private slots:
     void Test_Only_The_First_File_Goes_Into_An_Empty_Shown_Page_data();
     void Test_Only_The_First_File_Goes_Into_An_Empty_Shown_Page();
     void Test_A_Name_Already_Taken_Gets_The_Next_Free_Number();
+    void Test_A_Picture_To_Be_Shown_Is_Decoded_Within_The_Progress_data();
+    void Test_A_Picture_To_Be_Shown_Is_Decoded_Within_The_Progress();
     void Test_A_Shown_Page_With_A_Picture_Or_Items_Keeps_Them_data();
     void Test_A_Shown_Page_With_A_Picture_Or_Items_Keeps_Them();
     void Test_Every_Listed_Format_Is_Imported_As_Loaded_data();
@@ -230,6 +247,38 @@ void TPictureImportTest::Test_A_Name_Already_Taken_Gets_The_Next_Free_Number()
                                  "picture_2 (2)"}));
     d_session->History()->undo();
     QCOMPARE(d_session->Data().Get_Page_Name(3), QStringLiteral("Page 3"));
+}
+
+void TPictureImportTest::Test_A_Picture_To_Be_Shown_Is_Decoded_Within_The_Progress_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("waits");
+    QTest::newRow("no page shown") << "none" << 2;
+    QTest::newRow("an empty page shown") << "empty" << 2;
+    QTest::newRow("a page with a picture shown") << "picture" << 1;
+}
+
+// Showing a large picture decodes it; done on the window's thread after the
+// import, that held the window without progress for seconds.
+void TPictureImportTest::Test_A_Picture_To_Be_Shown_Is_Decoded_Within_The_Progress()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, waits);
+    const QStringList files = Pictures({QSize(30, 20), QSize(40, 25)});
+    if (shown != "none") {
+        d_session->Add_Page();
+        d_session->Show_Page(1);
+    }
+    if (shown == "picture") {
+        TQuietProgress quiet;
+        TPictureImport::Run(*d_session, QStringList({files.at(0)}), true, quiet);
+    }
+
+    TCountedWaits progress;
+    const TImportResult result = TPictureImport::Run(*d_session, QStringList({files.at(1)}), true, progress);
+
+    QCOMPARE(result.pages_imported, 1);
+    QCOMPARE(progress.d_waits, waits);
 }
 
 void TPictureImportTest::Test_A_Shown_Page_With_A_Picture_Or_Items_Keeps_Them_data()

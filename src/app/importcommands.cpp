@@ -61,31 +61,36 @@ bool TImportCommands::Import()
     return true;
 }
 
-void TImportCommands::Import_Files(const QStringList& file_names, bool first_into_shown_page)
-{
-    Show_Result(Run_Import(file_names, first_into_shown_page), file_names.size(), QString());
-}
-
-void TImportCommands::Add_Files(const QStringList& file_names)
-{
-    const TImportResult result = Run_Import(file_names, false);
-    Show_Result(result, file_names.size(), Show_New_Page(result.first_page_id));
-}
-
 // The pages of the files of several pages are chosen first, so that the
 // flow's progress runs without a question in between.
-TImportResult TImportCommands::Run_Import(const QStringList& file_names, bool first_into_shown_page)
+void TImportCommands::Import_Files(const QStringList& file_names, bool first_into_shown_page)
 {
     const std::vector<TImportPart> parts = TImportChoices(d_window, d_settings).Ask(file_names);
     TFlowProgress progress(d_window, QStringLiteral("Importing pictures ..."), 0);
-    return TPictureImport::Run(d_session, parts, first_into_shown_page, progress);
+    const TImportResult result = TPictureImport::Run(d_session, parts, first_into_shown_page, progress);
+    Show_Result(result, file_names.size(), QString());
+}
+
+// The progress goes on while the new page's picture is decoded for showing.
+void TImportCommands::Add_Files(const QStringList& file_names)
+{
+    const std::vector<TImportPart> parts = TImportChoices(d_window, d_settings).Ask(file_names);
+    QString shown;
+    TImportResult result;
+    {
+        TFlowProgress progress(d_window, QStringLiteral("Importing pictures ..."), 0);
+        result = TPictureImport::Run(d_session, parts, false, progress);
+        shown = Show_New_Page(result.first_page_id, progress);
+    }
+    Show_Result(result, file_names.size(), shown);
 }
 
 // The page's name for the status bar, or an empty text without a page.
-QString TImportCommands::Show_New_Page(int page_id)
+QString TImportCommands::Show_New_Page(int page_id, TProgress& progress)
 {
     if (page_id < 0)
         return QString();
+    TPictureImport::Decode_Before_Showing(d_session.Data().Get_Page_Picture(page_id), progress);
     d_session.Show_Page(page_id);
     return d_session.Data().Get_Page_Name(page_id);
 }
@@ -131,7 +136,7 @@ void TImportCommands::Paste_Picture(const QMimeData& clipboard)
     TFlowProgress progress(d_window, QStringLiteral("Pasting the picture ..."), 0);
     const QString failure = TPictureImport::Paste(d_session, clipboard, progress);
     if (failure.isEmpty() && !progress.Was_Cancelled()) {
-        const QString name = Show_New_Page(d_session.Data().Get_Page_Ids().last());
+        const QString name = Show_New_Page(d_session.Data().Get_Page_Ids().last(), progress);
         d_messages.Show_Done(QStringLiteral("Pasted the picture as page \"%1\"").arg(name));
         return;
     }

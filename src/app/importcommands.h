@@ -15,6 +15,7 @@
 class QMainWindow;
 class QMimeData;
 class TDocumentSession;
+class TProgress;
 class TSettings;
 class TWindowMessages;
 struct TImportResult;
@@ -40,9 +41,8 @@ public:
     void Paste();
 
 private:
-    TImportResult Run_Import(const QStringList& file_names, bool first_into_shown_page);
     void Show_Result(const TImportResult& result, int file_count, const QString& shown);
-    QString Show_New_Page(int page_id);
+    QString Show_New_Page(int page_id, TProgress& progress);
     void Paste_Picture(const QMimeData& clipboard);
 
     QMainWindow* d_window;

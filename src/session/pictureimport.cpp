@@ -59,18 +59,27 @@ TImportResult TPictureImport::Run(TDocumentSession& session, const std::vector<T
     TImportResult result;
     result.cancelled = progress.Was_Cancelled();
     auto* import = new QUndoCommand(QStringLiteral("Import"));
-    TPlacing placing{session, import, first_into_shown_page, TUniquePageNames(session.Data()), -1};
+    TPlacing placing{session, import, first_into_shown_page, TUniquePageNames(session.Data()), -1, TPagePicture()};
     for (int part = 0; part < int(parts.size()); ++part)
         Add_Part(parts[std::size_t(part)], pages.Pages_Of(part), placing, result);
     if (result.pages_imported == 0) {
         delete import;
         return result;
     }
+    if (session.Shown_Page_Id() < 0 || placing.filled_page_id >= 0)
+        Decode_Before_Showing(placing.first_picture, progress);
     const int first_new_index = session.Data().Get_Page_Count();
     Push_New_Pages(session, import);
     result.first_page_id =
         placing.filled_page_id >= 0 ? placing.filled_page_id : session.Data().Get_Page_Ids().at(first_new_index);
     return result;
+}
+
+// The decoding may have started in the background already; asking for the
+// pixels on a worker then waits for it.
+void TPictureImport::Decode_Before_Showing(const TPagePicture& picture, TProgress& progress)
+{
+    progress.Wait_For(QtConcurrent::run([picture]() { picture.Image(); }));
 }
 
 TImportResult TPictureImport::Run(TDocumentSession& session, const QStringList& file_names, bool first_into_shown_page,
@@ -106,6 +115,8 @@ QString TPictureImport::Paste(TDocumentSession& session, const QMimeData& clipbo
     }
     if (!pasted.failure.isEmpty())
         return pasted.failure;
+    if (session.Shown_Page_Id() < 0)
+        Decode_Before_Showing(pasted.picture, progress);
     Push_New_Pages(session, new TAddPageCommand(&session.Document(), pasted.picture));
     return QString();
 }
@@ -146,6 +157,8 @@ void TPictureImport::Add_Page(const TImportedPage& page, TPlacing& placing, bool
 {
     TDocumentSession& session = placing.session;
     const QString name = placing.names.Take(page.name);
+    if (placing.first_picture.Is_Empty())
+        placing.first_picture = page.picture;
     const int page_id = session.Shown_Page_Id();
     const TPageItem* shown = session.Data().Get_Page(page_id);
     if (!into_shown_page || !shown || !shown->data_items.empty() || !shown->picture.Is_Empty()) {

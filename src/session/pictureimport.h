@@ -62,6 +62,12 @@ public:
     // document's last.
     static QString Paste(TDocumentSession& session, const QMimeData& clipboard, TProgress& progress);
 
+    // Waits, showing the progress, until the picture's pixels are decoded,
+    // so that showing its page then does not hold the window. A shown page
+    // that takes the import's first picture, or the first new page of a
+    // window that showed none, is shown only after this.
+    static void Decode_Before_Showing(const TPagePicture& picture, TProgress& progress);
+
 private:
     // Where the import's pages go: the step that adds them, whether the next
     // one goes into the shown page, the names taken so far and the shown
@@ -74,6 +80,7 @@ private:
         TUniquePageNames names;
         // The empty shown page that took the first picture, or -1.
         int filled_page_id;
+        TPagePicture first_picture;
     };
 
     static void Add_Part(const TImportPart& part, const std::vector<TImportedPage>& pages, TPlacing& placing,
