@@ -589,7 +589,7 @@ void TPlotboardTest::Test_Marker_Menu_Instead_Of_A_New_Marker()
     QStringList outlines;
     for (const QAction* action : window->d_item_menu->actions().at(1)->menu()->actions())
         outlines << action->text();
-    QCOMPARE(outlines, QStringList({"No Border", "Ellipse", "Square", "Triangle", "Diamond"}));
+    QCOMPARE(outlines, QStringList({"No Border", "Ellipse", "Square", "House", "Diamond"}));
     window->d_item_menu->close();
 
     QVERIFY(Add_Item_At(*window, QPointF(200, 100)) >= 0);

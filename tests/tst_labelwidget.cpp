@@ -152,7 +152,7 @@ void TestLabelWidget::Test_Panel_Starts_With_Its_Controls()
     labels.sort();
     QCOMPARE(labels, QStringList({"Border Type:", "Item Text:", "Item Value:"}));
 
-    const QStringList texts = {"No Border", "Ellipse", "Square", "Triangle", "Diamond"};
+    const QStringList texts = {"No Border", "Ellipse", "Square", "House", "Diamond"};
     const QStringList icons = {"none", "ellipse", "square", "triangle", "diamond"};
     const std::vector<int> types = {0, 2, 1, 4, 8};
     QCOMPARE(d_border_combo->count(), 5);
@@ -261,7 +261,7 @@ void TestLabelWidget::Test_Selecting_One_Entry_Fills_Editors_Without_Reporting_C
     QCOMPARE(d_text_edit->toPlainText(), QString("Pump"));
     QVERIFY(d_text_edit->isEnabled());
     QVERIFY(d_remove_button->isEnabled());
-    QCOMPARE(d_border_combo->currentText(), QString("Triangle"));
+    QCOMPARE(d_border_combo->currentText(), QString("House"));
     QCOMPARE(d_panel->Get_Border_Type(), int(Border_Triangle));
     QCOMPARE(border_spy.count(), 0);
     QCOMPARE(value_spy.count(), 0);

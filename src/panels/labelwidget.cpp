@@ -361,7 +361,7 @@ void TLabelWidget::Fill_Border_Combo()
         int border_type;
     } entries[] = {
         {"No Border", Border_None},    {"Ellipse", Border_Ellipse}, {"Square", Border_Square},
-        {"Triangle", Border_Triangle}, {"Diamond", Border_Diamond},
+        {"House", Border_Triangle}, {"Diamond", Border_Diamond},
     };
     for (const auto& entry : entries)
         d_border_combo->insertItem(d_border_combo->count(), Border_Icon(entry.border_type), tr(entry.text),
