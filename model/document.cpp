@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include "markerscale.h"
+
 TDocument::TDocument(QObject* parent) : QObject(parent) {}
 
 TData& TDocument::Data()
@@ -129,11 +131,22 @@ void TDocument::Change_Items(int page_id, const std::vector<TDataItem>& items)
         emit Items_Changed(page_id, item_ids);
 }
 
+void TDocument::Set_Marker_Size_Follows_Picture(bool follows)
+{
+    d_marker_size_follows_picture = follows;
+}
+
 int TDocument::Add_Page(const TPagePicture& picture)
 {
     const int page_id = d_data.Add_Page(picture);
+    Set_Marker_Scale(page_id, picture);
     emit Page_Added(page_id);
     return page_id;
+}
+
+void TDocument::Set_Marker_Scale(int page_id, const TPagePicture& picture)
+{
+    d_data.Set_Page_Marker_Scale(page_id, d_marker_size_follows_picture ? Marker_Scale_For(picture) : 1.0);
 }
 
 TPageItem TDocument::Take_Page(int page_id)
@@ -157,6 +170,7 @@ bool TDocument::Set_Page_Image(int page_id, const TPagePicture& picture)
 {
     if (!d_data.Set_Page_Picture(page_id, picture))
         return false;
+    Set_Marker_Scale(page_id, picture);
     emit Page_Image_Changed(page_id);
     return true;
 }

@@ -179,8 +179,9 @@ TDocumentSnapshot TDocumentFile::Snapshot(const TDocument& document)
     for (const int page_id : data.Get_Page_Ids()) {
         const TPageItem* page = data.Get_Page(page_id);
         const bool first = snapshot.pages.empty();
-        const TPageDetails details =
+        TPageDetails details =
             TPageDetails::Of(page->name, first ? snapshot.header_1 : QString(), first ? snapshot.header_2 : QString());
+        details.marker_scale = page->marker_scale;
         snapshot.pages.push_back({page->name, page->picture, Write_Items_Xml(page->data_items, details)});
     }
     return snapshot;
@@ -306,6 +307,7 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
         try {
             const TPageDetails details = Read_Items_Xml(items, data, page_id, warnings);
             data.Set_Page_Name(page_id, TPageDetails::Chosen(details.name, name));
+            data.Set_Page_Marker_Scale(page_id, details.marker_scale);
             if (page == 0)
                 Take_Header_Lines(details, document);
         } catch (TXmlFileException exception) {

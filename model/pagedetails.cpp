@@ -11,6 +11,8 @@ const QString element_name = QStringLiteral("Page_Details");
 const QString name_name = QStringLiteral("Name");
 const QString header_1_name = QStringLiteral("Header_1");
 const QString header_2_name = QStringLiteral("Header_2");
+const QString marker_scale_name = QStringLiteral("Marker_Scale");
+constexpr int marker_scale_decimals = 4;
 
 // A unit the Latin-1 field cannot hold is written there as "?", as
 // QString::toLatin1 writes it.
@@ -52,11 +54,20 @@ QString Read_Child(const TXmlFile& xml, const QDomElement& element, const QStrin
     return text;
 }
 
+// A scale that is no positive number within the scales a page may have
+// reads as 1, the document's marker size as it is.
+double Read_Marker_Scale(const TXmlFile& xml, const QDomElement& element)
+{
+    bool valid = false;
+    const double scale = Read_Child(xml, element, marker_scale_name).toDouble(&valid);
+    return valid && scale >= 0.01 && scale <= 1000 ? scale : 1.0;
+}
+
 } // namespace
 
 TPageDetails TPageDetails::Of(const QString& name, const QString& header_1, const QString& header_2)
 {
-    return TPageDetails{Beyond_Latin1(name), Beyond_Latin1(header_1), Beyond_Latin1(header_2)};
+    return TPageDetails{Beyond_Latin1(name), Beyond_Latin1(header_1), Beyond_Latin1(header_2), 1.0};
 }
 
 QString TPageDetails::Chosen(const QString& utf8, const QString& latin1)
@@ -68,7 +79,7 @@ QString TPageDetails::Chosen(const QString& utf8, const QString& latin1)
 
 bool TPageDetails::Is_Empty() const
 {
-    return name.isEmpty() && header_1.isEmpty() && header_2.isEmpty();
+    return name.isEmpty() && header_1.isEmpty() && header_2.isEmpty() && marker_scale == 1;
 }
 
 void TPageDetails::Write(TXmlFile& xml) const
@@ -79,6 +90,8 @@ void TPageDetails::Write(TXmlFile& xml) const
     Write_Child(xml, element, name_name, name);
     Write_Child(xml, element, header_1_name, header_1);
     Write_Child(xml, element, header_2_name, header_2);
+    if (marker_scale != 1)
+        xml.Write_Double(xml.Create_Node(element, marker_scale_name), marker_scale, marker_scale_decimals);
 }
 
 TPageDetails TPageDetails::Read(const TXmlFile& xml)
@@ -87,5 +100,5 @@ TPageDetails TPageDetails::Read(const TXmlFile& xml)
     if (element.isNull())
         return TPageDetails();
     return TPageDetails{Read_Child(xml, element, name_name), Read_Child(xml, element, header_1_name),
-                        Read_Child(xml, element, header_2_name)};
+                        Read_Child(xml, element, header_2_name), Read_Marker_Scale(xml, element)};
 }

@@ -2,7 +2,8 @@
 // element of the root, Page_Details, that readers looking only for items
 // pass over: the page's name and, in the first page's, the report's header
 // lines, each as UTF-8 and only where the document file's own Latin-1 field
-// cannot hold it, so that a name in any script reads back as it was typed.
+// cannot hold it, so that a name in any script reads back as it was typed;
+// and the page's marker scale where its markers follow its picture.
 // The Latin-1 field keeps its form with "?" for what it cannot hold, which
 // other readers show; the UTF-8 form is taken only while it still matches
 // that field, so that a name changed by another program is not undone.
@@ -20,6 +21,8 @@ struct TPageDetails
     QString name;
     QString header_1;
     QString header_2;
+    // The page's marker scale, written where it is not 1.
+    double marker_scale = 1;
 
     // Each text kept where the Latin-1 field would change it.
     static TPageDetails Of(const QString& name, const QString& header_1, const QString& header_2);

@@ -6,6 +6,7 @@
 #include "data.h"
 #include "imageloading.h"
 #include "markerarea.h"
+#include "markerscale.h"
 
 // The drawing follows what Qt 5.15's QGraphicsScene::render does with the
 // page view's scene, call for call, so that a page has the same pixels in
@@ -70,7 +71,7 @@ bool Fits_The_Bound(const QRectF& page)
 TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
                              const std::unordered_set<int>& selected_ids)
     : d_picture(page.picture.Image()),
-      d_painter(style),
+      d_painter(Page_Marker_Style(style, page.marker_scale)),
       d_caption_font(d_painter.Caption_Font())
 {
     d_markers.reserve(page.data_items.size());

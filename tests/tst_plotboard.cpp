@@ -766,12 +766,13 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QSettings settings(Settings_Path(), QSettings::IniFormat);
     QStringList keys = settings.allKeys();
     keys.sort();
-    QStringList expected({"Mainwindow_Position", "Mainwindow_Size",     "Working_Path",      "Track_Selected_Label",
-                          "Label_Size",          "Item_Display_Format", "Label_Color",       "PDF_Orientation",
-                          "PDF_Resolution",      "Item_Label",          "PDF_Legend",        "PDF_Page_Titles",
-                          "PDF_Pictures",        "Border_Type",         "Label_Visible",     "Settings_Visible",
-                          "Page_Visible",        "Label_Floating",      "Settings_Floating", "Page_Floating",
-                          "Label_Position",      "Settings_Position",   "Page_Position"});
+    QStringList expected(
+        {"Mainwindow_Position", "Mainwindow_Size",     "Working_Path",      "Track_Selected_Label",
+         "Label_Size",          "Item_Display_Format", "Label_Color",       "PDF_Orientation",
+         "PDF_Resolution",      "Item_Label",          "PDF_Legend",        "PDF_Page_Titles",
+         "PDF_Pictures",        "Border_Type",         "Label_Visible",     "Settings_Visible",
+         "Page_Visible",        "Label_Floating",      "Settings_Floating", "Page_Floating",
+         "Label_Position",      "Settings_Position",   "Page_Position",     "Item_Size_Follows_Picture"});
     expected.sort();
     QCOMPARE(keys, expected);
     QCOMPARE(settings.value(QStringLiteral("Label_Color")).toString(), QStringLiteral("#010203"));

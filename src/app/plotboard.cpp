@@ -355,6 +355,8 @@ void TPlotboard::Make_Connections()
     connect(d_settings_widget, &TSettingsWidget::Item_Display_Format_Changed, this,
             &TPlotboard::Item_Display_Format_Changed);
     connect(d_settings_widget, &TSettingsWidget::Item_Label_Changed, d_document_view, &TDocumentView::Set_Item_Label);
+    connect(d_settings_widget, &TSettingsWidget::Item_Size_Follows_Picture_Changed, &d_session->Document(),
+            &TDocument::Set_Marker_Size_Follows_Picture);
 
     connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
     connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);

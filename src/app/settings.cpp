@@ -36,6 +36,7 @@ const QString recent_files_key = QStringLiteral("Recent_Files");
 const QString autosave_minutes_key = QStringLiteral("Autosave_Minutes");
 const QString picture_memory_key = QStringLiteral("Picture_Memory_MB");
 const QString pdf_import_dpi_key = QStringLiteral("PDF_Import_DPI");
+const QString item_size_follows_picture_key = QStringLiteral("Item_Size_Follows_Picture");
 
 // A first start's report choices are those of a report made without any.
 const TPdfOptions default_report;
@@ -156,7 +157,7 @@ TPdfResolution Pdf_Resolution_Of(int code)
 
 } // namespace
 
-TSettings::TSettings() : d_file(User_File_Name(), QSettings::IniFormat) {}
+TSettings::TSettings() : d_file(User_File_Name(), QSettings::IniFormat), d_new_file(d_file.allKeys().isEmpty()) {}
 
 void TSettings::Sync()
 {
@@ -200,6 +201,17 @@ QString TSettings::Get_Working_Path() const
 void TSettings::Set_Working_Path(const QString& path)
 {
     d_file.setValue(working_path_key, path);
+}
+
+// A settings file of an earlier version keeps the marker size it had.
+bool TSettings::Get_Item_Size_Follows_Picture() const
+{
+    return Read_Bool(d_file, item_size_follows_picture_key, d_new_file);
+}
+
+void TSettings::Set_Item_Size_Follows_Picture(bool follows)
+{
+    d_file.setValue(item_size_follows_picture_key, follows);
 }
 
 bool TSettings::Get_Track_Selected_Label() const

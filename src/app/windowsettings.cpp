@@ -72,6 +72,8 @@ void TWindowSettings::Apply() const
     panel->Set_Pdf_Orientation(d_settings.Get_Pdf_Orientation());
     panel->Set_Pdf_Resolution(d_settings.Get_Pdf_Resolution());
     panel->Set_Item_Label(d_settings.Get_Item_Label());
+    panel->Set_Item_Size_Follows_Picture(d_settings.Get_Item_Size_Follows_Picture());
+    d_parts.document->Set_Marker_Size_Follows_Picture(panel->Get_Item_Size_Follows_Picture());
     d_parts.document_view->Set_Item_Label(panel->Get_Item_Label());
     panel->Set_Pdf_Legend(d_settings.Get_Pdf_Legend());
     panel->Set_Pdf_Page_Titles(d_settings.Get_Pdf_Page_Titles());
@@ -116,6 +118,7 @@ void TWindowSettings::Store() const
     d_settings.Set_Pdf_Orientation(panel->Get_Pdf_Orientation());
     d_settings.Set_Pdf_Resolution(panel->Get_Pdf_Resolution());
     d_settings.Set_Item_Label(panel->Get_Item_Label());
+    d_settings.Set_Item_Size_Follows_Picture(panel->Get_Item_Size_Follows_Picture());
     d_settings.Set_Pdf_Legend(panel->Get_Pdf_Legend());
     d_settings.Set_Pdf_Page_Titles(panel->Get_Pdf_Page_Titles());
     d_settings.Set_Pdf_Pictures(panel->Get_Pdf_Pictures());
