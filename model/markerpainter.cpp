@@ -139,8 +139,9 @@ QColor Caption_Text_Color()
 
 } // namespace
 
-TMarkerPainter::TMarkerPainter(const TMarkerStyle& style)
+TMarkerPainter::TMarkerPainter(const TMarkerStyle& style, double pixel_ratio)
     : d_style(style),
+      d_pixel_ratio(pixel_ratio),
       d_ground(Paint_Ground(false)),
       d_selected_ground(Paint_Ground(true))
 {}
@@ -271,11 +272,12 @@ QImage TMarkerPainter::Ground(bool selected) const
 QImage TMarkerPainter::Paint_Ground(bool selected) const
 {
     const QSize marker_size = d_style.Marker_Size();
-    QImage picture(marker_size, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(marker_size * d_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(d_pixel_ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(picture.rect(), Ground_Brush());
+    painter.fillRect(QRect(QPoint(0, 0), marker_size), Ground_Brush());
     painter.translate(marker_size.width() / 2, marker_size.height() / 2);
     if (selected)
         Draw_Selection_Box(painter, marker_size);

@@ -22,7 +22,10 @@ class QPainter;
 class TMarkerPainter
 {
 public:
-    explicit TMarkerPainter(const TMarkerStyle& style);
+    // Pictures of a pixel ratio above 1 hold that many pixels a marker pixel
+    // each way, painted at that resolution, for a screen of high density;
+    // they measure and draw as pictures of ratio 1 do.
+    explicit TMarkerPainter(const TMarkerStyle& style, double pixel_ratio = 1);
 
     const TMarkerStyle& Style() const { return d_style; }
 
@@ -66,6 +69,7 @@ private:
     void Draw_Marker(QPainter& painter, const QString& text, int border_type) const;
 
     TMarkerStyle d_style;
+    double d_pixel_ratio;
     // What every marker picture starts with, painted once per painter.
     QImage d_ground;
     QImage d_selected_ground;

@@ -40,6 +40,10 @@ QStringList Files_From_Command_Line(const QApplication& application)
 int main(int argc, char* argv[])
 {
     Ignore_File_Size_Signal();
+    // Qt 5 draws at a screen's pixel ratio only when told before the
+    // application object is made.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(Usable_Processors());
     QApplication::setApplicationVersion(QStringLiteral(PLOTBOARD_VERSION));

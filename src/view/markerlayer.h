@@ -12,6 +12,7 @@
 // Shown below their size, the markers are drawn from smaller pictures made
 // smooth once.
 
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -118,11 +119,17 @@ private:
     void Compact();
     void Draw(QPainter& painter, const QTransform& view, const TSlot& slot, bool keep_picture);
     static double Device_Scale(const QPainter& painter, const QTransform& view);
+    static double Pixel_Ratio(const QPainter& painter);
+    QImage Dense_Picture_Of(const TSlot& slot, bool keep, double ratio);
     void Draw_Scaled_Picture(QPainter& painter, const QTransform& view, const QPointF& corner, const QImage& picture,
                              double scale);
 
     TMarkerPictures d_pictures;
     TScaledPictures d_scaled;
+    // The pictures painted at a screen's pixel ratio above 1, made when
+    // first drawn there.
+    std::unique_ptr<TMarkerPictures> d_dense_pictures;
+    double d_dense_ratio = 1;
     QFont d_caption_font;
     std::vector<TSlot> d_slots;
     TTextPool d_texts;
