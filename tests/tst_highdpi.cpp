@@ -1,10 +1,12 @@
 // The window on a screen of twice the pixel density, as QT_SCALE_FACTOR=2
 // makes one: the page view draws at the screen's pixel ratio, and a marker's
 // outline is painted at that resolution, its edges sharp in the device
-// pixels instead of a picture of half the resolution blurred up.
+// pixels instead of a picture of half the resolution blurred up; and the
+// icons show in their forms painted at twice the resolution.
 #include <memory>
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
@@ -44,6 +46,8 @@ class TPlotboardTest : public QObject
 private slots:
     void Test_Marker_Edges_Are_Sharp_At_Twice_The_Density_data();
     void Test_Marker_Edges_Are_Sharp_At_Twice_The_Density();
+    void Test_Icons_Show_In_Their_Forms_Of_Twice_The_Density_data();
+    void Test_Icons_Show_In_Their_Forms_Of_Twice_The_Density();
 };
 
 void TPlotboardTest::Test_Marker_Edges_Are_Sharp_At_Twice_The_Density_data()
@@ -77,6 +81,24 @@ void TPlotboardTest::Test_Marker_Edges_Are_Sharp_At_Twice_The_Density()
     const QPoint centre = view->mapFromScene(QPointF(100, 100)) * 2;
     const int band = Blur_Band(shown, centre.y(), centre.x() - 2 * 20);
     QVERIFY2(band <= 1, qPrintable(QStringLiteral("%1 blended device pixels at the edge").arg(band)));
+}
+
+void TPlotboardTest::Test_Icons_Show_In_Their_Forms_Of_Twice_The_Density_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<int>("size");
+    QTest::newRow("tool bar") << ":/menu/file_open" << 32;
+    QTest::newRow("outline") << ":/gui/outline_square" << 20;
+}
+
+void TPlotboardTest::Test_Icons_Show_In_Their_Forms_Of_Twice_The_Density()
+{
+    QFETCH(QString, icon);
+    QFETCH(int, size);
+    const QPixmap shown = QIcon(icon + ".png").pixmap(QSize(size, size));
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(icon + "@2x.png").convertToFormat(QImage::Format_ARGB32));
 }
 
 int main(int argc, char* argv[])
