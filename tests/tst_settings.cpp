@@ -202,6 +202,8 @@ private slots:
     void Test_Stored_Text_Is_Read_As_A_Usable_Value_data();
     void Test_Stored_Text_Is_Read_As_A_Usable_Value();
     void Test_File_Is_Read_Value_For_Value();
+    void Test_Item_Size_Follows_Picture_Unless_An_Older_File_Says_Nothing_data();
+    void Test_Item_Size_Follows_Picture_Unless_An_Older_File_Says_Nothing();
     void Test_Values_Are_Written_Byte_For_Byte_As_The_File_Has_Always_Held_Them();
 
 private:
@@ -401,6 +403,31 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value()
     const QVariantMap values = Values(settings);
     QVERIFY(values.contains(key));
     QCOMPARE(values.value(key), expected);
+}
+
+void TSettingsTest::Test_Item_Size_Follows_Picture_Unless_An_Older_File_Says_Nothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("no file yet") << QByteArray() << true;
+    QTest::newRow("an older file") << QByteArray("[General]\nLabel_Size=40\n") << false;
+    QTest::newRow("stored off") << QByteArray("[General]\nItem_Size_Follows_Picture=false\n") << false;
+    QTest::newRow("stored on in an older file")
+        << QByteArray("[General]\nLabel_Size=40\nItem_Size_Follows_Picture=true\n") << true;
+}
+
+void TSettingsTest::Test_Item_Size_Follows_Picture_Unless_An_Older_File_Says_Nothing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, follows);
+    if (!text.isEmpty())
+        Write_Settings_Text(text);
+    {
+        TSettings settings;
+        QCOMPARE(settings.Get_Item_Size_Follows_Picture(), follows);
+        settings.Set_Item_Size_Follows_Picture(!follows);
+    }
+    QVERIFY(Settings_Text().contains(QByteArray("Item_Size_Follows_Picture=") + (follows ? "false" : "true")));
 }
 
 void TSettingsTest::Test_File_Is_Read_Value_For_Value()
