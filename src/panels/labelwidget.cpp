@@ -360,7 +360,7 @@ void TLabelWidget::Fill_Border_Combo()
         const char* text;
         int border_type;
     } entries[] = {
-        {"No Border", Border_None},    {"Ellipse", Border_Ellipse}, {"Square", Border_Square},
+        {"No Border", Border_None}, {"Ellipse", Border_Ellipse}, {"Square", Border_Square},
         {"House", Border_Triangle}, {"Diamond", Border_Diamond},
     };
     for (const auto& entry : entries)
