@@ -140,6 +140,14 @@ bool TData::Set_Page_Picture_Info(int page_id, const TPictureInfo& info)
     return page != nullptr;
 }
 
+bool TData::Set_Page_Marker_Scale(int page_id, double scale)
+{
+    TPageItem* page = Page(page_id);
+    if (page)
+        page->marker_scale = scale;
+    return page != nullptr;
+}
+
 const TDataItem* TData::Find_Item(int page_id, int item_id) const
 {
     const TPageItem* page = Get_Page(page_id);

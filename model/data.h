@@ -53,6 +53,9 @@ struct TPageItem
     TPagePicture picture;
     // When and where the picture was taken, as the photo it came from told.
     TPictureInfo picture_info;
+    // How many times the document's marker size the page's markers are
+    // drawn, for a marker size that follows the picture; 1 draws it as it is.
+    double marker_scale = 1;
     std::vector<TDataItem> data_items;
     std::unordered_map<int, std::size_t> item_indexes;
 };
@@ -84,6 +87,7 @@ public:
     const TPageItem* Get_Page(int page_id) const;
     bool Set_Page_Picture(int page_id, const TPagePicture& picture);
     bool Set_Page_Picture_Info(int page_id, const TPictureInfo& info);
+    bool Set_Page_Marker_Scale(int page_id, double scale);
     // The item of the page with the id, or null.
     const TDataItem* Find_Item(int page_id, int item_id) const;
     // At the index in the page's order, or last beyond its end; false when

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include "markerscale.h"
+
 TDocument::TDocument(QObject* parent) : QObject(parent) {}
 
 TData& TDocument::Data()
@@ -150,12 +152,23 @@ void TDocument::Change_Items(int page_id, const std::vector<TDataItem>& items)
         emit Items_Changed(page_id, item_ids);
 }
 
+void TDocument::Set_Marker_Size_Follows_Picture(bool follows)
+{
+    d_marker_size_follows_picture = follows;
+}
+
 int TDocument::Add_Page(const TPagePicture& picture, const TPictureInfo& info)
 {
     const int page_id = d_data.Add_Page(picture);
     d_data.Set_Page_Picture_Info(page_id, info);
+    Set_Marker_Scale(page_id, picture);
     emit Page_Added(page_id);
     return page_id;
+}
+
+void TDocument::Set_Marker_Scale(int page_id, const TPagePicture& picture)
+{
+    d_data.Set_Page_Marker_Scale(page_id, d_marker_size_follows_picture ? Marker_Scale_For(picture) : 1.0);
 }
 
 TPageItem TDocument::Take_Page(int page_id)
@@ -179,6 +192,7 @@ bool TDocument::Set_Page_Image(int page_id, const TPagePicture& picture, const T
 {
     if (!d_data.Set_Page_Picture(page_id, picture) || !d_data.Set_Page_Picture_Info(page_id, info))
         return false;
+    Set_Marker_Scale(page_id, picture);
     emit Page_Image_Changed(page_id);
     return true;
 }

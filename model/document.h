@@ -59,7 +59,13 @@ public:
     // Every field but the id of the items with these items' ids.
     void Change_Items(int page_id, const std::vector<TDataItem>& items);
 
-    // The picture with what its photo told of when and where it was taken.
+    // Whether a page given a picture from now on draws its markers at a size
+    // that follows the picture, or at the document's marker size as it is;
+    // the user's preference, which reading a document leaves as it is.
+    void Set_Marker_Size_Follows_Picture(bool follows);
+    // A new page, and one given another picture, takes the marker scale the
+    // preference gives its picture; the picture comes with what its photo
+    // told of when and where it was taken.
     int Add_Page(const TPagePicture& picture, const TPictureInfo& info = TPictureInfo());
     TPageItem Take_Page(int page_id);
     bool Put_Page(int index, TPageItem page);
@@ -94,6 +100,9 @@ private:
     QString d_header_2;
     TReportFrame d_report_frame;
     int d_next_value = 1;
+    bool d_marker_size_follows_picture = false;
+
+    void Set_Marker_Scale(int page_id, const TPagePicture& picture);
 };
 
 #endif // DOCUMENT_H

@@ -19,6 +19,7 @@
 #include "filewriting.h"
 #include "itemfieldsxml.h"
 #include "pictureinfoxml.h"
+#include "pagedetails.h"
 #include "xmlfile.h"
 
 namespace {
@@ -126,7 +127,8 @@ QString Page_Name_Cut_Warning(int page_number)
 
 // The items go last into the page, which the warnings name by its place in
 // the page order; an item whose id the page has already is left out.
-void Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringList* warnings, TReportFrame* frame)
+TPageDetails Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringList* warnings,
+                        TReportFrame* frame)
 {
     // The writer never declares entities. Qt 5.15's DOM parser limits the
     // expansion of each entity but not how often one is referenced, so a few
@@ -156,6 +158,7 @@ void Read_Items(const QByteArray& xml_data, TData& data, int page_id, QStringLis
         data.Set_Page_Picture_Info(page_id, TPictureInfo::Read_Attributes(info));
     if (frame != nullptr)
         *frame = TReportFrame::Read_Xml(xml);
+    return TPageDetails::Read(xml);
 }
 
 // The element goes in empty and its text, with its attributes in their
@@ -169,6 +172,16 @@ QByteArray With_Picture_Info(const TXmlFile& xml, const TPictureInfo& info)
     const int at = bytes.lastIndexOf(placeholder);
     Q_ASSERT_X(at >= 0, "With_Picture_Info", "the empty element is written as the placeholder");
     return bytes.replace(at, placeholder.size(), Picture_Info_Xml(info));
+}
+
+// The texts of the first page's details that stand in for the header lines
+// read from the settings.
+void Take_Header_Lines(const TPageDetails& details, TDocument& document)
+{
+    const QString header_1 = TPageDetails::Chosen(details.header_1, document.Get_Header_1());
+    const QString header_2 = TPageDetails::Chosen(details.header_2, document.Get_Header_2());
+    if (header_1 != document.Get_Header_1() || header_2 != document.Get_Header_2())
+        document.Set_Header_Lines(header_1, header_2);
 }
 
 } // namespace
@@ -190,9 +203,13 @@ TDocumentSnapshot TDocumentFile::Snapshot(const TDocument& document)
     // without pages has no frame to keep.
     for (const int page_id : data.Get_Page_Ids()) {
         const TPageItem* page = data.Get_Page(page_id);
-        const TReportFrame frame = snapshot.pages.empty() ? document.Get_Report_Frame() : TReportFrame();
+        const bool first = snapshot.pages.empty();
+        TPageDetails details =
+            TPageDetails::Of(page->name, first ? snapshot.header_1 : QString(), first ? snapshot.header_2 : QString());
+        details.marker_scale = page->marker_scale;
+        const TReportFrame frame = first ? document.Get_Report_Frame() : TReportFrame();
         snapshot.pages.push_back(
-            {page->name, page->picture, Write_Items_Xml(page->data_items, page->picture_info, frame)});
+            {page->name, page->picture, Write_Items_Xml(page->data_items, details, page->picture_info, frame)});
     }
     return snapshot;
 }
@@ -316,7 +333,11 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
         data.Set_Page_Name(page_id, name);
 
         try {
-            Read_Items_Xml(items, data, page_id, warnings, page == 0 ? &frame : nullptr);
+            const TPageDetails details = Read_Items_Xml(items, data, page_id, warnings, page == 0 ? &frame : nullptr);
+            data.Set_Page_Name(page_id, TPageDetails::Chosen(details.name, name));
+            data.Set_Page_Marker_Scale(page_id, details.marker_scale);
+            if (page == 0)
+                Take_Header_Lines(details, document);
         } catch (TXmlFileException exception) {
             *error = exception.d_message;
             return false;
@@ -332,11 +353,12 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
     return true;
 }
 
-QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items, const TPictureInfo& info,
-                                          const TReportFrame& frame)
+QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items, const TPageDetails& details,
+                                          const TPictureInfo& info, const TReportFrame& frame)
 {
     TXmlFile xml;
     xml.New_Document(items_root_name, items_file_version);
+    details.Write(xml);
     for (const TDataItem& item : items)
         Write_Item(xml, item);
     frame.Write_Xml(xml);
@@ -350,11 +372,11 @@ QByteArray TDocumentFile::Write_Items_Xml(const std::vector<TDataItem>& items, c
     return result;
 }
 
-void TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings,
-                                   TReportFrame* frame)
+TPageDetails TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings,
+                                           TReportFrame* frame)
 {
     try {
-        Read_Items(xml, data, page_id, warnings, frame);
+        return Read_Items(xml, data, page_id, warnings, frame);
     } catch (const std::bad_alloc&) {
         throw TXmlFileException(invalid_file, 1);
     }

@@ -14,6 +14,7 @@
 
 #include "data.h"
 #include "reportframe.h"
+#include "pagedetails.h"
 
 class QFile;
 class QSaveFile;
@@ -46,7 +47,8 @@ using TPageProgress = std::function<bool(int pages_done, int page_count)>;
 class TDocumentFile
 {
 public:
-    // The settings, then one record per page in the document's page order.
+    // The settings, then one record per page in the document's page order;
+    // names and header lines beyond Latin-1 go whole into the pages' details.
     // A picture that cannot be encoded, a failed write and a short memory
     // (std::bad_alloc) or an item text XML cannot hold (TXmlFileException)
     // are thrown or reported; the caller commits the file.
@@ -70,25 +72,29 @@ public:
     // they were; they are decoded when first asked for. Reading stopped by
     // the progress returns false with an empty error.
     // Each page name, header line and item text longer than max_text_length
-    // is cut, with a warning appended to warnings unless that is null.
+    // is cut, with a warning appended to warnings unless that is null. A
+    // page's name and the header lines are taken from the page's details
+    // where these hold them beyond Latin-1.
     static bool Read(QFile& file, TDocument& document, bool* past_settings, QString* error, QStringList* warnings,
                      const TPageProgress& progress = {});
 
-    // The items, the report's frame where it has any, then the picture
-    // information as a Picture_Info element when there is any; a page without
-    // either has no such elements.
-    static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items, const TPictureInfo& info = TPictureInfo(),
+    // The page's details where it has any, the items, the report's frame
+    // where it has any, then the picture information as a Picture_Info
+    // element when there is any; a page without any of them has no such
+    // elements.
+    static QByteArray Write_Items_Xml(const std::vector<TDataItem>& items, const TPageDetails& details = TPageDetails(),
+                                      const TPictureInfo& info = TPictureInfo(),
                                       const TReportFrame& frame = TReportFrame());
     // Into the page of data with the id, after its items, with the picture
     // information of its Picture_Info element: of the root's children only the
-    // items, that element and the report's frame are read, any other is
-    // skipped, as readers that know neither skip them. A failure is thrown as
-    // TXmlFileException, a short memory with the message "Invalid file.".
-    // The warnings about item texts cut are appended to warnings unless that
-    // is null; the report's frame that the XML holds goes into frame unless
-    // that is null.
-    static void Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings,
-                               TReportFrame* frame = nullptr);
+    // page's details, the items, that element and the report's frame are
+    // read, any other is skipped, as readers that know none of them skip them.
+    // A failure is thrown as TXmlFileException, a short memory with the
+    // message "Invalid file.". The warnings about item texts cut are appended
+    // to warnings unless that is null; the report's frame that the XML holds
+    // goes into frame unless that is null. Answers the page's details.
+    static TPageDetails Read_Items_Xml(const QByteArray& xml, TData& data, int page_id, QStringList* warnings,
+                                       TReportFrame* frame = nullptr);
 
 private:
     static bool Read_Settings(TFieldReader& reader, TDocument& document, QStringList* warnings);

@@ -1,5 +1,6 @@
 #include "importpages.h"
 
+#include <QFileInfo>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -76,8 +77,8 @@ void TImportPages::Make_Picture_Page(int part, int page)
     made.picture = imported.picture;
     made.picture_info = imported.picture_info;
     made.failure = imported.failure;
-    if (import.named_pages)
-        made.name = Page_Name(import.file_name, index, QString());
+    made.name = import.named_pages ? Page_Name(import.file_name, index, QString())
+                                   : QFileInfo(import.file_name).completeBaseName();
     made.made = true;
     ++d_pages_done;
 }

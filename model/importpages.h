@@ -29,7 +29,8 @@ struct TImportPart
     // The resolution a PDF's pages are drawn at.
     int dpi = 0;
     // Each page takes the file's name and its number, as the pages of a PDF
-    // and of a multi-page TIFF do.
+    // and of a multi-page TIFF do; the one page of another file takes the
+    // file's name without its suffix.
     bool named_pages = false;
     // Why the file gives no page, found before the import; it then has none.
     QString failure;
@@ -45,7 +46,6 @@ struct TImportedPage
     bool made = false;
     TPagePicture picture;
     TPictureInfo picture_info;
-    // Empty for the name a new page gets.
     QString name;
     // What a PDF's page was drawn at: below the part's resolution where the
     // picture bound asked for that.

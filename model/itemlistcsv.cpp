@@ -60,7 +60,7 @@ QString Outline_Name(int border_type)
     case Border_Ellipse:
         return QStringLiteral("Ellipse");
     case Border_Triangle:
-        return QStringLiteral("Triangle");
+        return QStringLiteral("House");
     case Border_Diamond:
         return QStringLiteral("Diamond");
     default:

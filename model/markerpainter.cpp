@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 
+#include "captiontext.h"
 #include "data.h"
 
 namespace {
@@ -76,17 +78,29 @@ void Draw_Outline(QPainter& painter, int border_type, const QSize& marker_size)
     }
 }
 
-// The text as it will be drawn: unchanged, or "*" when it is far too wide.
-// A text somewhat too wide gets a proportionally smaller font on the painter.
+// The font a text would need shrinking by to fit the width; a text without
+// measurable width (blanks, zero-width characters) needs none.
+double Text_Scale(int text_width, int available_width)
+{
+    if (text_width <= 0)
+        return 1;
+    return Text_Width_Share * available_width / text_width;
+}
+
+bool Too_Wide(int text_width, int available_width)
+{
+    return Text_Scale(text_width, available_width) < Smallest_Text_Scale;
+}
+
+// The text as it will be drawn: unchanged, or "*" when it is far too wide,
+// which only a number of many digits on a small marker is. A text somewhat
+// too wide gets a proportionally smaller font on the painter.
 QString Fit_Text(QPainter& painter, const QString& text, int available_width)
 {
     const int text_width = painter.boundingRect(QRect(), 0, text).width();
-    // A text without measurable width (blanks, zero-width characters) fits.
-    if (text_width <= 0)
-        return text;
-    const double scale = Text_Width_Share * available_width / text_width;
-    if (scale < Smallest_Text_Scale)
+    if (Too_Wide(text_width, available_width))
         return QStringLiteral("*");
+    const double scale = Text_Scale(text_width, available_width);
     if (scale < 1) {
         QFont font = painter.font();
         font.setPointSizeF(scale * font.pointSizeF());
@@ -168,8 +182,9 @@ QFont Marker_Font(const TMarkerStyle& style)
 
 } // namespace
 
-TMarkerPainter::TMarkerPainter(const TMarkerStyle& style)
+TMarkerPainter::TMarkerPainter(const TMarkerStyle& style, double pixel_ratio)
     : d_style(style),
+      d_pixel_ratio(pixel_ratio),
       d_ground(Paint_Ground(false)),
       d_selected_ground(Paint_Ground(true))
 {
@@ -186,9 +201,11 @@ TMarkerPainter::TMarkerPainter(const TMarkerStyle& style)
     }
 }
 
+// A text that would not fit on the marker leaves the number there, which
+// the legend and the item list name the item by.
 QString TMarkerPainter::Marker_Text(int value, const QString& text) const
 {
-    if (text.isEmpty() || d_style.item_label == TItemLabel::Number_And_Caption)
+    if (text.isEmpty() || d_style.item_label == TItemLabel::Number_And_Caption || !Fits_On_Marker(text))
         return QStringLiteral("%1").arg(value);
     return text;
 }
@@ -220,10 +237,12 @@ QFont TMarkerPainter::Caption_Font() const
     return QFont(QStringLiteral("Arial"), d_style.Font_Size());
 }
 
-// The box fits the text, line breaks included, with the padding around it.
+// The box fits the text the caption shows, line breaks included, with the
+// padding around it.
 QRectF TMarkerPainter::Caption_Box(const QString& text, const QFont& font)
 {
-    const QRectF text_rect = QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text);
+    const QRectF text_rect =
+        QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, Caption_Text(text, font));
     return QRectF(0, 0, text_rect.width() + 2 * Caption_Padding, text_rect.height() + 2 * Caption_Padding);
 }
 
@@ -247,7 +266,7 @@ void TMarkerPainter::Paint_Caption(QPainter& painter, const QRectF& box, const Q
     painter.setPen(Caption_Text_Color());
     painter.setFont(font);
     painter.drawText(box.adjusted(Caption_Padding, Caption_Padding, -Caption_Padding, -Caption_Padding),
-                     Qt::AlignLeft | Qt::AlignTop, text);
+                     Qt::AlignLeft | Qt::AlignTop, Caption_Text(text, font));
 }
 
 // Added up as the scene puts an item's position before the view's transform.
@@ -301,6 +320,16 @@ void TMarkerPainter::Draw_Caption(QPainter& painter, const QTransform& view, con
     painter.restore();
 }
 
+// Measured on a marker picture as Fit_Text measures it there; a text of
+// several lines never fits, as the marker has room for one.
+bool TMarkerPainter::Fits_On_Marker(const QString& text) const
+{
+    if (text.contains(QLatin1Char('\n')))
+        return false;
+    const int text_width = QFontMetrics(Marker_Font(d_style), &d_ground).boundingRect(QRect(), 0, text).width();
+    return !Too_Wide(text_width, d_style.Marker_Size().width() - 5);
+}
+
 QImage TMarkerPainter::Ground(bool selected) const
 {
     return selected ? d_selected_ground : d_ground;
@@ -314,11 +343,12 @@ QImage TMarkerPainter::Ground(bool selected) const
 QImage TMarkerPainter::Paint_Ground(bool selected) const
 {
     const QSize marker_size = d_style.Marker_Size();
-    QImage picture(marker_size, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(marker_size * d_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(d_pixel_ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(picture.rect(), Ground_Brush());
+    painter.fillRect(QRect(QPoint(0, 0), marker_size), Ground_Brush());
     painter.translate(marker_size.width() / 2, marker_size.height() / 2);
     if (selected)
         Draw_Selection_Box(painter, marker_size);

@@ -29,12 +29,16 @@ class QPainter;
 class TMarkerPainter
 {
 public:
-    explicit TMarkerPainter(const TMarkerStyle& style);
+    // Pictures of a pixel ratio above 1 hold that many pixels a marker pixel
+    // each way, painted at that resolution, for a screen of high density;
+    // they measure and draw as pictures of ratio 1 do.
+    explicit TMarkerPainter(const TMarkerStyle& style, double pixel_ratio = 1);
 
     const TMarkerStyle& Style() const { return d_style; }
 
-    // What a marker shows: the number stands in for an empty text, and stays
-    // on the marker when the text goes into a caption.
+    // What a marker shows: the number stands in for an empty text and for a
+    // text that does not fit the marker, and stays on the marker when the
+    // text goes into a caption.
     QString Marker_Text(int value, const QString& text) const;
     // The picture of a marker showing the text, of the style's marker size.
     QImage Marker_Picture(const QString& text, int border_type, bool selected,
@@ -75,6 +79,7 @@ public:
     static QFont Picture_Sized_Font(const QFont& font, const QPaintDevice& device);
 
 private:
+    bool Fits_On_Marker(const QString& text) const;
     QImage Ground(bool selected) const;
     QImage Paint_Ground(bool selected) const;
     QImage Outlined_Ground(int border_type, bool selected, TItemStatus status) const;
@@ -84,6 +89,7 @@ private:
     void Draw_Text(QPainter& painter, const QString& text, int border_type, TItemStatus status) const;
 
     TMarkerStyle d_style;
+    double d_pixel_ratio;
     // What every marker picture starts with, painted once per painter.
     QImage d_ground;
     QImage d_selected_ground;

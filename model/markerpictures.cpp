@@ -19,12 +19,16 @@ uint qHash(const TMarkerPictures::TLook& look, uint seed)
                    seed);
 }
 
-TMarkerPictures::TMarkerPictures(const TMarkerStyle& style) : d_painter(style), d_pictures(Kept_Bytes_Limit) {}
+TMarkerPictures::TMarkerPictures(const TMarkerStyle& style, double pixel_ratio)
+    : d_painter(style, pixel_ratio),
+      d_pixel_ratio(pixel_ratio),
+      d_pictures(Kept_Bytes_Limit)
+{}
 
 void TMarkerPictures::Set_Style(const TMarkerStyle& style)
 {
     d_pictures.clear();
-    d_painter = TMarkerPainter(style);
+    d_painter = TMarkerPainter(style, d_pixel_ratio);
 }
 
 // A picture is shared with the cache; the caller's copy stays valid when the
@@ -44,7 +48,7 @@ QImage TMarkerPictures::Picture(const QString& text, int border_type, bool selec
 // Pictures of 32 bits a pixel.
 int TMarkerPictures::Room() const
 {
-    const QSize size = d_painter.Style().Marker_Size();
+    const QSize size = d_painter.Style().Marker_Size() * d_pixel_ratio;
     return Kept_Bytes_Limit / (4 * size.width() * size.height());
 }
 

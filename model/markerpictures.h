@@ -17,7 +17,8 @@
 class TMarkerPictures
 {
 public:
-    explicit TMarkerPictures(const TMarkerStyle& style);
+    // The pictures of the pixel ratio, as the painter paints them.
+    explicit TMarkerPictures(const TMarkerStyle& style, double pixel_ratio = 1);
     TMarkerPictures(const TMarkerPictures&) = delete;
     TMarkerPictures& operator=(const TMarkerPictures&) = delete;
 
@@ -52,6 +53,7 @@ private:
     friend uint qHash(const TLook& look, uint seed);
 
     TMarkerPainter d_painter;
+    double d_pixel_ratio;
     QCache<TLook, QImage> d_pictures;
 };
 

@@ -8,6 +8,7 @@
 #include "itemstatus.h"
 #include "markerarea.h"
 #include "markerpointer.h"
+#include "markerscale.h"
 
 // The drawing follows what Qt 5.15's QGraphicsScene::render does with the
 // page view's scene, call for call, so that a page has the same pixels in
@@ -74,7 +75,7 @@ TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
                              const std::unordered_set<int>& selected_ids)
     : d_picture(page.picture.Image()),
       d_picture_size(d_picture.size()),
-      d_painter(style),
+      d_painter(Page_Marker_Style(style, page.marker_scale)),
       d_caption_font(d_painter.Caption_Font())
 {
     Place_Markers(page, selected_ids);
@@ -82,7 +83,7 @@ TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style,
 
 TPageRenderer::TPageRenderer(const TPageItem& page, const TMarkerStyle& style, const QSize& picture_size)
     : d_picture_size(picture_size),
-      d_painter(style),
+      d_painter(Page_Marker_Style(style, page.marker_scale)),
       d_caption_font(d_painter.Caption_Font())
 {
     Place_Markers(page, std::unordered_set<int>());

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -44,6 +45,61 @@ bool Parse(QDomDocument& document, const QByteArray& source, bool namespace_proc
 {
     const TDefaultPolicyScope default_policy;
     return document.setContent(source, namespace_processing, &error.text, &error.line, &error.column);
+}
+
+// Only a text node's line feeds: a CDATA section holds white space alone,
+// which the parser would not keep beside a reference.
+bool Is_Text_With_Line_Feed(const QDomNode& node)
+{
+    return node.isText() && !node.isCDATASection() && node.nodeValue().contains(QLatin1Char('\n'));
+}
+
+bool Has_Line_Feed_In_Text(const QDomNode& node)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (Is_Text_With_Line_Feed(child) || Has_Line_Feed_In_Text(child))
+            return true;
+    }
+    return false;
+}
+
+// The text node becomes its lines with a reference to a line feed between
+// each two, which the serialiser writes as "&#10;" and the parser reads back
+// into one text. Qt 5.15 makes a reference to a character only under its
+// default policy.
+void Split_At_Line_Feeds(QDomDocument& document, QDomNode text_node)
+{
+    const QStringList lines = text_node.nodeValue().split(QLatin1Char('\n'));
+    QDomNode parent = text_node.parentNode();
+    const TDefaultPolicyScope default_policy;
+    for (int index = 0; index < lines.size(); ++index) {
+        if (index > 0)
+            parent.insertBefore(document.createEntityReference(QStringLiteral("#10")), text_node);
+        if (!lines.at(index).isEmpty())
+            parent.insertBefore(document.createTextNode(lines.at(index)), text_node);
+    }
+    parent.removeChild(text_node);
+}
+
+void Split_Texts_At_Line_Feeds(QDomDocument& document, const QDomNode& node)
+{
+    QDomNode child = node.firstChild();
+    while (!child.isNull()) {
+        const QDomNode next = child.nextSibling();
+        if (Is_Text_With_Line_Feed(child))
+            Split_At_Line_Feeds(document, child);
+        else
+            Split_Texts_At_Line_Feeds(document, child);
+        child = next;
+    }
+}
+
+// A copy, so that the document keeps its texts as they were written.
+QDomDocument With_Line_Feed_References(const QDomDocument& original)
+{
+    QDomDocument copy = original.cloneNode(true).toDocument();
+    Split_Texts_At_Line_Feeds(copy, copy);
+    return copy;
 }
 
 // The program's own files nest three levels deep.
@@ -341,13 +397,17 @@ void TXmlFile::Save_Data(QByteArray& data, bool compact) const
 
 // The serialiser puts every node on a line of its own even without
 // indentation; dropping every carriage return and line feed afterwards gives
-// one line. This also removes line feeds inside element text.
+// one line. A line feed inside element text is written as a character
+// reference first, which the dropping leaves alone; the serialiser itself
+// writes a carriage return in text as one already.
 QByteArray TXmlFile::Compact_Bytes() const
 {
     QByteArray buffer;
     {
         QTextStream stream(&buffer, QIODevice::WriteOnly);
-        d_document.save(stream, 0, QDomNode::EncodingFromDocument);
+        const QDomDocument document =
+            Has_Line_Feed_In_Text(d_document) ? With_Line_Feed_References(d_document) : d_document;
+        document.save(stream, 0, QDomNode::EncodingFromDocument);
         stream.flush();
     }
     QByteArray compact;

@@ -26,13 +26,29 @@ const QColor k_marker_color("#f79741");
 const QColor k_ink(60, 60, 60);
 const QColor k_arrow_color(40, 150, 60);
 
+// The pixels per icon pixel the icons are painted at: 2 for their forms for
+// screens of twice the density, saved with "@2x" in their names, where Qt
+// finds them.
+int pixel_ratio = 1;
+
 // Painted premultiplied: Qt 5.15's raster engine leaves dark fringes on text
-// drawn into a transparent non-premultiplied image.
+// drawn into a transparent non-premultiplied image. An image of a pixel ratio
+// above 1 is painted in icon pixels all the same.
 QImage Blank(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * pixel_ratio, height * pixel_ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixel_ratio);
     image.fill(Qt::transparent);
     return image;
+}
+
+// The name of the icon's form for the pixel ratio.
+QString Icon_Name(const QString& name)
+{
+    if (pixel_ratio == 1)
+        return name;
+    QString dense = name;
+    return dense.insert(dense.lastIndexOf('.'), QStringLiteral("@%1x").arg(pixel_ratio));
 }
 
 bool Save(const QImage& image, const QString& folder, const QString& name)
@@ -253,6 +269,32 @@ QImage Background_Placeholder()
     return image;
 }
 
+// The tool bar and outline icons at the pixel ratio.
+bool Save_Icons(const QString& folder)
+{
+    return Save(File_New_Icon(), folder, Icon_Name("menu/file_new.png"))
+           && Save(File_Open_Icon(), folder, Icon_Name("menu/file_open.png"))
+           && Save(File_Save_Icon(), folder, Icon_Name("menu/file_save.png"))
+           && Save(Picture_Arrow_Icon(true), folder, Icon_Name("menu/file_import.png"))
+           && Save(Picture_Arrow_Icon(false), folder, Icon_Name("menu/file_export_image.png"))
+           && Save(File_Export_Pdf_Icon(), folder, Icon_Name("menu/file_export_pdf.png"))
+           && Save(Edit_History_Icon(true), folder, Icon_Name("menu/edit_undo.png"))
+           && Save(Edit_History_Icon(false), folder, Icon_Name("menu/edit_redo.png"))
+           && Save(Outline_Icon(Border_None), folder, Icon_Name("gui/outline_none.png"))
+           && Save(Outline_Icon(Border_Square), folder, Icon_Name("gui/outline_square.png"))
+           && Save(Outline_Icon(Border_Ellipse), folder, Icon_Name("gui/outline_ellipse.png"))
+           && Save(Outline_Icon(Border_Triangle), folder, Icon_Name("gui/outline_triangle.png"))
+           && Save(Outline_Icon(Border_Diamond), folder, Icon_Name("gui/outline_diamond.png"));
+}
+
+bool Save_Icons_Twice_As_Dense(const QString& folder)
+{
+    pixel_ratio = 2;
+    const bool saved = Save_Icons(folder);
+    pixel_ratio = 1;
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -266,20 +308,8 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool saved = Save(Application_Icon(64), folder, "icons/plotboard.png")
-                       && Save(Application_Icon(256), folder, "icons/plotboard_256.png")
-                       && Save(File_New_Icon(), folder, "menu/file_new.png")
-                       && Save(File_Open_Icon(), folder, "menu/file_open.png")
-                       && Save(File_Save_Icon(), folder, "menu/file_save.png")
-                       && Save(Picture_Arrow_Icon(true), folder, "menu/file_import.png")
-                       && Save(Picture_Arrow_Icon(false), folder, "menu/file_export_image.png")
-                       && Save(File_Export_Pdf_Icon(), folder, "menu/file_export_pdf.png")
-                       && Save(Edit_History_Icon(true), folder, "menu/edit_undo.png")
-                       && Save(Edit_History_Icon(false), folder, "menu/edit_redo.png")
-                       && Save(Outline_Icon(Border_None), folder, "gui/outline_none.png")
-                       && Save(Outline_Icon(Border_Square), folder, "gui/outline_square.png")
-                       && Save(Outline_Icon(Border_Ellipse), folder, "gui/outline_ellipse.png")
-                       && Save(Outline_Icon(Border_Triangle), folder, "gui/outline_triangle.png")
-                       && Save(Outline_Icon(Border_Diamond), folder, "gui/outline_diamond.png")
+                       && Save(Application_Icon(256), folder, "icons/plotboard_256.png") && Save_Icons(folder)
+                       && Save_Icons_Twice_As_Dense(folder)
                        && Save(Background_Placeholder(), folder, "images/background_default.png");
     return saved ? 0 : 1;
 }

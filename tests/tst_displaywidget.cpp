@@ -106,6 +106,10 @@ private slots:
     void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted_data();
     void Test_Only_A_Page_Larger_Than_The_View_Is_Fitted();
     void Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show();
+    void Test_Ring_Of_A_Marker_Shown_Smaller_Stays_Whole_data();
+    void Test_Ring_Of_A_Marker_Shown_Smaller_Stays_Whole();
+    void Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom_data();
+    void Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom();
     void Test_Set_Label_Size_Keeps_Every_Centre_And_Reports_Nothing();
     void Test_Set_Label_Color_Redraws_Markers_In_Place();
     void Test_Redrawn_Marker_Shows_What_A_New_One_Shows_data();
@@ -123,7 +127,8 @@ private slots:
     void Test_Right_Press_Reports_The_Scene_Point_And_Grabs_Nothing();
     void Test_Right_Press_On_A_Marker_Adds_Nothing();
     void Test_Marker_Added_By_A_Right_Click_Opens_No_Menu();
-    void Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press();
+    void Test_Double_Click_On_A_Marker_Asks_To_Edit_It_And_Grabs_Only_On_The_First_Press();
+    void Test_Escape_During_A_Drag_Puts_The_Marker_Back_And_Reports_Nothing();
     void Test_Middle_Drag_Pans_The_View();
     void Test_Rubber_Band_Selects_The_Markers_Inside_data();
     void Test_Rubber_Band_Selects_The_Markers_Inside();
@@ -585,6 +590,83 @@ void TestDisplayWidget::Test_Only_A_Page_Larger_Than_The_View_Is_Fitted()
     QCOMPARE(d_view->Get_Zoom(), fitted ? fitted_zoom : 2.0);
 }
 
+void TestDisplayWidget::Test_Ring_Of_A_Marker_Shown_Smaller_Stays_Whole_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("a quarter") << 0.25;
+    QTest::newRow("a fifth") << 0.2;
+    QTest::newRow("two fifths") << 0.4;
+}
+
+// Around the ring, every direction finds a like share of its colour on the
+// screen within a pixel of where the ring lies: sampled from the full picture
+// at each repaint, most of a two-pixel outline fell between the samples and
+// the ring showed as dashes.
+void TestDisplayWidget::Test_Ring_Of_A_Marker_Shown_Smaller_Stays_Whole()
+{
+    QFETCH(double, zoom);
+    d_view->Set_Label_Size(128);
+    d_view->Set_Label_Color(QColor(0, 0, 255));
+    d_view->Set_Background(Plain_Page(QSize(2000, 1500), Qt::white));
+    Add_Marker(1, QPointF(400, 400));
+    d_view->Set_Zoom(zoom);
+    d_view->centerOn(QPointF(400, 400));
+    QApplication::processEvents();
+
+    const QImage shown = d_view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPointF centre = d_view->mapFromScene(QPointF(399, 399));
+    // The ellipse's radius in the marker's picture, as the painter draws it.
+    const double radius = 63 * zoom;
+    int faintest = 255;
+    int strongest = 0;
+    for (int degrees = 0; degrees < 360; degrees += 3) {
+        const double angle = qDegreesToRadians(double(degrees));
+        int ink = 0;
+        for (double step = -1.5; step <= 1.5; step += 0.5) {
+            const QPoint point = (centre + (radius + step) * QPointF(std::cos(angle), std::sin(angle))).toPoint();
+            if (shown.rect().contains(point))
+                ink = std::max(ink, 255 - qRed(shown.pixel(point)));
+        }
+        faintest = std::min(faintest, ink);
+        strongest = std::max(strongest, ink);
+    }
+    QVERIFY2(faintest * 3 >= strongest && faintest >= 30,
+             qPrintable(QStringLiteral("ink from %1 to %2").arg(faintest).arg(strongest)));
+}
+
+void TestDisplayWidget::Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom_data()
+{
+    QTest::addColumn<QString>("after_fitting");
+    QTest::addColumn<bool>("fitted");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("zoom in") << "zoom in" << false;
+    QTest::newRow("zoom chosen") << "zoom 0.5" << false;
+    QTest::newRow("another page shown") << "page" << false;
+}
+
+void TestDisplayWidget::Test_Resized_View_Keeps_A_Fitted_Page_Fitted_Until_A_Zoom()
+{
+    QFETCH(QString, after_fitting);
+    QFETCH(bool, fitted);
+    d_view->Set_Background(Plain_Page(QSize(4000, 3000)));
+    d_view->Fit_To_Window();
+    if (after_fitting == "zoom in")
+        d_view->Zoom_In();
+    else if (after_fitting == "zoom 0.5")
+        d_view->Set_Zoom(0.5);
+    else if (after_fitting == "page")
+        d_view->Set_Background(Plain_Page(QSize(4000, 3000)));
+    const double zoom_before = d_view->Get_Zoom();
+
+    d_view->resize(1200, 900);
+    QApplication::processEvents();
+
+    const QSize room = d_view->maximumViewportSize();
+    const double fitted_zoom = std::min(room.width() / 4000.0, room.height() / 3000.0);
+    QCOMPARE(d_view->Get_Zoom(), fitted ? fitted_zoom : zoom_before);
+    QVERIFY(fitted_zoom > 2 * zoom_before || !fitted);
+}
+
 // A view not yet shown has no size of its own; the page is fitted to the size
 // it has once shown.
 void TestDisplayWidget::Test_Page_Fitted_Before_The_View_Is_Shown_Fits_On_Show()
@@ -874,7 +956,41 @@ void TestDisplayWidget::Test_Right_Press_On_A_Marker_Adds_Nothing()
     QCOMPARE(right_clicks.count(), 0);
 }
 
-void TestDisplayWidget::Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Press()
+// The marker stays selected: the release after the second press is no click
+// on empty ground. A double click beside the markers asks nothing.
+void TestDisplayWidget::Test_Double_Click_On_A_Marker_Asks_To_Edit_It_And_Grabs_Only_On_The_First_Press()
+{
+    d_view->Set_Background(Plain_Page(QSize(300, 200)));
+    Add_Marker(8, QPointF(150, 100));
+    QSignalSpy clicks(d_view, &TDisplayWidget::Item_Clicked);
+    QSignalSpy positions(d_view, &TDisplayWidget::Update_Item_Position);
+    QSignalSpy edits(d_view, &TDisplayWidget::Item_Double_Clicked);
+    const QPoint point = View_Point(QPointF(150, 100));
+
+    Press(Qt::LeftButton, point);
+    Release(Qt::LeftButton, point);
+    d_view->Select_Items({8}, false);
+    QTest::mouseDClick(d_view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    Move(Qt::LeftButton, point + QPoint(10, 0));
+    Release(Qt::LeftButton, point + QPoint(10, 0));
+
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 8);
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(edits.at(0).at(0).toInt(), 8);
+    QCOMPARE(positions.count(), 1);
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+
+    const QPoint beside = View_Point(QPointF(250, 50));
+    Press(Qt::LeftButton, beside);
+    Release(Qt::LeftButton, beside);
+    QTest::mouseDClick(d_view->viewport(), Qt::LeftButton, Qt::NoModifier, beside);
+    Release(Qt::LeftButton, beside);
+    QCOMPARE(edits.count(), 1);
+}
+
+// Nothing of the drag reaches the document, and the marker stays selected.
+void TestDisplayWidget::Test_Escape_During_A_Drag_Puts_The_Marker_Back_And_Reports_Nothing()
 {
     d_view->Set_Background(Plain_Page(QSize(300, 200)));
     Add_Marker(8, QPointF(150, 100));
@@ -883,16 +999,17 @@ void TestDisplayWidget::Test_Double_Click_On_A_Marker_Grabs_Only_On_The_First_Pr
     const QPoint point = View_Point(QPointF(150, 100));
 
     Press(Qt::LeftButton, point);
-    Release(Qt::LeftButton, point);
-    QTest::mouseDClick(d_view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    Move(Qt::LeftButton, point + QPoint(10, 0));
-    Release(Qt::LeftButton, point + QPoint(10, 0));
-
-    QCOMPARE(clicks.count(), 2);
-    QCOMPARE(clicks.at(0).at(0).toInt(), 8);
-    QCOMPARE(clicks.at(1).at(0).toInt(), -1);
-    QCOMPARE(positions.count(), 1);
+    Move(Qt::LeftButton, point + QPoint(40, 20));
+    QVERIFY(d_view->Get_Item_Position(8) != QPointF(150, 100));
+    QTest::keyClick(d_view, Qt::Key_Escape);
     QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+    Move(Qt::LeftButton, point + QPoint(60, 30));
+    Release(Qt::LeftButton, point + QPoint(60, 30));
+
+    QCOMPARE(d_view->Get_Item_Position(8), QPointF(150, 100));
+    QCOMPARE(positions.count(), 0);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 8);
 }
 
 // The left button on empty ground draws a rubber band instead of panning.

@@ -242,8 +242,8 @@ void TDocumentFileTest::Test_Saved_File_Is_The_Header_Then_One_Record_Per_Page_I
     QCOMPARE(Saved_Bytes(document, QStringLiteral("fields.plotsheet")), expected);
 }
 
-// The pages get the ids 1, 2, ... in the file's order; a text outside
-// Latin-1 is stored with "?" for what Latin-1 cannot hold.
+// The pages get the ids 1, 2, ... in the file's order; a name or header
+// line outside Latin-1 comes back whole from the page's details.
 void TDocumentFileTest::Test_Reading_Numbers_Pages_Anew_Keeps_Names_And_Texts_And_Continues_Numbering()
 {
     TDocument sample;
@@ -257,11 +257,11 @@ void TDocumentFileTest::Test_Reading_Numbers_Pages_Anew_Keeps_Names_And_Texts_An
     QCOMPARE(data.Get_Page_Ids(), QList<int>({1, 2, 3}));
     QCOMPARE(data.Get_Page_Name(1), QStringLiteral("Last"));
     QCOMPARE(data.Get_Page_Name(2), QStringLiteral("Premi\u00e8re"));
-    QCOMPARE(data.Get_Page_Name(3), QStringLiteral("Euro ?"));
+    QCOMPARE(data.Get_Page_Name(3), QStringLiteral("Euro \u20ac"));
     QCOMPARE(read.Get_Label_Size(), 40);
     QCOMPARE(read.Get_Label_Color().name(), QStringLiteral("#123abc"));
     QCOMPARE(read.Get_Header_1(), QStringLiteral("Report caf\u00e9"));
-    QCOMPARE(read.Get_Header_2(), QStringLiteral("Cost ? 5"));
+    QCOMPARE(read.Get_Header_2(), QStringLiteral("Cost \u20ac 5"));
     QCOMPARE(read.Get_Next_Value(), 10);
 
     const TPageItem* last = data.Get_Page(1);

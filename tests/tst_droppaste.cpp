@@ -1,7 +1,8 @@
 // Files dropped on the window and images pasted into it: dropped images
 // become new pages in drop order, a dropped document opens after the question
 // about unsaved changes, and Paste adds the clipboard's image as a new page
-// unless a text field takes the keys.
+// unless a text field takes the keys; the first new page is shown and the
+// status bar names it.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QUrl>
 #include <QtTest>
 
@@ -145,7 +147,9 @@ void TPlotboardTest::Test_Dropped_Images_Become_New_Pages_In_Drop_Order()
     QVERIFY(Page_Image(1).isNull());
     QCOMPARE(Page_Image(2).size(), QSize(30, 20));
     QCOMPARE(Page_Image(3).size(), QSize(40, 25));
-    QCOMPARE(d_window->d_session->Shown_Page_Id(), 1);
+    QCOMPARE(d_window->d_session->Shown_Page_Id(), 2);
+    QCOMPARE(d_window->d_page_widget->Get_Page_Name(2), QStringLiteral("c"));
+    QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Imported 2 of 3 files, showing \"c\""));
     QVERIFY(d_window->d_session->Is_Modified());
 }
 
@@ -232,6 +236,8 @@ void TPlotboardTest::Test_Paste_Adds_The_Clipboard_Image_Unless_A_Text_Field_Has
         QCOMPARE(d_window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2}));
         QVERIFY(Page_Image(1).isNull());
         QCOMPARE(Page_Image(2).convertToFormat(QImage::Format_RGB32), image);
+        QCOMPARE(d_window->d_session->Shown_Page_Id(), 2);
+        QCOMPARE(d_window->statusBar()->currentMessage(), QStringLiteral("Pasted the picture as page \"Page 2\""));
         QVERIFY(d_window->d_session->Is_Modified());
         QVERIFY(d_window->d_action_save->isEnabled());
     }

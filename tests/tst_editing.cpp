@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "displaywidget.h"
@@ -101,6 +102,8 @@ private slots:
     void Test_Nothing_Is_Added_Without_A_Page_With_Background();
     void Test_Item_Edits_Reach_Model_And_Marker();
     void Test_Dragging_A_Marker_Stores_Its_Position();
+    void Test_Escape_Ends_A_Drag_Where_It_Began_Without_A_Step();
+    void Test_Double_Click_On_A_Marker_Puts_The_Cursor_In_Its_Text();
     void Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back_data();
     void Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back();
     void Test_Removing_With_Nothing_Selected_Asks_Nothing();
@@ -376,6 +379,55 @@ void TPlotboardTest::Test_Dragging_A_Marker_Stores_Its_Position()
     QVERIFY(window->d_session->Is_Modified());
 }
 
+void TPlotboardTest::Test_Escape_Ends_A_Drag_Where_It_Began_Without_A_Step()
+{
+    auto window = Make_Shown_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    const int id = Add_Item_At(*window, QPointF(100, 100));
+    window->d_session->Mark_Saved();
+    const int steps = window->d_session->History()->count();
+
+    QWidget* viewport = window->d_display_widget->viewport();
+    const QPoint start = window->d_display_widget->mapFromScene(QPointF(100, 100));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(30, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::keyClick(window->d_display_widget, Qt::Key_Escape);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, 20));
+
+    QCOMPARE(Item(*window, 0).position, QPointF(100, 100));
+    QCOMPARE(window->d_display_widget->Get_Item_Position(id), QPointF(100, 100));
+    QCOMPARE(window->d_session->History()->count(), steps);
+    QVERIFY(!window->d_session->Is_Modified());
+    QVERIFY(window->d_session->Is_Selected(id));
+}
+
+// Typing then replaces the marker's text.
+void TPlotboardTest::Test_Double_Click_On_A_Marker_Puts_The_Cursor_In_Its_Text()
+{
+    auto window = Make_Shown_Window();
+    Add_Shown_Page(*window, Page_Image(300, 200));
+    Add_Item_At(*window, QPointF(50, 50));
+    const int id = Add_Item_At(*window, QPointF(100, 100));
+    window->d_session->Select_Items({});
+    window->d_session->Mark_Saved();
+
+    QWidget* viewport = window->d_display_widget->viewport();
+    const QPoint point = window->d_display_widget->mapFromScene(QPointF(100, 100));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, point);
+
+    QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({id}));
+    QVERIFY(window->d_session->Is_Selected(id));
+    QWidget* text_edit = Child_With_Tool_Tip<QWidget>(window->d_label_widget, QStringLiteral("Item Text"));
+    QTRY_VERIFY(text_edit->hasFocus());
+    QTest::keyClicks(text_edit, QStringLiteral("Gate"));
+    QTest::keyClick(text_edit, Qt::Key_Return);
+    QCOMPARE(Item(*window, 1).text, QStringLiteral("Gate"));
+    QVERIFY(!window->d_session->Is_Selected(Item(*window, 0).id));
+}
+
 void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back_data()
 {
     QTest::addColumn<QString>("way");
@@ -383,6 +435,7 @@ void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back_
     QTest::newRow("Delete key") << "Delete";
     QTest::newRow("Backspace key") << "Backspace";
     QTest::newRow("marker menu") << "menu";
+    QTest::newRow("Delete key in the item list") << "list Delete";
 }
 
 void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back()
@@ -405,6 +458,8 @@ void TPlotboardTest::Test_Removing_Items_Asks_Nothing_And_Undo_Brings_Them_Back(
     } else if (way == "menu") {
         Right_Click_At(*window, QPointF(150, 50));
         window->d_action_delete_items->trigger();
+    } else if (way == "list Delete") {
+        QTest::keyClick(Item_List(*window), Qt::Key_Delete);
     } else {
         QTest::keyClick(view, way == "Delete" ? Qt::Key_Delete : Qt::Key_Backspace);
     }
@@ -534,7 +589,7 @@ void TPlotboardTest::Test_Marker_Menu_Instead_Of_A_New_Marker()
     QStringList outlines;
     for (const QAction* action : window->d_item_menu->actions().at(1)->menu()->actions())
         outlines << action->text();
-    QCOMPARE(outlines, QStringList({"No Border", "Ellipse", "Square", "Triangle", "Diamond"}));
+    QCOMPARE(outlines, QStringList({"No Border", "Ellipse", "Square", "House", "Diamond"}));
     window->d_item_menu->close();
 
     QVERIFY(Add_Item_At(*window, QPointF(200, 100)) >= 0);
@@ -563,7 +618,7 @@ void TPlotboardTest::Test_Marker_Menu_Outline_And_Edit_Text()
     window->d_action_edit_text->trigger();
     window->d_item_menu->close();
     QCOMPARE(window->d_label_widget->Get_Selected_Item_Ids(), std::vector<int>({ids[1]}));
-    QLineEdit* text_edit = Child_With_Tool_Tip<QLineEdit>(window->d_label_widget, QStringLiteral("Item Text"));
+    QWidget* text_edit = Child_With_Tool_Tip<QWidget>(window->d_label_widget, QStringLiteral("Item Text"));
     QTRY_VERIFY(text_edit->hasFocus());
     QTest::keyClicks(text_edit, QStringLiteral("Valve"));
     QTest::keyClick(text_edit, Qt::Key_Return);

@@ -192,17 +192,17 @@ void TPlotboardTest::Test_Export_Commands_Name_The_Markers_They_Left_Out()
 
 void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image_data()
 {
-    QTest::addColumn<int>("key_presses");
+    QTest::addColumn<int>("key");
     QTest::addColumn<bool>("caption");
 
-    QTest::newRow("default, number or text") << 0 << false;
-    QTest::newRow("number and caption") << 1 << true;
+    QTest::newRow("default, number and caption") << 0 << true;
+    QTest::newRow("number or text") << int(Qt::Key_Up) << false;
 }
 
 // The label kind is chosen in the settings panel while the page is shown.
 void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image()
 {
-    QFETCH(int, key_presses);
+    QFETCH(int, key);
     QFETCH(bool, caption);
     const int page_id = Add_Window_Page(QSize(300, 200));
     Add_Item_To_Page(d_window->d_data, page_id,
@@ -214,8 +214,8 @@ void TPlotboardTest::Test_Chosen_Item_Label_Shows_At_Once_And_In_The_Image()
         if (combo->itemText(0) == QStringLiteral("Number or Text"))
             item_label_combo = combo;
     QVERIFY(item_label_combo != nullptr);
-    for (int press = 0; press < key_presses; ++press)
-        QTest::keyClick(item_label_combo, Qt::Key_Down);
+    if (key != 0)
+        QTest::keyClick(item_label_combo, Qt::Key(key));
 
     std::vector<QString> captions;
     for (const int id : d_window->d_display_widget->Get_Item_Ids())

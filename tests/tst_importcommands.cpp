@@ -21,6 +21,7 @@
 #include "labelwidget.h"
 #include "pagewidget.h"
 #include "plotboard.h"
+#include "settingswidget.h"
 #include "windowfixture.h"
 #include "windowtest.h"
 
@@ -59,6 +60,8 @@ private slots:
 
     void Test_Three_Files_Become_Pages_In_Dialog_Order();
     void Test_Picture_Into_The_Empty_Shown_Page_Enables_The_Item_Panel();
+    void Test_Markers_Of_A_Photo_Follow_Its_Size_Unless_Turned_Off_data();
+    void Test_Markers_Of_A_Photo_Follow_Its_Size_Unless_Turned_Off();
     void Test_Shown_Page_With_Items_Stays_On_Screen_With_Its_Markers();
     void Test_Unreadable_First_File_Is_Skipped_But_Sets_Working_Folder();
     void Test_Many_Missing_Files_Are_Named_Ten_And_The_Rest_Counted();
@@ -108,8 +111,8 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
 
     QCOMPARE(window->d_data.Get_Page_Count(), 3);
     QCOMPARE(window->d_page_widget->Get_Page_Ids(), QList<int>({1, 2, 3}));
-    QCOMPARE(window->d_page_widget->Get_Page_Name(1), QStringLiteral("Page 1"));
-    QCOMPARE(window->d_page_widget->Get_Page_Name(3), QStringLiteral("Page 3"));
+    QCOMPARE(window->d_page_widget->Get_Page_Name(1), QStringLiteral("a_first"));
+    QCOMPARE(window->d_page_widget->Get_Page_Name(3), QStringLiteral("c_third"));
     // The window showed no page, so it shows the first imported one.
     QVERIFY(Background_Of(window->d_display_widget) != placeholder);
     QCOMPARE(window->d_session->Shown_Page_Id(), 1);
@@ -124,6 +127,33 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
     script.Cancel_File_Dialog(&next);
     window->d_action_import->trigger();
     QCOMPARE(next.directory, QDir(d_folder->path()).absolutePath());
+}
+
+void TPlotboardTest::Test_Markers_Of_A_Photo_Follow_Its_Size_Unless_Turned_Off_data()
+{
+    QTest::addColumn<bool>("follows");
+    QTest::addColumn<int>("marker_width");
+    QTest::newRow("a new settings file") << true << 4 * 32 + 5;
+    QTest::newRow("turned off") << false << 32 + 5;
+}
+
+// A 12 megapixel photo fitted to the window: a marker of the default item
+// size is as large on the screen as on a plan of a thousand pixels.
+void TPlotboardTest::Test_Markers_Of_A_Photo_Follow_Its_Size_Unless_Turned_Off()
+{
+    QFETCH(bool, follows);
+    QFETCH(int, marker_width);
+    const QString photo = Save_Image(d_folder->filePath(QStringLiteral("IMG_0042.png")), QSize(4000, 3000));
+    auto window = Make_Shown_Window();
+    if (!follows)
+        emit window->d_settings_widget->Item_Size_Follows_Picture_Changed(false);
+
+    window->d_import_commands->Import_Files({photo}, true);
+    window->Add_Item(QPointF(2000, 1500));
+
+    TDisplayWidget* view = window->d_display_widget;
+    QCOMPARE(view->Get_Item_Picture(view->Get_Item_Ids().at(0)).width(), marker_width);
+    QCOMPARE(window->d_settings_widget->Get_Label_Size(), 32);
 }
 
 void TPlotboardTest::Test_Picture_Into_The_Empty_Shown_Page_Enables_The_Item_Panel()

@@ -67,7 +67,7 @@ private slots:
     void Test_Chosen_Pdf_Pages_Come_In_The_Order_Chosen_With_Their_Names();
     void Test_Pdf_That_Cannot_Be_Read_Now_Gives_Each_Page_Its_Reason();
     void Test_File_Refused_Before_Has_No_Pages();
-    void Test_Pages_Of_A_Multi_Page_Tiff_Are_Named_And_A_Picture_Is_Not();
+    void Test_Pages_Of_A_Multi_Page_Tiff_Take_Their_Numbers_And_A_Picture_Its_File_Name();
     void Test_Cancel_Stops_Before_The_Next_Page();
 
 private:
@@ -133,7 +133,7 @@ void TImportPagesTest::Test_File_Refused_Before_Has_No_Pages()
     QVERIFY(pages.Pages_Of(0).empty());
 }
 
-void TImportPagesTest::Test_Pages_Of_A_Multi_Page_Tiff_Are_Named_And_A_Picture_Is_Not()
+void TImportPagesTest::Test_Pages_Of_A_Multi_Page_Tiff_Take_Their_Numbers_And_A_Picture_Its_File_Name()
 {
     if (!Has_Tool(QStringLiteral("tiffcp")))
         QSKIP("tiffcp is not installed");
@@ -155,7 +155,7 @@ void TImportPagesTest::Test_Pages_Of_A_Multi_Page_Tiff_Are_Named_And_A_Picture_I
     QCOMPARE(made.pages[0][0].picture.Image().size(), QSize(64, 32));
     QCOMPARE(made.pages[0][1].name, QStringLiteral("scans p1"));
     QCOMPARE(made.pages[0][1].picture.Image().size(), QSize(32, 16));
-    QCOMPARE(made.pages[1][0].name, QString());
+    QCOMPARE(made.pages[1][0].name, QStringLiteral("second"));
     QCOMPARE(made.pages[1][0].picture.Image().size(), QSize(64, 32));
 }
 

@@ -168,7 +168,7 @@ void TestItemListCsv::Test_Outline_Names_data()
     QTest::newRow("none") << int(Border_None) << QByteArray("None");
     QTest::newRow("square") << int(Border_Square) << QByteArray("Square");
     QTest::newRow("ellipse") << int(Border_Ellipse) << QByteArray("Ellipse");
-    QTest::newRow("triangle") << int(Border_Triangle) << QByteArray("Triangle");
+    QTest::newRow("house") << int(Border_Triangle) << QByteArray("House");
     QTest::newRow("diamond") << int(Border_Diamond) << QByteArray("Diamond");
     QTest::newRow("unknown type, drawn without outline") << 3 << QByteArray("None");
 }

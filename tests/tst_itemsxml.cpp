@@ -77,7 +77,7 @@ private slots:
     void Test_Reader_Drops_The_Second_Item_With_The_Same_Id();
     void Test_Reader_Finds_Children_By_Name_And_Skips_Other_Elements();
     void Test_Reader_Accepts_A_Document_Type_Without_Entities();
-    void Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept();
+    void Test_Whitespace_Only_Text_Is_Not_Kept_And_Line_Feeds_Are();
     void Test_Punch_List_Fields_Are_Written_After_Position_Only_When_Set_data();
     void Test_Punch_List_Fields_Are_Written_After_Position_Only_When_Set();
     void Test_Pointer_Is_Written_Last_In_The_Form_Of_Position();
@@ -377,7 +377,7 @@ void TItemsXmlTest::Test_Reader_Accepts_A_Document_Type_Without_Entities()
     QCOMPARE(Page_Items().size(), 1);
 }
 
-void TItemsXmlTest::Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept()
+void TItemsXmlTest::Test_Whitespace_Only_Text_Is_Not_Kept_And_Line_Feeds_Are()
 {
     Add_Item(Make_Item(1, 1, QStringLiteral("   "), Border_None, QPointF()));
     Add_Item(Make_Item(2, 2, QStringLiteral("two\nlines"), Border_None, QPointF()));
@@ -387,7 +387,7 @@ void TItemsXmlTest::Test_Whitespace_Only_Text_And_Line_Feeds_Are_Not_Kept()
     Read_Items_Xml(xml);
 
     QCOMPARE(Page_Items().at(0).text, QString());
-    QCOMPARE(Page_Items().at(1).text, QStringLiteral("twolines"));
+    QCOMPARE(Page_Items().at(1).text, QStringLiteral("two\nlines"));
 }
 
 void TItemsXmlTest::Test_Punch_List_Fields_Are_Written_After_Position_Only_When_Set_data()

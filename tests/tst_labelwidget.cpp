@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "itemtextedit.h"
 #include "labelwidget.h"
 #include "windowtest.h"
 
@@ -61,6 +62,7 @@ private slots:
     void Test_Entry_Text_Follows_Kind_Of_Format_data();
     void Test_Entry_Text_Follows_Kind_Of_Format();
     void Test_Added_Entry_Carries_Item_Data_And_Outline_Icon();
+    void Test_Entry_Of_A_Text_Of_Lines_Keeps_To_One_Line_And_Tells_It_Whole();
     void Test_Selecting_One_Entry_Fills_Editors_Without_Reporting_Changes();
     void Test_Selecting_Several_Entries_Empties_Editors_And_Keeps_Selector();
     void Test_Deselecting_All_Shows_Next_Value_And_Disables_Remove();
@@ -76,6 +78,8 @@ private slots:
     void Test_Value_Typed_Without_Selection_Is_The_Next_Value();
     void Test_Value_Typed_With_Several_Selected_Changes_Nothing();
     void Test_Text_Is_Simplified_And_Reported_At_Every_End_Of_Editing();
+    void Test_Shift_Enter_Starts_A_Line_That_Enter_Reports_With_The_Text();
+    void Test_Text_Field_Holds_Up_To_A_Thousand_Characters();
     void Test_Text_Without_Single_Selection_Is_Not_Reported();
     void Test_Shown_Selection_Fills_Editors_Without_Reporting();
     void Test_Shown_Selection_Of_An_Unknown_Id_Only_Clears_The_Selection();
@@ -86,19 +90,21 @@ private slots:
     void Test_Entries_Keep_Their_Texts_Through_Many_Edits();
     void Test_Next_Value_Shows_Only_While_No_Entry_Is_Selected();
     void Test_Buttons_Report_Add_And_Remove();
+    void Test_Delete_In_The_List_Asks_To_Remove_The_Selected_Items_data();
+    void Test_Delete_In_The_List_Asks_To_Remove_The_Selected_Items();
     void Test_Shown_Next_Value_Is_Not_Reported();
     void Test_Destroying_The_Panel_Reports_No_Edit();
     void Test_Fields_Editor_Shows_And_Edits_All_Selected_Entries();
 
 private:
-    void Replace_Text(QLineEdit* edit, const QString& text);
+    void Replace_Text(QWidget* edit, const QString& text);
     TEntry Entry(int row) const { return TEntry{d_list->model()->index(row, 0)}; }
     int Count() const { return d_list->model()->rowCount(); }
 
     std::unique_ptr<TLabelWidget> d_panel;
     QListView* d_list = nullptr;
     QLineEdit* d_value_edit = nullptr;
-    QLineEdit* d_text_edit = nullptr;
+    TItemTextEdit* d_text_edit = nullptr;
     QComboBox* d_border_combo = nullptr;
     QToolButton* d_add_button = nullptr;
     QToolButton* d_remove_button = nullptr;
@@ -109,7 +115,7 @@ void TestLabelWidget::init()
     d_panel = std::make_unique<TLabelWidget>();
     d_list = d_panel->findChild<QListView*>();
     d_value_edit = Child_With_Tool_Tip<QLineEdit>(d_panel.get(), "Item Value");
-    d_text_edit = Child_With_Tool_Tip<QLineEdit>(d_panel.get(), "Item Text");
+    d_text_edit = Child_With_Tool_Tip<TItemTextEdit>(d_panel.get(), "Item Text");
     d_border_combo = Child_With_Tool_Tip<QComboBox>(d_panel.get(), "Border Type");
     d_add_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Add Item");
     d_remove_button = Child_With_Tool_Tip<QToolButton>(d_panel.get(), "Remove Item");
@@ -125,7 +131,7 @@ void TestLabelWidget::cleanup()
 }
 
 // Selects the edit's whole text and types over it, as a user would.
-void TestLabelWidget::Replace_Text(QLineEdit* edit, const QString& text)
+void TestLabelWidget::Replace_Text(QWidget* edit, const QString& text)
 {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -139,11 +145,10 @@ void TestLabelWidget::Test_Panel_Starts_With_Its_Controls()
     QVERIFY(!d_remove_button->isEnabled());
     QCOMPARE(d_add_button->size(), QSize(22, 22));
     QCOMPARE(d_value_edit->text(), QString("1"));
-    for (QLineEdit* edit : {d_value_edit, d_text_edit}) {
-        QCOMPARE(edit->maxLength(), 32);
-        QCOMPARE(edit->alignment(), Qt::Alignment(Qt::AlignCenter));
-        QVERIFY(!edit->validator());
-    }
+    QCOMPARE(d_value_edit->maxLength(), 32);
+    QCOMPARE(d_value_edit->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QVERIFY(!d_value_edit->validator());
+    QVERIFY(d_text_edit->tabChangesFocus());
     QStringList labels;
     for (const QLabel* label : d_panel->findChildren<QLabel*>())
         labels << label->text();
@@ -151,7 +156,7 @@ void TestLabelWidget::Test_Panel_Starts_With_Its_Controls()
     QCOMPARE(labels,
              QStringList({"Border Type:", "Category:", "Item Text:", "Item Value:", "Responsible:", "Status:"}));
 
-    const QStringList texts = {"No Border", "Ellipse", "Square", "Triangle", "Diamond"};
+    const QStringList texts = {"No Border", "Ellipse", "Square", "House", "Diamond"};
     const QStringList icons = {"none", "ellipse", "square", "triangle", "diamond"};
     const std::vector<int> types = {0, 2, 1, 4, 8};
     QCOMPARE(d_border_combo->count(), 5);
@@ -227,6 +232,22 @@ void TestLabelWidget::Test_Added_Entry_Carries_Item_Data_And_Outline_Icon()
     QCOMPARE(selection_spy.count(), 0);
 }
 
+void TestLabelWidget::Test_Entry_Of_A_Text_Of_Lines_Keeps_To_One_Line_And_Tells_It_Whole()
+{
+    d_panel->Set_Entry_Format("Item [%1] %2");
+    const QString text = QString("Leak <b>under</b> sink\n") + QString(300, QLatin1Char('w'));
+    d_panel->Add_Item_Entry(Make_Item(101, 3, text, Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(102, 4, "", Border_Ellipse));
+
+    QCOMPARE(Entry(0).text(), "Item [3] Leak <b>under</b> sink " + QString(300, QLatin1Char('w')));
+    QCOMPARE(Entry(0).data(Role_Text).toString(), text);
+    const QString tip = Entry(0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains("Leak &lt;b&gt;under&lt;/b&gt; sink\n" + QString(300, QLatin1Char('w'))), qPrintable(tip));
+    QVERIFY(!Entry(1).data(Qt::ToolTipRole).isValid());
+    QCOMPARE(d_list->textElideMode(), Qt::ElideRight);
+    QVERIFY(!d_list->wordWrap());
+}
+
 void TestLabelWidget::Test_Selecting_One_Entry_Fills_Editors_Without_Reporting_Changes()
 {
     d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
@@ -241,10 +262,10 @@ void TestLabelWidget::Test_Selecting_One_Entry_Fills_Editors_Without_Reporting_C
     QCOMPARE(selection_spy.count(), 1);
     QCOMPARE(d_panel->Get_Selected_Item_Ids(), std::vector<int>({202}));
     QCOMPARE(d_value_edit->text(), QString("2"));
-    QCOMPARE(d_text_edit->text(), QString("Pump"));
+    QCOMPARE(d_text_edit->toPlainText(), QString("Pump"));
     QVERIFY(d_text_edit->isEnabled());
     QVERIFY(d_remove_button->isEnabled());
-    QCOMPARE(d_border_combo->currentText(), QString("Triangle"));
+    QCOMPARE(d_border_combo->currentText(), QString("House"));
     QCOMPARE(d_panel->Get_Border_Type(), int(Border_Triangle));
     QCOMPARE(border_spy.count(), 0);
     QCOMPARE(value_spy.count(), 0);
@@ -264,7 +285,7 @@ void TestLabelWidget::Test_Selecting_Several_Entries_Empties_Editors_And_Keeps_S
     QCOMPARE(selection_spy.count(), 1);
     QCOMPARE(d_panel->Get_Selected_Item_Ids().size(), size_t(2));
     QCOMPARE(d_value_edit->text(), QString());
-    QCOMPARE(d_text_edit->text(), QString());
+    QCOMPARE(d_text_edit->toPlainText(), QString());
     QVERIFY(!d_text_edit->isEnabled());
     QVERIFY(d_value_edit->isEnabled());
     QVERIFY(d_remove_button->isEnabled());
@@ -283,7 +304,7 @@ void TestLabelWidget::Test_Deselecting_All_Shows_Next_Value_And_Disables_Remove(
     QCOMPARE(selection_spy.count(), 1);
     QVERIFY(d_panel->Get_Selected_Item_Ids().empty());
     QCOMPARE(d_value_edit->text(), QString("9"));
-    QCOMPARE(d_text_edit->text(), QString());
+    QCOMPARE(d_text_edit->toPlainText(), QString());
     QVERIFY(!d_text_edit->isEnabled());
     QVERIFY(!d_remove_button->isEnabled());
     // The outline of the last single selection stays the one of new items.
@@ -482,11 +503,46 @@ void TestLabelWidget::Test_Text_Is_Simplified_And_Reported_At_Every_End_Of_Editi
     QCOMPARE(text_spy.at(0).at(0).toInt(), 101);
     QCOMPARE(text_spy.at(0).at(1).toString(), QString("a b"));
     QCOMPARE(Entry(0).data(Role_Text).toString(), QString("Valve"));
-    QCOMPARE(d_text_edit->text(), QString("  a   b "));
+    QCOMPARE(d_text_edit->toPlainText(), QString("  a   b "));
 
     QTest::keyClick(d_text_edit, Qt::Key_Return);
     QCOMPARE(text_spy.count(), 2);
     QCOMPARE(text_spy.at(1).at(1).toString(), QString("a b"));
+}
+
+void TestLabelWidget::Test_Shift_Enter_Starts_A_Line_That_Enter_Reports_With_The_Text()
+{
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    Click_Entry(d_list, 0);
+    QSignalSpy text_spy(d_panel.get(), &TLabelWidget::Change_Item_Text);
+
+    Replace_Text(d_text_edit, "  Water  damage ");
+    for (int line = 0; line < 2; ++line)
+        QTest::keyClick(d_text_edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(d_text_edit, "kitchen ");
+    QTest::keyClick(d_text_edit, Qt::Key_Enter, Qt::ShiftModifier);
+    QCOMPARE(text_spy.count(), 0);
+    QTest::keyClick(d_text_edit, Qt::Key_Return);
+
+    QCOMPARE(text_spy.count(), 1);
+    QCOMPARE(text_spy.at(0).at(1).toString(), QString("Water damage\n\nkitchen"));
+    QCOMPARE(d_text_edit->toPlainText(), QString("  Water  damage \n\nkitchen \n"));
+}
+
+// Typed or pasted, what goes beyond the thousandth character is left out; a
+// text of that length is shown whole.
+void TestLabelWidget::Test_Text_Field_Holds_Up_To_A_Thousand_Characters()
+{
+    const QString long_text = QString(999, QLatin1Char('x')) + QChar(0x20AC);
+    d_panel->Add_Item_Entry(Make_Item(101, 1, long_text, Border_Ellipse));
+    Click_Entry(d_list, 0);
+    QCOMPARE(d_text_edit->toPlainText(), long_text);
+
+    QTest::keyClicks(d_text_edit, "yz");
+    QCOMPARE(d_text_edit->toPlainText().size(), 1000);
+    d_text_edit->selectAll();
+    d_text_edit->insertPlainText(QString(1005, QLatin1Char('p')));
+    QCOMPARE(d_text_edit->toPlainText(), QString(1000, QLatin1Char('p')));
 }
 
 void TestLabelWidget::Test_Text_Without_Single_Selection_Is_Not_Reported()
@@ -515,7 +571,7 @@ void TestLabelWidget::Test_Shown_Selection_Fills_Editors_Without_Reporting()
     QCOMPARE(selection_spy.count(), 0);
     QCOMPARE(d_panel->Get_Selected_Item_Ids(), std::vector<int>({303}));
     QCOMPARE(d_value_edit->text(), QString("3"));
-    QCOMPARE(d_text_edit->text(), QString("Gate"));
+    QCOMPARE(d_text_edit->toPlainText(), QString("Gate"));
     QCOMPARE(d_panel->Get_Border_Type(), int(Border_Square));
 }
 
@@ -671,6 +727,37 @@ void TestLabelWidget::Test_Buttons_Report_Add_And_Remove()
     QCOMPARE(remove_spy.count(), 1);
     // The panel only asks; the entry goes when the window removes it.
     QCOMPARE(Count(), 1);
+}
+
+void TestLabelWidget::Test_Delete_In_The_List_Asks_To_Remove_The_Selected_Items_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("delete") << true << int(Qt::Key_Delete) << int(Qt::NoModifier) << 1;
+    QTest::newRow("backspace") << true << int(Qt::Key_Backspace) << int(Qt::NoModifier) << 1;
+    QTest::newRow("keypad delete") << true << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("control and delete") << true << int(Qt::Key_Delete) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("nothing selected") << false << int(Qt::Key_Delete) << int(Qt::NoModifier) << 0;
+}
+
+void TestLabelWidget::Test_Delete_In_The_List_Asks_To_Remove_The_Selected_Items()
+{
+    QFETCH(bool, selected);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, requests);
+    d_panel->Add_Item_Entry(Make_Item(101, 1, "Valve", Border_Ellipse));
+    d_panel->Add_Item_Entry(Make_Item(102, 2, "Gate", Border_Ellipse));
+    if (selected)
+        Click_Entry(d_list, 1);
+    QSignalSpy remove_spy(d_panel.get(), &TLabelWidget::Remove_Item);
+
+    QTest::keyClick(d_list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(remove_spy.count(), requests);
+    QCOMPARE(Count(), 2);
 }
 
 void TestLabelWidget::Test_Shown_Next_Value_Is_Not_Reported()

@@ -1,10 +1,12 @@
 // Texts longer than the readers keep: every header line, page name and item
 // text beyond max_text_length is cut when a document or a legacy document is
-// read, never inside a surrogate pair, and the reader says which text it cut.
+// read, never inside a surrogate pair, and the reader says which text it cut;
+// an item text up to the bound, line breaks and all, comes back whole.
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -114,6 +116,8 @@ private slots:
     void Test_Document_Text_Beyond_The_Bound_Is_Cut_With_A_Warning_data();
     void Test_Document_Text_Beyond_The_Bound_Is_Cut_With_A_Warning();
     void Test_Legacy_Item_Text_Beyond_The_Bound_Is_Cut_With_A_Warning();
+    void Test_Saved_Item_Text_Of_Lines_Up_To_The_Bound_Reads_Back_Whole_data();
+    void Test_Saved_Item_Text_Of_Lines_Up_To_The_Bound_Reads_Back_Whole();
 };
 
 void TLongTextsTest::Test_Document_Text_Beyond_The_Bound_Is_Cut_With_A_Warning_data()
@@ -190,6 +194,48 @@ void TLongTextsTest::Test_Legacy_Item_Text_Beyond_The_Bound_Is_Cut_With_A_Warnin
     QCOMPARE(page->data_items.at(1).text, QStringLiteral("short"));
     QCOMPARE(warnings,
              QStringList({"The text of item 12 on page 1 was longer than 1000 characters and has been cut."}));
+}
+
+void TLongTextsTest::Test_Saved_Item_Text_Of_Lines_Up_To_The_Bound_Reads_Back_Whole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("200 characters, a line break and a euro sign")
+        << QString::fromUtf8("Wasserschaden K\xC3\xBC"
+                             "che 200 \xE2\x82\xAC \xE2\x80\x93 dringend\n")
+               + QString(163, 'w');
+    QTest::newRow("1000 characters of lines") << QString("line\n").repeated(200).left(998) + emoji;
+    QTest::newRow("line breaks at both ends and doubled") << QString("\nfirst\n\nlast\n");
+    QTest::newRow("carriage return and line feed") << QString("one\r\ntwo");
+}
+
+void TLongTextsTest::Test_Saved_Item_Text_Of_Lines_Up_To_The_Bound_Reads_Back_Whole()
+{
+    QFETCH(QString, text);
+    TDocument saved;
+    const int page_id = saved.Data().Add_Page();
+    TDataItem item;
+    item.id = 1;
+    item.value = 1;
+    item.text = text;
+    QVERIFY(saved.Data().Insert_Item(page_id, 0, item));
+    QTemporaryDir folder;
+    const QString file_name = folder.filePath(QStringLiteral("lines.plotsheet"));
+    QSaveFile save_file(file_name);
+    QString error;
+    QVERIFY(save_file.open(QIODevice::WriteOnly));
+    QVERIFY2(TDocumentFile::Write(saved, save_file, &error), qPrintable(error));
+    QVERIFY(save_file.commit());
+
+    QFile file(file_name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    TDocument read;
+    bool past_settings = false;
+    QStringList warnings;
+    QVERIFY2(TDocumentFile::Read(file, read, &past_settings, &error, &warnings), qPrintable(error));
+    const TPageItem* page = read.Data().Get_Page(read.Data().Get_Page_Ids().value(0));
+    QVERIFY(page != nullptr && page->data_items.size() == 1);
+    QCOMPARE(page->data_items.front().text, text);
+    QVERIFY(warnings.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TLongTextsTest)

@@ -1,9 +1,9 @@
 // The page view's marker layer, checked against what the view showed before
 // it: a scene of one pixmap item per marker, its picture painted by the
-// marker painter, with the caption as a child item. The layer draws the same
-// pixels at any zoom and scroll, also where only a part of the view is
-// repainted; it finds the marker the scene found under a point; and it keeps
-// the markers' order, data and texts when it drops removed ones.
+// marker painter, with the caption as a child item, and below the markers'
+// size a picture made smaller smoothly. The layer draws the same pixels at
+// any zoom and scroll, also where only a part of the view is repainted; it finds the marker the scene found under a
+// point; and it keeps the markers' order, data and texts when it drops removed ones.
 
 #include <algorithm>
 #include <vector>
@@ -108,21 +108,34 @@ QGraphicsPixmapItem* Add_Background(QGraphicsScene& scene)
 }
 
 // The markers as one pixmap item each, the marker's id in its data slot 0.
-void Add_Pixmap_Items(QGraphicsScene& scene, const std::vector<TViewMarker>& markers, const TMarkerStyle& style)
+// For a view that shows them smaller, each picture is made smaller smoothly
+// and its item scaled back to the marker's size; a caption then follows its
+// marker as an item of its own, drawn right after it.
+void Add_Pixmap_Items(QGraphicsScene& scene, const std::vector<TViewMarker>& markers, const TMarkerStyle& style,
+                      double zoom = 1)
 {
     const TMarkerPainter painter(style);
     const QSize size = style.Marker_Size();
     for (const TViewMarker& marker : markers) {
-        const QImage picture =
+        QImage picture =
             painter.Marker_Picture(painter.Marker_Text(marker.value, marker.text), marker.border_type, marker.selected);
+        const int shown_width = qMax(1, qRound(picture.width() * zoom));
+        if (zoom < 1)
+            picture = picture.scaled(shown_width, shown_width, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QGraphicsPixmapItem* item = scene.addPixmap(QPixmap::fromImage(picture));
         item->setTransformationMode(Qt::SmoothTransformation);
         item->setPos(marker.centre - QPointF(size.width() / 2, size.height() / 2));
         item->setZValue(1);
         item->setData(0, marker.id);
+        if (zoom < 1)
+            item->setScale(double(size.width()) / shown_width);
         if (style.item_label == TItemLabel::Number_And_Caption && !marker.text.isEmpty()) {
-            auto* caption = new TCaptionItem(item, marker.text, painter.Caption_Font());
-            caption->setPos(painter.Caption_Position(caption->boundingRect()));
+            auto* caption = new TCaptionItem(zoom < 1 ? nullptr : item, marker.text, painter.Caption_Font());
+            caption->setPos(painter.Caption_Position(caption->boundingRect()) + (zoom < 1 ? item->pos() : QPointF()));
+            if (zoom < 1) {
+                caption->setZValue(1);
+                scene.addItem(caption);
+            }
         }
     }
 }
@@ -208,7 +221,7 @@ void TestMarkerLayer::Test_Markers_Look_As_Their_Pixmap_Items_Did()
     const TMarkerStyle style = Style(captions ? TItemLabel::Number_And_Caption : TItemLabel::Number_Or_Text);
     QGraphicsScene items_scene;
     Add_Background(items_scene);
-    Add_Pixmap_Items(items_scene, Page_Markers(), style);
+    Add_Pixmap_Items(items_scene, Page_Markers(), style, zoom);
     QGraphicsScene layer_scene;
     Add_Background(layer_scene);
     Add_Layer(layer_scene, Page_Markers(), style);
@@ -244,7 +257,7 @@ void TestMarkerLayer::Test_A_Part_Repainted_Looks_As_With_Pixmap_Items()
     const TMarkerStyle style = Style(TItemLabel::Number_And_Caption);
     QGraphicsScene items_scene;
     Add_Background(items_scene);
-    Add_Pixmap_Items(items_scene, Page_Markers(), style);
+    Add_Pixmap_Items(items_scene, Page_Markers(), style, zoom);
     QGraphicsScene layer_scene;
     Add_Background(layer_scene);
     const TMarkerLayer* layer = Add_Layer(layer_scene, Page_Markers(), style);

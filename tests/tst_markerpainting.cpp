@@ -105,7 +105,8 @@ private slots:
     void Test_Fitting_Text_Is_Centred_At_Full_Size();
     void Test_Triangle_Text_Sits_In_The_Lower_Box();
     void Test_Too_Wide_Text_Is_Drawn_Smaller_And_Uncut();
-    void Test_Far_Too_Wide_Text_Becomes_A_Star();
+    void Test_Text_That_Does_Not_Fit_Leaves_The_Number_data();
+    void Test_Text_That_Does_Not_Fit_Leaves_The_Number();
     void Test_Marker_Without_Text_Shows_Its_Value_data();
     void Test_Marker_Without_Text_Shows_Its_Value();
     void Test_Cleared_Text_Shows_The_Value_Again();
@@ -305,13 +306,21 @@ void TestMarkerPainting::Test_Too_Wide_Text_Is_Drawn_Smaller_And_Uncut()
     QVERIFY(std::abs(ink.center().x() - 18) <= 2);
 }
 
-void TestMarkerPainting::Test_Far_Too_Wide_Text_Becomes_A_Star()
+void TestMarkerPainting::Test_Text_That_Does_Not_Fit_Leaves_The_Number_data()
 {
-    const QString text(40, QLatin1Char('W'));
-    QVERIFY(Fitting_Scale(text) < 0.2);
+    QTest::addColumn<QString>("text");
+    QTest::newRow("far too wide") << QString(40, QLatin1Char('W'));
+    QTest::newRow("two lines") << QStringLiteral("A\nB");
+}
 
-    const QImage star = Picture_Of(Create(QStringLiteral("*"), Border_Ellipse));
-    QCOMPARE(Picture_Of(Create(text, Border_Ellipse)), star);
+void TestMarkerPainting::Test_Text_That_Does_Not_Fit_Leaves_The_Number()
+{
+    QFETCH(QString, text);
+    QVERIFY(text.contains(QLatin1Char('\n')) || Fitting_Scale(text) < 0.2);
+
+    const QImage number = Picture_Of(Create(QStringLiteral("5"), Border_Ellipse, 9));
+    QCOMPARE(Picture_Of(Create(text, Border_Ellipse, 5)), number);
+    QVERIFY(Picture_Of(Create(QStringLiteral("*"), Border_Ellipse, 5)) != number);
 }
 
 void TestMarkerPainting::Test_Marker_Without_Text_Shows_Its_Value_data()

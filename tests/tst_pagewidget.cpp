@@ -39,7 +39,7 @@ private slots:
     void Test_Shown_Page_Is_Selected_Without_A_Report();
     void Test_Typing_Asks_A_Rename_Of_The_Selected_Page_At_Every_Keystroke();
     void Test_Erasing_The_Name_Asks_For_An_Empty_Name();
-    void Test_Name_Field_Takes_Only_Latin1_But_Shows_Stored_Names_Whole();
+    void Test_Name_Field_Takes_Every_Script_And_Shows_Stored_Names_Whole();
     void Test_Page_Ids_Follow_The_Entry_Order_After_A_Move();
     void Test_Rename_In_Place_Shows_In_The_Name_Field_data();
     void Test_Rename_In_Place_Shows_In_The_Name_Field();
@@ -252,9 +252,9 @@ void TestPageWidget::Test_Erasing_The_Name_Asks_For_An_Empty_Name()
     QCOMPARE(d_panel->Get_Page_Ids(), QList<int>({1}));
 }
 
-// Page names are stored as Latin-1: a typed euro sign is refused, while a
-// name the program sets is shown and kept as it is.
-void TestPageWidget::Test_Name_Field_Takes_Only_Latin1_But_Shows_Stored_Names_Whole()
+// A typed euro sign is taken, and a name the program sets is shown and kept
+// as it is.
+void TestPageWidget::Test_Name_Field_Takes_Every_Script_And_Shows_Stored_Names_Whole()
 {
     d_panel->Add_Page_Entry(1);
     d_panel->Add_Page_Entry(2);
@@ -265,7 +265,7 @@ void TestPageWidget::Test_Name_Field_Takes_Only_Latin1_But_Shows_Stored_Names_Wh
     QSignalSpy rename_spy(d_panel.get(), &TPageWidget::Rename_Requested);
 
     Type_Characters(d_name_edit, QStringLiteral("Caf\u00e9 \u20ac5"));
-    QCOMPARE(rename_spy.last().at(1).toString(), QStringLiteral("Caf\u00e9 5"));
+    QCOMPARE(rename_spy.last().at(1).toString(), QStringLiteral("Caf\u00e9 \u20ac5"));
 
     Click_Entry(d_list, 1);
     QCOMPARE(d_name_edit->text(), QStringLiteral("\u6771\u4eac"));
@@ -299,7 +299,7 @@ void TestPageWidget::Test_Rename_In_Place_Shows_In_The_Name_Field_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("double click") << true << QStringLiteral("Pump room") << QStringLiteral("Pump room");
     QTest::newRow("F2") << false << QStringLiteral("Caf\u00e9") << QStringLiteral("Caf\u00e9");
-    QTest::newRow("beyond Latin-1 refused") << false << QStringLiteral("5 \u20ac") << QStringLiteral("5 ");
+    QTest::newRow("beyond Latin-1") << false << QStringLiteral("5 \u20ac \u6771") << QStringLiteral("5 \u20ac \u6771");
 }
 
 void TestPageWidget::Test_Rename_In_Place_Shows_In_The_Name_Field()

@@ -70,7 +70,7 @@ public:
 protected:
     void Wait(QFutureWatcherBase& watcher, const std::atomic<int>* steps_done) override
     {
-        while (!watcher.isFinished() && (!steps_done || *steps_done == 0))
+        while (steps_done && *steps_done == 0 && !watcher.isFinished())
             QThread::msleep(1);
         Cancel();
         watcher.waitForFinished();

@@ -222,10 +222,10 @@ void TPlotboardTest::Test_Pdf_Title_Line_Tells_The_Photo_Details_When_Asked_data
     QTest::addColumn<QString>("first_title");
     QTest::addColumn<QString>("second_title");
     const QString caption = Munich_Photo_Info(QString()).Caption();
-    QTest::newRow("titles and details") << true << true << QStringLiteral("Page 1 \u00b7 ") + caption
-                                        << QStringLiteral("Page 2");
+    QTest::newRow("titles and details") << true << true << QStringLiteral("munich \u00b7 ") + caption
+                                        << QStringLiteral("plain");
     QTest::newRow("details alone") << false << true << caption << QString();
-    QTest::newRow("titles alone") << true << false << QStringLiteral("Page 1") << QStringLiteral("Page 2");
+    QTest::newRow("titles alone") << true << false << QStringLiteral("munich") << QStringLiteral("plain");
     QTest::newRow("neither") << false << false << QString() << QString();
 }
 

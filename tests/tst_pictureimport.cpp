@@ -89,6 +89,21 @@ QString Corner_Colours(const QImage& image)
            + letter(image.pixel(4, bottom));
 }
 
+// Counts the waits for work on the workers, each of which a window shows
+// with its progress.
+class TCountedWaits : public TQuietProgress
+{
+public:
+    int d_waits = 0;
+
+protected:
+    void Wait(QFutureWatcherBase& watcher, const std::atomic<int>* steps_done) override
+    {
+        ++d_waits;
+        TQuietProgress::Wait(watcher, steps_done);
+    }
+};
+
 } // namespace
 
 class TPictureImportTest : public QObject
@@ -102,6 +117,9 @@ private slots:
     void Test_Files_Become_Last_Pages_In_One_Step_And_The_First_Is_Shown();
     void Test_Only_The_First_File_Goes_Into_An_Empty_Shown_Page_data();
     void Test_Only_The_First_File_Goes_Into_An_Empty_Shown_Page();
+    void Test_A_Name_Already_Taken_Gets_The_Next_Free_Number();
+    void Test_A_Picture_To_Be_Shown_Is_Decoded_Within_The_Progress_data();
+    void Test_A_Picture_To_Be_Shown_Is_Decoded_Within_The_Progress();
     void Test_A_Shown_Page_With_A_Picture_Or_Items_Keeps_Them_data();
     void Test_A_Shown_Page_With_A_Picture_Or_Items_Keeps_Them();
     void Test_Every_Listed_Format_Is_Imported_As_Loaded_data();
@@ -167,7 +185,7 @@ void TPictureImportTest::Test_Files_Become_Last_Pages_In_One_Step_And_The_First_
     QVERIFY(!result.cancelled);
     QVERIFY(result.failures.isEmpty());
     QCOMPARE(d_session->Data().Get_Page_Ids(), QList<int>({1, 2, 3}));
-    QCOMPARE(d_session->Data().Get_Page_Name(3), QStringLiteral("Page 3"));
+    QCOMPARE(d_session->Data().Get_Page_Name(3), QStringLiteral("picture_3"));
     QCOMPARE(Page_Size(1), QSize(30, 20));
     QCOMPARE(Page_Size(2), QSize(40, 25));
     QCOMPARE(Page_Size(3), QSize(50, 35));
@@ -205,6 +223,62 @@ void TPictureImportTest::Test_Only_The_First_File_Goes_Into_An_Empty_Shown_Page(
     QCOMPARE(d_session->Shown_Page_Id(), 1);
     QCOMPARE(Page_Size(1), shown_page_size);
     QCOMPARE(Page_Size(page_ids.last()), QSize(50, 35));
+}
+
+// Against the document's pages and those the import named before; the
+// empty shown page that takes the first picture takes its name too.
+void TPictureImportTest::Test_A_Name_Already_Taken_Gets_The_Next_Free_Number()
+{
+    const QStringList files = Pictures({QSize(30, 20), QSize(40, 25)});
+    d_session->Add_Page();
+    d_session->Rename_Page(1, QStringLiteral("picture_1"));
+    d_session->Add_Page();
+    d_session->Rename_Page(2, QStringLiteral("picture_1 (2)"));
+    d_session->Add_Page();
+    d_session->Show_Page(3);
+
+    Import({files.at(1), files.at(0), files.at(0), files.at(1)}, true);
+
+    QCOMPARE(d_session->Data().Get_Page_Ids(), QList<int>({1, 2, 3, 4, 5, 6}));
+    QStringList names;
+    for (const int page_id : d_session->Data().Get_Page_Ids())
+        names << d_session->Data().Get_Page_Name(page_id);
+    QCOMPARE(names, QStringList({"picture_1", "picture_1 (2)", "picture_2", "picture_1 (3)", "picture_1 (4)",
+                                 "picture_2 (2)"}));
+    d_session->History()->undo();
+    QCOMPARE(d_session->Data().Get_Page_Name(3), QStringLiteral("Page 3"));
+}
+
+void TPictureImportTest::Test_A_Picture_To_Be_Shown_Is_Decoded_Within_The_Progress_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("waits");
+    QTest::newRow("no page shown") << "none" << 2;
+    QTest::newRow("an empty page shown") << "empty" << 2;
+    QTest::newRow("a page with a picture shown") << "picture" << 1;
+}
+
+// Showing a large picture decodes it; done on the window's thread after the
+// import, that held the window without progress for seconds.
+void TPictureImportTest::Test_A_Picture_To_Be_Shown_Is_Decoded_Within_The_Progress()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, waits);
+    const QStringList files = Pictures({QSize(30, 20), QSize(40, 25)});
+    if (shown != "none") {
+        d_session->Add_Page();
+        d_session->Show_Page(1);
+    }
+    if (shown == "picture") {
+        TQuietProgress quiet;
+        TPictureImport::Run(*d_session, QStringList({files.at(0)}), true, quiet);
+    }
+
+    TCountedWaits progress;
+    const TImportResult result = TPictureImport::Run(*d_session, QStringList({files.at(1)}), true, progress);
+
+    QCOMPARE(result.pages_imported, 1);
+    QCOMPARE(progress.d_waits, waits);
 }
 
 void TPictureImportTest::Test_A_Shown_Page_With_A_Picture_Or_Items_Keeps_Them_data()

@@ -52,7 +52,7 @@ std::vector<TDataItem> Sample_Items()
 // The child process's part: the items XML of the full information.
 int Write_Items_Xml_To_Output()
 {
-    const QByteArray xml = TDocumentFile::Write_Items_Xml(Sample_Items(), Full_Info());
+    const QByteArray xml = TDocumentFile::Write_Items_Xml(Sample_Items(), TPageDetails(), Full_Info());
     return std::fwrite(xml.constData(), 1, std::size_t(xml.size()), stdout) == std::size_t(xml.size()) ? 0 : 1;
 }
 

@@ -555,7 +555,7 @@ void TPlotboardTest::Test_Garbage_Settings_Start_With_Usable_Values()
     QVERIFY(window->d_settings_widget->Get_Color().isValid());
     QVERIFY(!window->d_settings.Get_Working_Path().isEmpty());
     QVERIFY(!window->d_label_widget->Get_Entry_Format().isEmpty());
-    QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel(0));
+    QCOMPARE(window->d_settings_widget->Get_Item_Label(), TItemLabel::Number_And_Caption);
     for (QDockWidget* dock : {window->d_label_dock, window->d_page_dock, window->d_settings_dock})
         if (dock->isFloating())
             QVERIFY(screen.intersects(QRect(dock->pos(), dock->size())));
@@ -786,7 +786,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
          "Settings_Visible",    "Page_Visible",         "Label_Floating",    "Settings_Floating",
          "Page_Floating",       "Label_Position",       "Settings_Position", "Page_Position",
          "Item_Colors",         "Item_Style",           "Status_Color_Open", "Status_Color_In_Progress",
-         "Status_Color_Done",   "Status_Color_Verified"});
+         "Status_Color_Done",   "Status_Color_Verified", "Item_Size_Follows_Picture"});
     expected.sort();
     QCOMPARE(keys, expected);
     QCOMPARE(settings.value(QStringLiteral("Label_Color")).toString(), QStringLiteral("#010203"));

@@ -116,9 +116,9 @@ void TReportFrameTest::Test_Items_Xml_Holds_The_Frame_Beside_The_Items()
     TReportFrame frame;
     frame.footer = QStringLiteral("Confidential");
     const QByteArray plain = TDocumentFile::Write_Items_Xml(items);
-    const QByteArray framed = TDocumentFile::Write_Items_Xml(items, TPictureInfo(), frame);
+    const QByteArray framed = TDocumentFile::Write_Items_Xml(items, TPageDetails(), TPictureInfo(), frame);
 
-    QCOMPARE(TDocumentFile::Write_Items_Xml(items, TPictureInfo(), TReportFrame()), plain);
+    QCOMPARE(TDocumentFile::Write_Items_Xml(items, TPageDetails(), TPictureInfo(), TReportFrame()), plain);
     QVERIFY(!plain.contains("Report_Frame"));
     QVERIFY(framed.indexOf("<Report_Frame>") > framed.lastIndexOf("</Item>"));
     TData data;

@@ -22,8 +22,8 @@ private slots:
     void Test_Dialog_Opens_With_Both_Fields_Empty();
     void Test_Enter_In_Header_Field_Accepts_Typed_Text_data();
     void Test_Enter_In_Header_Field_Accepts_Typed_Text();
-    void Test_Header_Fields_Take_Only_Latin1_data();
-    void Test_Header_Fields_Take_Only_Latin1();
+    void Test_Header_Fields_Take_Every_Script_data();
+    void Test_Header_Fields_Take_Every_Script();
     void Test_Escape_Rejects();
     void Test_Cancel_Keeps_Typed_Text_For_Next_Opening();
     void Test_Set_Texts_Are_Shown_And_Read_Back_Unchanged();
@@ -79,16 +79,15 @@ void TestReportHeaderDialog::Test_Enter_In_Header_Field_Accepts_Typed_Text()
     QCOMPARE(dialog.Get_Header_2_Text(), row == 1 ? typed : QString());
 }
 
-void TestReportHeaderDialog::Test_Header_Fields_Take_Only_Latin1_data()
+void TestReportHeaderDialog::Test_Header_Fields_Take_Every_Script_data()
 {
     QTest::addColumn<int>("row");
     QTest::newRow("first line") << 0;
     QTest::newRow("second line") << 1;
 }
 
-// The header lines are stored as Latin-1; what they cannot hold is refused
-// as it is typed.
-void TestReportHeaderDialog::Test_Header_Fields_Take_Only_Latin1()
+// The header lines are stored whole, whatever their script.
+void TestReportHeaderDialog::Test_Header_Fields_Take_Every_Script()
 {
     QFETCH(int, row);
     TReportHeaderDialog dialog(nullptr);
@@ -99,7 +98,7 @@ void TestReportHeaderDialog::Test_Header_Fields_Take_Only_Latin1()
         QTest::keyClick(edit, Qt::Key_Return);
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    const QString kept = QStringLiteral("Stra\u00dfe  ");
+    const QString kept = QStringLiteral("Stra\u00dfe \u6771 \u20ac");
     QCOMPARE(dialog.Get_Header_1_Text(), row == 0 ? kept : QString());
     QCOMPARE(dialog.Get_Header_2_Text(), row == 1 ? kept : QString());
 }

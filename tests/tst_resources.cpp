@@ -13,12 +13,19 @@ private slots:
         QTest::addColumn<QSize>("size");
 
         QTest::newRow("application icon") << ":/icons/plotboard.png" << QSize(64, 64);
+        // Each icon also in its form for screens of twice the density.
         for (const char* name : {"file_new", "file_open", "file_save", "file_import", "file_export_image",
-                                 "file_export_pdf", "edit_undo", "edit_redo"})
+                                 "file_export_pdf", "edit_undo", "edit_redo"}) {
             QTest::newRow(name) << QString(":/menu/%1.png").arg(name) << QSize(32, 32);
+            QTest::newRow(qPrintable(QString("%1@2x").arg(name)))
+                << QString(":/menu/%1@2x.png").arg(name) << QSize(64, 64);
+        }
         for (const char* name :
-             {"outline_none", "outline_square", "outline_ellipse", "outline_triangle", "outline_diamond"})
+             {"outline_none", "outline_square", "outline_ellipse", "outline_triangle", "outline_diamond"}) {
             QTest::newRow(name) << QString(":/gui/%1.png").arg(name) << QSize(20, 20);
+            QTest::newRow(qPrintable(QString("%1@2x").arg(name)))
+                << QString(":/gui/%1@2x.png").arg(name) << QSize(40, 40);
+        }
         QTest::newRow("background placeholder") << ":/images/background_default.png" << QSize(415, 141);
     }
 

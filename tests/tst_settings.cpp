@@ -206,6 +206,8 @@ private slots:
     void Test_Stored_Text_Is_Read_As_A_Usable_Value_data();
     void Test_Stored_Text_Is_Read_As_A_Usable_Value();
     void Test_File_Is_Read_Value_For_Value();
+    void Test_Item_Size_Follows_Picture_Unless_An_Older_File_Says_Nothing_data();
+    void Test_Item_Size_Follows_Picture_Unless_An_Older_File_Says_Nothing();
     void Test_Values_Are_Written_Byte_For_Byte_As_The_File_Has_Always_Held_Them();
 
 private:
@@ -231,7 +233,7 @@ void TSettingsTest::Test_First_Start_Makes_The_Folder_And_Reads_The_Defaults()
                                   {"Label_Size", 32},
                                   {"Item_Display_Format", QStringLiteral("Item[%1]")},
                                   {"Label_Color", QColor(QStringLiteral("#f79741"))},
-                                  {"Item_Label", 0},
+                                  {"Item_Label", 1},
                                   {"Border_Type", int(Border_Ellipse)},
                                   {"PDF_Orientation", 0},
                                   {"PDF_Resolution", 2},
@@ -327,10 +329,12 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value_data()
     row("resolution beyond an int", "PDF_Resolution", "99999999999", 1);
     row("resolution a word", "PDF_Resolution", "sharp", 2);
 
-    // Of two choices, every code but the second one's means the first.
+    // Of two choices, every code but the second one's means the first. The
+    // label kind's first choice is the number with a caption.
     row("label kind caption", "Item_Label", "1", 1);
-    row("label kind negative", "Item_Label", "-7", 0);
-    row("label kind a word", "Item_Label", "caption", 0);
+    row("label kind number or text", "Item_Label", "0", 0);
+    row("label kind negative", "Item_Label", "-7", 1);
+    row("label kind a word", "Item_Label", "caption", 1);
     row("legend below", "PDF_Legend", "1", 1);
     row("legend beyond", "PDF_Legend", "5", 0);
     row("legend negative", "PDF_Legend", "-1", 0);
@@ -408,6 +412,31 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value()
     const QVariantMap values = Values(settings);
     QVERIFY(values.contains(key));
     QCOMPARE(values.value(key), expected);
+}
+
+void TSettingsTest::Test_Item_Size_Follows_Picture_Unless_An_Older_File_Says_Nothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("no file yet") << QByteArray() << true;
+    QTest::newRow("an older file") << QByteArray("[General]\nLabel_Size=40\n") << false;
+    QTest::newRow("stored off") << QByteArray("[General]\nItem_Size_Follows_Picture=false\n") << false;
+    QTest::newRow("stored on in an older file")
+        << QByteArray("[General]\nLabel_Size=40\nItem_Size_Follows_Picture=true\n") << true;
+}
+
+void TSettingsTest::Test_Item_Size_Follows_Picture_Unless_An_Older_File_Says_Nothing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, follows);
+    if (!text.isEmpty())
+        Write_Settings_Text(text);
+    {
+        TSettings settings;
+        QCOMPARE(settings.Get_Item_Size_Follows_Picture(), follows);
+        settings.Set_Item_Size_Follows_Picture(!follows);
+    }
+    QVERIFY(Settings_Text().contains(QByteArray("Item_Size_Follows_Picture=") + (follows ? "false" : "true")));
 }
 
 void TSettingsTest::Test_File_Is_Read_Value_For_Value()

@@ -83,6 +83,7 @@ private slots:
     void Test_Set_Pdf_Report_Choices_data();
     void Test_Set_Pdf_Report_Choices();
     void Test_Track_Item_Reports_Changes_Of_State();
+    void Test_Only_The_Users_Choice_Of_Item_Size_Following_Is_Reported();
     void Test_Accepted_Colour_Dialog_Reports_The_Colour_data();
     void Test_Accepted_Colour_Dialog_Reports_The_Colour();
     void Test_Cancelled_Colour_Dialog_Changes_Nothing();
@@ -395,6 +396,25 @@ void TestSettingsWidget::Test_Chosen_Item_Label_Is_Reported()
     QTest::keyClick(d_item_label_combo, Qt::Key_Up);
     QCOMPARE(label_spy.count(), 2);
     QCOMPARE(qvariant_cast<TItemLabel>(label_spy.at(1).at(0)), TItemLabel::Number_Or_Text);
+}
+
+void TestSettingsWidget::Test_Only_The_Users_Choice_Of_Item_Size_Following_Is_Reported()
+{
+    QCheckBox* check = nullptr;
+    for (QCheckBox* box : d_panel->findChildren<QCheckBox*>())
+        if (box->text() == QStringLiteral("Item Size Follows Picture"))
+            check = box;
+    QVERIFY(check != nullptr);
+    QSignalSpy follows_spy(d_panel.get(), &TSettingsWidget::Item_Size_Follows_Picture_Changed);
+
+    d_panel->Set_Item_Size_Follows_Picture(true);
+    QVERIFY(d_panel->Get_Item_Size_Follows_Picture());
+    QCOMPARE(follows_spy.count(), 0);
+
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(8, check->height() / 2));
+    QCOMPARE(follows_spy.count(), 1);
+    QCOMPARE(follows_spy.at(0).at(0).toBool(), false);
+    QVERIFY(!d_panel->Get_Item_Size_Follows_Picture());
 }
 
 void TestSettingsWidget::Test_Set_Pdf_Report_Choices_data()

@@ -237,7 +237,7 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
         const TPageItem* page = window.d_data.Get_Page(window.d_session->Shown_Page_Id());
         Select_Items(window, {page->data_items[0].id, page->data_items[2].id});
         Remove_Selected_Items(window);
-    }) << "Undo Remove Items";
+    }) << "Undo Remove 2 Items";
     QTest::newRow("drag an item") << TUserStep([](TPlotboard& window, const QString&) {
         const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[1].id;
         emit window.d_display_widget->Update_Item_Position(id, QPointF(70, 15));
@@ -258,9 +258,10 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
     QTest::newRow("text entered") << TUserStep([](TPlotboard& window, const QString&) {
         const int id = window.d_data.Get_Page(window.d_session->Shown_Page_Id())->data_items[0].id;
         Select_Items(window, {id});
-        QLineEdit* text = Child_With_Tool_Tip<QLineEdit>(window.d_label_widget, QStringLiteral("Item Text"));
-        text->setText(QStringLiteral("Valve"));
-        emit text->editingFinished();
+        QWidget* text = Child_With_Tool_Tip<QWidget>(window.d_label_widget, QStringLiteral("Item Text"));
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("Valve"));
+        QTest::keyClick(text, Qt::Key_Return);
     }) << "Undo Change Item Text";
     QTest::newRow("outline of two items") << TUserStep([](TPlotboard& window, const QString&) {
         const TPageItem* page = window.d_data.Get_Page(window.d_session->Shown_Page_Id());
@@ -307,7 +308,7 @@ void TPlotboardTest::Test_Step_Is_Undone_And_Redone_To_The_Same_Bytes_data()
                                 << "Undo Add Page";
     QTest::newRow("remove both pages") << TUserStep([](TPlotboard& window, const QString&) {
         window.Remove_Pages(window.d_data.Get_Page_Ids());
-    }) << "Undo Remove Pages";
+    }) << "Undo Remove 2 Pages";
     QTest::newRow("rename a page by typing") << TUserStep([](TPlotboard& window, const QString&) {
         QLineEdit* name = Child_With_Tool_Tip<QLineEdit>(window.d_page_widget, QStringLiteral("Page Item Name"));
         name->selectAll();

@@ -127,7 +127,7 @@ private slots:
     void Test_New_Document_Saves_Declaration_And_Root();
     void Test_Items_Are_Saved_Compact_Or_Indented_data();
     void Test_Items_Are_Saved_Compact_Or_Indented();
-    void Test_Compact_Save_Removes_Line_Feeds_Inside_Text();
+    void Test_Compact_Save_Writes_Line_Feeds_Inside_Text_As_References();
     void Test_Document_Type_Form_Writes_Doctype_Without_Declaration();
     void Test_Save_Data_Replaces_Previous_Content();
     void Test_Load_Data_Reports_Parse_Error_With_Line_And_Column_data();
@@ -244,14 +244,23 @@ void TestXmlFile::Test_Items_Are_Saved_Compact_Or_Indented()
     QCOMPARE(data, expected);
 }
 
-void TestXmlFile::Test_Compact_Save_Removes_Line_Feeds_Inside_Text()
+void TestXmlFile::Test_Compact_Save_Writes_Line_Feeds_Inside_Text_As_References()
 {
     TXmlFile xml;
     xml.New_Document("Plotboard_Data", 1);
-    xml.Write_Text(xml.Create_Node(xml.d_root, "Text"), "one\ntwo\nthree");
+    xml.Write_Text(xml.Create_Node(xml.d_root, "Text"), "\none\ntwo\r\n\nthree\n");
     QByteArray data;
     xml.Save_Data(data, true);
-    QCOMPARE(data, Declaration + "<Plotboard_Data File_Version=\"1\"><Text>onetwothree</Text></Plotboard_Data>");
+    QCOMPARE(data, Declaration
+                       + "<Plotboard_Data File_Version=\"1\"><Text>&#10;one&#10;two&#xd;&#10;&#10;three&#10;</Text>"
+                         "</Plotboard_Data>");
+
+    TXmlFile read;
+    read.Load_Data(data, "Plotboard_Data", nullptr, true);
+    QCOMPARE(read.Read_Text(read.Get_Child(read.d_root, "Text", false), false), QString("\none\ntwo\r\n\nthree\n"));
+    QByteArray again;
+    xml.Save_Data(again, false);
+    QVERIFY2(again.contains("<Text>\none\ntwo"), "the document keeps the line feeds it was given");
 }
 
 void TestXmlFile::Test_Document_Type_Form_Writes_Doctype_Without_Declaration()

@@ -68,18 +68,44 @@ void TImportCommands::Import_Files(const QStringList& file_names, bool first_int
     const std::vector<TImportPart> parts = TImportChoices(d_window, d_settings).Ask(file_names);
     TFlowProgress progress(d_window, QStringLiteral("Importing pictures ..."), 0);
     const TImportResult result = TPictureImport::Run(d_session, parts, first_into_shown_page, progress);
-    Show_Result(result, file_names.size());
+    Show_Result(result, file_names.size(), QString());
+}
+
+// The progress goes on while the new page's picture is decoded for showing.
+void TImportCommands::Add_Files(const QStringList& file_names)
+{
+    const std::vector<TImportPart> parts = TImportChoices(d_window, d_settings).Ask(file_names);
+    QString shown;
+    TImportResult result;
+    {
+        TFlowProgress progress(d_window, QStringLiteral("Importing pictures ..."), 0);
+        result = TPictureImport::Run(d_session, parts, false, progress);
+        shown = Show_New_Page(result.first_page_id, progress);
+    }
+    Show_Result(result, file_names.size(), shown);
+}
+
+// The page's name for the status bar, or an empty text without a page.
+QString TImportCommands::Show_New_Page(int page_id, TProgress& progress)
+{
+    if (page_id < 0)
+        return QString();
+    TPictureImport::Decode_Before_Showing(d_session.Data().Get_Page_Picture(page_id), progress);
+    d_session.Show_Page(page_id);
+    return d_session.Data().Get_Page_Name(page_id);
 }
 
 // Each file or page that cannot be imported is named in one message at the
 // end, so that the user learns of every skipped one without a box for each.
-void TImportCommands::Show_Result(const TImportResult& result, int file_count)
+void TImportCommands::Show_Result(const TImportResult& result, int file_count, const QString& shown)
 {
     QString done = result.cancelled
                        ? QStringLiteral("Import cancelled after %1 of %2 files").arg(result.files_read).arg(file_count)
                        : QStringLiteral("Imported %1 of %2 files").arg(result.files_imported).arg(file_count);
     if (result.pages_imported != result.files_imported)
         done += QStringLiteral(" as %1 pages").arg(result.pages_imported);
+    if (!shown.isEmpty())
+        done += QStringLiteral(", showing \"%1\"").arg(shown);
     if (!result.lowered.isEmpty())
         done += Lowered_Text(result.lowered);
     d_messages.Show_Done(done);
@@ -93,7 +119,7 @@ void TImportCommands::Paste()
     const QMimeData* mime_data = QGuiApplication::clipboard()->mimeData();
     const QStringList file_names = mime_data ? Local_Files(*mime_data) : QStringList();
     if (!file_names.isEmpty()) {
-        Import_Files(file_names, false);
+        Add_Files(file_names);
         return;
     }
     if (!mime_data || !TPictureImport::Has_Picture(*mime_data)) {
@@ -109,6 +135,11 @@ void TImportCommands::Paste_Picture(const QMimeData& clipboard)
 {
     TFlowProgress progress(d_window, QStringLiteral("Pasting the picture ..."), 0);
     const QString failure = TPictureImport::Paste(d_session, clipboard, progress);
+    if (failure.isEmpty() && !progress.Was_Cancelled()) {
+        const QString name = Show_New_Page(d_session.Data().Get_Page_Ids().last(), progress);
+        d_messages.Show_Done(QStringLiteral("Pasted the picture as page \"%1\"").arg(name));
+        return;
+    }
     if (failure.isEmpty())
         return;
     d_messages.Show(QStringLiteral("Picture Not Pasted"),

@@ -1,6 +1,7 @@
 // TImportCommands runs the window's picture imports: the Import command, which
 // asks for the files, the files dropped on the window, named on the command
-// line or copied to the clipboard, and Paste Image as Page. It asks which
+// line or copied to the clipboard, and Paste Image as Page, of which the last
+// three show the first new page and say so. It asks which
 // pages of a PDF plan or a multi-page TIFF come in, the import flow makes the
 // pages, and this class shows its progress and says what it did, naming
 // every file it could not import in one message and the PDF pages drawn
@@ -14,6 +15,7 @@
 class QMainWindow;
 class QMimeData;
 class TDocumentSession;
+class TProgress;
 class TSettings;
 class TWindowMessages;
 struct TImportResult;
@@ -31,12 +33,16 @@ public:
     // Only the first of the files may go into the shown page; every further
     // file becomes a new page.
     void Import_Files(const QStringList& file_names, bool first_into_shown_page);
+    // Files dropped on the window or named on the command line: each
+    // becomes a new page, and the first of them is shown.
+    void Add_Files(const QStringList& file_names);
     // Files copied to the clipboard, as a file manager copies them, are
     // imported as dropped ones are; otherwise its picture is pasted.
     void Paste();
 
 private:
-    void Show_Result(const TImportResult& result, int file_count);
+    void Show_Result(const TImportResult& result, int file_count, const QString& shown);
+    QString Show_New_Page(int page_id, TProgress& progress);
     void Paste_Picture(const QMimeData& clipboard);
 
     QMainWindow* d_window;

@@ -72,6 +72,10 @@ void Print_Error(const QString& text)
 int main(int argc, char* argv[])
 {
     Ignore_File_Size_Signal();
+    // Qt 5 draws at a screen's pixel ratio only when told before the
+    // application object is made.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(Usable_Processors());
     QApplication::setApplicationVersion(QStringLiteral(PLOTBOARD_VERSION));

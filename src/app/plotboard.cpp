@@ -421,6 +421,8 @@ void TPlotboard::Make_Connections()
             &TDocumentView::Set_Item_Colors);
     connect(d_settings_widget->Marker_Look(), &TMarkerLookControls::Item_Shape_Changed, d_document_view,
             &TDocumentView::Set_Item_Shape);
+    connect(d_settings_widget, &TSettingsWidget::Item_Size_Follows_Picture_Changed, &d_session->Document(),
+            &TDocument::Set_Marker_Size_Follows_Picture);
 
     connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
     connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);
@@ -442,6 +444,7 @@ void TPlotboard::Make_Connections()
     connect(d_display_widget, &TDisplayWidget::Right_Mouse_Click, this, qOverload<QPointF>(&TPlotboard::Add_Item));
     connect(d_display_widget, &TDisplayWidget::Item_Clicked, this, &TPlotboard::Display_Item_Clicked);
     connect(d_display_widget, &TDisplayWidget::Update_Item_Position, this, &TPlotboard::Update_Item_Position);
+    connect(d_display_widget, &TDisplayWidget::Item_Double_Clicked, this, &TPlotboard::Edit_Double_Clicked_Item_Text);
     connect(d_display_widget, &TDisplayWidget::Selection_Drawn, this, &TPlotboard::Display_Items_Selected);
     connect(d_display_widget, &TDisplayWidget::Delete_Requested, this, &TPlotboard::Remove_Item);
     connect(d_display_widget, &TDisplayWidget::Move_Requested, this, &TPlotboard::Move_Selected_Items);

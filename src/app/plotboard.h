@@ -107,6 +107,7 @@ private slots:
     void Move_Selected_Items(QPointF step);
     void Show_Item_Menu(int id, QPoint global_position);
     void Edit_Item_Text();
+    void Edit_Double_Clicked_Item_Text(int id);
 
 private:
     // Construction steps (plotboard.cpp).

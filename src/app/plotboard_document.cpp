@@ -33,7 +33,7 @@ void TPlotboard::Open_Files(const QStringList& file_names)
 {
     const QStringList images = d_document_commands->Open_Documents(file_names);
     if (!images.isEmpty())
-        d_import_commands->Import_Files(images, false);
+        d_import_commands->Add_Files(images);
 }
 
 // The preferences are stored before the question, so that they are kept

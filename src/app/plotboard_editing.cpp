@@ -127,6 +127,12 @@ void TPlotboard::Edit_Item_Text()
     d_label_widget->Focus_Item_Text();
 }
 
+void TPlotboard::Edit_Double_Clicked_Item_Text(int id)
+{
+    d_menu_item_id = id;
+    Edit_Item_Text();
+}
+
 void TPlotboard::Update_Item_Position(int id, QPointF position)
 {
     d_session->Move_Item(id, position);

@@ -42,9 +42,13 @@ const QString recent_files_key = QStringLiteral("Recent_Files");
 const QString autosave_minutes_key = QStringLiteral("Autosave_Minutes");
 const QString picture_memory_key = QStringLiteral("Picture_Memory_MB");
 const QString pdf_import_dpi_key = QStringLiteral("PDF_Import_DPI");
+const QString item_size_follows_picture_key = QStringLiteral("Item_Size_Follows_Picture");
 
 // A first start's report choices are those of a report made without any.
 const TPdfOptions default_report;
+
+// A new settings file shows every marker's number, an item's text beside it.
+constexpr TItemLabel default_item_label = TItemLabel::Number_And_Caption;
 
 // New items are drawn with an ellipse.
 constexpr int default_border_type = Border_Ellipse;
@@ -159,7 +163,7 @@ TPdfResolution Pdf_Resolution_Of(int code)
 
 } // namespace
 
-TSettings::TSettings() : d_file(User_File_Name(), QSettings::IniFormat) {}
+TSettings::TSettings() : d_file(User_File_Name(), QSettings::IniFormat), d_new_file(d_file.allKeys().isEmpty()) {}
 
 void TSettings::Sync()
 {
@@ -203,6 +207,17 @@ QString TSettings::Get_Working_Path() const
 void TSettings::Set_Working_Path(const QString& path)
 {
     d_file.setValue(working_path_key, path);
+}
+
+// A settings file of an earlier version keeps the marker size it had.
+bool TSettings::Get_Item_Size_Follows_Picture() const
+{
+    return Read_Bool(d_file, item_size_follows_picture_key, d_new_file);
+}
+
+void TSettings::Set_Item_Size_Follows_Picture(bool follows)
+{
+    d_file.setValue(item_size_follows_picture_key, follows);
 }
 
 bool TSettings::Get_Track_Selected_Label() const
@@ -249,7 +264,7 @@ void TSettings::Set_Label_Color(const QColor& color)
 
 TItemLabel TSettings::Get_Item_Label() const
 {
-    return Read_Choice_Of_Two(d_file, item_label_key, TItemLabel::Number_Or_Text, TItemLabel::Number_And_Caption);
+    return Read_Choice_Of_Two(d_file, item_label_key, default_item_label, TItemLabel::Number_Or_Text);
 }
 
 void TSettings::Set_Item_Label(TItemLabel item_label)

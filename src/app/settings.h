@@ -57,6 +57,11 @@ public:
     // The colour of each status, kept as "#rrggbb" under a key per status.
     TStatusColors Get_Status_Colors() const;
     void Set_Status_Colors(const TStatusColors& colors);
+    // Whether new pages draw their markers at a size that follows their
+    // picture: unless set, on for a settings file made by this version and
+    // off for an older one.
+    bool Get_Item_Size_Follows_Picture() const;
+    void Set_Item_Size_Follows_Picture(bool follows);
     // The outline of new items, a TBorderType.
     int Get_Border_Type() const;
     void Set_Border_Type(int border_type);
@@ -122,6 +127,8 @@ public:
 
 private:
     QSettings d_file;
+    // The file held no setting when it was opened.
+    bool d_new_file;
 };
 
 #endif

@@ -73,6 +73,8 @@ void TWindowSettings::Apply() const
     panel->Set_Pdf_Orientation(d_settings.Get_Pdf_Orientation());
     panel->Set_Pdf_Resolution(d_settings.Get_Pdf_Resolution());
     panel->Set_Item_Label(d_settings.Get_Item_Label());
+    panel->Set_Item_Size_Follows_Picture(d_settings.Get_Item_Size_Follows_Picture());
+    d_parts.document->Set_Marker_Size_Follows_Picture(panel->Get_Item_Size_Follows_Picture());
     d_parts.document_view->Set_Item_Label(panel->Get_Item_Label());
     Apply_Marker_Look();
     panel->Set_Pdf_Legend(d_settings.Get_Pdf_Legend());
@@ -132,6 +134,7 @@ void TWindowSettings::Store() const
     d_settings.Set_Item_Colors(panel->Marker_Look()->Get_Item_Colors());
     d_settings.Set_Item_Shape(panel->Marker_Look()->Get_Item_Shape());
     d_settings.Set_Status_Colors(panel->Marker_Look()->Get_Status_Colors());
+    d_settings.Set_Item_Size_Follows_Picture(panel->Get_Item_Size_Follows_Picture());
     d_settings.Set_Pdf_Legend(panel->Get_Pdf_Legend());
     d_settings.Set_Pdf_Page_Titles(panel->Get_Pdf_Page_Titles());
     d_settings.Set_Pdf_Photo_Details(panel->Get_Pdf_Photo_Details());

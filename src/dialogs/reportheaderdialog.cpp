@@ -10,7 +10,7 @@
 #include <QSpacerItem>
 
 #include "dialogparts.h"
-#include "latin1validator.h"
+#include "namevalidator.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ QLineEdit* Make_Header_Edit(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
-    TLatin1Validator::Guard(edit);
+    TNameValidator::Guard(edit);
     return edit;
 }
 

@@ -18,18 +18,18 @@
 #include <QPushButton>
 
 #include "dialogparts.h"
-#include "latin1validator.h"
 #include "messagebox.h"
+#include "namevalidator.h"
 
 namespace {
 
-// The header lines are kept as Latin-1 and have no length limit, as in the
+// The header lines take any script and have no length limit, as in the
 // report header dialog.
 QLineEdit* Make_Header_Edit(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
-    TLatin1Validator::Guard(edit);
+    TNameValidator::Guard(edit);
     return edit;
 }
 

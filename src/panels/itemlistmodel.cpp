@@ -20,6 +20,22 @@ QString TItemListModel::Entry_Text(const QString& format, int value, const QStri
     return format.arg(value) + QLatin1Char(' ') + text;
 }
 
+// An entry keeps to one line, which the list view elides at its right end.
+QString TItemListModel::One_Line(const QString& text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
+// The whole text, wrapped, for an entry whose text the list may elide.
+QVariant TItemListModel::Tool_Tip(const QString& text)
+{
+    if (text.isEmpty())
+        return QVariant();
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(text.toHtmlEscaped());
+}
+
 void TItemListModel::Set_Format(const QString& format)
 {
     d_format = format;
@@ -169,7 +185,9 @@ QVariant TItemListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return Entry_Text(d_format, entry.value, d_texts.Text(entry.text));
+        return Entry_Text(d_format, entry.value, One_Line(d_texts.Text(entry.text)));
+    case Qt::ToolTipRole:
+        return Tool_Tip(d_texts.Text(entry.text));
     case Qt::DecorationRole:
         return Icon(entry.border_type);
     case Role_Id:

@@ -1,7 +1,8 @@
 // TItemListModel holds the item list's entries in the list's order: each
 // item's id, value, text, outline and punch-list fields in a plain record, a page of items in
 // one block of memory and their texts in another, and answers the list view with the entry text in the
-// entry format, the outline's icon and the item's fields in the user roles.
+// entry format on one line, the whole text as its tool tip, the outline's
+// icon and the item's fields in the user roles.
 // Entries are looked for from the top, so that of two with one id the first
 // is found. Its rows are inserted, removed and moved with the usual signals;
 // Set_Entry changes an entry silently, for its caller to report many at once.
@@ -87,6 +88,8 @@ private:
         TPooledText responsible;
     };
 
+    static QString One_Line(const QString& text);
+    static QVariant Tool_Tip(const QString& text);
     QIcon Icon(int border_type) const;
     TEntry Make_Entry(const TDataItem& item);
     void Let_Go_Texts(const TEntry& entry);

@@ -3,10 +3,26 @@
 #include <algorithm>
 
 #include <QDropEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPersistentModelIndex>
 #include <QVector>
 
 TItemListView::TItemListView(QWidget* parent) : QListView(parent) {}
+
+// Without a selection, or with other keys held, the keys do what they do in
+// a list view.
+void TItemListView::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool delete_key = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+    if (plain && delete_key && selectionModel() && selectionModel()->hasSelection()) {
+        emit Delete_Requested();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
 
 // Qt 5.15's list view would insert copies of the dropped entries from their
 // mime data and remove the originals. The selected entries are moved in the

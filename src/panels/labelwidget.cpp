@@ -21,12 +21,13 @@
 #include "itemfiltermodel.h"
 #include "itemlistmodel.h"
 #include "itemlistview.h"
+#include "itemtextedit.h"
 #include "labelwidget.h"
 
 namespace {
 
 const int Button_Size = 22;
-const int Edit_Max_Length = 32;
+const int Value_Max_Length = 32;
 
 const QString Default_Format = Fallback_Item_Display_Format();
 
@@ -52,7 +53,7 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
       d_border_combo(new QComboBox(this)),
       d_value_edit(new QLineEdit(this)),
-      d_text_edit(new QLineEdit(this)),
+      d_text_edit(new TItemTextEdit(this)),
       d_fields(new TItemFieldsEditor(this)),
       d_item_list(new TItemListView(this)),
       d_entries(new TItemListModel(d_item_list)),
@@ -382,7 +383,7 @@ void TLabelWidget::Current_Text_Changed()
     const std::vector<int> selected = Selected_Rows();
     if (selected.size() != 1)
         return;
-    emit Change_Item_Text(d_entries->Id(selected.front()), d_text_edit->text().simplified());
+    emit Change_Item_Text(d_entries->Id(selected.front()), d_text_edit->Item_Text());
 }
 
 void TLabelWidget::Build_Layout()
@@ -409,14 +410,12 @@ void TLabelWidget::Build_Layout()
     auto* editors = new QGridLayout;
     editors->addWidget(new QLabel(tr("Item Value:"), this), 0, 0);
     editors->addWidget(d_value_edit, 0, 1);
-    editors->addWidget(new QLabel(tr("Item Text:"), this), 1, 0);
+    editors->addWidget(new QLabel(tr("Item Text:"), this), 1, 0, Qt::AlignTop);
     editors->addWidget(d_text_edit, 1, 1);
     editors->addWidget(new QLabel(tr("Border Type:"), this), 2, 0);
     editors->addWidget(d_border_combo, 2, 1);
-    for (QLineEdit* edit : {d_value_edit, d_text_edit}) {
-        edit->setMaxLength(Edit_Max_Length);
-        edit->setAlignment(Qt::AlignCenter);
-    }
+    d_value_edit->setMaxLength(Value_Max_Length);
+    d_value_edit->setAlignment(Qt::AlignCenter);
     d_value_edit->setToolTip(tr("Item Value"));
     d_text_edit->setToolTip(tr("Item Text"));
     d_border_combo->setToolTip(tr("Border Type"));
@@ -436,8 +435,8 @@ void TLabelWidget::Fill_Border_Combo()
         const char* text;
         int border_type;
     } entries[] = {
-        {"No Border", Border_None},    {"Ellipse", Border_Ellipse}, {"Square", Border_Square},
-        {"Triangle", Border_Triangle}, {"Diamond", Border_Diamond},
+        {"No Border", Border_None}, {"Ellipse", Border_Ellipse}, {"Square", Border_Square},
+        {"House", Border_Triangle}, {"Diamond", Border_Diamond},
     };
     for (const auto& entry : entries)
         d_border_combo->insertItem(d_border_combo->count(), Border_Icon(entry.border_type), tr(entry.text),
@@ -448,10 +447,11 @@ void TLabelWidget::Connect_Controls()
 {
     connect(d_add_item_button, &QToolButton::clicked, this, &TLabelWidget::Add_Item);
     connect(d_remove_item_button, &QToolButton::clicked, this, &TLabelWidget::Remove_Item);
+    connect(d_item_list, &TItemListView::Delete_Requested, this, &TLabelWidget::Remove_Item);
     connect(d_item_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TLabelWidget::Item_Selection_Changed);
     connect(d_value_edit, &QLineEdit::textEdited, this, &TLabelWidget::Current_Value_Changed);
-    connect(d_text_edit, &QLineEdit::editingFinished, this, &TLabelWidget::Current_Text_Changed);
+    connect(d_text_edit, &TItemTextEdit::Editing_Finished, this, &TLabelWidget::Current_Text_Changed);
     connect(d_border_combo, QOverload<int>::of(&QComboBox::activated), this, &TLabelWidget::Border_Type_Changed);
     Connect_Fields_Editor();
     connect(d_filter_bar, &TItemFilterBar::Filter_Changed, this, &TLabelWidget::Apply_Filter);
@@ -486,7 +486,7 @@ void TLabelWidget::Show_Single_Entry(int row)
 {
     const QModelIndex entry = d_entries->index(row);
     Show_Text(d_value_edit, QString::number(entry.data(TItemListModel::Role_Value).toInt()));
-    Show_Text(d_text_edit, entry.data(TItemListModel::Role_Text).toString());
+    d_text_edit->Show_Text(entry.data(TItemListModel::Role_Text).toString());
     d_text_edit->setEnabled(true);
     Set_Border_Type(entry.data(TItemListModel::Role_Border).toInt());
 }

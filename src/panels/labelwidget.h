@@ -29,6 +29,7 @@ class TItemFilterBar;
 class TItemFilterModel;
 class TItemListModel;
 class TItemListView;
+class TItemTextEdit;
 
 class TLabelWidget : public QWidget
 {
@@ -111,7 +112,7 @@ private:
 
     QComboBox* d_border_combo;
     QLineEdit* d_value_edit;
-    QLineEdit* d_text_edit;
+    TItemTextEdit* d_text_edit;
     TItemFieldsEditor* d_fields;
     TItemListView* d_item_list;
     // A child of the list view, so that it outlives the view's connections.

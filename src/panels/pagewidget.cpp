@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "latin1validator.h"
+#include "namevalidator.h"
 #include "pagewidget.h"
 
 namespace {
@@ -51,7 +51,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            TLatin1Validator::Guard(edit);
+            TNameValidator::Guard(edit);
         return editor;
     }
 
@@ -124,7 +124,7 @@ TPageWidget::TPageWidget(QWidget* parent, Qt::WindowFlags flags)
     d_remove_page_button->setText(tr("-"));
     d_remove_page_button->setEnabled(false);
     d_page_name_edit->setEnabled(false);
-    TLatin1Validator::Guard(d_page_name_edit);
+    TNameValidator::Guard(d_page_name_edit);
     Connect_Controls();
 }
 

@@ -56,7 +56,8 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
       d_pdf_legend_combo(new QComboBox(this)),
       d_pdf_page_titles_check(new QCheckBox(tr("PDF Page Titles"), this)),
       d_pdf_pictures_combo(new QComboBox(this)),
-      d_pdf_photo_details_check(new QCheckBox(tr("PDF Photo Details"), this))
+      d_pdf_photo_details_check(new QCheckBox(tr("PDF Photo Details"), this)),
+      d_size_follows_picture_check(new QCheckBox(this))
 {
     // Its signal carries the label kind, also to a spy or a queued connection.
     qRegisterMetaType<TItemLabel>();
@@ -66,6 +67,9 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
     d_track_item_check->setChecked(true);
     setWindowTitle(tr("Settings"));
     d_track_item_check->setText(tr("Track Selected Item"));
+    d_size_follows_picture_check->setText(QStringLiteral("Item Size Follows Picture"));
+    d_size_follows_picture_check->setToolTip(
+        QStringLiteral("New pages draw their items at the item size as seen with the page fitted to the window"));
     d_item_display_format_edit->setText(Default_Item_Display_Format());
     Fill_Combos();
     Connect_Controls();
@@ -114,6 +118,16 @@ void TSettingsWidget::Set_Color(const QColor& color)
 {
     d_color = color;
     Update_Color_Swatch();
+}
+
+bool TSettingsWidget::Get_Item_Size_Follows_Picture() const
+{
+    return d_size_follows_picture_check->isChecked();
+}
+
+void TSettingsWidget::Set_Item_Size_Follows_Picture(bool follows)
+{
+    d_size_follows_picture_check->setChecked(follows);
 }
 
 bool TSettingsWidget::Get_Track_Item() const
@@ -273,8 +287,9 @@ void TSettingsWidget::Build_Layout()
     Add_Pdf_Report_Controls(layout, 8);
     layout->addWidget(Make_Separator(this), 12, 0, 1, 2);
     layout->addWidget(d_track_item_check, 13, 0, 1, 2);
-    layout->addWidget(d_marker_look, 14, 0, 1, 2);
-    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 15, 0, 1, 2);
+    layout->addWidget(d_size_follows_picture_check, 14, 0, 1, 2);
+    layout->addWidget(d_marker_look, 15, 0, 1, 2);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 16, 0, 1, 2);
 }
 
 // The report's content choices, four rows from first_row on.
@@ -321,6 +336,8 @@ void TSettingsWidget::Connect_Controls()
     });
     connect(d_item_display_format_edit, &QLineEdit::editingFinished, this, &TSettingsWidget::Display_Format_Updated);
     connect(d_track_item_check, &QCheckBox::toggled, this, &TSettingsWidget::Track_Item_Option_Changed);
+    connect(d_size_follows_picture_check, &QCheckBox::clicked, this,
+            &TSettingsWidget::Item_Size_Follows_Picture_Changed);
     // Only the user's choice is reported; Set_Item_Label reports nothing.
     connect(d_item_label_combo, qOverload<int>(&QComboBox::activated), this,
             [this]() { emit Item_Label_Changed(Get_Item_Label()); });

@@ -41,6 +41,9 @@ public:
     void Set_Color(const QColor& color);
     bool Get_Track_Item() const;
     void Set_Track_Item(bool track);
+    bool Get_Item_Size_Follows_Picture() const;
+    // Shows the choice; only the user's choice is reported.
+    void Set_Item_Size_Follows_Picture(bool follows);
     QString Get_Item_Display_Format() const;
     void Set_Item_Display_Format(const QString& format);
     TPdfOrientation Get_Pdf_Orientation() const;
@@ -65,6 +68,7 @@ signals:
     void Color_Changed(QColor color);
     void Item_Display_Format_Changed(QString format);
     void Track_Item_Option_Changed(bool track);
+    void Item_Size_Follows_Picture_Changed(bool follows);
     void Item_Label_Changed(TItemLabel item_label);
 
 protected:
@@ -95,6 +99,7 @@ private:
     QCheckBox* d_pdf_page_titles_check;
     QComboBox* d_pdf_pictures_combo;
     QCheckBox* d_pdf_photo_details_check;
+    QCheckBox* d_size_follows_picture_check;
 };
 
 #endif // SETTINGSWIDGET_H

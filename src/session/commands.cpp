@@ -39,7 +39,9 @@ void TAddItemCommand::undo()
 
 TRemoveItemsCommand::TRemoveItemsCommand(TDocument* document, int page_id, const std::vector<int>& item_ids,
                                          QUndoCommand* parent)
-    : QUndoCommand(item_ids.size() == 1 ? QStringLiteral("Remove Item") : QStringLiteral("Remove Items"), parent),
+    : QUndoCommand(item_ids.size() == 1 ? QStringLiteral("Remove Item")
+                                        : QStringLiteral("Remove %1 Items").arg(item_ids.size()),
+                   parent),
       d_document(document),
       d_page_id(page_id)
 {
@@ -161,7 +163,9 @@ void TAddPageCommand::undo()
 }
 
 TRemovePagesCommand::TRemovePagesCommand(TDocument* document, const QList<int>& page_ids, QUndoCommand* parent)
-    : QUndoCommand(page_ids.size() == 1 ? QStringLiteral("Remove Page") : QStringLiteral("Remove Pages"), parent),
+    : QUndoCommand(page_ids.size() == 1 ? QStringLiteral("Remove Page")
+                                        : QStringLiteral("Remove %1 Pages").arg(page_ids.size()),
+                   parent),
       d_document(document),
       d_page_ids(page_ids)
 {}

@@ -15,6 +15,7 @@
 #include "importformats.h"
 #include "picturework.h"
 #include "progress.h"
+#include "uniquepagename.h"
 
 namespace {
 
@@ -58,14 +59,27 @@ TImportResult TPictureImport::Run(TDocumentSession& session, const std::vector<T
     TImportResult result;
     result.cancelled = progress.Was_Cancelled();
     auto* import = new QUndoCommand(QStringLiteral("Import"));
-    bool into_shown_page = first_into_shown_page;
+    TPlacing placing{session, import, first_into_shown_page, TUniquePageNames(session.Data()), -1, TPagePicture()};
     for (int part = 0; part < int(parts.size()); ++part)
-        Add_Part(parts[std::size_t(part)], pages.Pages_Of(part), session, import, &into_shown_page, result);
-    if (result.pages_imported > 0)
-        Push_New_Pages(session, import);
-    else
+        Add_Part(parts[std::size_t(part)], pages.Pages_Of(part), placing, result);
+    if (result.pages_imported == 0) {
         delete import;
+        return result;
+    }
+    if (session.Shown_Page_Id() < 0 || placing.filled_page_id >= 0)
+        Decode_Before_Showing(placing.first_picture, progress);
+    const int first_new_index = session.Data().Get_Page_Count();
+    Push_New_Pages(session, import);
+    result.first_page_id =
+        placing.filled_page_id >= 0 ? placing.filled_page_id : session.Data().Get_Page_Ids().at(first_new_index);
     return result;
+}
+
+// The decoding may have started in the background already; asking for the
+// pixels on a worker then waits for it.
+void TPictureImport::Decode_Before_Showing(const TPagePicture& picture, TProgress& progress)
+{
+    progress.Wait_For(QtConcurrent::run([picture]() { picture.Image(); }));
 }
 
 TImportResult TPictureImport::Run(TDocumentSession& session, const QStringList& file_names, bool first_into_shown_page,
@@ -101,14 +115,15 @@ QString TPictureImport::Paste(TDocumentSession& session, const QMimeData& clipbo
     }
     if (!pasted.failure.isEmpty())
         return pasted.failure;
+    if (session.Shown_Page_Id() < 0)
+        Decode_Before_Showing(pasted.picture, progress);
     Push_New_Pages(session, new TAddPageCommand(&session.Document(), pasted.picture, pasted.picture_info));
     return QString();
 }
 
 // Only the import's first page may go into the shown page, and only when it
 // was made.
-void TPictureImport::Add_Part(const TImportPart& part, const std::vector<TImportedPage>& pages,
-                              TDocumentSession& session, QUndoCommand* import, bool* into_shown_page,
+void TPictureImport::Add_Part(const TImportPart& part, const std::vector<TImportedPage>& pages, TPlacing& placing,
                               TImportResult& result)
 {
     if (!part.failure.isEmpty())
@@ -119,15 +134,15 @@ void TPictureImport::Add_Part(const TImportPart& part, const std::vector<TImport
     for (const TImportedPage& page : pages) {
         if (!page.made)
             continue;
-        const bool into_shown = *into_shown_page;
-        *into_shown_page = false;
+        const bool into_shown = placing.into_shown_page;
+        placing.into_shown_page = false;
         if (!page.failure.isEmpty()) {
             const QString line = Failure_Line(part, page.failure);
             if (!result.failures.contains(line))
                 result.failures << line;
             continue;
         }
-        Add_Page(page, session, into_shown, import);
+        Add_Page(page, placing, into_shown);
         ++added;
         if (part.is_pdf && page.dpi < part.dpi)
             result.lowered << QStringLiteral("%1 at %2 dpi").arg(page.name).arg(page.dpi);
@@ -137,19 +152,22 @@ void TPictureImport::Add_Part(const TImportPart& part, const std::vector<TImport
         ++result.files_imported;
 }
 
-// A page named by the import takes its name in the same step.
-void TPictureImport::Add_Page(const TImportedPage& page, TDocumentSession& session, bool into_shown_page,
-                              QUndoCommand* import)
+// The page takes its name, one no other page has, in the same step.
+void TPictureImport::Add_Page(const TImportedPage& page, TPlacing& placing, bool into_shown_page)
 {
+    TDocumentSession& session = placing.session;
+    const QString name = placing.names.Take(page.name);
+    if (placing.first_picture.Is_Empty())
+        placing.first_picture = page.picture;
     const int page_id = session.Shown_Page_Id();
     const TPageItem* shown = session.Data().Get_Page(page_id);
     if (!into_shown_page || !shown || !shown->data_items.empty() || !shown->picture.Is_Empty()) {
-        new TAddPageCommand(&session.Document(), page.picture, page.picture_info, page.name, import);
+        new TAddPageCommand(&session.Document(), page.picture, page.picture_info, name, placing.import);
         return;
     }
-    new TSetPageImageCommand(&session.Document(), page_id, page.picture, page.picture_info, import);
-    if (!page.name.isEmpty())
-        new TRenamePageCommand(&session.Document(), page_id, page.name, import);
+    new TSetPageImageCommand(&session.Document(), page_id, page.picture, page.picture_info, placing.import);
+    new TRenamePageCommand(&session.Document(), page_id, name, placing.import);
+    placing.filled_page_id = page_id;
 }
 
 void TPictureImport::Push_New_Pages(TDocumentSession& session, QUndoCommand* step)

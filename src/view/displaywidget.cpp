@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRectF>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSize>
@@ -66,6 +67,7 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
       d_right_press_on_marker(false),
       d_panning(false),
       d_fit_when_shown(false),
+      d_fitted(false),
       d_track_selected(true)
 {
     setScene(d_scene);
@@ -85,8 +87,10 @@ TDisplayWidget::TDisplayWidget(QWidget* parent)
 // layer with it.
 TDisplayWidget::~TDisplayWidget() = default;
 
+// Another page is fitted only as its showing asks.
 void TDisplayWidget::Set_Background(const QPixmap& pixmap)
 {
+    d_fitted = false;
     d_background_item->setPixmap(pixmap);
     d_background_item->setPos(0, 0);
     Fit_Scene_Rect();
@@ -108,7 +112,14 @@ void TDisplayWidget::Fit_Scene_Rect()
     d_scene->setSceneRect(d_markers->Markers_Extent() | d_background_item->sceneBoundingRect());
 }
 
+// A zoom chosen by the user ends the fitting.
 void TDisplayWidget::Set_Zoom(double factor)
+{
+    d_fitted = false;
+    Apply_Zoom(factor);
+}
+
+void TDisplayWidget::Apply_Zoom(double factor)
 {
     const double bounded = qBound(Smallest_Zoom, factor, Largest_Zoom);
     resetTransform();
@@ -139,8 +150,9 @@ void TDisplayWidget::Fit_To_Window()
     if (page.isEmpty())
         return;
     const QSize room = maximumViewportSize();
-    Set_Zoom(std::min(room.width() / page.width(), room.height() / page.height()));
+    Apply_Zoom(std::min(room.width() / page.width(), room.height() / page.height()));
     centerOn(page.center());
+    d_fitted = true;
 }
 
 // A page larger than the view is fitted to it, a smaller one keeps the zoom.
@@ -436,9 +448,21 @@ void TDisplayWidget::End_Pointer_Drag()
         emit Pointer_Moved(id, *marker->pointer);
 }
 
-// The second press of a double click neither grabs a marker nor reports one;
-// the view does not see it either.
-void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent*) {}
+// The second press of a double click neither grabs a marker nor reports a
+// click, and the release after it reports nothing either, so that the marker
+// the first press selected stays selected; the view does not see it.
+void TDisplayWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    d_mouse_buttons = Qt::NoButton;
+    if (event->button() != Qt::LeftButton)
+        return;
+    const std::optional<TViewMarker> marker = Marker_At(Scene_Point(event));
+    if (!marker)
+        return;
+    if (!marker->selected)
+        emit Item_Clicked(marker->id);
+    emit Item_Double_Clicked(marker->id);
+}
 
 void TDisplayWidget::mouseMoveEvent(QMouseEvent* event)
 {
@@ -478,6 +502,11 @@ void TDisplayWidget::wheelEvent(QWheelEvent* event)
 // arrow keys move them; otherwise the keys scroll the view as usual.
 void TDisplayWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (d_item_grabbed && event->key() == Qt::Key_Escape) {
+        Cancel_Drag();
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain_or_shift = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
     if (!plain_or_shift || !Has_Selected_Items()) {
@@ -514,6 +543,15 @@ void TDisplayWidget::contextMenuEvent(QContextMenuEvent* event)
         emit Item_Clicked(id);
     emit Item_Menu_Requested(id, event->globalPos());
     event->accept();
+}
+
+// A fitted page stays fitted to the view's new size, as when the window is
+// maximised.
+void TDisplayWidget::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (d_fitted)
+        Fit_To_Window();
 }
 
 void TDisplayWidget::showEvent(QShowEvent* event)
@@ -580,7 +618,18 @@ void TDisplayWidget::Grab_Item_At(const QPointF& scene_point)
     d_grabbed_id = marker->id;
     d_last_mouse_position = scene_point;
     d_drag_centre = marker->centre;
+    d_grab_centre = marker->centre;
     emit Item_Clicked(d_grabbed_id);
+}
+
+// The marker goes back to where it was grabbed; the release that follows
+// reports nothing, so the drag leaves no step in the history.
+void TDisplayWidget::Cancel_Drag()
+{
+    d_markers->Set_Centre(d_grabbed_id, d_grab_centre);
+    d_item_grabbed = false;
+    d_item_moved = false;
+    d_mouse_buttons = Qt::NoButton;
 }
 
 // Steps of a scene unit or less are left pending; the distance keeps being

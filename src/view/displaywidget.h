@@ -5,7 +5,8 @@
 // shows one page's background and one marker per item, painted in its marker
 // style by the scene's marker layer, reports left clicks, right clicks, drags,
 // rubber bands, the keys for the selected markers and the wish for a marker's
-// menu, and zooms. It holds no document data beyond what its markers show.
+// menu or for editing its text, and zooms. Escape during a drag puts the
+// marker back and reports nothing. It holds no document data beyond what its markers show.
 
 #include <optional>
 #include <vector>
@@ -27,6 +28,7 @@ class QGraphicsScene;
 class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QResizeEvent;
 class QShowEvent;
 class QWheelEvent;
 class QWidget;
@@ -112,6 +114,9 @@ signals:
     // The left release of a pointer dragged by its dot, or drawn from a
     // marker with Alt held: the point the marker points at.
     void Pointer_Moved(int id, const QPointF& point);
+    // A double click on a marker, which is selected by then: the wish to
+    // edit its text.
+    void Item_Double_Clicked(int id);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -122,6 +127,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Set_Marker_Style(const TMarkerStyle& style);
@@ -135,8 +141,10 @@ private:
     bool Start_Pointer_Drag(const QPointF& scene_point, Qt::KeyboardModifiers modifiers);
     void End_Pointer_Drag();
     void Drag_Grabbed_Item(const QPointF& scene_point);
+    void Cancel_Drag();
     QPointF Within_Marker_Area(const QPointF& centre) const;
     void Zoom_About(double factor, const QPoint& viewport_point);
+    void Apply_Zoom(double factor);
 
     QGraphicsScene* d_scene;
     QGraphicsPixmapItem* d_background_item;
@@ -152,6 +160,8 @@ private:
     // stop it: back inside, the marker follows the pointer again only where
     // the pointer is.
     QPointF d_drag_centre;
+    // Where the grabbed marker was when the left button took it.
+    QPointF d_grab_centre;
     // Where the left button went down, the corner of a rubber band.
     QPoint d_press_position;
     // Whether the last right press was on a marker: only then does the context
@@ -166,6 +176,9 @@ private:
     // moved.
     int d_pointer_drag_id = -1;
     bool d_pointer_moved = false;
+    // Whether the page is shown fitted to the view, until the user zooms or
+    // another page is shown.
+    bool d_fitted;
 
 public:
     // Centre the view on the selected marker when the selection comes from

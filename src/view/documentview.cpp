@@ -10,6 +10,7 @@
 #include "documentsession.h"
 #include "itemfieldvalues.h"
 #include "labelwidget.h"
+#include "markerscale.h"
 #include "pagewidget.h"
 #include "pictureplaceholder.h"
 #include "settingswidget.h"
@@ -107,6 +108,7 @@ void TDocumentView::Show_Page()
     d_display.Clear_Display();
     const TPageItem* page = Document().Data().Get_Page(page_id);
     d_shown_picture = page ? TPictureHold(page->picture) : TPictureHold();
+    Show_Marker_Style();
     const QImage picture = d_shown_picture.Image();
     if (picture.isNull()) {
         Show_Placeholder();
@@ -225,7 +227,8 @@ void TDocumentView::Show_Page_Image_Changed(int page_id)
 }
 
 // Each widget is set only when it shows another value, since setting the
-// size or colour redraws every marker.
+// size or colour redraws every marker. The panel shows the document's marker
+// size, the page view the size the shown page draws its markers at.
 void TDocumentView::Show_Marker_Style()
 {
     TMarkerStyle style;
@@ -233,8 +236,10 @@ void TDocumentView::Show_Marker_Style()
     style.color = Document().Get_Label_Color();
     d_settings.Set_Label_Size(style.label_size);
     d_settings.Set_Color(style.color);
-    if (d_display.Get_Label_Size() != QSize(style.label_size, style.label_size))
-        d_display.Set_Label_Size(style.label_size);
+    const TPageItem* page = Document().Data().Get_Page(d_session.Shown_Page_Id());
+    const int shown_size = Page_Marker_Style(style, page ? page->marker_scale : 1.0).label_size;
+    if (d_display.Get_Label_Size() != QSize(shown_size, shown_size))
+        d_display.Set_Label_Size(shown_size);
     if (d_display.Get_Label_Color() != style.color)
         d_display.Set_Label_Color(style.color);
 }

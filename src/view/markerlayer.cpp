@@ -43,6 +43,7 @@ void TMarkerLayer::Set_Style(const TMarkerStyle& style)
 {
     prepareGeometryChange();
     d_pictures.Set_Style(style);
+    d_dense_pictures.reset();
     d_caption_font = d_pictures.Painter().Caption_Font();
     for (TSlot& slot : d_slots)
         slot.caption_size = Caption_Size(Text_Of(slot));
@@ -444,11 +445,54 @@ void TMarkerLayer::Draw(QPainter& painter, const QTransform& view, const TSlot& 
         painter.setOpacity(opacity * Faded_Opacity);
     if (slot.has_pointer)
         Draw_Pointer(painter, view, slot.centre, slot.pointer, Style(), Style().Color_Of(slot.status));
-    TMarkerPainter::Draw_Picture(painter, view, corner, Picture_Of(slot, keep_picture));
+    const double scale = Device_Scale(painter, view);
+    const double ratio = Pixel_Ratio(painter);
+    if (scale < 1)
+        Draw_Scaled_Picture(painter, view, corner, Picture_Of(slot, keep_picture), scale);
+    else if (ratio > 1)
+        TMarkerPainter::Draw_Picture(painter, view, corner, Dense_Picture_Of(slot, keep_picture, ratio));
+    else
+        TMarkerPainter::Draw_Picture(painter, view, corner, Picture_Of(slot, keep_picture));
     if (!slot.caption_size.isEmpty()) {
         const QRectF box(QPointF(0, 0), slot.caption_size);
         const QPointF position = d_pictures.Painter().Caption_Position(TMarkerPainter::Caption_Bounds(box));
         TMarkerPainter::Draw_Caption(painter, view, corner + position, box, Text_Of(slot), d_caption_font);
     }
     painter.setOpacity(opacity);
+}
+
+// Device pixels per page pixel: the view's zoom, times the pixel ratio of a
+// screen of high density.
+double TMarkerLayer::Device_Scale(const QPainter& painter, const QTransform& view)
+{
+    return view.m11() * Pixel_Ratio(painter);
+}
+
+double TMarkerLayer::Pixel_Ratio(const QPainter& painter)
+{
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+// On a screen of high density the markers are painted at its resolution,
+// sharp where a picture of one pixel a marker pixel would be drawn blurred.
+QImage TMarkerLayer::Dense_Picture_Of(const TSlot& slot, bool keep, double ratio)
+{
+    if (!d_dense_pictures || d_dense_ratio != ratio) {
+        d_dense_pictures = std::make_unique<TMarkerPictures>(Style(), ratio);
+        d_dense_ratio = ratio;
+    }
+    const QString shown = d_pictures.Painter().Marker_Text(slot.value, Text_Of(slot));
+    return d_dense_pictures->Picture(shown, slot.border_type, slot.selected, keep, slot.status);
+}
+
+// The smaller picture covers the marker's square as the picture would, nearly
+// pixel for pixel on the device.
+void TMarkerLayer::Draw_Scaled_Picture(QPainter& painter, const QTransform& view, const QPointF& corner,
+                                       const QImage& picture, double scale)
+{
+    painter.setWorldTransform(TMarkerPainter::Item_Transform(corner, view));
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size())), d_scaled.Scaled(picture, scale));
+    painter.restore();
 }

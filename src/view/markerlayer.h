@@ -10,8 +10,10 @@
 // index, and clearing a page releases a few blocks, not an object per marker.
 // It finds the topmost marker under a point itself and takes no mouse button.
 // A marker the item list's filter hides is drawn faded. A marker's pointer
-// is drawn just before the marker.
+// is drawn just before the marker. Shown below their size, the markers are
+// drawn from smaller pictures made smooth once.
 
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "idindex.h"
 #include "markerpictures.h"
 #include "markerstyle.h"
+#include "scaledpictures.h"
 #include "textpool.h"
 
 class QPainter;
@@ -132,8 +135,18 @@ private:
     void Take_In(const QRectF& area);
     void Compact();
     void Draw(QPainter& painter, const QTransform& view, const TSlot& slot, bool keep_picture);
+    static double Device_Scale(const QPainter& painter, const QTransform& view);
+    static double Pixel_Ratio(const QPainter& painter);
+    QImage Dense_Picture_Of(const TSlot& slot, bool keep, double ratio);
+    void Draw_Scaled_Picture(QPainter& painter, const QTransform& view, const QPointF& corner, const QImage& picture,
+                             double scale);
 
     TMarkerPictures d_pictures;
+    TScaledPictures d_scaled;
+    // The pictures painted at a screen's pixel ratio above 1, made when
+    // first drawn there.
+    std::unique_ptr<TMarkerPictures> d_dense_pictures;
+    double d_dense_ratio = 1;
     QFont d_caption_font;
     std::vector<TSlot> d_slots;
     TTextPool d_texts;
