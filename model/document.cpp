@@ -157,6 +157,12 @@ void TDocument::Set_Marker_Size_Follows_Picture(bool follows)
     d_marker_size_follows_picture = follows;
 }
 
+void TDocument::Set_Fitted_View_Size(const QSize& size)
+{
+    if (!size.isEmpty())
+        d_fitted_view_size = size;
+}
+
 int TDocument::Add_Page(const TPagePicture& picture, const TPictureInfo& info)
 {
     const int page_id = d_data.Add_Page(picture);
@@ -168,7 +174,8 @@ int TDocument::Add_Page(const TPagePicture& picture, const TPictureInfo& info)
 
 void TDocument::Set_Marker_Scale(int page_id, const TPagePicture& picture)
 {
-    d_data.Set_Page_Marker_Scale(page_id, d_marker_size_follows_picture ? Marker_Scale_For(picture) : 1.0);
+    d_data.Set_Page_Marker_Scale(page_id,
+                                 d_marker_size_follows_picture ? Marker_Scale_For(picture, d_fitted_view_size) : 1.0);
 }
 
 TPageItem TDocument::Take_Page(int page_id)

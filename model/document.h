@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "data.h"
+#include "markerscale.h"
 #include "markerstyle.h"
 #include "reportframe.h"
 
@@ -63,6 +64,9 @@ public:
     // that follows the picture, or at the document's marker size as it is;
     // the user's preference, which reading a document leaves as it is.
     void Set_Marker_Size_Follows_Picture(bool follows);
+    // The size of the page view that a page given a picture is fitted to,
+    // for the scale of its markers.
+    void Set_Fitted_View_Size(const QSize& size);
     // A new page, and one given another picture, takes the marker scale the
     // preference gives its picture; the picture comes with what its photo
     // told of when and where it was taken.
@@ -101,6 +105,7 @@ private:
     TReportFrame d_report_frame;
     int d_next_value = 1;
     bool d_marker_size_follows_picture = false;
+    QSize d_fitted_view_size = default_fitted_view;
 
     void Set_Marker_Scale(int page_id, const TPagePicture& picture);
 };

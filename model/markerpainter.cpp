@@ -389,12 +389,12 @@ void TMarkerPainter::Set_Up_Marker_Painter(QPainter& painter, const QFont& font)
 void TMarkerPainter::Draw_Shape(QPainter& painter, int border_type, const QColor& color, const QBrush& brush) const
 {
     if (d_style.item_shape == TItemShape::Badge) {
-        painter.setPen(QPen(QBrush(Badge_Ring_Color()), Badge_Ring_Width));
+        painter.setPen(QPen(QBrush(Badge_Ring_Color()), Badge_Ring_Width * d_style.line_scale));
         painter.setBrush(QBrush(color));
         Draw_Outline(painter, Badge_Shape(border_type), d_style.Marker_Size());
         return;
     }
-    painter.setPen(QPen(QBrush(color), 2));
+    painter.setPen(QPen(QBrush(color), 2 * d_style.line_scale));
     painter.setBrush(brush);
     Draw_Outline(painter, border_type, d_style.Marker_Size());
 }

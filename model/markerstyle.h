@@ -65,6 +65,10 @@ struct TMarkerStyle
     TItemColors item_colors = TItemColors::One_Color;
     TItemShape item_shape = TItemShape::Outline;
     TStatusColors status_colors = Default_Status_Colors();
+    // How many times their own width the outline and the badge's ring are
+    // drawn: a page whose markers follow its picture draws them as much
+    // thicker as its markers are larger, so that they read when fitted.
+    double line_scale = 1;
 
     QSize Marker_Size() const { return QSize(label_size + 5, label_size + 5); }
     // The marker font grows with the marker: n * 0.4, rounded half up.

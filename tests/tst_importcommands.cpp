@@ -132,17 +132,18 @@ void TPlotboardTest::Test_Three_Files_Become_Pages_In_Dialog_Order()
 void TPlotboardTest::Test_Markers_Of_A_Photo_Follow_Its_Size_Unless_Turned_Off_data()
 {
     QTest::addColumn<bool>("follows");
-    QTest::addColumn<int>("marker_width");
-    QTest::newRow("a new settings file") << true << 4 * 32 + 5;
-    QTest::newRow("turned off") << false << 32 + 5;
+    QTest::addColumn<bool>("as_seen");
+    QTest::newRow("a new settings file") << true << true;
+    QTest::newRow("turned off") << false << false;
 }
 
 // A 12 megapixel photo fitted to the window: a marker of the default item
-// size is as large on the screen as on a plan of a thousand pixels.
+// size is about that large on the screen; turned off, it is that large in
+// the photo's pixels, with the picture's margin.
 void TPlotboardTest::Test_Markers_Of_A_Photo_Follow_Its_Size_Unless_Turned_Off()
 {
     QFETCH(bool, follows);
-    QFETCH(int, marker_width);
+    QFETCH(bool, as_seen);
     const QString photo = Save_Image(d_folder->filePath(QStringLiteral("IMG_0042.png")), QSize(4000, 3000));
     auto window = Make_Shown_Window();
     if (!follows)
@@ -152,7 +153,12 @@ void TPlotboardTest::Test_Markers_Of_A_Photo_Follow_Its_Size_Unless_Turned_Off()
     window->Add_Item(QPointF(2000, 1500));
 
     TDisplayWidget* view = window->d_display_widget;
-    QCOMPARE(view->Get_Item_Picture(view->Get_Item_Ids().at(0)).width(), marker_width);
+    const int picture_width = view->Get_Item_Picture(view->Get_Item_Ids().at(0)).width();
+    const double seen_width = picture_width * view->transform().m11();
+    if (as_seen)
+        QVERIFY2(qAbs(seen_width - 32) <= 3, qPrintable(QString::number(seen_width)));
+    else
+        QCOMPARE(picture_width, 32 + 5);
     QCOMPARE(window->d_settings_widget->Get_Label_Size(), 32);
 }
 

@@ -53,8 +53,8 @@ class TMarkerScaleTest : public QObject
     Q_OBJECT
 
 private slots:
-    void Test_Scale_Is_The_Longer_Side_Over_A_Thousand_Pixels_data();
-    void Test_Scale_Is_The_Longer_Side_Over_A_Thousand_Pixels();
+    void Test_Scale_Is_The_Picture_Over_The_View_It_Is_Fitted_To_data();
+    void Test_Scale_Is_The_Picture_Over_The_View_It_Is_Fitted_To();
     void Test_Scale_Of_Kept_Photo_Bytes_Comes_From_Their_Header();
     void Test_New_Pages_Take_The_Scale_Only_While_The_Size_Follows_The_Picture_data();
     void Test_New_Pages_Take_The_Scale_Only_While_The_Size_Follows_The_Picture();
@@ -62,22 +62,27 @@ private slots:
     void Test_Export_Draws_The_Markers_At_The_Scaled_Size();
 };
 
-void TMarkerScaleTest::Test_Scale_Is_The_Longer_Side_Over_A_Thousand_Pixels_data()
+void TMarkerScaleTest::Test_Scale_Is_The_Picture_Over_The_View_It_Is_Fitted_To_data()
 {
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("view");
     QTest::addColumn<double>("scale");
-    QTest::newRow("12 MP photo") << QSize(4000, 3000) << 4.0;
-    QTest::newRow("portrait photo") << QSize(3000, 4000) << 4.0;
-    QTest::newRow("small plan") << QSize(1200, 800) << 1.2;
-    QTest::newRow("tiny picture, within the smallest scale") << QSize(100, 60) << 0.25;
+    QTest::newRow("12 MP photo") << QSize(4000, 3000) << default_fitted_view << 4.0;
+    QTest::newRow("portrait photo") << QSize(3000, 4000) << default_fitted_view << 4.0;
+    QTest::newRow("small plan") << QSize(1200, 800) << default_fitted_view << 1.2;
+    QTest::newRow("tiny picture, within the smallest scale") << QSize(100, 60) << default_fitted_view << 0.25;
+    // The narrower side of the view decides, as fitting does.
+    QTest::newRow("12 MP photo in a narrow view") << QSize(4000, 3000) << QSize(400, 600) << 10.0;
+    QTest::newRow("plan in a wide view") << QSize(1200, 800) << QSize(1200, 400) << 2.0;
 }
 
-void TMarkerScaleTest::Test_Scale_Is_The_Longer_Side_Over_A_Thousand_Pixels()
+void TMarkerScaleTest::Test_Scale_Is_The_Picture_Over_The_View_It_Is_Fitted_To()
 {
     QFETCH(QSize, size);
+    QFETCH(QSize, view);
     QFETCH(double, scale);
-    QCOMPARE(Marker_Scale_For(TPagePicture(Plain_Picture(size))), scale);
-    QCOMPARE(Marker_Scale_For(TPagePicture()), 1.0);
+    QCOMPARE(Marker_Scale_For(TPagePicture(Plain_Picture(size)), view), scale);
+    QCOMPARE(Marker_Scale_For(TPagePicture(), view), 1.0);
 }
 
 void TMarkerScaleTest::Test_Scale_Of_Kept_Photo_Bytes_Comes_From_Their_Header()
@@ -156,6 +161,7 @@ void TMarkerScaleTest::Test_Export_Draws_The_Markers_At_The_Scaled_Size()
     style.label_size = 30;
     TMarkerStyle doubled = style;
     doubled.label_size = 60;
+    doubled.line_scale = 2;
 
     const QImage drawn = TPageRenderer(scaled, style).Render_Page();
     QCOMPARE(drawn, TPageRenderer(absolute, doubled).Render_Page());

@@ -423,6 +423,8 @@ void TPlotboard::Make_Connections()
             &TDocumentView::Set_Item_Shape);
     connect(d_settings_widget, &TSettingsWidget::Item_Size_Follows_Picture_Changed, &d_session->Document(),
             &TDocument::Set_Marker_Size_Follows_Picture);
+    connect(d_display_widget, &TDisplayWidget::Fitting_Room_Changed, &d_session->Document(),
+            &TDocument::Set_Fitted_View_Size);
 
     connect(d_label_widget, &TLabelWidget::Add_Item, this, qOverload<>(&TPlotboard::Add_Item));
     connect(d_label_widget, &TLabelWidget::Remove_Item, this, &TPlotboard::Remove_Item);

@@ -552,6 +552,7 @@ void TDisplayWidget::resizeEvent(QResizeEvent* event)
     QGraphicsView::resizeEvent(event);
     if (d_fitted)
         Fit_To_Window();
+    emit Fitting_Room_Changed(maximumViewportSize());
 }
 
 void TDisplayWidget::showEvent(QShowEvent* event)

@@ -97,6 +97,9 @@ public:
 
 signals:
     void Right_Mouse_Click(const QPointF& scene_point);
+    // The room a page fitted to the window takes, whenever the view's size
+    // changes.
+    void Fitting_Room_Changed(const QSize& room);
     void Item_Clicked(const int id);
     // The left release of a grabbed marker, moved or not.
     void Update_Item_Position(const int id, const QPointF& centre);
