@@ -1,5 +1,6 @@
 #include "pictureinfo.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QLocale>
 #include <QStringList>
@@ -45,13 +46,16 @@ QString Coordinate_Text(double value, char positive, char negative)
         .arg(QLatin1Char(value < 0 ? negative : positive));
 }
 
-// The month's name is English, as every text of the program, whatever the
-// user's locale.
+// The date's form is part of the text's translation: the English one names
+// the month in English whatever the user's locale, the others are in digits.
 QStringList Caption_Parts(const TPictureInfo& info)
 {
     QStringList parts;
     if (info.taken.isValid())
-        parts << QStringLiteral("Taken ") + QLocale::c().toString(info.taken, QStringLiteral("d MMM yyyy HH:mm"));
+        parts << QCoreApplication::translate("TPictureInfo", "Taken %1")
+                     .arg(QLocale::c().toString(info.taken,
+                                                QCoreApplication::translate("TPictureInfo", "d MMM yyyy HH:mm",
+                                                                            "the form of the date a photo was taken")));
     if (info.place)
         parts << Coordinate_Text(info.place->latitude, 'N', 'S') + QStringLiteral(", ")
                      + Coordinate_Text(info.place->longitude, 'E', 'W');
@@ -74,11 +78,11 @@ QString TPictureInfo::Details() const
 {
     QStringList lines = Caption_Parts(*this);
     if (direction)
-        lines << QStringLiteral("Facing %1\u00b0").arg(Decimal_Text(*direction));
+        lines << QCoreApplication::translate("TPictureInfo", "Facing %1\u00b0").arg(Decimal_Text(*direction));
     if (!camera.isEmpty())
-        lines << QStringLiteral("Camera ") + camera;
+        lines << QCoreApplication::translate("TPictureInfo", "Camera %1").arg(camera);
     if (!source.isEmpty())
-        lines << QStringLiteral("File ") + source;
+        lines << QCoreApplication::translate("TPictureInfo", "File %1").arg(source);
     return lines.join(QLatin1Char('\n'));
 }
 
