@@ -39,11 +39,11 @@ std::optional<double> Read_Number(const QDomElement& element, const QString& nam
     return value;
 }
 
-QString Coordinate_Text(double value, char positive, char negative)
+QString Coordinate_Text(double value, const QString& positive, const QString& negative)
 {
     return QStringLiteral("%1\u00b0 %2")
         .arg(QString::number(std::fabs(value), 'f', 5))
-        .arg(QLatin1Char(value < 0 ? negative : positive));
+        .arg(value < 0 ? negative : positive);
 }
 
 // The date's form is part of the text's translation: the English one names
@@ -57,8 +57,11 @@ QStringList Caption_Parts(const TPictureInfo& info)
                                                 QCoreApplication::translate("TPictureInfo", "d MMM yyyy HH:mm",
                                                                             "the form of the date a photo was taken")));
     if (info.place)
-        parts << Coordinate_Text(info.place->latitude, 'N', 'S') + QStringLiteral(", ")
-                     + Coordinate_Text(info.place->longitude, 'E', 'W');
+        parts << Coordinate_Text(info.place->latitude, QCoreApplication::translate("TPictureInfo", "N", "north"),
+                                 QCoreApplication::translate("TPictureInfo", "S", "south"))
+                     + QStringLiteral(", ")
+                     + Coordinate_Text(info.place->longitude, QCoreApplication::translate("TPictureInfo", "E", "east"),
+                                       QCoreApplication::translate("TPictureInfo", "W", "west"));
     return parts;
 }
 

@@ -213,19 +213,19 @@ void TPlotboardTest::Test_Panel_Dialogs_And_Status_Bar_Speak_The_Language_data()
                              << "In Progress"
                              << "Not Done"
                              << "3 items \u00b7 2 open \u00b7 1 in progress \u00b7 1 shown"
-                             << "Taken 3 Jan 2027 14:05";
+                             << "Taken 3 Jan 2027 14:05 \u00b7 48.13743\u00b0 N, 11.57549\u00b0 E";
     QTest::newRow("German") << "de"
                             << "Elemente neu nummerieren"
                             << "In Arbeit"
                             << "Nicht erledigt"
                             << "3 Elemente \u00b7 2 offen \u00b7 1 in Arbeit \u00b7 1 angezeigt"
-                            << "Aufgenommen 3.1.2027 14:05";
+                            << "Aufgenommen 3.1.2027 14:05 \u00b7 48.13743\u00b0 N, 11.57549\u00b0 O";
     QTest::newRow("French") << "fr"
                             << "Renuméroter les éléments"
                             << "En cours"
                             << "Non terminés"
                             << "3 éléments \u00b7 2 ouvert(s) \u00b7 1 en cours \u00b7 1 affiché(s)"
-                            << "Prise le 03/01/2027 14:05";
+                            << "Prise le 03/01/2027 14:05 \u00b7 48.13743\u00b0 N, 11.57549\u00b0 E";
 }
 
 // The item list's CSV names the statuses in English in every language.
@@ -257,6 +257,7 @@ void TPlotboardTest::Test_Panel_Dialogs_And_Status_Bar_Speak_The_Language()
     QCOMPARE(Item_Counts_Text(item_counts), counts);
     TPictureInfo info;
     info.taken = QDateTime(QDate(2027, 1, 3), QTime(14, 5));
+    info.place = TGeoPoint{48.13743, 11.57549};
     QCOMPARE(info.Caption(), caption);
 }
 

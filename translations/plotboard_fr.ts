@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Exported %1 to %2</source>
-        <translation>%1 exporté(s) vers %2</translation>
+        <translation>Exportation de %1 vers %2 terminée</translation>
     </message>
     <message>
         <source>Error Exporting Images</source>
@@ -773,6 +773,26 @@
         <source>File %1</source>
         <translation>Fichier %1</translation>
     </message>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation>O</translation>
+    </message>
 </context>
 <context>
     <name>TPicturePlaceholder</name>
@@ -1022,7 +1042,7 @@
     </message>
     <message>
         <source>Renumbered %1 on %2</source>
-        <translation>%1 renuméroté(s) sur %2</translation>
+        <translation>Renumérotation de %1 sur %2 terminée</translation>
     </message>
 </context>
 <context>
