@@ -1105,11 +1105,11 @@
     </message>
     <message>
         <source>&amp;Inspector:</source>
-        <translation>&amp;Prüfer:</translation>
+        <translation>P&amp;rüfer:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation>D&amp;atum:</translation>
+        <translation>Dat&amp;um:</translation>
     </message>
     <message>
         <source>Te&amp;xt:</source>

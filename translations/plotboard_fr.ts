@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>&amp;Project:</source>
-        <translation>P&amp;rojet&#xa0;:</translation>
+        <translation>Pro&amp;jet&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
