@@ -1,5 +1,7 @@
 #include "itemcounts.h"
 
+#include <QCoreApplication>
+
 #include "data.h"
 
 TItemCounts Count_Items(const std::vector<TDataItem>& items, const TItemFilter& filter)
@@ -17,14 +19,15 @@ TItemCounts Count_Items(const std::vector<TDataItem>& items, const TItemFilter& 
 QString Item_Counts_Text(const TItemCounts& counts)
 {
     const QString separator = QStringLiteral(" \u00b7 ");
-    QString text = QStringLiteral("%1 %2")
-                       .arg(counts.total)
-                       .arg(counts.total == 1 ? QStringLiteral("item") : QStringLiteral("items"));
-    text += separator + QStringLiteral("%1 open").arg(counts.by_status[static_cast<std::size_t>(TItemStatus::Open)]);
-    text +=
-        separator
-        + QStringLiteral("%1 in progress").arg(counts.by_status[static_cast<std::size_t>(TItemStatus::In_Progress)]);
+    QString text = counts.total == 1 ? QCoreApplication::translate("TItemCounts", "1 item")
+                                     : QCoreApplication::translate("TItemCounts", "%1 items").arg(counts.total);
+    text += separator
+            + QCoreApplication::translate("TItemCounts", "%1 open")
+                  .arg(counts.by_status[static_cast<std::size_t>(TItemStatus::Open)]);
+    text += separator
+            + QCoreApplication::translate("TItemCounts", "%1 in progress")
+                  .arg(counts.by_status[static_cast<std::size_t>(TItemStatus::In_Progress)]);
     if (counts.shown != counts.total)
-        text += separator + QStringLiteral("%1 shown").arg(counts.shown);
+        text += separator + QCoreApplication::translate("TItemCounts", "%1 shown").arg(counts.shown);
     return text;
 }

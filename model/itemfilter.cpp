@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "data.h"
@@ -12,11 +13,12 @@ QString Status_Choice_Name(TStatusChoice choice)
 {
     switch (choice) {
     case TStatusChoice::All:
-        return QStringLiteral("All");
+        return QCoreApplication::translate("TItemFilter", "All");
     case TStatusChoice::Not_Done:
-        return QStringLiteral("Not Done");
+        return QCoreApplication::translate("TItemFilter", "Not Done");
     default:
-        return Status_Name(static_cast<TItemStatus>(static_cast<int>(choice) - static_cast<int>(TStatusChoice::Open)));
+        return Status_Shown_Name(
+            static_cast<TItemStatus>(static_cast<int>(choice) - static_cast<int>(TStatusChoice::Open)));
     }
 }
 

@@ -26,7 +26,7 @@ enum class TStatusChoice
 
 constexpr int status_choice_count = 6;
 
-// "All", "Not Done", then the statuses' names.
+// "All", "Not Done", then the statuses' names, in the window's language.
 QString Status_Choice_Name(TStatusChoice choice);
 
 class TItemFilter

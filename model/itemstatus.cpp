@@ -1,5 +1,7 @@
 #include "itemstatus.h"
 
+#include <QCoreApplication>
+
 #include "data.h"
 
 namespace {
@@ -11,10 +13,10 @@ struct TStatusNames
 };
 
 const TStatusNames status_names[item_status_count] = {
-    {"Open", ""},
-    {"In Progress", "in_progress"},
-    {"Done", "done"},
-    {"Verified", "verified"},
+    {QT_TRANSLATE_NOOP("TItemStatus", "Open"), ""},
+    {QT_TRANSLATE_NOOP("TItemStatus", "In Progress"), "in_progress"},
+    {QT_TRANSLATE_NOOP("TItemStatus", "Done"), "done"},
+    {QT_TRANSLATE_NOOP("TItemStatus", "Verified"), "verified"},
 };
 
 } // namespace
@@ -22,6 +24,11 @@ const TStatusNames status_names[item_status_count] = {
 QString Status_Name(TItemStatus status)
 {
     return QString::fromLatin1(status_names[static_cast<int>(status)].name);
+}
+
+QString Status_Shown_Name(TItemStatus status)
+{
+    return QCoreApplication::translate("TItemStatus", status_names[static_cast<int>(status)].name);
 }
 
 QString Status_Word(TItemStatus status)

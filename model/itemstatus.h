@@ -20,8 +20,11 @@ Q_DECLARE_METATYPE(TItemStatus)
 
 constexpr int item_status_count = 4;
 
-// "Open", "In Progress", "Done", "Verified", as the user reads them.
+// "Open", "In Progress", "Done", "Verified", in English, as the item list's
+// CSV holds them.
 QString Status_Name(TItemStatus status);
+// The status's name in the window's language.
+QString Status_Shown_Name(TItemStatus status);
 // The word the file holds for the status; empty for Open, which is not written.
 QString Status_Word(TItemStatus status);
 // The status of a word of the file; an empty or unknown word is Open.

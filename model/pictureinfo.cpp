@@ -1,5 +1,6 @@
 #include "pictureinfo.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QLocale>
 #include <QStringList>
@@ -38,23 +39,29 @@ std::optional<double> Read_Number(const QDomElement& element, const QString& nam
     return value;
 }
 
-QString Coordinate_Text(double value, char positive, char negative)
+QString Coordinate_Text(double value, const QString& positive, const QString& negative)
 {
     return QStringLiteral("%1\u00b0 %2")
         .arg(QString::number(std::fabs(value), 'f', 5))
-        .arg(QLatin1Char(value < 0 ? negative : positive));
+        .arg(value < 0 ? negative : positive);
 }
 
-// The month's name is English, as every text of the program, whatever the
-// user's locale.
+// The date's form is part of the text's translation: the English one names
+// the month in English whatever the user's locale, the others are in digits.
 QStringList Caption_Parts(const TPictureInfo& info)
 {
     QStringList parts;
     if (info.taken.isValid())
-        parts << QStringLiteral("Taken ") + QLocale::c().toString(info.taken, QStringLiteral("d MMM yyyy HH:mm"));
+        parts << QCoreApplication::translate("TPictureInfo", "Taken %1")
+                     .arg(QLocale::c().toString(info.taken,
+                                                QCoreApplication::translate("TPictureInfo", "d MMM yyyy HH:mm",
+                                                                            "the form of the date a photo was taken")));
     if (info.place)
-        parts << Coordinate_Text(info.place->latitude, 'N', 'S') + QStringLiteral(", ")
-                     + Coordinate_Text(info.place->longitude, 'E', 'W');
+        parts << Coordinate_Text(info.place->latitude, QCoreApplication::translate("TPictureInfo", "N", "north"),
+                                 QCoreApplication::translate("TPictureInfo", "S", "south"))
+                     + QStringLiteral(", ")
+                     + Coordinate_Text(info.place->longitude, QCoreApplication::translate("TPictureInfo", "E", "east"),
+                                       QCoreApplication::translate("TPictureInfo", "W", "west"));
     return parts;
 }
 
@@ -74,11 +81,11 @@ QString TPictureInfo::Details() const
 {
     QStringList lines = Caption_Parts(*this);
     if (direction)
-        lines << QStringLiteral("Facing %1\u00b0").arg(Decimal_Text(*direction));
+        lines << QCoreApplication::translate("TPictureInfo", "Facing %1\u00b0").arg(Decimal_Text(*direction));
     if (!camera.isEmpty())
-        lines << QStringLiteral("Camera ") + camera;
+        lines << QCoreApplication::translate("TPictureInfo", "Camera %1").arg(camera);
     if (!source.isEmpty())
-        lines << QStringLiteral("File ") + source;
+        lines << QCoreApplication::translate("TPictureInfo", "File %1").arg(source);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -65,7 +66,7 @@ bool TRecoveryNote::From_Json(const QByteArray& json, TRecoveryNote* note, QStri
     read.written = QDateTime::fromString(object.value(written_key).toString(), Qt::ISODateWithMs);
     if (!document.isObject() || !object.value(document_key).isString() || !read.written.isValid()
         || !Read_Count(object, pages_key, &read.page_count) || !Read_Count(object, items_key, &read.item_count)) {
-        *reason = QStringLiteral("a field is missing or out of its range");
+        *reason = QCoreApplication::translate("TRecoveryNote", "a field is missing or out of its range");
         return false;
     }
     *note = read;

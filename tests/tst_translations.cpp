@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDomDocument>
@@ -19,8 +20,13 @@
 #include <QtTest>
 
 #include "documentcommands.h"
+#include "itemcounts.h"
+#include "itemfieldseditor.h"
+#include "itemfilter.h"
 #include "pdfsource.h"
+#include "pictureinfo.h"
 #include "plotboard.h"
+#include "reindexdialog.h"
 #include "translations.h"
 #include "windowtest.h"
 
@@ -96,6 +102,8 @@ private slots:
     void Test_First_User_Language_The_Program_Speaks_Is_Chosen();
     void Test_Window_Model_And_Qt_Speak_The_Language_data();
     void Test_Window_Model_And_Qt_Speak_The_Language();
+    void Test_Panel_Dialogs_And_Status_Bar_Speak_The_Language_data();
+    void Test_Panel_Dialogs_And_Status_Bar_Speak_The_Language();
     void Test_Command_Line_Language_Overrides_The_System_data();
     void Test_Command_Line_Language_Overrides_The_System();
     void Test_Every_Text_Has_A_Finished_Translation_data();
@@ -190,6 +198,67 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language()
     QCOMPARE(question.button(QMessageBox::Yes)->text(), qt_yes);
     const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), qt_cancel);
+}
+
+void TPlotboardTest::Test_Panel_Dialogs_And_Status_Bar_Speak_The_Language_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reindex_title");
+    QTest::addColumn<QString>("status_in_panel");
+    QTest::addColumn<QString>("filter_choice");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << "en"
+                             << "Reindex Items"
+                             << "In Progress"
+                             << "Not Done"
+                             << "3 items \u00b7 2 open \u00b7 1 in progress \u00b7 1 shown"
+                             << "Taken 3 Jan 2027 14:05 \u00b7 48.13743\u00b0 N, 11.57549\u00b0 E";
+    QTest::newRow("German") << "de"
+                            << "Elemente neu nummerieren"
+                            << "In Arbeit"
+                            << "Nicht erledigt"
+                            << "3 Elemente \u00b7 2 offen \u00b7 1 in Arbeit \u00b7 1 angezeigt"
+                            << "Aufgenommen 3.1.2027 14:05 \u00b7 48.13743\u00b0 N, 11.57549\u00b0 O";
+    QTest::newRow("French") << "fr"
+                            << "Renuméroter les éléments"
+                            << "En cours"
+                            << "Non terminés"
+                            << "3 éléments \u00b7 2 ouvert(s) \u00b7 1 en cours \u00b7 1 affiché(s)"
+                            << "Prise le 03/01/2027 14:05 \u00b7 48.13743\u00b0 N, 11.57549\u00b0 E";
+}
+
+// The item list's CSV names the statuses in English in every language.
+void TPlotboardTest::Test_Panel_Dialogs_And_Status_Bar_Speak_The_Language()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, reindex_title);
+    QFETCH(QString, status_in_panel);
+    QFETCH(QString, filter_choice);
+    QFETCH(QString, counts);
+    QFETCH(QString, caption);
+    const TTranslations translations(language);
+
+    QCOMPARE(TReindexDialog(nullptr).windowTitle(), reindex_title);
+    const TItemFieldsEditor editor(nullptr);
+    QComboBox* status_box = nullptr;
+    for (QComboBox* box : editor.findChildren<QComboBox*>())
+        if (!box->isEditable())
+            status_box = box;
+    QVERIFY(status_box != nullptr);
+    QCOMPARE(status_box->itemText(status_box->findData(int(TItemStatus::In_Progress))), status_in_panel);
+    QCOMPARE(Status_Name(TItemStatus::In_Progress), QStringLiteral("In Progress"));
+    QCOMPARE(Status_Choice_Name(TStatusChoice::Not_Done), filter_choice);
+
+    TItemCounts item_counts;
+    item_counts.total = 3;
+    item_counts.by_status = {2, 1, 0, 0};
+    item_counts.shown = 1;
+    QCOMPARE(Item_Counts_Text(item_counts), counts);
+    TPictureInfo info;
+    info.taken = QDateTime(QDate(2027, 1, 3), QTime(14, 5));
+    info.place = TGeoPoint{48.13743, 11.57549};
+    QCOMPARE(info.Caption(), caption);
 }
 
 void TPlotboardTest::Test_Command_Line_Language_Overrides_The_System_data()

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>TAutosave</name>
+    <message>
+        <source>The recovery copy cannot be written: %1</source>
+        <translation>Die Wiederherstellungskopie kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: not enough memory</source>
+        <translation>Die Wiederherstellungskopie kann nicht geschrieben werden: nicht genug Speicher</translation>
+    </message>
+</context>
+<context>
     <name>TCopyPositionAction</name>
     <message>
         <source>Copy &amp;Position</source>
@@ -194,6 +205,172 @@
     </message>
 </context>
 <context>
+    <name>TDocumentSession</name>
+    <message>
+        <source>Change Item Value</source>
+        <translation>Wert des Elements ändern</translation>
+    </message>
+    <message>
+        <source>Change Item Text</source>
+        <translation>Text des Elements ändern</translation>
+    </message>
+    <message>
+        <source>Change Item Outline</source>
+        <translation>Umriss des Elements ändern</translation>
+    </message>
+    <message>
+        <source>Move Item</source>
+        <translation>Element verschieben</translation>
+    </message>
+    <message>
+        <source>Move Items</source>
+        <translation>Elemente verschieben</translation>
+    </message>
+    <message>
+        <source>Change Item Status</source>
+        <translation>Status des Elements ändern</translation>
+    </message>
+    <message>
+        <source>Change Item Category</source>
+        <translation>Kategorie des Elements ändern</translation>
+    </message>
+    <message>
+        <source>Change Item Responsible</source>
+        <translation>Verantwortliche des Elements ändern</translation>
+    </message>
+    <message>
+        <source>Remove Pointer</source>
+        <translation>Zeiger entfernen</translation>
+    </message>
+    <message>
+        <source>Move Pointer</source>
+        <translation>Zeiger verschieben</translation>
+    </message>
+    <message>
+        <source>Add Pointer</source>
+        <translation>Zeiger hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change Report Settings</source>
+        <translation>Berichtseinstellungen ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TExportCommands</name>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>Export image files</source>
+        <translation>Bilddateien exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting images...</source>
+        <translation>Bilder werden exportiert ...</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>Error Exporting Images</source>
+        <translation>Fehler beim Exportieren der Bilder</translation>
+    </message>
+    <message>
+        <source>Not every page could be exported as an image.&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>Nicht jede Seite konnte als Bild exportiert werden.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Export PDF file</source>
+        <translation>PDF-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exporting the PDF report...</source>
+        <translation>Der PDF-Bericht wird exportiert ...</translation>
+    </message>
+    <message>
+        <source>Error Exporting PDF</source>
+        <translation>Fehler beim Exportieren des PDF</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written.&lt;br&gt;&lt;br&gt;%2</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden.&lt;br&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>Printing the report...</source>
+        <translation>Der Bericht wird gedruckt ...</translation>
+    </message>
+    <message>
+        <source>Printing cancelled</source>
+        <translation>Drucken abgebrochen</translation>
+    </message>
+    <message>
+        <source>Error Printing</source>
+        <translation>Fehler beim Drucken</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>Der Bericht kann nicht gedruckt werden.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Export item list</source>
+        <translation>Elementliste exportieren</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error Exporting Item List</source>
+        <translation>Fehler beim Exportieren der Elementliste</translation>
+    </message>
+    <message>
+        <source>The item list would replace the open Plotboard file. Choose another file name.</source>
+        <translation>Die Elementliste würde die geöffnete Plotboard-Datei ersetzen. Wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Open document: %1</source>
+        <translation>Geöffnetes Dokument: %1</translation>
+    </message>
+    <message>
+        <source>The item list cannot be saved.&lt;br&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>Die Elementliste kann nicht gespeichert werden.&lt;br&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>1 marker lies too far beside the picture to be drawn and was left out of the export. The document keeps them; drag them nearer to the picture to show them.</source>
+        <translation>1 Markierung liegt zu weit neben dem Bild, um gezeichnet zu werden, und wurde beim Export ausgelassen. Das Dokument behält sie; ziehen Sie sie näher an das Bild, um sie zu zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 markers lie too far beside the picture to be drawn and were left out of the export. The document keeps them; drag them nearer to the picture to show them.</source>
+        <translation>%1 Markierungen liegen zu weit neben dem Bild, um gezeichnet zu werden, und wurden beim Export ausgelassen. Das Dokument behält sie; ziehen Sie sie näher an das Bild, um sie zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Markers Left Out</source>
+        <translation>Markierungen ausgelassen</translation>
+    </message>
+    <message>
+        <source>Export Refused</source>
+        <translation>Export abgelehnt</translation>
+    </message>
+    <message>
+        <source>The chosen file is the open Plotboard document; the export would overwrite it. Choose another name.</source>
+        <translation>Die gewählte Datei ist das geöffnete Plotboard-Dokument; der Export würde es überschreiben. Wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>TFileWriting</name>
     <message>
         <source>its PNG would be larger than 2 GiB</source>
@@ -217,6 +394,21 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TImageExport</name>
+    <message>
+        <source>The document has no pages.</source>
+        <translation>Das Dokument hat keine Seiten.</translation>
+    </message>
+    <message>
+        <source>the page is missing from the document</source>
+        <translation>die Seite fehlt im Dokument</translation>
+    </message>
+    <message>
+        <source>its file would overwrite the open document</source>
+        <translation>ihre Datei würde das geöffnete Dokument überschreiben</translation>
     </message>
 </context>
 <context>
@@ -253,6 +445,86 @@
     </message>
 </context>
 <context>
+    <name>TItemCounts</name>
+    <message>
+        <source>1 item</source>
+        <translation>1 Element</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Elemente</translation>
+    </message>
+    <message>
+        <source>%1 open</source>
+        <translation>%1 offen</translation>
+    </message>
+    <message>
+        <source>%1 in progress</source>
+        <translation>%1 in Arbeit</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>TItemFieldsEditor</name>
+    <message>
+        <source>Item Category</source>
+        <translation>Kategorie des Elements</translation>
+    </message>
+    <message>
+        <source>Item Responsible</source>
+        <translation>Verantwortliche des Elements</translation>
+    </message>
+    <message>
+        <source>Item Status</source>
+        <translation>Status des Elements</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>TItemFilter</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Not Done</source>
+        <translation>Nicht erledigt</translation>
+    </message>
+</context>
+<context>
+    <name>TItemFilterBar</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search Items</source>
+        <translation>Elemente suchen</translation>
+    </message>
+    <message>
+        <source>Status Filter</source>
+        <translation>Statusfilter</translation>
+    </message>
+</context>
+<context>
     <name>TItemListExport</name>
     <message>
         <source>Cannot open file for writing: %1</source>
@@ -261,6 +533,25 @@
     <message>
         <source>Cannot write file: %1</source>
         <translation>Die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TItemStatus</name>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
     </message>
 </context>
 <context>
@@ -276,6 +567,41 @@
     <message>
         <source>Invalid file.</source>
         <translation>Ungültige Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>TMarkerLookControls</name>
+    <message>
+        <source>One Color</source>
+        <translation>Eine Farbe</translation>
+    </message>
+    <message>
+        <source>By Status</source>
+        <translation>Nach Status</translation>
+    </message>
+    <message>
+        <source>Item Colors</source>
+        <translation>Farben der Elemente</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Umriss</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>Item Style</source>
+        <translation>Form der Elemente</translation>
+    </message>
+    <message>
+        <source>Item Colors:</source>
+        <translation>Farben der Elemente:</translation>
+    </message>
+    <message>
+        <source>Item Style:</source>
+        <translation>Form der Elemente:</translation>
     </message>
 </context>
 <context>
@@ -425,6 +751,50 @@
     </message>
 </context>
 <context>
+    <name>TPictureInfo</name>
+    <message>
+        <source>Taken %1</source>
+        <translation>Aufgenommen %1</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <comment>the form of the date a photo was taken</comment>
+        <translation>d.M.yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Facing %1°</source>
+        <translation>Blickrichtung %1°</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Datei %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
     <name>TPicturePlaceholder</name>
     <message>
         <source>Picture Not Shown</source>
@@ -513,6 +883,13 @@
     </message>
 </context>
 <context>
+    <name>TRecoveryNote</name>
+    <message>
+        <source>a field is missing or out of its range</source>
+        <translation>ein Feld fehlt oder liegt außerhalb seines Bereichs</translation>
+    </message>
+</context>
+<context>
     <name>TRecoveryStore</name>
     <message>
         <source>The recovery copy %1 cannot be written: %2</source>
@@ -572,6 +949,195 @@
     <message>
         <source>Not a regular file</source>
         <translation>Keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>TReindexDialog</name>
+    <message>
+        <source>Next 1X</source>
+        <translation>Nächste 1X</translation>
+    </message>
+    <message>
+        <source>Next 10X</source>
+        <translation>Nächste 10X</translation>
+    </message>
+    <message>
+        <source>Next 100X</source>
+        <translation>Nächste 100X</translation>
+    </message>
+    <message>
+        <source>Next 1000X</source>
+        <translation>Nächste 1000X</translation>
+    </message>
+    <message>
+        <source>All Pages, All Items</source>
+        <translation>Alle Seiten, alle Elemente</translation>
+    </message>
+    <message>
+        <source>Current Page, All Items</source>
+        <translation>Aktuelle Seite, alle Elemente</translation>
+    </message>
+    <message>
+        <source>Current Page, Selected Items</source>
+        <translation>Aktuelle Seite, ausgewählte Elemente</translation>
+    </message>
+    <message>
+        <source>Current Page, Shown Items</source>
+        <translation>Aktuelle Seite, angezeigte Elemente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>First Item Value:</source>
+        <translation>Wert des ersten Elements:</translation>
+    </message>
+    <message>
+        <source>Increment Over Page:</source>
+        <translation>Sprung je Seite:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Reindex Items</source>
+        <translation>Elemente neu nummerieren</translation>
+    </message>
+</context>
+<context>
+    <name>TRenumberCommand</name>
+    <message>
+        <source>1 item</source>
+        <translation>1 Element</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Elemente</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>Renumbering items...</source>
+        <translation>Elemente werden neu nummeriert ...</translation>
+    </message>
+    <message>
+        <source>Renumber Items</source>
+        <translation>Elemente neu nummerieren</translation>
+    </message>
+    <message>
+        <source>Renumbered %1 on %2</source>
+        <translation>%1 auf %2 neu nummeriert</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSettingsDialog</name>
+    <message>
+        <source>&amp;Number the pages (Page k of n)</source>
+        <translation>Seiten &amp;nummerieren (Seite k von n)</translation>
+    </message>
+    <message>
+        <source>&amp;Cover Page</source>
+        <translation>&amp;Deckblatt</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Logo ...</source>
+        <translation>&amp;Logo wählen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Logo</source>
+        <translation>Logo &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Header &amp;1 Text:</source>
+        <translation>Kopfzeile &amp;1:</translation>
+    </message>
+    <message>
+        <source>Header &amp;2 Text:</source>
+        <translation>Kopfzeile &amp;2:</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Logo:</translation>
+    </message>
+    <message>
+        <source>&amp;Footer Text:</source>
+        <translation>&amp;Fußzeile:</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Berichtseinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>&amp;Projekt:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Inspector:</source>
+        <translation>P&amp;rüfer:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>Dat&amp;um:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>Te&amp;xt:</translation>
+    </message>
+    <message>
+        <source>The logo cannot be read: %1.</source>
+        <translation>Das Logo kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or JPEG picture.</source>
+        <translation>Das Logo muss ein PNG- oder JPEG-Bild sein.</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Logo wählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Logo Not Taken</source>
+        <translation>Logo nicht übernommen</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Kein Logo</translation>
     </message>
 </context>
 <context>

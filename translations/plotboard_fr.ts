@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>TAutosave</name>
+    <message>
+        <source>The recovery copy cannot be written: %1</source>
+        <translation>La copie de récupération ne peut pas être écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written: not enough memory</source>
+        <translation>La copie de récupération ne peut pas être écrite&#xa0;: mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
     <name>TCopyPositionAction</name>
     <message>
         <source>Copy &amp;Position</source>
@@ -194,6 +205,172 @@
     </message>
 </context>
 <context>
+    <name>TDocumentSession</name>
+    <message>
+        <source>Change Item Value</source>
+        <translation>Modifier la valeur de l’élément</translation>
+    </message>
+    <message>
+        <source>Change Item Text</source>
+        <translation>Modifier le texte de l’élément</translation>
+    </message>
+    <message>
+        <source>Change Item Outline</source>
+        <translation>Modifier le contour de l’élément</translation>
+    </message>
+    <message>
+        <source>Move Item</source>
+        <translation>Déplacer l’élément</translation>
+    </message>
+    <message>
+        <source>Move Items</source>
+        <translation>Déplacer les éléments</translation>
+    </message>
+    <message>
+        <source>Change Item Status</source>
+        <translation>Modifier l’état de l’élément</translation>
+    </message>
+    <message>
+        <source>Change Item Category</source>
+        <translation>Modifier la catégorie de l’élément</translation>
+    </message>
+    <message>
+        <source>Change Item Responsible</source>
+        <translation>Modifier le responsable de l’élément</translation>
+    </message>
+    <message>
+        <source>Remove Pointer</source>
+        <translation>Retirer le pointeur</translation>
+    </message>
+    <message>
+        <source>Move Pointer</source>
+        <translation>Déplacer le pointeur</translation>
+    </message>
+    <message>
+        <source>Add Pointer</source>
+        <translation>Ajouter un pointeur</translation>
+    </message>
+    <message>
+        <source>Change Report Settings</source>
+        <translation>Modifier les paramètres du rapport</translation>
+    </message>
+</context>
+<context>
+    <name>TExportCommands</name>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>Export image files</source>
+        <translation>Exporter des fichiers image</translation>
+    </message>
+    <message>
+        <source>Exporting images...</source>
+        <translation>Exportation des images ...</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Exportation annulée</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>Exportation de %1 vers %2 terminée</translation>
+    </message>
+    <message>
+        <source>Error Exporting Images</source>
+        <translation>Erreur lors de l’exportation des images</translation>
+    </message>
+    <message>
+        <source>Not every page could be exported as an image.&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>Certaines pages n’ont pas pu être exportées comme images.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Export PDF file</source>
+        <translation>Exporter un fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Fichier PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exporting the PDF report...</source>
+        <translation>Exportation du rapport PDF ...</translation>
+    </message>
+    <message>
+        <source>Error Exporting PDF</source>
+        <translation>Erreur lors de l’exportation du PDF</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written.&lt;br&gt;&lt;br&gt;%2</source>
+        <translation>Le fichier PDF %1 ne peut pas être écrit.&lt;br&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>Printing the report...</source>
+        <translation>Impression du rapport ...</translation>
+    </message>
+    <message>
+        <source>Printing cancelled</source>
+        <translation>Impression annulée</translation>
+    </message>
+    <message>
+        <source>Error Printing</source>
+        <translation>Erreur d’impression</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>Le rapport ne peut pas être imprimé.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Export item list</source>
+        <translation>Exporter la liste des éléments</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error Exporting Item List</source>
+        <translation>Erreur lors de l’exportation de la liste des éléments</translation>
+    </message>
+    <message>
+        <source>The item list would replace the open Plotboard file. Choose another file name.</source>
+        <translation>La liste des éléments remplacerait le fichier Plotboard ouvert. Choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Open document: %1</source>
+        <translation>Document ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The item list cannot be saved.&lt;br&gt;&lt;br&gt;%1&lt;br&gt;%2</source>
+        <translation>La liste des éléments ne peut pas être enregistrée.&lt;br&gt;&lt;br&gt;%1&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>1 marker lies too far beside the picture to be drawn and was left out of the export. The document keeps them; drag them nearer to the picture to show them.</source>
+        <translation>1 repère est trop loin à côté de l’image pour être dessiné et a été omis de l’exportation. Le document le conserve&#xa0;; rapprochez-le de l’image pour l’afficher.</translation>
+    </message>
+    <message>
+        <source>%1 markers lie too far beside the picture to be drawn and were left out of the export. The document keeps them; drag them nearer to the picture to show them.</source>
+        <translation>%1 repères sont trop loin à côté de l’image pour être dessinés et ont été omis de l’exportation. Le document les conserve&#xa0;; rapprochez-les de l’image pour les afficher.</translation>
+    </message>
+    <message>
+        <source>Markers Left Out</source>
+        <translation>Repères omis</translation>
+    </message>
+    <message>
+        <source>Export Refused</source>
+        <translation>Exportation refusée</translation>
+    </message>
+    <message>
+        <source>The chosen file is the open Plotboard document; the export would overwrite it. Choose another name.</source>
+        <translation>Le fichier choisi est le document Plotboard ouvert&#xa0;; l’exportation l’écraserait. Choisissez un autre nom.</translation>
+    </message>
+</context>
+<context>
     <name>TFileWriting</name>
     <message>
         <source>its PNG would be larger than 2 GiB</source>
@@ -217,6 +394,21 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TImageExport</name>
+    <message>
+        <source>The document has no pages.</source>
+        <translation>Le document n’a aucune page.</translation>
+    </message>
+    <message>
+        <source>the page is missing from the document</source>
+        <translation>la page manque dans le document</translation>
+    </message>
+    <message>
+        <source>its file would overwrite the open document</source>
+        <translation>son fichier écraserait le document ouvert</translation>
     </message>
 </context>
 <context>
@@ -253,6 +445,86 @@
     </message>
 </context>
 <context>
+    <name>TItemCounts</name>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>%1 open</source>
+        <translation>%1 ouvert(s)</translation>
+    </message>
+    <message>
+        <source>%1 in progress</source>
+        <translation>%1 en cours</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 affiché(s)</translation>
+    </message>
+</context>
+<context>
+    <name>TItemFieldsEditor</name>
+    <message>
+        <source>Item Category</source>
+        <translation>Catégorie de l’élément</translation>
+    </message>
+    <message>
+        <source>Item Responsible</source>
+        <translation>Responsable de l’élément</translation>
+    </message>
+    <message>
+        <source>Item Status</source>
+        <translation>État de l’élément</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Catégorie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Responsable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>TItemFilter</name>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Not Done</source>
+        <translation>Non terminés</translation>
+    </message>
+</context>
+<context>
+    <name>TItemFilterBar</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search Items</source>
+        <translation>Rechercher des éléments</translation>
+    </message>
+    <message>
+        <source>Status Filter</source>
+        <translation>Filtre d’état</translation>
+    </message>
+</context>
+<context>
     <name>TItemListExport</name>
     <message>
         <source>Cannot open file for writing: %1</source>
@@ -261,6 +533,25 @@
     <message>
         <source>Cannot write file: %1</source>
         <translation>Impossible d’écrire le fichier&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TItemStatus</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifié</translation>
     </message>
 </context>
 <context>
@@ -276,6 +567,41 @@
     <message>
         <source>Invalid file.</source>
         <translation>Fichier non valide.</translation>
+    </message>
+</context>
+<context>
+    <name>TMarkerLookControls</name>
+    <message>
+        <source>One Color</source>
+        <translation>Une couleur</translation>
+    </message>
+    <message>
+        <source>By Status</source>
+        <translation>Selon l’état</translation>
+    </message>
+    <message>
+        <source>Item Colors</source>
+        <translation>Couleurs des éléments</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>Pastille</translation>
+    </message>
+    <message>
+        <source>Item Style</source>
+        <translation>Forme des éléments</translation>
+    </message>
+    <message>
+        <source>Item Colors:</source>
+        <translation>Couleurs des éléments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Item Style:</source>
+        <translation>Forme des éléments&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -425,6 +751,50 @@
     </message>
 </context>
 <context>
+    <name>TPictureInfo</name>
+    <message>
+        <source>Taken %1</source>
+        <translation>Prise le %1</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <comment>the form of the date a photo was taken</comment>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Facing %1°</source>
+        <translation>Orientée à %1°</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Appareil %1</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation>O</translation>
+    </message>
+</context>
+<context>
     <name>TPicturePlaceholder</name>
     <message>
         <source>Picture Not Shown</source>
@@ -513,6 +883,13 @@
     </message>
 </context>
 <context>
+    <name>TRecoveryNote</name>
+    <message>
+        <source>a field is missing or out of its range</source>
+        <translation>un champ manque ou sort de sa plage</translation>
+    </message>
+</context>
+<context>
     <name>TRecoveryStore</name>
     <message>
         <source>The recovery copy %1 cannot be written: %2</source>
@@ -572,6 +949,195 @@
     <message>
         <source>Not a regular file</source>
         <translation>Pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>TReindexDialog</name>
+    <message>
+        <source>Next 1X</source>
+        <translation>1X suivant</translation>
+    </message>
+    <message>
+        <source>Next 10X</source>
+        <translation>10X suivant</translation>
+    </message>
+    <message>
+        <source>Next 100X</source>
+        <translation>100X suivant</translation>
+    </message>
+    <message>
+        <source>Next 1000X</source>
+        <translation>1000X suivant</translation>
+    </message>
+    <message>
+        <source>All Pages, All Items</source>
+        <translation>Toutes les pages, tous les éléments</translation>
+    </message>
+    <message>
+        <source>Current Page, All Items</source>
+        <translation>Page actuelle, tous les éléments</translation>
+    </message>
+    <message>
+        <source>Current Page, Selected Items</source>
+        <translation>Page actuelle, éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Current Page, Shown Items</source>
+        <translation>Page actuelle, éléments affichés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Paramètres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First Item Value:</source>
+        <translation>Valeur du premier élément&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Increment Over Page:</source>
+        <translation>Saut par page&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reindex Items</source>
+        <translation>Renuméroter les éléments</translation>
+    </message>
+</context>
+<context>
+    <name>TRenumberCommand</name>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>Renumbering items...</source>
+        <translation>Renumérotation des éléments ...</translation>
+    </message>
+    <message>
+        <source>Renumber Items</source>
+        <translation>Renuméroter les éléments</translation>
+    </message>
+    <message>
+        <source>Renumbered %1 on %2</source>
+        <translation>Renumérotation de %1 sur %2 terminée</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSettingsDialog</name>
+    <message>
+        <source>&amp;Number the pages (Page k of n)</source>
+        <translation>&amp;Numéroter les pages (Page k sur n)</translation>
+    </message>
+    <message>
+        <source>&amp;Cover Page</source>
+        <translation>Page de &amp;couverture</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Logo ...</source>
+        <translation>Choisir le &amp;logo ...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Logo</source>
+        <translation>&amp;Retirer le logo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Header &amp;1 Text:</source>
+        <translation>En-tête &amp;1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Header &amp;2 Text:</source>
+        <translation>En-tête &amp;2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Logo&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Footer Text:</source>
+        <translation>&amp;Pied de page&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Paramètres du rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Project:</source>
+        <translation>Pro&amp;jet&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Inspector:</source>
+        <translation>&amp;Inspecteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>Te&amp;xte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The logo cannot be read: %1.</source>
+        <translation>Le logo ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The logo must be a PNG or JPEG picture.</source>
+        <translation>Le logo doit être une image PNG ou JPEG.</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Choisir le logo</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Logo Not Taken</source>
+        <translation>Logo non retenu</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Aucun logo</translation>
     </message>
 </context>
 <context>

@@ -16,9 +16,14 @@
 
 namespace {
 
-QString Counted(int count, const QString& one, const QString& many)
+QString Items_Phrase(int count)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+    return count == 1 ? TRenumberCommand::tr("1 item") : TRenumberCommand::tr("%1 items").arg(count);
+}
+
+QString Pages_Phrase(int count)
+{
+    return count == 1 ? TRenumberCommand::tr("1 page") : TRenumberCommand::tr("%1 pages").arg(count);
 }
 
 } // namespace
@@ -52,7 +57,7 @@ void TRenumberCommand::Run(const TItemFilter& filter)
         scope == TReindexDialog::TScope::Selected_Items || scope == TReindexDialog::TScope::Shown_Items;
     const std::unordered_set<int> taking_part =
         scope == TReindexDialog::TScope::Shown_Items ? Shown_Items(filter) : Selected_Items();
-    TFlowProgress progress(d_window, QStringLiteral("Renumbering items..."), page_ids.size());
+    TFlowProgress progress(d_window, tr("Renumbering items..."), page_ids.size());
     const TRenumberResult result = TRenumbering::Renumber(d_session.Data(), page_ids, d_dialog->Get_First_Value(),
                                                           all_pages ? d_dialog->Get_Increment() : TPageStart::Next_1,
                                                           some_items ? &taking_part : nullptr, progress);
@@ -63,16 +68,14 @@ void TRenumberCommand::Run(const TItemFilter& filter)
         if (shown_page_id >= 0)
             d_session.Set_Next_Value(result.next_value);
     } else {
-        auto* renumbering = new QUndoCommand(QStringLiteral("Renumber Items"));
+        auto* renumbering = new QUndoCommand(tr("Renumber Items"));
         for (const TRenumberedPage& page : result.pages)
             new TChangeItemsCommand(&d_session.Document(), page.page_id, page.changed, QString(), -1, renumbering);
         if (shown_page_id >= 0)
             new TNextValueCommand(&d_session.Document(), result.next_value, renumbering);
         d_session.Push(renumbering);
     }
-    d_messages.Show_Done(QStringLiteral("Renumbered %1 on %2")
-                             .arg(Counted(result.numbered, QStringLiteral("item"), QStringLiteral("items")),
-                                  Counted(page_ids.size(), QStringLiteral("page"), QStringLiteral("pages"))));
+    d_messages.Show_Done(tr("Renumbered %1 on %2").arg(Items_Phrase(result.numbered), Pages_Phrase(page_ids.size())));
 }
 
 std::unordered_set<int> TRenumberCommand::Selected_Items() const

@@ -26,10 +26,10 @@ QLabel* Make_Section_Label(const QString& text, QWidget* parent)
 // The item data of each entry is the code the main window acts on.
 void Fill_Increment_Combo(QComboBox* combo)
 {
-    combo->addItem(QStringLiteral("Next 1X"), int(TPageStart::Next_1));
-    combo->addItem(QStringLiteral("Next 10X"), int(TPageStart::Next_10));
-    combo->addItem(QStringLiteral("Next 100X"), int(TPageStart::Next_100));
-    combo->addItem(QStringLiteral("Next 1000X"), int(TPageStart::Next_1000));
+    combo->addItem(TReindexDialog::tr("Next 1X"), int(TPageStart::Next_1));
+    combo->addItem(TReindexDialog::tr("Next 10X"), int(TPageStart::Next_10));
+    combo->addItem(TReindexDialog::tr("Next 100X"), int(TPageStart::Next_100));
+    combo->addItem(TReindexDialog::tr("Next 1000X"), int(TPageStart::Next_1000));
     combo->setCurrentIndex(combo->findData(int(TPageStart::Next_100)));
 }
 
@@ -47,27 +47,27 @@ TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog
     d_first_value_edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     d_increment_combo = new QComboBox(this);
     Fill_Increment_Combo(d_increment_combo);
-    d_all_pages_radio = new QRadioButton(QStringLiteral("All Pages, All Items"), this);
+    d_all_pages_radio = new QRadioButton(tr("All Pages, All Items"), this);
     d_all_pages_radio->setChecked(true);
-    d_current_page_radio = new QRadioButton(QStringLiteral("Current Page, All Items"), this);
-    d_selected_items_radio = new QRadioButton(QStringLiteral("Current Page, Selected Items"), this);
-    d_shown_items_radio = new QRadioButton(QStringLiteral("Current Page, Shown Items"), this);
+    d_current_page_radio = new QRadioButton(tr("Current Page, All Items"), this);
+    d_selected_items_radio = new QRadioButton(tr("Current Page, Selected Items"), this);
+    d_shown_items_radio = new QRadioButton(tr("Current Page, Shown Items"), this);
     // Neither button may become the default button: Enter while typing the
     // first value must not start the renumbering.
-    auto* cancel_button = Make_Button(QStringLiteral("Cancel"), false, this);
-    d_apply_button = Make_Button(QStringLiteral("Apply"), false, this);
+    auto* cancel_button = Make_Button(tr("Cancel"), false, this);
+    d_apply_button = Make_Button(tr("Apply"), false, this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Make_Line(QFrame::HLine, this), 0, 0, 1, 5);
-    layout->addWidget(Make_Section_Label(QStringLiteral("Parameters:"), this), 1, 0, 2, 1);
+    layout->addWidget(Make_Section_Label(tr("Parameters:"), this), 1, 0, 2, 1);
     layout->addWidget(Make_Line(QFrame::VLine, this), 1, 1, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("First Item Value:"), this), 1, 2);
+    layout->addWidget(new QLabel(tr("First Item Value:"), this), 1, 2);
     layout->addWidget(d_first_value_edit, 1, 3);
     layout->addItem(Make_Horizontal_Spacer(), 1, 4, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Increment Over Page:"), this), 2, 2);
+    layout->addWidget(new QLabel(tr("Increment Over Page:"), this), 2, 2);
     layout->addWidget(d_increment_combo, 2, 3);
     layout->addWidget(Make_Line(QFrame::HLine, this), 3, 0, 1, 5);
-    layout->addWidget(Make_Section_Label(QStringLiteral("Options:"), this), 4, 0, 4, 1);
+    layout->addWidget(Make_Section_Label(tr("Options:"), this), 4, 0, 4, 1);
     layout->addWidget(Make_Line(QFrame::VLine, this), 4, 1, 4, 1);
     layout->addWidget(d_all_pages_radio, 4, 2, 1, 3);
     layout->addWidget(d_current_page_radio, 5, 2, 1, 3);
@@ -77,7 +77,7 @@ TReindexDialog::TReindexDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 9, 0, 1, 5);
     layout->addLayout(Make_Button_Row(cancel_button, d_apply_button), 10, 0, 1, 5);
 
-    setWindowTitle(QStringLiteral("Reindex Items"));
+    setWindowTitle(tr("Reindex Items"));
 
     connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
     connect(d_apply_button, &QPushButton::clicked, this, &QDialog::accept);

@@ -46,8 +46,8 @@ TReportSettingsDialog::TReportSettingsDialog(QWidget* parent)
       d_header_2_edit(Make_Header_Edit(this)),
       d_logo_label(new QLabel(this)),
       d_footer_edit(new QLineEdit(this)),
-      d_page_numbers_check(new QCheckBox(QStringLiteral("&Number the pages (Page k of n)"), this)),
-      d_cover_group(new QGroupBox(QStringLiteral("&Cover Page"), this)),
+      d_page_numbers_check(new QCheckBox(tr("&Number the pages (Page k of n)"), this)),
+      d_cover_group(new QGroupBox(tr("&Cover Page"), this)),
       d_title_edit(new QLineEdit(this)),
       d_project_edit(new QLineEdit(this)),
       d_address_edit(new QPlainTextEdit(this)),
@@ -55,20 +55,20 @@ TReportSettingsDialog::TReportSettingsDialog(QWidget* parent)
       d_date_edit(new QLineEdit(this)),
       d_text_edit(new QPlainTextEdit(this))
 {
-    auto* choose_button = Make_Button(QStringLiteral("Choose &Logo ..."), false, this);
-    auto* remove_button = Make_Button(QStringLiteral("&Remove Logo"), false, this);
-    auto* cancel_button = Make_Button(QStringLiteral("Cancel"), false, this);
-    auto* accept_button = Make_Button(QStringLiteral("Accept"), true, this);
+    auto* choose_button = Make_Button(tr("Choose &Logo ..."), false, this);
+    auto* remove_button = Make_Button(tr("&Remove Logo"), false, this);
+    auto* cancel_button = Make_Button(tr("Cancel"), false, this);
+    auto* accept_button = Make_Button(tr("Accept"), true, this);
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Header &1 Text:"), d_header_1_edit);
-    fields->addRow(QStringLiteral("Header &2 Text:"), d_header_2_edit);
+    fields->addRow(tr("Header &1 Text:"), d_header_1_edit);
+    fields->addRow(tr("Header &2 Text:"), d_header_2_edit);
     auto* logo_row = new QHBoxLayout;
     logo_row->addWidget(d_logo_label, 1);
     logo_row->addWidget(choose_button);
     logo_row->addWidget(remove_button);
-    fields->addRow(QStringLiteral("Logo:"), logo_row);
-    fields->addRow(QStringLiteral("&Footer Text:"), d_footer_edit);
+    fields->addRow(tr("Logo:"), logo_row);
+    fields->addRow(tr("&Footer Text:"), d_footer_edit);
     fields->addRow(QString(), d_page_numbers_check);
 
     auto* layout = new QGridLayout(this);
@@ -76,7 +76,7 @@ TReportSettingsDialog::TReportSettingsDialog(QWidget* parent)
     layout->addWidget(Make_Cover_Fields(), 1, 0);
     layout->addWidget(Make_Separator(this), 2, 0);
     layout->addLayout(Make_Button_Row(cancel_button, accept_button), 3, 0);
-    setWindowTitle(QStringLiteral("Report Settings"));
+    setWindowTitle(tr("Report Settings"));
 
     connect(choose_button, &QPushButton::clicked, this, &TReportSettingsDialog::Choose_Logo);
     connect(remove_button, &QPushButton::clicked, this, &TReportSettingsDialog::Remove_Logo);
@@ -89,12 +89,12 @@ QWidget* TReportSettingsDialog::Make_Cover_Fields()
 {
     d_cover_group->setCheckable(true);
     auto* cover = new QFormLayout(d_cover_group);
-    cover->addRow(QStringLiteral("&Title:"), d_title_edit);
-    cover->addRow(QStringLiteral("&Project:"), d_project_edit);
-    cover->addRow(QStringLiteral("&Address:"), d_address_edit);
-    cover->addRow(QStringLiteral("&Inspector:"), d_inspector_edit);
-    cover->addRow(QStringLiteral("&Date:"), d_date_edit);
-    cover->addRow(QStringLiteral("Te&xt:"), d_text_edit);
+    cover->addRow(tr("&Title:"), d_title_edit);
+    cover->addRow(tr("&Project:"), d_project_edit);
+    cover->addRow(tr("&Address:"), d_address_edit);
+    cover->addRow(tr("&Inspector:"), d_inspector_edit);
+    cover->addRow(tr("&Date:"), d_date_edit);
+    cover->addRow(tr("Te&xt:"), d_text_edit);
     return d_cover_group;
 }
 
@@ -149,12 +149,12 @@ bool TReportSettingsDialog::Set_Logo_File(const QString& file_name, QString* fai
 {
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly)) {
-        *failure = QStringLiteral("The logo cannot be read: %1.").arg(file.errorString());
+        *failure = tr("The logo cannot be read: %1.").arg(file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (!Is_Png_Or_Jpeg(bytes) || QImage::fromData(bytes).isNull()) {
-        *failure = QStringLiteral("The logo must be a PNG or JPEG picture.");
+        *failure = tr("The logo must be a PNG or JPEG picture.");
         return false;
     }
     d_logo = bytes;
@@ -164,14 +164,14 @@ bool TReportSettingsDialog::Set_Logo_File(const QString& file_name, QString* fai
 
 void TReportSettingsDialog::Choose_Logo()
 {
-    const QString file_name = QFileDialog::getOpenFileName(this, QStringLiteral("Choose Logo"), QString(),
-                                                           QStringLiteral("Pictures (*.png *.jpg *.jpeg)"));
+    const QString file_name =
+        QFileDialog::getOpenFileName(this, tr("Choose Logo"), QString(), tr("Pictures (*.png *.jpg *.jpeg)"));
     QString failure;
     if (file_name.isEmpty() || Set_Logo_File(file_name, &failure))
         return;
     TMessageBox box(this);
     box.setIcon(QMessageBox::Warning);
-    box.Set_Text(QStringLiteral("Logo Not Taken"));
+    box.Set_Text(tr("Logo Not Taken"));
     box.Set_Informative_Text(failure.toHtmlEscaped());
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -189,7 +189,7 @@ void TReportSettingsDialog::Show_Logo()
     const QImage logo = QImage::fromData(d_logo);
     if (logo.isNull()) {
         d_logo_label->setPixmap(QPixmap());
-        d_logo_label->setText(QStringLiteral("No logo"));
+        d_logo_label->setText(tr("No logo"));
         return;
     }
     d_logo_label->setPixmap(

@@ -13,7 +13,7 @@ TItemFieldsEditor::TItemFieldsEditor(QWidget* parent)
       d_responsible_box(Make_Text_Box(tr("Item Responsible")))
 {
     for (int status = 0; status < item_status_count; ++status)
-        d_status_box->addItem(Status_Name(static_cast<TItemStatus>(status)), status);
+        d_status_box->addItem(Status_Shown_Name(static_cast<TItemStatus>(status)), status);
     d_status_box->setToolTip(tr("Item Status"));
     d_status_box->setCurrentIndex(-1);
 
@@ -49,7 +49,7 @@ QMenu* TItemFieldsEditor::Create_Status_Menu(QWidget* parent, const std::functio
 {
     auto* menu = new QMenu(tr("Status"), parent);
     for (int status = 0; status < item_status_count; ++status) {
-        QAction* action = menu->addAction(Status_Name(static_cast<TItemStatus>(status)));
+        QAction* action = menu->addAction(Status_Shown_Name(static_cast<TItemStatus>(status)));
         connect(action, &QAction::triggered, menu, [choose, status]() { choose(static_cast<TItemStatus>(status)); });
     }
     return menu;

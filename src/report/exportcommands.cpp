@@ -26,7 +26,7 @@ namespace {
 
 QString Pages_Phrase(int count)
 {
-    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+    return count == 1 ? TExportCommands::tr("1 page") : TExportCommands::tr("%1 pages").arg(count);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ TExportCommands::TExportCommands(QMainWindow* window, TDocumentSession& session,
 
 void TExportCommands::Export_Images()
 {
-    const QString folder = QFileDialog::getExistingDirectory(d_window, QStringLiteral("Export image files"),
+    const QString folder = QFileDialog::getExistingDirectory(d_window, tr("Export image files"),
                                                              d_settings.Get_Working_Path(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
@@ -62,21 +62,21 @@ void TExportCommands::Export_Images_To(const QString& folder)
     const QList<int> page_ids = d_session.Data().Get_Page_Ids();
     TExportResult result;
     {
-        TFlowProgress progress(d_window, QStringLiteral("Exporting images..."), page_ids.size());
+        TFlowProgress progress(d_window, tr("Exporting images..."), page_ids.size());
         result =
             TImageExport(d_session.Document(), Marker_Style(), d_session.File_Name()).Run(folder, page_ids, progress);
     }
     if (!page_ids.isEmpty())
-        d_messages.Show_Done(result.cancelled
-                                 ? QStringLiteral("Export cancelled")
-                                 : QStringLiteral("Exported %1 to %2")
-                                       .arg(Pages_Phrase(result.pages_written), QDir::toNativeSeparators(folder)));
+        d_messages.Show_Done(
+            result.cancelled
+                ? tr("Export cancelled")
+                : tr("Exported %1 to %2").arg(Pages_Phrase(result.pages_written), QDir::toNativeSeparators(folder)));
     if (!result.cancelled)
         Show_Left_Out(result);
     if (result.cancelled || result.failures.isEmpty())
         return;
-    d_messages.Show_Error(QStringLiteral("Error Exporting Images"),
-                          QStringLiteral("Not every page could be exported as an image.<br><br>%1")
+    d_messages.Show_Error(tr("Error Exporting Images"),
+                          tr("Not every page could be exported as an image.<br><br>%1")
                               .arg(QDir::toNativeSeparators(folder).toHtmlEscaped()),
                           result.failures.join(QLatin1Char('\n')));
 }
@@ -89,8 +89,7 @@ void TExportCommands::Export_Pdf()
     if (dialog->exec() != QDialog::Accepted)
         return;
     d_session.Set_Header_Lines(dialog->Get_Header_1_Text(), dialog->Get_Header_2_Text());
-    const QString file_name = Ask_Save_File_Name(QStringLiteral("Export PDF file"), QStringLiteral("PDF File (*.pdf)"),
-                                                 QStringLiteral("pdf"));
+    const QString file_name = Ask_Save_File_Name(tr("Export PDF file"), tr("PDF File (*.pdf)"), QStringLiteral("pdf"));
     if (file_name.isEmpty() || Refuse_Document_File(file_name))
         return;
     TPdfOptions options = Report_Options();
@@ -106,20 +105,20 @@ void TExportCommands::Export_Pdf_To(const QString& file_name, const TPdfOptions&
     const QList<int> page_ids = d_session.Data().Get_Page_Ids();
     TExportResult result;
     {
-        TFlowProgress progress(d_window, QStringLiteral("Exporting the PDF report..."), page_ids.size());
+        TFlowProgress progress(d_window, tr("Exporting the PDF report..."), page_ids.size());
         result = TPdfExport(d_session.Document(), Marker_Style(), options, d_session.File_Name())
                      .Run(file_name, page_ids, progress);
     }
     if (result.cancelled) {
-        d_messages.Show_Done(QStringLiteral("Export cancelled"));
+        d_messages.Show_Done(tr("Export cancelled"));
     } else if (result.failures.isEmpty()) {
-        d_messages.Show_Done(QStringLiteral("Exported %1 to %2")
-                                 .arg(Pages_Phrase(result.pages_written), QFileInfo(file_name).fileName()));
+        d_messages.Show_Done(
+            tr("Exported %1 to %2").arg(Pages_Phrase(result.pages_written), QFileInfo(file_name).fileName()));
         Show_Left_Out(result);
     } else {
         const QString reason = result.failures.join(QLatin1Char('\n'));
-        d_messages.Show_Error(QStringLiteral("Error Exporting PDF"),
-                              QStringLiteral("The PDF file %1 cannot be written.<br><br>%2")
+        d_messages.Show_Error(tr("Error Exporting PDF"),
+                              tr("The PDF file %1 cannot be written.<br><br>%2")
                                   .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped(), reason.toHtmlEscaped()),
                               reason);
     }
@@ -152,43 +151,40 @@ void TExportCommands::Print_To(QPrinter& printer)
     const QList<int> page_ids = d_session.Data().Get_Page_Ids();
     TExportResult result;
     {
-        TFlowProgress progress(d_window, QStringLiteral("Printing the report..."), page_ids.size());
+        TFlowProgress progress(d_window, tr("Printing the report..."), page_ids.size());
         result = TPdfExport(d_session.Document(), Marker_Style(), Print_Options(), d_session.File_Name())
                      .Print(printer, page_ids, progress);
     }
     if (result.cancelled) {
-        d_messages.Show_Done(QStringLiteral("Printing cancelled"));
+        d_messages.Show_Done(tr("Printing cancelled"));
     } else if (result.failures.isEmpty()) {
         Show_Left_Out(result);
     } else {
         const QString reason = result.failures.join(QLatin1Char('\n'));
-        d_messages.Show_Error(QStringLiteral("Error Printing"),
-                              QStringLiteral("The report cannot be printed.<br><br>%1").arg(reason.toHtmlEscaped()),
-                              reason);
+        d_messages.Show_Error(tr("Error Printing"),
+                              tr("The report cannot be printed.<br><br>%1").arg(reason.toHtmlEscaped()), reason);
     }
 }
 
 // The file keeps its old content unless the new content is complete.
 void TExportCommands::Export_Item_List()
 {
-    const QString file_name = Ask_Save_File_Name(QStringLiteral("Export item list"), QStringLiteral("CSV File (*.csv)"),
-                                                 QStringLiteral("csv"));
+    const QString file_name = Ask_Save_File_Name(tr("Export item list"), tr("CSV File (*.csv)"), QStringLiteral("csv"));
     if (file_name.isEmpty())
         return;
     d_settings.Set_Working_Path(Folder_Of(file_name));
     if (Is_Same_File(file_name, d_session.File_Name())) {
-        d_messages.Show_Error(
-            QStringLiteral("Error Exporting Item List"),
-            QStringLiteral("The item list would replace the open Plotboard file. Choose another file name."),
-            QStringLiteral("Open document: ") + d_session.File_Name());
+        d_messages.Show_Error(tr("Error Exporting Item List"),
+                              tr("The item list would replace the open Plotboard file. Choose another file name."),
+                              tr("Open document: %1").arg(d_session.File_Name()));
         return;
     }
     const TExportResult result = TItemListExport(d_session.Document()).Run(file_name, d_session.Data().Get_Page_Ids());
     if (result.failures.isEmpty())
         return;
     const QString reason = result.failures.join(QLatin1Char('\n'));
-    d_messages.Show_Error(QStringLiteral("Error Exporting Item List"),
-                          QStringLiteral("The item list cannot be saved.<br><br>%1<br>%2")
+    d_messages.Show_Error(tr("Error Exporting Item List"),
+                          tr("The item list cannot be saved.<br><br>%1<br>%2")
                               .arg(QDir::toNativeSeparators(file_name).toHtmlEscaped(), reason.toHtmlEscaped()),
                           reason);
 }
@@ -199,14 +195,14 @@ void TExportCommands::Show_Left_Out(const TExportResult& result)
 {
     if (result.markers_left_out == 0)
         return;
-    d_messages.Show_Warning_List(
-        QStringLiteral("Markers Left Out"),
-        QStringLiteral("%1 too far beside the picture to be drawn and %2 left out of the export. The document "
-                       "keeps them; drag them nearer to the picture to show them.")
-            .arg(result.markers_left_out == 1 ? QStringLiteral("1 marker lies")
-                                              : QStringLiteral("%1 markers lie").arg(result.markers_left_out),
-                 result.markers_left_out == 1 ? QStringLiteral("was") : QStringLiteral("were")),
-        result.left_out);
+    const QString text =
+        result.markers_left_out == 1
+            ? tr("1 marker lies too far beside the picture to be drawn and was left out of the export. The document "
+                 "keeps them; drag them nearer to the picture to show them.")
+            : tr("%1 markers lie too far beside the picture to be drawn and were left out of the export. The "
+                 "document keeps them; drag them nearer to the picture to show them.")
+                  .arg(result.markers_left_out);
+    d_messages.Show_Warning_List(tr("Markers Left Out"), text, result.left_out);
 }
 
 TMarkerStyle TExportCommands::Marker_Style() const
@@ -293,8 +289,7 @@ bool TExportCommands::Refuse_Document_File(const QString& file_name)
 {
     if (!Is_Same_File(file_name, d_session.File_Name()))
         return false;
-    d_messages.Show_Warning(QStringLiteral("Export Refused"),
-                            QStringLiteral("The chosen file is the open Plotboard document; the export would "
-                                           "overwrite it. Choose another name."));
+    d_messages.Show_Warning(tr("Export Refused"), tr("The chosen file is the open Plotboard document; the export would "
+                                                     "overwrite it. Choose another name."));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "imageexport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "data.h"
@@ -46,7 +47,7 @@ TExportResult TImageExport::Run(const QString& folder, const QList<int>& page_id
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"));
     TExportResult result;
     if (page_ids.isEmpty()) {
-        result.failures << QStringLiteral("The document has no pages.");
+        result.failures << QCoreApplication::translate("TImageExport", "The document has no pages.");
         return result;
     }
     const TData& data = d_document.Data();
@@ -57,16 +58,18 @@ TExportResult TImageExport::Run(const QString& folder, const QList<int>& page_id
         const QString page_name = data.Get_Page_Name(page_id);
         const TPageItem* page = data.Get_Page(page_id);
         if (page == nullptr) {
-            writes.Fail(index + 1, page_name, QStringLiteral("the page is missing from the document"));
+            writes.Fail(index + 1, page_name,
+                        QCoreApplication::translate("TImageExport", "the page is missing from the document"));
             continue;
         }
         writes.Wait_For_Room(*page);
         if (progress.Was_Cancelled())
             break;
         const QString file_name = Image_File_Path(folder, File_Name_Part(page_name, page_id), stamp, index + 1);
-        const QString refusal = Is_Same_File(file_name, d_document_file_name)
-                                    ? QStringLiteral("its file would overwrite the open document")
-                                    : QString();
+        const QString refusal =
+            Is_Same_File(file_name, d_document_file_name)
+                ? QCoreApplication::translate("TImageExport", "its file would overwrite the open document")
+                : QString();
         writes.Start(index + 1, page_name, *page, d_style, file_name, refusal);
     }
     writes.Finish(page_ids.size());

@@ -65,10 +65,10 @@ void TAutosave::Write_Copy()
     try {
         snapshot = TDocumentFile::Snapshot(d_session->Document());
     } catch (const TXmlFileException& exception) {
-        emit Failed(QStringLiteral("The recovery copy cannot be written: %1").arg(exception.d_message));
+        emit Failed(tr("The recovery copy cannot be written: %1").arg(exception.d_message));
         return;
     } catch (const std::bad_alloc&) {
-        emit Failed(QStringLiteral("The recovery copy cannot be written: not enough memory"));
+        emit Failed(tr("The recovery copy cannot be written: not enough memory"));
         return;
     }
     const TRecoveryNote note = TRecoveryNote::Of(d_session->Document(), d_session->File_Name());

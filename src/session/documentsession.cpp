@@ -201,28 +201,28 @@ void TDocumentSession::Change_Item_Value(int item_id, int value)
 {
     TDataItem item = d_document.Get_Item(d_shown_page_id, item_id);
     item.value = value;
-    Change_Item(item_id, item, QStringLiteral("Change Item Value"), Command_Change_Value);
+    Change_Item(item_id, item, tr("Change Item Value"), Command_Change_Value);
 }
 
 void TDocumentSession::Change_Item_Text(int item_id, const QString& text)
 {
     TDataItem item = d_document.Get_Item(d_shown_page_id, item_id);
     item.text = text;
-    Change_Item(item_id, item, QStringLiteral("Change Item Text"), Command_Change_Text);
+    Change_Item(item_id, item, tr("Change Item Text"), Command_Change_Text);
 }
 
 void TDocumentSession::Change_Item_Border(int item_id, int border_type)
 {
     TDataItem item = d_document.Get_Item(d_shown_page_id, item_id);
     item.border_type = border_type;
-    Change_Item(item_id, item, QStringLiteral("Change Item Outline"), Command_Change_Border);
+    Change_Item(item_id, item, tr("Change Item Outline"), Command_Change_Border);
 }
 
 void TDocumentSession::Move_Item(int item_id, const QPointF& position)
 {
     TDataItem item = d_document.Get_Item(d_shown_page_id, item_id);
     item.position = Within_Marker_Area(position);
-    Change_Item(item_id, item, QStringLiteral("Move Item"), -1);
+    Change_Item(item_id, item, tr("Move Item"), -1);
 }
 
 // A page without a picture has no edge to stop at.
@@ -263,9 +263,8 @@ void TDocumentSession::Move_Selected_Items(const QPointF& step)
     }
     if (moved.empty())
         return;
-    auto* command = new TChangeItemsCommand(
-        &d_document, d_shown_page_id, moved,
-        moved.size() == 1 ? QStringLiteral("Move Item") : QStringLiteral("Move Items"), Command_Key_Move);
+    auto* command = new TChangeItemsCommand(&d_document, d_shown_page_id, moved,
+                                            moved.size() == 1 ? tr("Move Item") : tr("Move Items"), Command_Key_Move);
     command->Set_Edit_Burst(d_edit_burst);
     Push(command);
 }
@@ -273,28 +272,25 @@ void TDocumentSession::Move_Selected_Items(const QPointF& step)
 void TDocumentSession::Set_Items_Status(const std::vector<int>& item_ids, TItemStatus status)
 {
     Change_Items(
-        item_ids, [status](TDataItem& item) { Set_Status(item, status); }, QStringLiteral("Change Item Status"));
+        item_ids, [status](TDataItem& item) { Set_Status(item, status); }, tr("Change Item Status"));
 }
 
 void TDocumentSession::Set_Items_Category(const std::vector<int>& item_ids, const QString& category)
 {
     Change_Items(
-        item_ids, [&category](TDataItem& item) { item.category = category; }, QStringLiteral("Change Item Category"));
+        item_ids, [&category](TDataItem& item) { item.category = category; }, tr("Change Item Category"));
 }
 
 void TDocumentSession::Set_Items_Responsible(const std::vector<int>& item_ids, const QString& responsible)
 {
     Change_Items(
-        item_ids, [&responsible](TDataItem& item) { item.responsible = responsible; },
-        QStringLiteral("Change Item Responsible"));
+        item_ids, [&responsible](TDataItem& item) { item.responsible = responsible; }, tr("Change Item Responsible"));
 }
 
 void TDocumentSession::Set_Item_Pointer(int item_id, const std::optional<QPointF>& pointer)
 {
     TDataItem item = d_document.Get_Item(d_shown_page_id, item_id);
-    const QString text = !pointer       ? QStringLiteral("Remove Pointer")
-                         : item.pointer ? QStringLiteral("Move Pointer")
-                                        : QStringLiteral("Add Pointer");
+    const QString text = !pointer ? tr("Remove Pointer") : item.pointer ? tr("Move Pointer") : tr("Add Pointer");
     if (pointer)
         item.pointer = Within_Marker_Area(*pointer);
     else
@@ -368,7 +364,7 @@ void TDocumentSession::Set_Report_Settings(const QString& header_1, const QStrin
     const bool frame_changes = frame != d_document.Get_Report_Frame();
     if (!lines_change && !frame_changes)
         return;
-    auto* step = new QUndoCommand(QStringLiteral("Change Report Settings"));
+    auto* step = new QUndoCommand(tr("Change Report Settings"));
     if (lines_change)
         new THeaderLinesCommand(&d_document, header_1, header_2, step);
     if (frame_changes)
