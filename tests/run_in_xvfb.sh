@@ -108,6 +108,18 @@ wait "$pid" || true
 [ "$(stat -c %s "$home/empty.plotsheet")" -gt 35 ] \
     || fail "the saved document does not hold the recovered page"
 
+# A logout while the start still shows a box ends the program all the same.
+"$program" "$home/missing.plotsheet" &
+pid=$!
+[ -n "$(wait_for_titled_window "Plotboard")" ] || fail "no error box titled Plotboard for a missing document"
+kill -TERM "$pid"
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end on a termination while its start showed a box"
+wait "$pid" || true
+
 "$program" "$home/missing.plotsheet" &
 pid=$!
 box="$(wait_for_titled_window "Plotboard")"

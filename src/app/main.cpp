@@ -102,12 +102,17 @@ int main(int argc, char* argv[])
     // widgets need for their destruction.
     TPlotboard* window = new TPlotboard();
     const TTerminationWatch termination;
+    // A termination while a dialog of the start is open ends that dialog's
+    // loop; the main loop, not running yet, would not see the request.
+    bool terminated = false;
+    QObject::connect(&termination, &TTerminationWatch::Termination_Requested, window,
+                     [&terminated]() { terminated = true; });
     QObject::connect(&termination, &TTerminationWatch::Termination_Requested, window, &TPlotboard::End_On_Termination);
     window->show();
     window->Offer_Recovery();
-    if (!file_names.isEmpty())
+    if (!terminated && !file_names.isEmpty())
         window->Open_Files(file_names);
-    const int result = QApplication::exec();
+    const int result = terminated ? 0 : QApplication::exec();
     delete window;
     return result;
 }
