@@ -213,10 +213,11 @@ QString TMarkerPainter::Marker_Text(int value, const QString& text) const
 QImage TMarkerPainter::Marker_Picture(const QString& text, int border_type, bool selected, TItemStatus status) const
 {
     QImage picture = Outlined_Ground(border_type, selected, status);
-    QPainter painter(&picture);
+    QPainter painter;
+    Begin_Painting(painter, picture);
     Set_Up_Marker_Painter(painter, Marker_Font(d_style));
     Draw_Text(painter, text, border_type, status);
-    painter.end();
+    End_Painting(painter, picture);
     return picture;
 }
 
@@ -344,16 +345,32 @@ QImage TMarkerPainter::Paint_Ground(bool selected) const
 {
     const QSize marker_size = d_style.Marker_Size();
     QImage picture(marker_size * d_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(d_pixel_ratio);
     picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+    QPainter painter;
+    Begin_Painting(painter, picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(QRect(QPoint(0, 0), marker_size), Ground_Brush());
     painter.translate(marker_size.width() / 2, marker_size.height() / 2);
     if (selected)
         Draw_Selection_Box(painter, marker_size);
-    painter.end();
+    End_Painting(painter, picture);
     return picture;
+}
+
+// Qt 5.15's raster painter scales by an image's pixel ratio only where it is
+// above 1, so that a picture painted smaller than its marker would hold the
+// marker's corner alone: the painter is scaled here, for any ratio.
+void TMarkerPainter::Begin_Painting(QPainter& painter, QImage& picture) const
+{
+    picture.setDevicePixelRatio(1);
+    painter.begin(&picture);
+    painter.scale(d_pixel_ratio, d_pixel_ratio);
+}
+
+void TMarkerPainter::End_Painting(QPainter& painter, QImage& picture) const
+{
+    painter.end();
+    picture.setDevicePixelRatio(d_pixel_ratio);
 }
 
 // Unknown border types have no outline: the ground alone.
@@ -370,10 +387,11 @@ QImage TMarkerPainter::Outlined_Ground(int border_type, bool selected, TItemStat
 QImage TMarkerPainter::Paint_Outlined_Ground(int border_type, bool selected, const QColor& color) const
 {
     QImage picture = Ground(selected);
-    QPainter painter(&picture);
+    QPainter painter;
+    Begin_Painting(painter, picture);
     Set_Up_Marker_Painter(painter, Marker_Font(d_style));
     Draw_Shape(painter, border_type, color, Ground_Brush());
-    painter.end();
+    End_Painting(painter, picture);
     return picture;
 }
 
@@ -385,16 +403,23 @@ void TMarkerPainter::Set_Up_Marker_Painter(QPainter& painter, const QFont& font)
     painter.translate(marker_size.width() / 2, marker_size.height() / 2);
 }
 
+// A picture painted smaller than the marker keeps its lines one and a half
+// device pixels wide at least, so that a ring shown small stays whole.
+qreal TMarkerPainter::Line_Width(qreal width) const
+{
+    return std::max(width * d_style.line_scale, 1.5 / d_pixel_ratio);
+}
+
 // An outline over the brush, or a filled badge in the colour.
 void TMarkerPainter::Draw_Shape(QPainter& painter, int border_type, const QColor& color, const QBrush& brush) const
 {
     if (d_style.item_shape == TItemShape::Badge) {
-        painter.setPen(QPen(QBrush(Badge_Ring_Color()), Badge_Ring_Width * d_style.line_scale));
+        painter.setPen(QPen(QBrush(Badge_Ring_Color()), Line_Width(Badge_Ring_Width)));
         painter.setBrush(QBrush(color));
         Draw_Outline(painter, Badge_Shape(border_type), d_style.Marker_Size());
         return;
     }
-    painter.setPen(QPen(QBrush(color), 2 * d_style.line_scale));
+    painter.setPen(QPen(QBrush(color), Line_Width(2)));
     painter.setBrush(brush);
     Draw_Outline(painter, border_type, d_style.Marker_Size());
 }

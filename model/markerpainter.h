@@ -82,9 +82,12 @@ private:
     bool Fits_On_Marker(const QString& text) const;
     QImage Ground(bool selected) const;
     QImage Paint_Ground(bool selected) const;
+    void Begin_Painting(QPainter& painter, QImage& picture) const;
+    void End_Painting(QPainter& painter, QImage& picture) const;
     QImage Outlined_Ground(int border_type, bool selected, TItemStatus status) const;
     QImage Paint_Outlined_Ground(int border_type, bool selected, const QColor& color) const;
     void Set_Up_Marker_Painter(QPainter& painter, const QFont& font) const;
+    qreal Line_Width(qreal width) const;
     void Draw_Shape(QPainter& painter, int border_type, const QColor& color, const QBrush& brush) const;
     void Draw_Text(QPainter& painter, const QString& text, int border_type, TItemStatus status) const;
 

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <cmath>
+
 #include "data.h"
 #include "markerlayer.h"
 #include "markerpainter.h"
@@ -111,31 +113,30 @@ QGraphicsPixmapItem* Add_Background(QGraphicsScene& scene)
 // For a view that shows them smaller, each picture is made smaller smoothly
 // and its item scaled back to the marker's size; a caption then follows its
 // marker as an item of its own, drawn right after it.
+// Shown smaller, a marker's picture is painted at the size it shows, in
+// quarter-octave steps, as the layer paints it.
+double Picture_Ratio(double zoom)
+{
+    return zoom < 1 ? std::pow(2.0, std::ceil(std::log2(zoom) * 4) / 4) : 1.0;
+}
+
 void Add_Pixmap_Items(QGraphicsScene& scene, const std::vector<TViewMarker>& markers, const TMarkerStyle& style,
                       double zoom = 1)
 {
     const TMarkerPainter painter(style);
+    const TMarkerPainter shown_painter(style, Picture_Ratio(zoom));
     const QSize size = style.Marker_Size();
     for (const TViewMarker& marker : markers) {
-        QImage picture =
-            painter.Marker_Picture(painter.Marker_Text(marker.value, marker.text), marker.border_type, marker.selected);
-        const int shown_width = qMax(1, qRound(picture.width() * zoom));
-        if (zoom < 1)
-            picture = picture.scaled(shown_width, shown_width, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage picture = shown_painter.Marker_Picture(painter.Marker_Text(marker.value, marker.text),
+                                                            marker.border_type, marker.selected);
         QGraphicsPixmapItem* item = scene.addPixmap(QPixmap::fromImage(picture));
         item->setTransformationMode(Qt::SmoothTransformation);
         item->setPos(marker.centre - QPointF(size.width() / 2, size.height() / 2));
         item->setZValue(1);
         item->setData(0, marker.id);
-        if (zoom < 1)
-            item->setScale(double(size.width()) / shown_width);
         if (style.item_label == TItemLabel::Number_And_Caption && !marker.text.isEmpty()) {
-            auto* caption = new TCaptionItem(zoom < 1 ? nullptr : item, marker.text, painter.Caption_Font());
-            caption->setPos(painter.Caption_Position(caption->boundingRect()) + (zoom < 1 ? item->pos() : QPointF()));
-            if (zoom < 1) {
-                caption->setZValue(1);
-                scene.addItem(caption);
-            }
+            auto* caption = new TCaptionItem(item, marker.text, painter.Caption_Font());
+            caption->setPos(painter.Caption_Position(caption->boundingRect()));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "markerlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -445,11 +446,8 @@ void TMarkerLayer::Draw(QPainter& painter, const QTransform& view, const TSlot& 
         painter.setOpacity(opacity * Faded_Opacity);
     if (slot.has_pointer)
         Draw_Pointer(painter, view, slot.centre, slot.pointer, Style(), Style().Color_Of(slot.status));
-    const double scale = Device_Scale(painter, view);
-    const double ratio = Pixel_Ratio(painter);
-    if (scale < 1)
-        Draw_Scaled_Picture(painter, view, corner, Picture_Of(slot, keep_picture), scale);
-    else if (ratio > 1)
+    const double ratio = Picture_Ratio(painter, view);
+    if (ratio != 1)
         TMarkerPainter::Draw_Picture(painter, view, corner, Dense_Picture_Of(slot, keep_picture, ratio));
     else
         TMarkerPainter::Draw_Picture(painter, view, corner, Picture_Of(slot, keep_picture));
@@ -468,13 +466,26 @@ double TMarkerLayer::Device_Scale(const QPainter& painter, const QTransform& vie
     return view.m11() * Pixel_Ratio(painter);
 }
 
+// Shown below their size, markers are painted as small as they show, in
+// steps of a quarter of an octave so that zooming makes few new pictures:
+// a marker picture shrunk from its full size would cost its full painting
+// and the shrinking, for every look, on every zoom. On a screen of high
+// density they are painted at its resolution.
+double TMarkerLayer::Picture_Ratio(const QPainter& painter, const QTransform& view)
+{
+    const double scale = Device_Scale(painter, view);
+    if (scale >= 1)
+        return Pixel_Ratio(painter);
+    const double smallest = 1.0 / 64;
+    return std::max(smallest, std::pow(2.0, std::ceil(std::log2(scale) * 4) / 4));
+}
+
 double TMarkerLayer::Pixel_Ratio(const QPainter& painter)
 {
     return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
 }
 
-// On a screen of high density the markers are painted at its resolution,
-// sharp where a picture of one pixel a marker pixel would be drawn blurred.
+// The pictures of the ratio, made anew when the ratio changes.
 QImage TMarkerLayer::Dense_Picture_Of(const TSlot& slot, bool keep, double ratio)
 {
     if (!d_dense_pictures || d_dense_ratio != ratio) {
@@ -483,16 +494,4 @@ QImage TMarkerLayer::Dense_Picture_Of(const TSlot& slot, bool keep, double ratio
     }
     const QString shown = d_pictures.Painter().Marker_Text(slot.value, Text_Of(slot));
     return d_dense_pictures->Picture(shown, slot.border_type, slot.selected, keep, slot.status);
-}
-
-// The smaller picture covers the marker's square as the picture would, nearly
-// pixel for pixel on the device.
-void TMarkerLayer::Draw_Scaled_Picture(QPainter& painter, const QTransform& view, const QPointF& corner,
-                                       const QImage& picture, double scale)
-{
-    painter.setWorldTransform(TMarkerPainter::Item_Transform(corner, view));
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size())), d_scaled.Scaled(picture, scale));
-    painter.restore();
 }

@@ -29,7 +29,6 @@
 #include "idindex.h"
 #include "markerpictures.h"
 #include "markerstyle.h"
-#include "scaledpictures.h"
 #include "textpool.h"
 
 class QPainter;
@@ -137,12 +136,10 @@ private:
     void Draw(QPainter& painter, const QTransform& view, const TSlot& slot, bool keep_picture);
     static double Device_Scale(const QPainter& painter, const QTransform& view);
     static double Pixel_Ratio(const QPainter& painter);
+    static double Picture_Ratio(const QPainter& painter, const QTransform& view);
     QImage Dense_Picture_Of(const TSlot& slot, bool keep, double ratio);
-    void Draw_Scaled_Picture(QPainter& painter, const QTransform& view, const QPointF& corner, const QImage& picture,
-                             double scale);
 
     TMarkerPictures d_pictures;
-    TScaledPictures d_scaled;
     // The pictures painted at a screen's pixel ratio above 1, made when
     // first drawn there.
     std::unique_ptr<TMarkerPictures> d_dense_pictures;
