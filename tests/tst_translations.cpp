@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QHash>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "documentcommands.h"
 #include "pdfsource.h"
 #include "plotboard.h"
+#include "recentmenu.h"
 #include "translations.h"
 #include "windowtest.h"
 
@@ -80,6 +83,54 @@ QStringList Entries(QMenu* menu)
     return entries;
 }
 
+// The key of a menu text: the character after its single "&", in lower
+// case, as Alt or the open menu takes it; nothing without one.
+QString Menu_Key(const QString& text)
+{
+    for (int index = 0; index + 1 < text.size(); ++index) {
+        if (text.at(index) != QLatin1Char('&'))
+            continue;
+        if (text.at(index + 1) != QLatin1Char('&'))
+            return text.at(index + 1).toLower();
+        ++index;
+    }
+    return QString();
+}
+
+// What is wrong with the keys of a menu's entries, each fault named with the
+// menu's title: two entries with one key, or, where keys are wanted, an
+// entry without one.
+QStringList Faults_Of_Keys(const QString& title, const QList<QAction*>& actions, bool keys_wanted)
+{
+    QStringList faults;
+    QHash<QString, QString> entry_of_key;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QString key = Menu_Key(action->text());
+        const QString where = title + QStringLiteral(": ") + action->text();
+        if (key.isEmpty() && keys_wanted)
+            faults << where + QStringLiteral(" has no key");
+        else if (!key.isEmpty() && entry_of_key.contains(key))
+            faults << where + QStringLiteral(" has the key of ") + entry_of_key.value(key);
+        entry_of_key.insert(key, action->text());
+    }
+    return faults;
+}
+
+// The menus opened from the actions and from theirs, each filled as it is
+// when it opens.
+QList<QMenu*> Menus_Under(const QList<QAction*>& actions)
+{
+    QList<QMenu*> menus;
+    for (QAction* action : actions)
+        if (QMenu* menu = action->menu()) {
+            emit menu->aboutToShow();
+            menus << menu << Menus_Under(menu->actions());
+        }
+    return menus;
+}
+
 QString Source_Folder()
 {
     return QStringLiteral(PLOTBOARD_SOURCE_DIR);
@@ -96,6 +147,8 @@ private slots:
     void Test_First_User_Language_The_Program_Speaks_Is_Chosen();
     void Test_Window_Model_And_Qt_Speak_The_Language_data();
     void Test_Window_Model_And_Qt_Speak_The_Language();
+    void Test_Every_Menu_Entry_Has_A_Key_Of_Its_Own_data();
+    void Test_Every_Menu_Entry_Has_A_Key_Of_Its_Own();
     void Test_Command_Line_Language_Overrides_The_System_data();
     void Test_Command_Line_Language_Overrides_The_System();
     void Test_Every_Text_Has_A_Finished_Translation_data();
@@ -124,6 +177,9 @@ void TPlotboardTest::Test_First_User_Language_The_Program_Speaks_Is_Chosen()
 void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file_menu");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("export_pdf");
     QTest::addColumn<QString>("undo");
     QTest::addColumn<QString>("clear_list");
     QTest::addColumn<QString>("box_title");
@@ -132,6 +188,9 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
     QTest::addColumn<QString>("qt_yes");
     QTest::addColumn<QString>("qt_cancel");
     QTest::newRow("English") << "en"
+                             << "&File"
+                             << "&Save"
+                             << "Export &PDF ..."
                              << "&Undo"
                              << "&Clear List"
                              << "File Not Found"
@@ -140,6 +199,9 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
                              << "&Yes"
                              << "Cancel";
     QTest::newRow("German") << "de"
+                            << "&Datei"
+                            << "&Speichern"
+                            << "&PDF exportieren ..."
                             << "&Rückgängig"
                             << "Liste &leeren"
                             << "Datei nicht gefunden"
@@ -148,6 +210,9 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
                             << "&Ja"
                             << "Abbrechen";
     QTest::newRow("French") << "fr"
+                            << "&Fichier"
+                            << "&Enregistrer"
+                            << "Exporter en &PDF ..."
                             << "&Annuler"
                             << "&Effacer la liste"
                             << "Fichier introuvable"
@@ -161,6 +226,9 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
 void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language()
 {
     QFETCH(QString, language);
+    QFETCH(QString, file_menu);
+    QFETCH(QString, save);
+    QFETCH(QString, export_pdf);
     QFETCH(QString, undo);
     QFETCH(QString, clear_list);
     QFETCH(QString, box_title);
@@ -174,6 +242,9 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language()
     const QString gone = folder.filePath(QStringLiteral("gone.pdf"));
 
     const auto window = std::make_unique<TPlotboard>();
+    QCOMPARE(window->menuBar()->actions().first()->text(), file_menu);
+    QCOMPARE(window->d_action_save->text(), save);
+    QCOMPARE(window->d_action_export_pdf->text(), export_pdf);
     QCOMPARE(window->d_action_undo->text(), undo);
     QCOMPARE(Entries(window->d_recent_menu).last(), clear_list);
     TModalScript script;
@@ -190,6 +261,31 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language()
     QCOMPARE(question.button(QMessageBox::Yes)->text(), qt_yes);
     const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), qt_cancel);
+}
+
+void TPlotboardTest::Test_Every_Menu_Entry_Has_A_Key_Of_Its_Own_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// The menu bar, its menus and theirs, and a marker's menu, whose outlines
+// and statuses are listed by their names, as their boxes show them.
+void TPlotboardTest::Test_Every_Menu_Entry_Has_A_Key_Of_Its_Own()
+{
+    QFETCH(QString, language);
+    const TTranslations translations(language);
+    const auto window = std::make_unique<TPlotboard>();
+    window->d_recent->Remember(QStringLiteral("/plans/a.plotsheet"));
+    QStringList faults = Faults_Of_Keys(QStringLiteral("menu bar"), window->menuBar()->actions(), true);
+    for (QMenu* menu : Menus_Under(window->menuBar()->actions()))
+        faults << Faults_Of_Keys(menu->title(), menu->actions(), true);
+    faults << Faults_Of_Keys(QStringLiteral("marker menu"), window->d_item_menu->actions(), true);
+    for (QMenu* menu : Menus_Under(window->d_item_menu->actions()))
+        faults << Faults_Of_Keys(menu->title(), menu->actions(), false);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TPlotboardTest::Test_Command_Line_Language_Overrides_The_System_data()
