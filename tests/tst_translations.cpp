@@ -147,8 +147,8 @@ private slots:
     void Test_First_User_Language_The_Program_Speaks_Is_Chosen();
     void Test_Window_Model_And_Qt_Speak_The_Language_data();
     void Test_Window_Model_And_Qt_Speak_The_Language();
-    void Test_Every_Menu_Entry_Has_A_Key_Of_Its_Own_data();
-    void Test_Every_Menu_Entry_Has_A_Key_Of_Its_Own();
+    void Test_Menus_Speak_The_Language_With_A_Key_For_Each_Entry_data();
+    void Test_Menus_Speak_The_Language_With_A_Key_For_Each_Entry();
     void Test_Command_Line_Language_Overrides_The_System_data();
     void Test_Command_Line_Language_Overrides_The_System();
     void Test_Every_Text_Has_A_Finished_Translation_data();
@@ -177,9 +177,6 @@ void TPlotboardTest::Test_First_User_Language_The_Program_Speaks_Is_Chosen()
 void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("file_menu");
-    QTest::addColumn<QString>("save");
-    QTest::addColumn<QString>("export_pdf");
     QTest::addColumn<QString>("undo");
     QTest::addColumn<QString>("clear_list");
     QTest::addColumn<QString>("box_title");
@@ -188,9 +185,6 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
     QTest::addColumn<QString>("qt_yes");
     QTest::addColumn<QString>("qt_cancel");
     QTest::newRow("English") << "en"
-                             << "&File"
-                             << "&Save"
-                             << "Export &PDF ..."
                              << "&Undo"
                              << "&Clear List"
                              << "File Not Found"
@@ -199,9 +193,6 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
                              << "&Yes"
                              << "Cancel";
     QTest::newRow("German") << "de"
-                            << "&Datei"
-                            << "&Speichern"
-                            << "&PDF exportieren ..."
                             << "&Rückgängig"
                             << "Liste &leeren"
                             << "Datei nicht gefunden"
@@ -210,9 +201,6 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
                             << "&Ja"
                             << "Abbrechen";
     QTest::newRow("French") << "fr"
-                            << "&Fichier"
-                            << "&Enregistrer"
-                            << "Exporter en &PDF ..."
                             << "&Annuler"
                             << "&Effacer la liste"
                             << "Fichier introuvable"
@@ -226,9 +214,6 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language_data()
 void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language()
 {
     QFETCH(QString, language);
-    QFETCH(QString, file_menu);
-    QFETCH(QString, save);
-    QFETCH(QString, export_pdf);
     QFETCH(QString, undo);
     QFETCH(QString, clear_list);
     QFETCH(QString, box_title);
@@ -242,9 +227,6 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language()
     const QString gone = folder.filePath(QStringLiteral("gone.pdf"));
 
     const auto window = std::make_unique<TPlotboard>();
-    QCOMPARE(window->menuBar()->actions().first()->text(), file_menu);
-    QCOMPARE(window->d_action_save->text(), save);
-    QCOMPARE(window->d_action_export_pdf->text(), export_pdf);
     QCOMPARE(window->d_action_undo->text(), undo);
     QCOMPARE(Entries(window->d_recent_menu).last(), clear_list);
     TModalScript script;
@@ -263,21 +245,42 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language()
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), qt_cancel);
 }
 
-void TPlotboardTest::Test_Every_Menu_Entry_Has_A_Key_Of_Its_Own_data()
+void TPlotboardTest::Test_Menus_Speak_The_Language_With_A_Key_For_Each_Entry_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en";
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
+    QTest::addColumn<QString>("file_menu");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("export_pdf");
+    QTest::newRow("English") << "en"
+                             << "&File"
+                             << "&Save"
+                             << "Export &PDF ...";
+    QTest::newRow("German") << "de"
+                            << "&Datei"
+                            << "&Speichern"
+                            << "&PDF exportieren ...";
+    QTest::newRow("French") << "fr"
+                            << "&Fichier"
+                            << "&Enregistrer"
+                            << "Exporter en &PDF ...";
 }
 
-// The menu bar, its menus and theirs, and a marker's menu, whose outlines
-// and statuses are listed by their names, as their boxes show them.
-void TPlotboardTest::Test_Every_Menu_Entry_Has_A_Key_Of_Its_Own()
+// Each entry's key is its own in its menu: in the menu bar, its menus and
+// theirs, and a marker's menu, whose outlines and statuses are listed by
+// their names, as their boxes show them.
+void TPlotboardTest::Test_Menus_Speak_The_Language_With_A_Key_For_Each_Entry()
 {
     QFETCH(QString, language);
+    QFETCH(QString, file_menu);
+    QFETCH(QString, save);
+    QFETCH(QString, export_pdf);
     const TTranslations translations(language);
     const auto window = std::make_unique<TPlotboard>();
+    QCOMPARE(window->menuBar()->actions().first()->text(), file_menu);
+    QCOMPARE(window->d_action_save->text(), save);
+    QCOMPARE(window->d_action_export_pdf->text(), export_pdf);
+
+    // A recent file's entry, numbered for the keyboard, beside Clear List.
     window->d_recent->Remember(QStringLiteral("/plans/a.plotsheet"));
     QStringList faults = Faults_Of_Keys(QStringLiteral("menu bar"), window->menuBar()->actions(), true);
     for (QMenu* menu : Menus_Under(window->menuBar()->actions()))
