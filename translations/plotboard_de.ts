@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>Item Label</source>
-        <translation>Beschriftung</translation>
+        <translation>Inhalt der Markierung</translation>
     </message>
     <message>
         <source>PDF Item Legend</source>

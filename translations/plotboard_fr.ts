@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>Removed %1. Undo with Ctrl+Z</source>
-        <translation>%1 retiré(s). Annuler avec Ctrl+Z</translation>
+        <translation>Retrait de %1. Annuler avec Ctrl+Z</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>Item Label</source>
-        <translation>Étiquette</translation>
+        <translation>Contenu du repère</translation>
     </message>
     <message>
         <source>PDF Item Legend</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Number and Caption</source>
-        <translation>Numéro et légende</translation>
+        <translation>Numéro et libellé</translation>
     </message>
     <message>
         <source>None</source>
