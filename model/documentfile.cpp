@@ -5,6 +5,7 @@
 #include <new>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QFile>
 #include <QImage>
@@ -18,15 +19,18 @@
 #include "fieldreader.h"
 #include "filewriting.h"
 #include "itemfieldsxml.h"
-#include "pictureinfoxml.h"
 #include "pagedetails.h"
+#include "pictureinfoxml.h"
 #include "xmlfile.h"
 
 namespace {
 
 constexpr int document_magic = 90210;
 constexpr int int32_size = 4;
-const QString invalid_file = QStringLiteral("Invalid file.");
+QString Invalid_File()
+{
+    return QCoreApplication::translate("TDocumentFile", "Invalid file.");
+}
 
 // Each field goes straight into the file, so that a save holds one block in
 // memory at a time, whatever the size of the document.
@@ -89,7 +93,7 @@ TDataItem Read_Item(const TXmlFile& xml, const QDomElement& element, bool* text_
     item.border_type = Read_Integer(xml, element, QStringLiteral("Border_Type"));
     const QString position = xml.Read_Text(xml.Get_Child(element, QStringLiteral("Position"), false), false);
     if (!Position_From_Text(position, &item.position))
-        throw TXmlFileException(QStringLiteral("XML Item position invalid"), 1);
+        throw TXmlFileException(QCoreApplication::translate("TDocumentFile", "XML Item position invalid"), 1);
     Read_Item_Fields(xml, element, &item);
     return item;
 }
@@ -113,14 +117,16 @@ bool Read_Text_Field(TFieldReader& reader, QString* text, QStringList* warnings,
 
 QString Header_Cut_Warning(int line)
 {
-    return QStringLiteral("Header line %1 was longer than %2 characters and has been cut.")
+    return QCoreApplication::translate("TDocumentFile",
+                                       "Header line %1 was longer than %2 characters and has been cut.")
         .arg(line)
         .arg(max_text_length);
 }
 
 QString Page_Name_Cut_Warning(int page_number)
 {
-    return QStringLiteral("The name of page %1 was longer than %2 characters and has been cut.")
+    return QCoreApplication::translate("TDocumentFile",
+                                       "The name of page %1 was longer than %2 characters and has been cut.")
         .arg(page_number)
         .arg(max_text_length);
 }
@@ -134,14 +140,14 @@ TPageDetails Read_Items(const QByteArray& xml_data, TData& data, int page_id, QS
     // expansion of each entity but not how often one is referenced, so a few
     // kilobytes could expand to gigabytes; such XML is refused unparsed.
     if (Declares_Xml_Entities(xml_data))
-        throw TXmlFileException(QStringLiteral("XML entity declarations not allowed"), 1);
+        throw TXmlFileException(QCoreApplication::translate("TDocumentFile", "XML entity declarations not allowed"), 1);
 
     TXmlFile xml;
     int version = 0;
     xml.Load_Data(xml_data, items_root_name, &version, true);
     if (version != items_file_version) {
         qWarning("version not recognized");
-        throw TXmlFileException(QStringLiteral("XML Version not recognized"), 1);
+        throw TXmlFileException(QCoreApplication::translate("TDocumentFile", "XML Version not recognized"), 1);
     }
 
     const int page_number = data.Get_Page_Index(page_id) + 1;
@@ -217,7 +223,7 @@ TDocumentSnapshot TDocumentFile::Snapshot(const TDocument& document)
 bool TDocumentFile::Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QString* error,
                           const TPageProgress& progress)
 {
-    const QString write_failed = QStringLiteral("Cannot write file: ");
+    const QString write_failed = QCoreApplication::translate("TDocumentFile", "Cannot write file: ");
     const int page_count = static_cast<int>(snapshot.pages.size());
     if (!Write_Int32(file, document_magic) || !Write_Int32(file, snapshot.label_size)
         || !Write_Latin1(file, snapshot.color_name) || !Write_Latin1(file, snapshot.header_1)
@@ -236,7 +242,8 @@ bool TDocumentFile::Write(const TDocumentSnapshot& snapshot, QSaveFile& file, QS
         if (!Write_Picture(page.picture, file, &reason)) {
             *error = reason.isEmpty()
                          ? write_failed + file.errorString()
-                         : QStringLiteral("Cannot save the background of page \"%1\": %2").arg(page.name, reason);
+                         : QCoreApplication::translate("TDocumentFile", "Cannot save the background of page \"%1\": %2")
+                               .arg(page.name, reason);
             return false;
         }
         if (!Write_Block(file, page.items_xml)) {
@@ -263,12 +270,12 @@ bool TDocumentFile::Read(QFile& file, TDocument& document, bool* past_settings, 
         TFieldReader reader(&file);
         *past_settings = file.size() >= 2 * int32_size && Read_Settings(reader, document, warnings);
         if (!*past_settings) {
-            *error = invalid_file;
+            *error = Invalid_File();
             return false;
         }
         return Read_Page_Records(reader, document, error, warnings, progress);
     } catch (const std::bad_alloc&) {
-        *error = invalid_file;
+        *error = Invalid_File();
         return false;
     }
 }
@@ -306,7 +313,7 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
 {
     int page_count = 0;
     if (!reader.Read_Int32(&page_count)) {
-        *error = invalid_file;
+        *error = Invalid_File();
         return false;
     }
 
@@ -319,7 +326,7 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
         QByteArray items;
         if (!Read_Text_Field(reader, &name, warnings, Page_Name_Cut_Warning(page + 1))
             || !reader.Read_Block(&background) || !reader.Read_Block(&items)) {
-            *error = invalid_file;
+            *error = Invalid_File();
             return false;
         }
 
@@ -327,7 +334,7 @@ bool TDocumentFile::Read_Page_Records(TFieldReader& reader, TDocument& document,
         // page's picture, kept as they are also when they give no pixels.
         const int page_id = data.Add_Page(TPagePicture::From_Bytes(background));
         if (page_id < 0) {
-            *error = invalid_file;
+            *error = Invalid_File();
             return false;
         }
         data.Set_Page_Name(page_id, name);
@@ -378,6 +385,6 @@ TPageDetails TDocumentFile::Read_Items_Xml(const QByteArray& xml, TData& data, i
     try {
         return Read_Items(xml, data, page_id, warnings, frame);
     } catch (const std::bad_alloc&) {
-        throw TXmlFileException(invalid_file, 1);
+        throw TXmlFileException(Invalid_File(), 1);
     }
 }

@@ -1,5 +1,6 @@
 #include "documentopen.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "document.h"
@@ -19,8 +20,9 @@ void Warn_Of_Pictures_Not_Shown(const TData& data, QStringList* warnings)
         const int page_id = page_ids.at(index);
         const QString failure = data.Get_Page_Picture(page_id).Failure();
         if (!failure.isEmpty())
-            warnings->append(QStringLiteral("The picture of page %1, \"%2\", cannot be shown (%3); it is kept as "
-                                            "stored.")
+            warnings->append(QCoreApplication::translate(
+                                 "TDocumentOpen", "The picture of page %1, \"%2\", cannot be shown (%3); it is kept as "
+                                                  "stored.")
                                  .arg(index + 1)
                                  .arg(data.Get_Page_Name(page_id), failure));
     }
@@ -36,7 +38,7 @@ TDocumentRead TDocumentOpen::Run(const QString& file_name, TDocument& document, 
     QFile file(file_name);
     QString reason;
     if (!Open_Regular_File(file, QIODevice::ReadOnly, &reason)) {
-        read.end = TFlowEnd::Failure(QStringLiteral("Cannot open file for reading"));
+        read.end = TFlowEnd::Failure(QCoreApplication::translate("TDocumentOpen", "Cannot open file for reading"));
         return read;
     }
     QString error;

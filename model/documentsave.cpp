@@ -3,6 +3,7 @@
 #include <atomic>
 #include <new>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
@@ -25,7 +26,10 @@ struct TSaveResult
     QString error;
 };
 
-const QString no_memory_to_save = QStringLiteral("Not enough memory to save the document");
+QString No_Memory_To_Save()
+{
+    return QCoreApplication::translate("TDocumentSave", "Not enough memory to save the document");
+}
 
 // A save writes a temporary file beside the document and puts it in the
 // document's place only once it is complete, so it needs a folder it may
@@ -34,11 +38,13 @@ QString Open_Failure(const QString& file_name, const QString& reason)
 {
     const QFileInfo folder(QFileInfo(file_name).absolutePath());
     if (folder.isDir() && !folder.isWritable())
-        return QStringLiteral("The folder %1 does not let the program make a file in it. A save writes the document "
-                              "to a temporary file in the document's folder first, so that the old file stays "
-                              "whole until the new one is complete. (%2)")
+        return QCoreApplication::translate(
+                   "TDocumentSave",
+                   "The folder %1 does not let the program make a file in it. A save writes the document "
+                   "to a temporary file in the document's folder first, so that the old file stays "
+                   "whole until the new one is complete. (%2)")
             .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), reason);
-    return QStringLiteral("Cannot open file for writing: ") + reason;
+    return QCoreApplication::translate("TDocumentSave", "Cannot open file for writing: ") + reason;
 }
 
 // On a worker thread: the snapshot and the file are all it touches.
@@ -59,11 +65,11 @@ TSaveResult Save_Snapshot(const TDocumentSnapshot& snapshot, const QString& file
             return !*cancelled;
         });
     } catch (const std::bad_alloc&) {
-        result.error = no_memory_to_save;
+        result.error = No_Memory_To_Save();
     }
     if (result.written && !file.commit()) {
         result.written = false;
-        result.error = QStringLiteral("Cannot write file: ") + file.errorString();
+        result.error = QCoreApplication::translate("TDocumentSave", "Cannot write file: ") + file.errorString();
     }
     return result;
 }
@@ -86,7 +92,7 @@ TFlowEnd TDocumentSave::Run(const TDocument& document, const QString& file_name,
     } catch (TXmlFileException exception) {
         return TFlowEnd::Failure(exception.d_message);
     } catch (const std::bad_alloc&) {
-        return TFlowEnd::Failure(no_memory_to_save);
+        return TFlowEnd::Failure(No_Memory_To_Save());
     }
     const QList<TPagePicture> pictures = Pictures_Of(snapshot);
     Encode_All_In_Background(pictures);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QCoreApplication>
 #include <QDomImplementation>
 #include <QDomText>
 #include <QFile>
@@ -214,12 +215,13 @@ public:
 
 TXmlFileException Parse_Error(const char* source, qint64 line, qint64 column, const QString& text)
 {
-    return TXmlFileException(QStringLiteral("ERR: Reference %1 XML parse error at line %2 column %3: %4")
-                                 .arg(QLatin1String(source))
-                                 .arg(line)
-                                 .arg(column)
-                                 .arg(text),
-                             Structure_Failure);
+    return TXmlFileException(
+        QCoreApplication::translate("TXmlFile", "ERR: Reference %1 XML parse error at line %2 column %3: %4")
+            .arg(QLatin1String(source))
+            .arg(line)
+            .arg(column)
+            .arg(text),
+        Structure_Failure);
 }
 
 // Qt 5.15's DOM parser recurses once per nesting level, and some tens of
@@ -245,10 +247,11 @@ void Refuse_Deep_Nesting(const QByteArray& data, const char* source)
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement && ++depth > Max_Nesting_Depth)
-            throw TXmlFileException(QStringLiteral("ERR: Reference %1 XML nested deeper than %2 levels")
-                                        .arg(QLatin1String(source))
-                                        .arg(Max_Nesting_Depth),
-                                    Structure_Failure);
+            throw TXmlFileException(
+                QCoreApplication::translate("TXmlFile", "ERR: Reference %1 XML nested deeper than %2 levels")
+                    .arg(QLatin1String(source))
+                    .arg(Max_Nesting_Depth),
+                Structure_Failure);
         if (token == QXmlStreamReader::EndElement)
             --depth;
     }
@@ -269,14 +272,16 @@ bool Needs_Cdata(const QString& text)
 QString First_Child_Text(const QDomNode& node, const QString& node_name, bool optional)
 {
     if (node.isNull())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot read data from a NULL node"), Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot read data from a NULL node"),
+                                Structure_Failure);
     // A CDATA section is a text node too.
     const QDomNode child = node.firstChild();
     if (child.isText())
         return child.nodeValue();
     if (!optional)
-        throw TXmlFileException(QStringLiteral("ERR: Node Text for '%1' is not optional.").arg(node_name),
-                                Structure_Failure);
+        throw TXmlFileException(
+            QCoreApplication::translate("TXmlFile", "ERR: Node Text for '%1' is not optional.").arg(node_name),
+            Structure_Failure);
     return QString();
 }
 
@@ -284,7 +289,8 @@ QDomElement Checked_Child(const QDomElement& child, const QString& name, const Q
 {
     if (child.isNull() && !optional)
         throw TXmlFileException(
-            QStringLiteral("ERR: Node '%1' is missing from node '%2' and not optional.").arg(name, parent_name),
+            QCoreApplication::translate("TXmlFile", "ERR: Node '%1' is missing from node '%2' and not optional.")
+                .arg(name, parent_name),
             Structure_Failure);
     return child;
 }
@@ -294,16 +300,17 @@ QDomNode Checked_First_Node(const QDomNode& parent, const QString& parent_name, 
     const QDomNode first = parent.firstChild();
     if (first.isNull() && !optional)
         throw TXmlFileException(
-            QStringLiteral("ERR: Parent '%1' does not have nodes and they are not optional.").arg(parent_name),
+            QCoreApplication::translate("TXmlFile", "ERR: Parent '%1' does not have nodes and they are not optional.")
+                .arg(parent_name),
             Structure_Failure);
     return first;
 }
 
 TXmlFileException Cannot_Write(const QFile& file)
 {
-    return TXmlFileException(
-        QStringLiteral("ERR:  Cannot write file '%1'.  Reason: %2").arg(file.fileName(), file.errorString()),
-        Structure_Failure);
+    return TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot write file '%1'.  Reason: %2")
+                                 .arg(file.fileName(), file.errorString()),
+                             Structure_Failure);
 }
 } // namespace
 
@@ -344,13 +351,15 @@ void TXmlFile::Load_Data(const QByteArray& data, const QString& identification, 
 void TXmlFile::Load_File(const QString& identification, int* file_version, bool namespace_processing)
 {
     if (!QFileInfo(d_xml_file_name).isReadable())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot open file '%1' for reading.").arg(d_xml_file_name),
-                                Access_Failure);
+        throw TXmlFileException(
+            QCoreApplication::translate("TXmlFile", "ERR:  Cannot open file '%1' for reading.").arg(d_xml_file_name),
+            Access_Failure);
     QFile file(d_xml_file_name);
     QString reason;
     if (!Open_Regular_File(file, QIODevice::ReadOnly | QIODevice::Text, &reason))
-        throw TXmlFileException(
-            QStringLiteral("ERR:  Cannot open file: '%1'.  Reason: %2").arg(d_xml_file_name, reason), Access_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot open file: '%1'.  Reason: %2")
+                                    .arg(d_xml_file_name, reason),
+                                Access_Failure);
     const QByteArray data = file.readAll();
     file.close();
     Load_Bytes(data, "file", identification, file_version, namespace_processing);
@@ -371,15 +380,17 @@ void TXmlFile::Check_Root(const QString& identification, int* file_version)
 {
     d_root = d_document.documentElement();
     if (d_root.tagName() != identification)
-        throw TXmlFileException(
-            QStringLiteral("ERR:  Identification '%1' does not match '%2'").arg(identification, d_root.tagName()),
-            Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Identification '%1' does not match '%2'")
+                                    .arg(identification, d_root.tagName()),
+                                Structure_Failure);
     d_document_type = d_document.doctype().name();
     d_identification = identification;
     if (!file_version)
         return;
     if (!d_root.hasAttribute(QStringLiteral("File_Version")))
-        throw TXmlFileException(QStringLiteral("ERR: The 'File_Version' attribute is missing."), Structure_Failure);
+        throw TXmlFileException(
+            QCoreApplication::translate("TXmlFile", "ERR: The 'File_Version' attribute is missing."),
+            Structure_Failure);
     *file_version = d_root.attribute(QStringLiteral("File_Version")).toInt(nullptr, 10);
 }
 
@@ -421,8 +432,9 @@ void TXmlFile::Save_File(bool compact) const
 {
     const QFileInfo file_info(d_xml_file_name);
     if (file_info.exists() && !file_info.isWritable())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot open file '%1' for writing").arg(d_xml_file_name),
-                                Access_Failure);
+        throw TXmlFileException(
+            QCoreApplication::translate("TXmlFile", "ERR:  Cannot open file '%1' for writing").arg(d_xml_file_name),
+            Access_Failure);
     QFile file(d_xml_file_name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
         throw Cannot_Write(file);
@@ -447,21 +459,24 @@ void TXmlFile::Save_File(bool compact) const
 QDomElement TXmlFile::Get_Child(const QDomElement& parent, const QString& name, bool optional) const
 {
     if (parent.isNull())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot get child from a NULL node"), Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot get child from a NULL node"),
+                                Structure_Failure);
     return Checked_Child(parent.firstChildElement(name), name, parent.tagName(), optional);
 }
 
 QDomElement TXmlFile::Get_Child(const QDomNode& parent, const QString& name, bool optional) const
 {
     if (parent.isNull())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot get child from a NULL node"), Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot get child from a NULL node"),
+                                Structure_Failure);
     return Checked_Child(parent.firstChildElement(name), name, parent.nodeName(), optional);
 }
 
 QDomElement TXmlFile::Get_Next_Sibling(const QDomElement& current, const QString& name, bool optional) const
 {
     if (current.isNull())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot get sibling from a NULL node"), Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot get sibling from a NULL node"),
+                                Structure_Failure);
     return Checked_Child(current.nextSiblingElement(name), name, current.tagName(), optional);
 }
 
@@ -480,7 +495,8 @@ QDomNode TXmlFile::Get_Next_Node(const QDomNode& current, bool optional) const
     const QDomNode next = current.nextSibling();
     if (next.isNull() && !optional)
         throw TXmlFileException(
-            QStringLiteral("ERR: Node '%1' does not have siblings and they are not optional.").arg(current.localName()),
+            QCoreApplication::translate("TXmlFile", "ERR: Node '%1' does not have siblings and they are not optional.")
+                .arg(current.localName()),
             Structure_Failure);
     return next;
 }
@@ -503,21 +519,25 @@ QString TXmlFile::Read_Attribute(const QDomElement& node, const QString& name, b
 QString TXmlFile::Read_Attribute(const QDomNode& node, const QString& name, bool optional) const
 {
     if (node.isNull())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot read attribute from a NULL node"), Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot read attribute from a NULL node"),
+                                Structure_Failure);
     // A node that is not an element has an empty attribute map.
     const QDomNode attribute = node.attributes().namedItem(name);
     if (attribute.isNull() && !optional)
-        throw TXmlFileException(QStringLiteral("ERR: Node attribute '%1' missing and not optional.").arg(name),
-                                Structure_Failure);
+        throw TXmlFileException(
+            QCoreApplication::translate("TXmlFile", "ERR: Node attribute '%1' missing and not optional.").arg(name),
+            Structure_Failure);
     return attribute.nodeValue();
 }
 
 QDomElement TXmlFile::Create_Node(const QDomNode& parent, const QString& name)
 {
     if (parent.isNull())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot create node from a NULL node"), Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot create node from a NULL node"),
+                                Structure_Failure);
     if (name.isEmpty())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot create an unnamed node"), Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot create an unnamed node"),
+                                Structure_Failure);
     // Under ReturnNullNode a name that is not an XML name gives a null
     // element, which is handed back as it is.
     const QDomElement element = d_document.createElement(name);
@@ -529,9 +549,11 @@ QDomElement TXmlFile::Create_Node(const QDomNode& parent, const QString& name)
 void TXmlFile::Write_Text(const QDomElement& node, const QString& text)
 {
     if (node.isNull())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot append data to a NULL node"), Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot append data to a NULL node"),
+                                Structure_Failure);
     if (!Is_Xml_Text(text))
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot write node '%1' with data '%2'").arg(node.tagName(), text),
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot write node '%1' with data '%2'")
+                                    .arg(node.tagName(), text),
                                 Structure_Failure);
     QDomText text_node;
     {
@@ -555,7 +577,8 @@ void TXmlFile::Write_Double(const QDomElement& node, const double& value, int pr
 void TXmlFile::Write_Attribute(const QDomElement& node, const QString& name, const QString& value)
 {
     if (name.isEmpty())
-        throw TXmlFileException(QStringLiteral("ERR:  Cannot create an unnamed attribute"), Structure_Failure);
+        throw TXmlFileException(QCoreApplication::translate("TXmlFile", "ERR:  Cannot create an unnamed attribute"),
+                                Structure_Failure);
     QDomElement target = node;
     target.setAttribute(name, value);
 }

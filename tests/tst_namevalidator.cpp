@@ -104,7 +104,7 @@ void TestNameValidator::Test_Paste_With_A_Refused_Character_Is_Refused_Whole()
     d_edit->paste();
     QCOMPARE(d_edit->text(), kept);
     QCOMPARE(Note()->isVisible(), refused);
-    QCOMPARE(Note()->text(), TNameValidator::Refusal_Text);
+    QCOMPARE(Note()->text(), TNameValidator::Refusal_Text());
 }
 
 // Moved left or above only where the screen ends.

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QHash>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include "pictureinfo.h"
 #include "plotboard.h"
 #include "reindexdialog.h"
+#include "recentmenu.h"
 #include "translations.h"
 #include "windowtest.h"
 
@@ -86,6 +89,54 @@ QStringList Entries(QMenu* menu)
     return entries;
 }
 
+// The key of a menu text: the character after its single "&", in lower
+// case, as Alt or the open menu takes it; nothing without one.
+QString Menu_Key(const QString& text)
+{
+    for (int index = 0; index + 1 < text.size(); ++index) {
+        if (text.at(index) != QLatin1Char('&'))
+            continue;
+        if (text.at(index + 1) != QLatin1Char('&'))
+            return text.at(index + 1).toLower();
+        ++index;
+    }
+    return QString();
+}
+
+// What is wrong with the keys of a menu's entries, each fault named with the
+// menu's title: two entries with one key, or, where keys are wanted, an
+// entry without one.
+QStringList Faults_Of_Keys(const QString& title, const QList<QAction*>& actions, bool keys_wanted)
+{
+    QStringList faults;
+    QHash<QString, QString> entry_of_key;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QString key = Menu_Key(action->text());
+        const QString where = title + QStringLiteral(": ") + action->text();
+        if (key.isEmpty() && keys_wanted)
+            faults << where + QStringLiteral(" has no key");
+        else if (!key.isEmpty() && entry_of_key.contains(key))
+            faults << where + QStringLiteral(" has the key of ") + entry_of_key.value(key);
+        entry_of_key.insert(key, action->text());
+    }
+    return faults;
+}
+
+// The menus opened from the actions and from theirs, each filled as it is
+// when it opens.
+QList<QMenu*> Menus_Under(const QList<QAction*>& actions)
+{
+    QList<QMenu*> menus;
+    for (QAction* action : actions)
+        if (QMenu* menu = action->menu()) {
+            emit menu->aboutToShow();
+            menus << menu << Menus_Under(menu->actions());
+        }
+    return menus;
+}
+
 QString Source_Folder()
 {
     return QStringLiteral(PLOTBOARD_SOURCE_DIR);
@@ -104,6 +155,8 @@ private slots:
     void Test_Window_Model_And_Qt_Speak_The_Language();
     void Test_Panel_Dialogs_And_Status_Bar_Speak_The_Language_data();
     void Test_Panel_Dialogs_And_Status_Bar_Speak_The_Language();
+    void Test_Menus_Speak_The_Language_With_A_Key_For_Each_Entry_data();
+    void Test_Menus_Speak_The_Language_With_A_Key_For_Each_Entry();
     void Test_Command_Line_Language_Overrides_The_System_data();
     void Test_Command_Line_Language_Overrides_The_System();
     void Test_Every_Text_Has_A_Finished_Translation_data();
@@ -259,6 +312,52 @@ void TPlotboardTest::Test_Panel_Dialogs_And_Status_Bar_Speak_The_Language()
     info.taken = QDateTime(QDate(2027, 1, 3), QTime(14, 5));
     info.place = TGeoPoint{48.13743, 11.57549};
     QCOMPARE(info.Caption(), caption);
+}
+
+void TPlotboardTest::Test_Menus_Speak_The_Language_With_A_Key_For_Each_Entry_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file_menu");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("export_pdf");
+    QTest::newRow("English") << "en"
+                             << "&File"
+                             << "&Save"
+                             << "Export &PDF ...";
+    QTest::newRow("German") << "de"
+                            << "&Datei"
+                            << "&Speichern"
+                            << "&PDF exportieren ...";
+    QTest::newRow("French") << "fr"
+                            << "&Fichier"
+                            << "&Enregistrer"
+                            << "Exporter en &PDF ...";
+}
+
+// Each entry's key is its own in its menu: in the menu bar, its menus and
+// theirs, and a marker's menu, whose outlines and statuses are listed by
+// their names, as their boxes show them.
+void TPlotboardTest::Test_Menus_Speak_The_Language_With_A_Key_For_Each_Entry()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file_menu);
+    QFETCH(QString, save);
+    QFETCH(QString, export_pdf);
+    const TTranslations translations(language);
+    const auto window = std::make_unique<TPlotboard>();
+    QCOMPARE(window->menuBar()->actions().first()->text(), file_menu);
+    QCOMPARE(window->d_action_save->text(), save);
+    QCOMPARE(window->d_action_export_pdf->text(), export_pdf);
+
+    // A recent file's entry, numbered for the keyboard, beside Clear List.
+    window->d_recent->Remember(QStringLiteral("/plans/a.plotsheet"));
+    QStringList faults = Faults_Of_Keys(QStringLiteral("menu bar"), window->menuBar()->actions(), true);
+    for (QMenu* menu : Menus_Under(window->menuBar()->actions()))
+        faults << Faults_Of_Keys(menu->title(), menu->actions(), true);
+    faults << Faults_Of_Keys(QStringLiteral("marker menu"), window->d_item_menu->actions(), true);
+    for (QMenu* menu : Menus_Under(window->d_item_menu->actions()))
+        faults << Faults_Of_Keys(menu->title(), menu->actions(), false);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TPlotboardTest::Test_Command_Line_Language_Overrides_The_System_data()

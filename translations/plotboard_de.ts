@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>TAddItemCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>TAddPageCommand</name>
+    <message>
+        <source>Add Page</source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>TAutosave</name>
     <message>
         <source>The recovery copy cannot be written: %1</source>
@@ -194,6 +208,41 @@
     </message>
 </context>
 <context>
+    <name>TDocumentFile</name>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ungültige Datei.</translation>
+    </message>
+    <message>
+        <source>XML Item position invalid</source>
+        <translation>XML: ungültige Position eines Elements</translation>
+    </message>
+    <message>
+        <source>Header line %1 was longer than %2 characters and has been cut.</source>
+        <translation>Kopfzeile %1 war länger als %2 Zeichen und wurde gekürzt.</translation>
+    </message>
+    <message>
+        <source>The name of page %1 was longer than %2 characters and has been cut.</source>
+        <translation>Der Name von Seite %1 war länger als %2 Zeichen und wurde gekürzt.</translation>
+    </message>
+    <message>
+        <source>XML entity declarations not allowed</source>
+        <translation>XML-Entitätsdeklarationen sind nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>XML Version not recognized</source>
+        <translation>XML-Version nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Cannot write file: </source>
+        <translation>Datei kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>Cannot save the background of page &quot;%1&quot;: %2</source>
+        <translation>Der Hintergrund der Seite „%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TDocumentLock</name>
     <message>
         <source>The lock of %1 cannot be made: its folder takes no new file (%2), and the system names no runtime folder</source>
@@ -202,6 +251,36 @@
     <message>
         <source>The lock file %1 cannot be made: %2</source>
         <translation>Die Sperrdatei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentOpen</name>
+    <message>
+        <source>The picture of page %1, &quot;%2&quot;, cannot be shown (%3); it is kept as stored.</source>
+        <translation>Das Bild der Seite %1, „%2“, kann nicht angezeigt werden (%3); es bleibt erhalten, wie es gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for reading</source>
+        <translation>Datei kann nicht zum Lesen geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentSave</name>
+    <message>
+        <source>Not enough memory to save the document</source>
+        <translation>Nicht genug Speicher, um das Dokument zu speichern</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not let the program make a file in it. A save writes the document to a temporary file in the document&apos;s folder first, so that the old file stays whole until the new one is complete. (%2)</source>
+        <translation>Im Ordner %1 darf das Programm keine Datei anlegen. Beim Speichern wird das Dokument zuerst in eine temporäre Datei im Ordner des Dokuments geschrieben, damit die alte Datei erhalten bleibt, bis die neue vollständig ist. (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing: </source>
+        <translation>Datei kann nicht zum Schreiben geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Cannot write file: </source>
+        <translation>Datei kann nicht geschrieben werden: </translation>
     </message>
 </context>
 <context>
@@ -397,6 +476,13 @@
     </message>
 </context>
 <context>
+    <name>THeaderLinesCommand</name>
+    <message>
+        <source>Change Report Header</source>
+        <translation>Berichtskopf ändern</translation>
+    </message>
+</context>
+<context>
     <name>TImageExport</name>
     <message>
         <source>The document has no pages.</source>
@@ -424,6 +510,73 @@
     <message>
         <source>too large: %1 x %2</source>
         <translation>zu groß: %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>TImportCommands</name>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>; drawn below the chosen resolution to keep within the picture size limit: %1</source>
+        <translation>; unter der gewählten Auflösung gezeichnet, um die Grenze der Bildgröße einzuhalten: %1</translation>
+    </message>
+    <message>
+        <source>Import one or more supported image files</source>
+        <translation>Eine oder mehrere unterstützte Bilddateien importieren</translation>
+    </message>
+    <message>
+        <source>Importing pictures ...</source>
+        <translation>Bilder werden importiert ...</translation>
+    </message>
+    <message>
+        <source>Import cancelled after %1 of %2 files</source>
+        <translation>Import nach %1 von %2 Dateien abgebrochen</translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 files</source>
+        <translation>%1 von %2 Dateien importiert</translation>
+    </message>
+    <message>
+        <source> as %1 pages</source>
+        <translation> als %1 Seiten</translation>
+    </message>
+    <message>
+        <source>, showing &quot;%1&quot;</source>
+        <translation>, „%1“ wird angezeigt</translation>
+    </message>
+    <message>
+        <source>Error Importing Images</source>
+        <translation>Fehler beim Importieren der Bilder</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Diese Dateien wurden nicht importiert:</translation>
+    </message>
+    <message>
+        <source>Nothing to Paste</source>
+        <translation>Nichts zum Einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no image.</source>
+        <translation>Die Zwischenablage enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>Pasting the picture ...</source>
+        <translation>Bild wird eingefügt ...</translation>
+    </message>
+    <message>
+        <source>Pasted the picture as page &quot;%1&quot;</source>
+        <translation>Bild als Seite „%1“ eingefügt</translation>
+    </message>
+    <message>
+        <source>Picture Not Pasted</source>
+        <translation>Bild nicht eingefügt</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture was not pasted: %1.</source>
+        <translation>Das Bild der Zwischenablage wurde nicht eingefügt: %1.</translation>
     </message>
 </context>
 <context>
@@ -465,6 +618,13 @@
     <message>
         <source>%1 shown</source>
         <translation>%1 angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>TItemDisplayFormat</name>
+    <message>
+        <source>Item [%1] %2</source>
+        <translation>Element [%1] %2</translation>
     </message>
 </context>
 <context>
@@ -555,6 +715,87 @@
     </message>
 </context>
 <context>
+    <name>TLabelColorCommand</name>
+    <message>
+        <source>Change Item Colour</source>
+        <translation>Farbe der Elemente ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelSizeCommand</name>
+    <message>
+        <source>Change Item Size</source>
+        <translation>Größe der Elemente ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelWidget</name>
+    <message>
+        <source>Outline</source>
+        <translation>Umriss</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Element entfernen</translation>
+    </message>
+    <message>
+        <source>Item Value:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Item Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Border Type:</source>
+        <translation>Umriss:</translation>
+    </message>
+    <message>
+        <source>Item Value</source>
+        <translation>Nummer des Elements</translation>
+    </message>
+    <message>
+        <source>Item Text</source>
+        <translation>Text des Elements</translation>
+    </message>
+    <message>
+        <source>Border Type</source>
+        <translation>Umriss der Markierung</translation>
+    </message>
+    <message>
+        <source>No Border</source>
+        <translation>Kein Umriss</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+</context>
+<context>
     <name>TLegacyFile</name>
     <message>
         <source>XML entity declarations not allowed</source>
@@ -602,6 +843,13 @@
     <message>
         <source>Item Style:</source>
         <translation>Form der Elemente:</translation>
+    </message>
+</context>
+<context>
+    <name>TNameValidator</name>
+    <message>
+        <source>This character cannot be stored in the document and was not taken.</source>
+        <translation>Dieses Zeichen kann im Dokument nicht gespeichert werden und wurde nicht übernommen.</translation>
     </message>
 </context>
 <context>
@@ -668,6 +916,45 @@
     <message>
         <source>Import TIFF Pages</source>
         <translation>TIFF-Seiten importieren</translation>
+    </message>
+</context>
+<context>
+    <name>TPageWidget</name>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Page List</source>
+        <translation>Seitenliste</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Page</source>
+        <translation>Seite entfernen</translation>
+    </message>
+    <message>
+        <source>Page Item Name</source>
+        <translation>Name der Seite</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
@@ -751,6 +1038,21 @@
     </message>
 </context>
 <context>
+    <name>TPictureImport</name>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>not a readable image</source>
+        <translation>kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>%1 at %2 dpi</source>
+        <translation>%1 mit %2 dpi</translation>
+    </message>
+</context>
+<context>
     <name>TPictureInfo</name>
     <message>
         <source>Taken %1</source>
@@ -810,6 +1112,270 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>Ö&amp;ffnen ...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As ...</source>
+        <translation>Speichern &amp;unter ...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Import ...</source>
+        <translation>&amp;Importieren ...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Import background image for plotboard.</source>
+        <translation>Importiert ein Bild als Hintergrund einer Seite.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Images ...</source>
+        <translation>Bilder e&amp;xportieren ...</translation>
+    </message>
+    <message>
+        <source>Export Images</source>
+        <translation>Bilder exportieren</translation>
+    </message>
+    <message>
+        <source>Export plotboard page images.</source>
+        <translation>Exportiert die Seiten als Bilder.</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF ...</source>
+        <translation>&amp;PDF exportieren ...</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Export plotboard pages as PDF.</source>
+        <translation>Exportiert die Seiten als PDF.</translation>
+    </message>
+    <message>
+        <source>Export Item &amp;List ...</source>
+        <translation>Element&amp;liste exportieren ...</translation>
+    </message>
+    <message>
+        <source>Export Item List</source>
+        <translation>Elementliste exportieren</translation>
+    </message>
+    <message>
+        <source>Export the items of all pages as a CSV file.</source>
+        <translation>Exportiert die Elemente aller Seiten als CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Report Settin&amp;gs ...</source>
+        <translation>Berichts&amp;einstellungen ...</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Berichtseinstellungen</translation>
+    </message>
+    <message>
+        <source>Set the report&apos;s logo, footer, page numbers and cover page.</source>
+        <translation>Legt Logo, Fußzeile, Seitenzahlen und Titelseite des Berichts fest.</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Druck&amp;vorschau ...</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Show the report&apos;s pages as they will be printed.</source>
+        <translation>Zeigt die Seiten des Berichts, wie sie gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the report.</source>
+        <translation>Druckt den Bericht.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Reindex &amp;Items ...</source>
+        <translation>Elemente &amp;neu nummerieren ...</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Items</source>
+        <translation>&amp;Alle Elemente auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Items</source>
+        <translation>Elemente &amp;suchen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>Ü&amp;ber ...</translation>
+    </message>
+    <message>
+        <source>Paste Image as &amp;Page</source>
+        <translation>Bild als Seite &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Item List</source>
+        <translation>Elementliste</translation>
+    </message>
+    <message>
+        <source>Item Lis&amp;t</source>
+        <translation>Element&amp;liste</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>&amp;Seiten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Plotboard - annotated picture reports</source>
+        <translation>Plotboard - Berichte aus kommentierten Bildern</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Text</source>
+        <translation>Text &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Outline</source>
+        <translation>&amp;Umriss</translation>
+    </message>
+    <message>
+        <source>S&amp;tatus</source>
+        <translation>&amp;Status</translation>
+    </message>
+    <message>
+        <source>Add &amp;Pointer</source>
+        <translation>&amp;Zeiger hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Pointer</source>
+        <translation>Zeiger &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Element</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Elemente</translation>
+    </message>
+    <message>
+        <source>Help - About</source>
+        <translation>Hilfe - Über</translation>
+    </message>
+    <message>
+        <source>Plotboard - Version 3.0</source>
+        <translation>Plotboard - Version 3.0</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source> [read-only]</source>
+        <translation> [schreibgeschützt]</translation>
+    </message>
+    <message>
+        <source>Removed %1. Undo with Ctrl+Z</source>
+        <translation>%1 entfernt. Rückgängig mit Strg+Z</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1581,35 @@
     </message>
 </context>
 <context>
+    <name>TRemoveItemsCommand</name>
+    <message>
+        <source>Remove Item</source>
+        <translation>Element entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 Items</source>
+        <translation>%1 Elemente entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TRemovePagesCommand</name>
+    <message>
+        <source>Remove Page</source>
+        <translation>Seite entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 Pages</source>
+        <translation>%1 Seiten entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TRenamePageCommand</name>
+    <message>
+        <source>Rename Page</source>
+        <translation>Seite umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>TRenumberCommand</name>
     <message>
         <source>1 item</source>
@@ -1043,6 +1638,47 @@
     <message>
         <source>Renumbered %1 on %2</source>
         <translation>%1 auf %2 neu nummeriert</translation>
+    </message>
+</context>
+<context>
+    <name>TReorderPagesCommand</name>
+    <message>
+        <source>Move Page</source>
+        <translation>Seite verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>TReportFrameCommand</name>
+    <message>
+        <source>Change Report Settings</source>
+        <translation>Berichtseinstellungen ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TReportHeaderDialog</name>
+    <message>
+        <source>Report &amp;Settings ...</source>
+        <translation>Berichts&amp;einstellungen ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Header 1 Text:</source>
+        <translation>Kopfzeile 1:</translation>
+    </message>
+    <message>
+        <source>Header 2 Text:</source>
+        <translation>Kopfzeile 2:</translation>
+    </message>
+    <message>
+        <source>Report Header</source>
+        <translation>Berichtskopf</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1777,132 @@
     </message>
 </context>
 <context>
+    <name>TSetPageImageCommand</name>
+    <message>
+        <source>Set Page Picture</source>
+        <translation>Bild der Seite setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsWidget</name>
+    <message>
+        <source>PDF Page Titles</source>
+        <translation>PDF-Seitentitel</translation>
+    </message>
+    <message>
+        <source>PDF Photo Details</source>
+        <translation>PDF-Fotodetails</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Track Selected Item</source>
+        <translation>Ausgewähltem Element folgen</translation>
+    </message>
+    <message>
+        <source>Item Size Follows Picture</source>
+        <translation>Elementgröße folgt dem Bild</translation>
+    </message>
+    <message>
+        <source>New pages draw their items at the item size as seen with the page fitted to the window</source>
+        <translation>Neue Seiten zeichnen ihre Elemente in der Elementgröße, wie sie bei an das Fenster angepasster Seite erscheint</translation>
+    </message>
+    <message>
+        <source>Item Display Format:</source>
+        <translation>Anzeigeformat der Elemente:</translation>
+    </message>
+    <message>
+        <source>Item Color:</source>
+        <translation>Farbe der Elemente:</translation>
+    </message>
+    <message>
+        <source>Item Size:</source>
+        <translation>Größe der Elemente:</translation>
+    </message>
+    <message>
+        <source>PDF Orientation</source>
+        <translation>PDF-Ausrichtung</translation>
+    </message>
+    <message>
+        <source>PDF Resolution</source>
+        <translation>PDF-Auflösung</translation>
+    </message>
+    <message>
+        <source>Item Label</source>
+        <translation>Inhalt der Markierung</translation>
+    </message>
+    <message>
+        <source>PDF Item Legend</source>
+        <translation>PDF-Legende</translation>
+    </message>
+    <message>
+        <source>PDF Pictures</source>
+        <translation>PDF-Bilder</translation>
+    </message>
+    <message>
+        <source>Tell in each page&apos;s title line when and where its photo was taken</source>
+        <translation>In der Titelzeile jeder Seite angeben, wann und wo ihr Foto aufgenommen wurde</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>96 DPI</source>
+        <translation>96 DPI</translation>
+    </message>
+    <message>
+        <source>180 DPI</source>
+        <translation>180 DPI</translation>
+    </message>
+    <message>
+        <source>276 DPI</source>
+        <translation>276 DPI</translation>
+    </message>
+    <message>
+        <source>372 DPI</source>
+        <translation>372 DPI</translation>
+    </message>
+    <message>
+        <source>Number or Text</source>
+        <translation>Nummer oder Text</translation>
+    </message>
+    <message>
+        <source>Number and Caption</source>
+        <translation>Nummer und Beschriftung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Below Picture</source>
+        <translation>Unter dem Bild</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Verlustfrei</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>Qt&apos;s own texts in the language &quot;%1&quot; are missing from %2: the package qttranslations5-l10n brings them.</source>
@@ -1152,6 +1914,97 @@
     <message>
         <source>and %L1 more</source>
         <translation>und %L1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>TXmlFile</name>
+    <message>
+        <source>ERR: Reference %1 XML parse error at line %2 column %3: %4</source>
+        <translation>FEHLER: Verweis %1: XML-Fehler in Zeile %2, Spalte %3: %4</translation>
+    </message>
+    <message>
+        <source>ERR: Reference %1 XML nested deeper than %2 levels</source>
+        <translation>FEHLER: Verweis %1: XML tiefer als %2 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot read data from a NULL node</source>
+        <translation>FEHLER: Aus einem leeren Knoten können keine Daten gelesen werden</translation>
+    </message>
+    <message>
+        <source>ERR: Node Text for &apos;%1&apos; is not optional.</source>
+        <translation>FEHLER: Der Text des Knotens „%1“ ist nicht optional.</translation>
+    </message>
+    <message>
+        <source>ERR: Node &apos;%1&apos; is missing from node &apos;%2&apos; and not optional.</source>
+        <translation>FEHLER: Der Knoten „%1“ fehlt im Knoten „%2“ und ist nicht optional.</translation>
+    </message>
+    <message>
+        <source>ERR: Parent &apos;%1&apos; does not have nodes and they are not optional.</source>
+        <translation>FEHLER: Der Knoten „%1“ hat keine Unterknoten, und sie sind nicht optional.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot write file &apos;%1&apos;.  Reason: %2</source>
+        <translation>FEHLER: Die Datei „%1“ kann nicht geschrieben werden. Grund: %2</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot open file &apos;%1&apos; for reading.</source>
+        <translation>FEHLER: Die Datei „%1“ kann nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot open file: &apos;%1&apos;.  Reason: %2</source>
+        <translation>FEHLER: Die Datei „%1“ kann nicht geöffnet werden. Grund: %2</translation>
+    </message>
+    <message>
+        <source>ERR:  Identification &apos;%1&apos; does not match &apos;%2&apos;</source>
+        <translation>FEHLER: Die Kennung „%1“ passt nicht zu „%2“</translation>
+    </message>
+    <message>
+        <source>ERR: The &apos;File_Version&apos; attribute is missing.</source>
+        <translation>FEHLER: Das Attribut „File_Version“ fehlt.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot open file &apos;%1&apos; for writing</source>
+        <translation>FEHLER: Die Datei „%1“ kann nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot get child from a NULL node</source>
+        <translation>FEHLER: Ein leerer Knoten hat keine Unterknoten</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot get sibling from a NULL node</source>
+        <translation>FEHLER: Ein leerer Knoten hat keine Nachbarknoten</translation>
+    </message>
+    <message>
+        <source>ERR: Node &apos;%1&apos; does not have siblings and they are not optional.</source>
+        <translation>FEHLER: Der Knoten „%1“ hat keine Nachbarknoten, und sie sind nicht optional.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot read attribute from a NULL node</source>
+        <translation>FEHLER: Aus einem leeren Knoten kann kein Attribut gelesen werden</translation>
+    </message>
+    <message>
+        <source>ERR: Node attribute &apos;%1&apos; missing and not optional.</source>
+        <translation>FEHLER: Das Attribut „%1“ fehlt und ist nicht optional.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot create node from a NULL node</source>
+        <translation>FEHLER: In einem leeren Knoten kann kein Knoten angelegt werden</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot create an unnamed node</source>
+        <translation>FEHLER: Ein Knoten ohne Namen kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot append data to a NULL node</source>
+        <translation>FEHLER: An einen leeren Knoten können keine Daten angehängt werden</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot write node &apos;%1&apos; with data &apos;%2&apos;</source>
+        <translation>FEHLER: Der Knoten „%1“ mit den Daten „%2“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot create an unnamed attribute</source>
+        <translation>FEHLER: Ein Attribut ohne Namen kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>TAddItemCommand</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+</context>
+<context>
+    <name>TAddPageCommand</name>
+    <message>
+        <source>Add Page</source>
+        <translation>Ajouter une page</translation>
+    </message>
+</context>
+<context>
     <name>TAutosave</name>
     <message>
         <source>The recovery copy cannot be written: %1</source>
@@ -194,6 +208,41 @@
     </message>
 </context>
 <context>
+    <name>TDocumentFile</name>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Fichier non valide.</translation>
+    </message>
+    <message>
+        <source>XML Item position invalid</source>
+        <translation>XML&#xa0;: position d’un élément non valide</translation>
+    </message>
+    <message>
+        <source>Header line %1 was longer than %2 characters and has been cut.</source>
+        <translation>La ligne d’en-tête %1 dépassait %2 caractères et a été coupée.</translation>
+    </message>
+    <message>
+        <source>The name of page %1 was longer than %2 characters and has been cut.</source>
+        <translation>Le nom de la page %1 dépassait %2 caractères et a été coupé.</translation>
+    </message>
+    <message>
+        <source>XML entity declarations not allowed</source>
+        <translation>Les déclarations d’entités XML ne sont pas permises</translation>
+    </message>
+    <message>
+        <source>XML Version not recognized</source>
+        <translation>Version XML non reconnue</translation>
+    </message>
+    <message>
+        <source>Cannot write file: </source>
+        <translation>Impossible d’écrire le fichier&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Cannot save the background of page &quot;%1&quot;: %2</source>
+        <translation>Impossible d’enregistrer le fond de la page «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TDocumentLock</name>
     <message>
         <source>The lock of %1 cannot be made: its folder takes no new file (%2), and the system names no runtime folder</source>
@@ -202,6 +251,36 @@
     <message>
         <source>The lock file %1 cannot be made: %2</source>
         <translation>Le fichier de verrou %1 ne peut pas être créé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentOpen</name>
+    <message>
+        <source>The picture of page %1, &quot;%2&quot;, cannot be shown (%3); it is kept as stored.</source>
+        <translation>L’image de la page %1, «&#xa0;%2&#xa0;», ne peut pas être affichée (%3)&#xa0;; elle est conservée telle qu’enregistrée.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for reading</source>
+        <translation>Impossible d’ouvrir le fichier en lecture</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentSave</name>
+    <message>
+        <source>Not enough memory to save the document</source>
+        <translation>Mémoire insuffisante pour enregistrer le document</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not let the program make a file in it. A save writes the document to a temporary file in the document&apos;s folder first, so that the old file stays whole until the new one is complete. (%2)</source>
+        <translation>Le dossier %1 ne permet pas au programme d’y créer un fichier. L’enregistrement écrit d’abord le document dans un fichier temporaire du dossier du document, pour que l’ancien fichier reste entier jusqu’à ce que le nouveau soit complet. (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing: </source>
+        <translation>Impossible d’ouvrir le fichier en écriture&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Cannot write file: </source>
+        <translation>Impossible d’écrire le fichier&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -397,6 +476,13 @@
     </message>
 </context>
 <context>
+    <name>THeaderLinesCommand</name>
+    <message>
+        <source>Change Report Header</source>
+        <translation>Modifier l’en-tête du rapport</translation>
+    </message>
+</context>
+<context>
     <name>TImageExport</name>
     <message>
         <source>The document has no pages.</source>
@@ -424,6 +510,73 @@
     <message>
         <source>too large: %1 x %2</source>
         <translation>trop grande&#xa0;: %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>TImportCommands</name>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>; drawn below the chosen resolution to keep within the picture size limit: %1</source>
+        <translation>&#xa0;; dessinées sous la résolution choisie pour rester dans la taille d’image maximale&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Import one or more supported image files</source>
+        <translation>Importer un ou plusieurs fichiers d’image pris en charge</translation>
+    </message>
+    <message>
+        <source>Importing pictures ...</source>
+        <translation>Importation des images ...</translation>
+    </message>
+    <message>
+        <source>Import cancelled after %1 of %2 files</source>
+        <translation>Importation annulée après %1 fichiers sur %2</translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 files</source>
+        <translation>%1 fichiers sur %2 importés</translation>
+    </message>
+    <message>
+        <source> as %1 pages</source>
+        <translation> en %1 pages</translation>
+    </message>
+    <message>
+        <source>, showing &quot;%1&quot;</source>
+        <translation>, «&#xa0;%1&#xa0;» affichée</translation>
+    </message>
+    <message>
+        <source>Error Importing Images</source>
+        <translation>Erreur à l’importation des images</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Ces fichiers n’ont pas été importés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Nothing to Paste</source>
+        <translation>Rien à coller</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no image.</source>
+        <translation>Le presse-papiers ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>Pasting the picture ...</source>
+        <translation>Collage de l’image ...</translation>
+    </message>
+    <message>
+        <source>Pasted the picture as page &quot;%1&quot;</source>
+        <translation>Image collée comme page «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Picture Not Pasted</source>
+        <translation>Image non collée</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture was not pasted: %1.</source>
+        <translation>L’image du presse-papiers n’a pas été collée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -465,6 +618,13 @@
     <message>
         <source>%1 shown</source>
         <translation>%1 affiché(s)</translation>
+    </message>
+</context>
+<context>
+    <name>TItemDisplayFormat</name>
+    <message>
+        <source>Item [%1] %2</source>
+        <translation>Élément [%1] %2</translation>
     </message>
 </context>
 <context>
@@ -555,6 +715,87 @@
     </message>
 </context>
 <context>
+    <name>TLabelColorCommand</name>
+    <message>
+        <source>Change Item Colour</source>
+        <translation>Modifier la couleur des éléments</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelSizeCommand</name>
+    <message>
+        <source>Change Item Size</source>
+        <translation>Modifier la taille des éléments</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelWidget</name>
+    <message>
+        <source>Outline</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Retirer l’élément</translation>
+    </message>
+    <message>
+        <source>Item Value:</source>
+        <translation>Numéro&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Item Text:</source>
+        <translation>Texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Border Type:</source>
+        <translation>Contour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Item Value</source>
+        <translation>Numéro de l’élément</translation>
+    </message>
+    <message>
+        <source>Item Text</source>
+        <translation>Texte de l’élément</translation>
+    </message>
+    <message>
+        <source>Border Type</source>
+        <translation>Contour du repère</translation>
+    </message>
+    <message>
+        <source>No Border</source>
+        <translation>Aucun contour</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Losange</translation>
+    </message>
+</context>
+<context>
     <name>TLegacyFile</name>
     <message>
         <source>XML entity declarations not allowed</source>
@@ -602,6 +843,13 @@
     <message>
         <source>Item Style:</source>
         <translation>Forme des éléments&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TNameValidator</name>
+    <message>
+        <source>This character cannot be stored in the document and was not taken.</source>
+        <translation>Ce caractère ne peut pas être enregistré dans le document et n’a pas été pris.</translation>
     </message>
 </context>
 <context>
@@ -668,6 +916,45 @@
     <message>
         <source>Import TIFF Pages</source>
         <translation>Importer des pages TIFF</translation>
+    </message>
+</context>
+<context>
+    <name>TPageWidget</name>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Page List</source>
+        <translation>Liste des pages</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Ajouter une page</translation>
+    </message>
+    <message>
+        <source>Remove Page</source>
+        <translation>Retirer la page</translation>
+    </message>
+    <message>
+        <source>Page Item Name</source>
+        <translation>Nom de la page</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -751,6 +1038,21 @@
     </message>
 </context>
 <context>
+    <name>TPictureImport</name>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>not a readable image</source>
+        <translation>pas une image lisible</translation>
+    </message>
+    <message>
+        <source>%1 at %2 dpi</source>
+        <translation>%1 à %2 dpi</translation>
+    </message>
+</context>
+<context>
     <name>TPictureInfo</name>
     <message>
         <source>Taken %1</source>
@@ -810,6 +1112,270 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Ouvrir ...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As ...</source>
+        <translation>Enregistrer &amp;sous ...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>&amp;Import ...</source>
+        <translation>&amp;Importer ...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Import background image for plotboard.</source>
+        <translation>Importe une image comme fond d’une page.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Images ...</source>
+        <translation>E&amp;xporter les images ...</translation>
+    </message>
+    <message>
+        <source>Export Images</source>
+        <translation>Exporter les images</translation>
+    </message>
+    <message>
+        <source>Export plotboard page images.</source>
+        <translation>Exporte les pages en images.</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF ...</source>
+        <translation>Exporter en &amp;PDF ...</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Export plotboard pages as PDF.</source>
+        <translation>Exporte les pages en PDF.</translation>
+    </message>
+    <message>
+        <source>Export Item &amp;List ...</source>
+        <translation>Exporter la &amp;liste des éléments ...</translation>
+    </message>
+    <message>
+        <source>Export Item List</source>
+        <translation>Exporter la liste des éléments</translation>
+    </message>
+    <message>
+        <source>Export the items of all pages as a CSV file.</source>
+        <translation>Exporte les éléments de toutes les pages en fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Report Settin&amp;gs ...</source>
+        <translation>Paramè&amp;tres du rapport ...</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Paramètres du rapport</translation>
+    </message>
+    <message>
+        <source>Set the report&apos;s logo, footer, page numbers and cover page.</source>
+        <translation>Définit le logo, le pied de page, les numéros de page et la page de garde du rapport.</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Aperç&amp;u avant impression ...</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Show the report&apos;s pages as they will be printed.</source>
+        <translation>Montre les pages du rapport telles qu’elles seront imprimées.</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t ...</source>
+        <translation>Impri&amp;mer ...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print the report.</source>
+        <translation>Imprime le rapport.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Reindex &amp;Items ...</source>
+        <translation>Renu&amp;méroter les éléments ...</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Items</source>
+        <translation>&amp;Sélectionner tous les éléments</translation>
+    </message>
+    <message>
+        <source>&amp;Find Items</source>
+        <translation>&amp;Chercher des éléments</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>À &amp;propos ...</translation>
+    </message>
+    <message>
+        <source>Paste Image as &amp;Page</source>
+        <translation>Coller l’image comme &amp;page</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Item List</source>
+        <translation>Liste des éléments</translation>
+    </message>
+    <message>
+        <source>Item Lis&amp;t</source>
+        <translation>&amp;Liste des éléments</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>&amp;Pages</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Paramètre&amp;s</translation>
+    </message>
+    <message>
+        <source>Plotboard - annotated picture reports</source>
+        <translation>Plotboard - rapports d’images annotées</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Text</source>
+        <translation>&amp;Modifier le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Outline</source>
+        <translation>&amp;Contour</translation>
+    </message>
+    <message>
+        <source>S&amp;tatus</source>
+        <translation>&amp;Statut</translation>
+    </message>
+    <message>
+        <source>Add &amp;Pointer</source>
+        <translation>&amp;Ajouter un pointeur</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Pointer</source>
+        <translation>&amp;Retirer le pointeur</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>S&amp;upprimer</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Help - About</source>
+        <translation>Aide - À propos</translation>
+    </message>
+    <message>
+        <source>Plotboard - Version 3.0</source>
+        <translation>Plotboard - version 3.0</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source> [read-only]</source>
+        <translation> [en lecture seule]</translation>
+    </message>
+    <message>
+        <source>Removed %1. Undo with Ctrl+Z</source>
+        <translation>Retrait de %1. Annuler avec Ctrl+Z</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1581,35 @@
     </message>
 </context>
 <context>
+    <name>TRemoveItemsCommand</name>
+    <message>
+        <source>Remove Item</source>
+        <translation>Retirer l’élément</translation>
+    </message>
+    <message>
+        <source>Remove %1 Items</source>
+        <translation>Retirer %1 éléments</translation>
+    </message>
+</context>
+<context>
+    <name>TRemovePagesCommand</name>
+    <message>
+        <source>Remove Page</source>
+        <translation>Retirer la page</translation>
+    </message>
+    <message>
+        <source>Remove %1 Pages</source>
+        <translation>Retirer %1 pages</translation>
+    </message>
+</context>
+<context>
+    <name>TRenamePageCommand</name>
+    <message>
+        <source>Rename Page</source>
+        <translation>Renommer la page</translation>
+    </message>
+</context>
+<context>
     <name>TRenumberCommand</name>
     <message>
         <source>1 item</source>
@@ -1043,6 +1638,47 @@
     <message>
         <source>Renumbered %1 on %2</source>
         <translation>Renumérotation de %1 sur %2 terminée</translation>
+    </message>
+</context>
+<context>
+    <name>TReorderPagesCommand</name>
+    <message>
+        <source>Move Page</source>
+        <translation>Déplacer la page</translation>
+    </message>
+</context>
+<context>
+    <name>TReportFrameCommand</name>
+    <message>
+        <source>Change Report Settings</source>
+        <translation>Modifier les paramètres du rapport</translation>
+    </message>
+</context>
+<context>
+    <name>TReportHeaderDialog</name>
+    <message>
+        <source>Report &amp;Settings ...</source>
+        <translation>&amp;Paramètres du rapport ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Header 1 Text:</source>
+        <translation>En-tête 1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Header 2 Text:</source>
+        <translation>En-tête 2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Report Header</source>
+        <translation>En-tête du rapport</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1777,132 @@
     </message>
 </context>
 <context>
+    <name>TSetPageImageCommand</name>
+    <message>
+        <source>Set Page Picture</source>
+        <translation>Définir l’image de la page</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsWidget</name>
+    <message>
+        <source>PDF Page Titles</source>
+        <translation>Titres des pages du PDF</translation>
+    </message>
+    <message>
+        <source>PDF Photo Details</source>
+        <translation>Détails des photos du PDF</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Track Selected Item</source>
+        <translation>Suivre l’élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Item Size Follows Picture</source>
+        <translation>Taille des éléments selon l’image</translation>
+    </message>
+    <message>
+        <source>New pages draw their items at the item size as seen with the page fitted to the window</source>
+        <translation>Les nouvelles pages dessinent leurs éléments à la taille des éléments vue quand la page est ajustée à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Item Display Format:</source>
+        <translation>Format d’affichage des éléments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Item Color:</source>
+        <translation>Couleur des éléments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Item Size:</source>
+        <translation>Taille des éléments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PDF Orientation</source>
+        <translation>Orientation du PDF</translation>
+    </message>
+    <message>
+        <source>PDF Resolution</source>
+        <translation>Résolution du PDF</translation>
+    </message>
+    <message>
+        <source>Item Label</source>
+        <translation>Contenu du repère</translation>
+    </message>
+    <message>
+        <source>PDF Item Legend</source>
+        <translation>Légende du PDF</translation>
+    </message>
+    <message>
+        <source>PDF Pictures</source>
+        <translation>Images du PDF</translation>
+    </message>
+    <message>
+        <source>Tell in each page&apos;s title line when and where its photo was taken</source>
+        <translation>Indiquer dans la ligne de titre de chaque page quand et où sa photo a été prise</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>96 DPI</source>
+        <translation>96 DPI</translation>
+    </message>
+    <message>
+        <source>180 DPI</source>
+        <translation>180 DPI</translation>
+    </message>
+    <message>
+        <source>276 DPI</source>
+        <translation>276 DPI</translation>
+    </message>
+    <message>
+        <source>372 DPI</source>
+        <translation>372 DPI</translation>
+    </message>
+    <message>
+        <source>Number or Text</source>
+        <translation>Numéro ou texte</translation>
+    </message>
+    <message>
+        <source>Number and Caption</source>
+        <translation>Numéro et libellé</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Below Picture</source>
+        <translation>Sous l’image</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Sans perte</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>Qt&apos;s own texts in the language &quot;%1&quot; are missing from %2: the package qttranslations5-l10n brings them.</source>
@@ -1152,6 +1914,97 @@
     <message>
         <source>and %L1 more</source>
         <translation>et %L1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>TXmlFile</name>
+    <message>
+        <source>ERR: Reference %1 XML parse error at line %2 column %3: %4</source>
+        <translation>ERREUR&#xa0;: référence %1&#xa0;: erreur XML à la ligne %2, colonne %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>ERR: Reference %1 XML nested deeper than %2 levels</source>
+        <translation>ERREUR&#xa0;: référence %1&#xa0;: XML imbriqué sur plus de %2 niveaux</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot read data from a NULL node</source>
+        <translation>ERREUR&#xa0;: impossible de lire des données d’un nœud nul</translation>
+    </message>
+    <message>
+        <source>ERR: Node Text for &apos;%1&apos; is not optional.</source>
+        <translation>ERREUR&#xa0;: le texte du nœud «&#xa0;%1&#xa0;» n’est pas facultatif.</translation>
+    </message>
+    <message>
+        <source>ERR: Node &apos;%1&apos; is missing from node &apos;%2&apos; and not optional.</source>
+        <translation>ERREUR&#xa0;: le nœud «&#xa0;%1&#xa0;» manque dans le nœud «&#xa0;%2&#xa0;» et n’est pas facultatif.</translation>
+    </message>
+    <message>
+        <source>ERR: Parent &apos;%1&apos; does not have nodes and they are not optional.</source>
+        <translation>ERREUR&#xa0;: le nœud «&#xa0;%1&#xa0;» n’a pas de nœuds enfants, qui ne sont pas facultatifs.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot write file &apos;%1&apos;.  Reason: %2</source>
+        <translation>ERREUR&#xa0;: impossible d’écrire le fichier «&#xa0;%1&#xa0;». Raison&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot open file &apos;%1&apos; for reading.</source>
+        <translation>ERREUR&#xa0;: impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en lecture.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot open file: &apos;%1&apos;.  Reason: %2</source>
+        <translation>ERREUR&#xa0;: impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». Raison&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>ERR:  Identification &apos;%1&apos; does not match &apos;%2&apos;</source>
+        <translation>ERREUR&#xa0;: l’identification «&#xa0;%1&#xa0;» ne correspond pas à «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>ERR: The &apos;File_Version&apos; attribute is missing.</source>
+        <translation>ERREUR&#xa0;: l’attribut «&#xa0;File_Version&#xa0;» manque.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot open file &apos;%1&apos; for writing</source>
+        <translation>ERREUR&#xa0;: impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en écriture</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot get child from a NULL node</source>
+        <translation>ERREUR&#xa0;: un nœud nul n’a pas d’enfant</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot get sibling from a NULL node</source>
+        <translation>ERREUR&#xa0;: un nœud nul n’a pas de voisin</translation>
+    </message>
+    <message>
+        <source>ERR: Node &apos;%1&apos; does not have siblings and they are not optional.</source>
+        <translation>ERREUR&#xa0;: le nœud «&#xa0;%1&#xa0;» n’a pas de voisins, qui ne sont pas facultatifs.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot read attribute from a NULL node</source>
+        <translation>ERREUR&#xa0;: impossible de lire un attribut d’un nœud nul</translation>
+    </message>
+    <message>
+        <source>ERR: Node attribute &apos;%1&apos; missing and not optional.</source>
+        <translation>ERREUR&#xa0;: l’attribut «&#xa0;%1&#xa0;» manque et n’est pas facultatif.</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot create node from a NULL node</source>
+        <translation>ERREUR&#xa0;: impossible de créer un nœud dans un nœud nul</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot create an unnamed node</source>
+        <translation>ERREUR&#xa0;: impossible de créer un nœud sans nom</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot append data to a NULL node</source>
+        <translation>ERREUR&#xa0;: impossible d’ajouter des données à un nœud nul</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot write node &apos;%1&apos; with data &apos;%2&apos;</source>
+        <translation>ERREUR&#xa0;: impossible d’écrire le nœud «&#xa0;%1&#xa0;» avec les données «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>ERR:  Cannot create an unnamed attribute</source>
+        <translation>ERREUR&#xa0;: impossible de créer un attribut sans nom</translation>
     </message>
 </context>
 <context>

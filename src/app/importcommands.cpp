@@ -34,8 +34,9 @@ QString Lowered_Text(const QStringList& lowered)
 {
     QString named = lowered.mid(0, lowered_pages_named).join(QStringLiteral(", "));
     if (lowered.size() > lowered_pages_named)
-        named += QStringLiteral(" and %1 more").arg(lowered.size() - lowered_pages_named);
-    return QStringLiteral("; drawn below the chosen resolution to keep within the picture size limit: %1").arg(named);
+        named += TImportCommands::tr(" and %1 more").arg(lowered.size() - lowered_pages_named);
+    return TImportCommands::tr("; drawn below the chosen resolution to keep within the picture size limit: %1")
+        .arg(named);
 }
 
 } // namespace
@@ -52,7 +53,7 @@ TImportCommands::TImportCommands(QMainWindow* window, TDocumentSession& session,
 bool TImportCommands::Import()
 {
     const QStringList file_names =
-        QFileDialog::getOpenFileNames(d_window, QStringLiteral("Import one or more supported image files"),
+        QFileDialog::getOpenFileNames(d_window, tr("Import one or more supported image files"),
                                       d_settings.Get_Working_Path(), Import_Dialog_Filter());
     if (file_names.isEmpty())
         return false;
@@ -66,7 +67,7 @@ bool TImportCommands::Import()
 void TImportCommands::Import_Files(const QStringList& file_names, bool first_into_shown_page)
 {
     const std::vector<TImportPart> parts = TImportChoices(d_window, d_settings).Ask(file_names);
-    TFlowProgress progress(d_window, QStringLiteral("Importing pictures ..."), 0);
+    TFlowProgress progress(d_window, tr("Importing pictures ..."), 0);
     const TImportResult result = TPictureImport::Run(d_session, parts, first_into_shown_page, progress);
     Show_Result(result, file_names.size(), QString());
 }
@@ -78,7 +79,7 @@ void TImportCommands::Add_Files(const QStringList& file_names)
     QString shown;
     TImportResult result;
     {
-        TFlowProgress progress(d_window, QStringLiteral("Importing pictures ..."), 0);
+        TFlowProgress progress(d_window, tr("Importing pictures ..."), 0);
         result = TPictureImport::Run(d_session, parts, false, progress);
         shown = Show_New_Page(result.first_page_id, progress);
     }
@@ -99,19 +100,18 @@ QString TImportCommands::Show_New_Page(int page_id, TProgress& progress)
 // end, so that the user learns of every skipped one without a box for each.
 void TImportCommands::Show_Result(const TImportResult& result, int file_count, const QString& shown)
 {
-    QString done = result.cancelled
-                       ? QStringLiteral("Import cancelled after %1 of %2 files").arg(result.files_read).arg(file_count)
-                       : QStringLiteral("Imported %1 of %2 files").arg(result.files_imported).arg(file_count);
+    QString done = result.cancelled ? tr("Import cancelled after %1 of %2 files").arg(result.files_read).arg(file_count)
+                                    : tr("Imported %1 of %2 files").arg(result.files_imported).arg(file_count);
     if (result.pages_imported != result.files_imported)
-        done += QStringLiteral(" as %1 pages").arg(result.pages_imported);
+        done += tr(" as %1 pages").arg(result.pages_imported);
     if (!shown.isEmpty())
-        done += QStringLiteral(", showing \"%1\"").arg(shown);
+        done += tr(", showing \"%1\"").arg(shown);
     if (!result.lowered.isEmpty())
         done += Lowered_Text(result.lowered);
     d_messages.Show_Done(done);
     if (!result.failures.isEmpty())
-        d_messages.Show_Warning_List(QStringLiteral("Error Importing Images"),
-                                     QStringLiteral("These files were not imported:"), result.failures);
+        d_messages.Show_Warning_List(tr("Error Importing Images"), tr("These files were not imported:"),
+                                     result.failures);
 }
 
 void TImportCommands::Paste()
@@ -123,7 +123,7 @@ void TImportCommands::Paste()
         return;
     }
     if (!mime_data || !TPictureImport::Has_Picture(*mime_data)) {
-        d_messages.Show(QStringLiteral("Nothing to Paste"), QStringLiteral("The clipboard holds no image."), QString(),
+        d_messages.Show(tr("Nothing to Paste"), tr("The clipboard holds no image."), QString(),
                         QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
@@ -133,16 +133,16 @@ void TImportCommands::Paste()
 // The window repaints while a picture file's bytes are decoded.
 void TImportCommands::Paste_Picture(const QMimeData& clipboard)
 {
-    TFlowProgress progress(d_window, QStringLiteral("Pasting the picture ..."), 0);
+    TFlowProgress progress(d_window, tr("Pasting the picture ..."), 0);
     const QString failure = TPictureImport::Paste(d_session, clipboard, progress);
     if (failure.isEmpty() && !progress.Was_Cancelled()) {
         const QString name = Show_New_Page(d_session.Data().Get_Page_Ids().last(), progress);
-        d_messages.Show_Done(QStringLiteral("Pasted the picture as page \"%1\"").arg(name));
+        d_messages.Show_Done(tr("Pasted the picture as page \"%1\"").arg(name));
         return;
     }
     if (failure.isEmpty())
         return;
-    d_messages.Show(QStringLiteral("Picture Not Pasted"),
-                    QStringLiteral("The clipboard's picture was not pasted: %1.").arg(failure.toHtmlEscaped()),
-                    QString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    d_messages.Show(tr("Picture Not Pasted"),
+                    tr("The clipboard's picture was not pasted: %1.").arg(failure.toHtmlEscaped()), QString(),
+                    QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }

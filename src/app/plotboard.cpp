@@ -143,38 +143,43 @@ void TPlotboard::Create_Actions()
         bool needs_pages;
     };
     const TRow rows[] = {
-        {&TPlotboard::d_action_new, ":/menu/file_new.png", "&New", "New", "", keys(QKeySequence::New), false},
-        {&TPlotboard::d_action_open, ":/menu/file_open.png", "&Open ...", "Open", "", keys(QKeySequence::Open), false},
-        {&TPlotboard::d_action_save, ":/menu/file_save.png", "&Save", "Save", "", keys(QKeySequence::Save), true},
-        {&TPlotboard::d_action_save_as, "", "Save &As ...", "Save As", "",
-         Keys_Or(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), false},
-        {&TPlotboard::d_action_import, ":/menu/file_import.png", "&Import ...", "Import",
-         "Import background image for plotboard.", TKeys{QKeySequence(Qt::CTRL | Qt::Key_I)}, false},
-        {&TPlotboard::d_action_export_images, ":/menu/file_export_image.png", "&Export Images ...", "Export Images",
-         "Export plotboard page images.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}, true},
-        {&TPlotboard::d_action_export_pdf, ":/menu/file_export_pdf.png", "Export &PDF ...", "Export PDF",
-         "Export plotboard pages as PDF.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, true},
-        {&TPlotboard::d_action_export_item_list, "", "Export Item &List ...", "Export Item List",
-         "Export the items of all pages as a CSV file.", TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}, true},
-        {&TPlotboard::d_action_report_settings, "", "Report Settin&gs ...", "Report Settings",
-         "Set the report's logo, footer, page numbers and cover page.", TKeys(), false},
-        {&TPlotboard::d_action_print_preview, "", "Print Pre&view ...", "Print Preview",
-         "Show the report's pages as they will be printed.", TKeys(), true},
-        {&TPlotboard::d_action_print, "", "Prin&t ...", "Print", "Print the report.", keys(QKeySequence::Print), true},
-        {&TPlotboard::d_action_quit, "", "&Quit", "", "", keys(QKeySequence::Quit), false},
-        {&TPlotboard::d_action_reindex, "", "Reindex &Items ...", "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {&TPlotboard::d_action_new, ":/menu/file_new.png", tr("&New"), tr("New"), "", keys(QKeySequence::New), false},
+        {&TPlotboard::d_action_open, ":/menu/file_open.png", tr("&Open ..."), tr("Open"), "", keys(QKeySequence::Open),
+         false},
+        {&TPlotboard::d_action_save, ":/menu/file_save.png", tr("&Save"), tr("Save"), "", keys(QKeySequence::Save),
          true},
-        {&TPlotboard::d_action_select_all, "", "Select &All Items", "", "", keys(QKeySequence::SelectAll), true},
-        {&TPlotboard::d_action_find_items, "", "&Find Items", "", "", keys(QKeySequence::Find), false},
-        {&TPlotboard::d_action_zoom_in, "", "Zoom &In", "", "",
+        {&TPlotboard::d_action_save_as, "", tr("Save &As ..."), tr("Save As"), "",
+         Keys_Or(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), false},
+        {&TPlotboard::d_action_import, ":/menu/file_import.png", tr("&Import ..."), tr("Import"),
+         tr("Import background image for plotboard."), TKeys{QKeySequence(Qt::CTRL | Qt::Key_I)}, false},
+        {&TPlotboard::d_action_export_images, ":/menu/file_export_image.png", tr("&Export Images ..."),
+         tr("Export Images"), tr("Export plotboard page images."),
+         TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}, true},
+        {&TPlotboard::d_action_export_pdf, ":/menu/file_export_pdf.png", tr("Export &PDF ..."), tr("Export PDF"),
+         tr("Export plotboard pages as PDF."), TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, true},
+        {&TPlotboard::d_action_export_item_list, "", tr("Export Item &List ..."), tr("Export Item List"),
+         tr("Export the items of all pages as a CSV file."), TKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+         true},
+        {&TPlotboard::d_action_report_settings, "", tr("Report Settin&gs ..."), tr("Report Settings"),
+         tr("Set the report's logo, footer, page numbers and cover page."), TKeys(), false},
+        {&TPlotboard::d_action_print_preview, "", tr("Print Pre&view ..."), tr("Print Preview"),
+         tr("Show the report's pages as they will be printed."), TKeys(), true},
+        {&TPlotboard::d_action_print, "", tr("Prin&t ..."), tr("Print"), tr("Print the report."),
+         keys(QKeySequence::Print), true},
+        {&TPlotboard::d_action_quit, "", tr("&Quit"), "", "", keys(QKeySequence::Quit), false},
+        {&TPlotboard::d_action_reindex, "", tr("Reindex &Items ..."), "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_R)},
+         true},
+        {&TPlotboard::d_action_select_all, "", tr("Select &All Items"), "", "", keys(QKeySequence::SelectAll), true},
+        {&TPlotboard::d_action_find_items, "", tr("&Find Items"), "", "", keys(QKeySequence::Find), false},
+        {&TPlotboard::d_action_zoom_in, "", tr("Zoom &In"), "", "",
          keys(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal), false},
-        {&TPlotboard::d_action_zoom_out, "", "Zoom &Out", "", "", keys(QKeySequence::ZoomOut), false},
-        {&TPlotboard::d_action_fit_to_window, "", "&Fit to Window", "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {&TPlotboard::d_action_zoom_out, "", tr("Zoom &Out"), "", "", keys(QKeySequence::ZoomOut), false},
+        {&TPlotboard::d_action_fit_to_window, "", tr("&Fit to Window"), "", "",
+         TKeys{QKeySequence(Qt::CTRL | Qt::Key_0)}, false},
+        {&TPlotboard::d_action_actual_size, "", tr("&Actual Size"), "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_1)},
          false},
-        {&TPlotboard::d_action_actual_size, "", "&Actual Size", "", "", TKeys{QKeySequence(Qt::CTRL | Qt::Key_1)},
-         false},
-        {&TPlotboard::d_action_about, "", "&About ...", "", "", TKeys(), false},
-        {&TPlotboard::d_action_paste_image, "", "Paste Image as &Page", "", "", keys(QKeySequence::Paste), false},
+        {&TPlotboard::d_action_about, "", tr("&About ..."), "", "", TKeys(), false},
+        {&TPlotboard::d_action_paste_image, "", tr("Paste Image as &Page"), "", "", keys(QKeySequence::Paste), false},
     };
     for (const TRow& row : rows) {
         QAction* action = Make_Action(this, row.icon, row.text, row.tool_tip, row.whats_this);
@@ -189,11 +194,11 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     QMenuBar* menu_bar = new QMenuBar(this);
     setMenuBar(menu_bar);
 
-    QMenu* file_menu = menu_bar->addMenu(QStringLiteral("&File"));
+    QMenu* file_menu = menu_bar->addMenu(tr("&File"));
     file_menu->addAction(d_action_new);
     file_menu->addSeparator();
     file_menu->addAction(d_action_open);
-    d_recent_menu = file_menu->addMenu(QStringLiteral("Open &Recent"));
+    d_recent_menu = file_menu->addMenu(tr("Open &Recent"));
     file_menu->addAction(d_action_save);
     file_menu->addAction(d_action_save_as);
     file_menu->addSeparator();
@@ -208,7 +213,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     file_menu->addSeparator();
     file_menu->addAction(d_action_quit);
 
-    QMenu* edit_menu = menu_bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit_menu = menu_bar->addMenu(tr("&Edit"));
     edit_menu->addAction(d_action_undo);
     edit_menu->addAction(d_action_redo);
     edit_menu->addSeparator();
@@ -219,7 +224,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     edit_menu->addAction(d_action_reindex);
 
     // The zoom commands, then the docks' toggle actions as the docks are made.
-    QMenu* view_menu = menu_bar->addMenu(QStringLiteral("&View"));
+    QMenu* view_menu = menu_bar->addMenu(tr("&View"));
     view_menu->setObjectName(view_menu_name);
     view_menu->addAction(d_action_zoom_in);
     view_menu->addAction(d_action_zoom_out);
@@ -227,7 +232,7 @@ void TPlotboard::Create_Menus_And_Tool_Bar()
     view_menu->addAction(d_action_actual_size);
     view_menu->addSeparator();
 
-    QMenu* help_menu = menu_bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help_menu = menu_bar->addMenu(tr("&Help"));
     help_menu->addAction(d_action_about);
 
     QToolBar* tool_bar = new QToolBar(this);
@@ -279,10 +284,8 @@ void TPlotboard::Create_Docks()
     d_page_widget = new TPageWidget(this);
 
     // The right area shows Pages above Settings because Pages is added first.
-    d_label_dock = Create_Dock(QStringLiteral("Item List"), QStringLiteral("Item Lis&t"), Qt::LeftDockWidgetArea,
-                               d_label_widget, view_menu);
-    d_page_dock = Create_Dock(QStringLiteral("Pages"), QStringLiteral("&Pages"), Qt::RightDockWidgetArea, d_page_widget,
-                              view_menu);
+    d_label_dock = Create_Dock(tr("Item List"), tr("Item Lis&t"), Qt::LeftDockWidgetArea, d_label_widget, view_menu);
+    d_page_dock = Create_Dock(tr("Pages"), tr("&Pages"), Qt::RightDockWidgetArea, d_page_widget, view_menu);
     // The settings hold more rows than a small screen has room for below the
     // pages; they scroll rather than make the window taller than the screen.
     QScrollArea* settings_area = new QScrollArea(this);
@@ -292,8 +295,7 @@ void TPlotboard::Create_Docks()
     settings_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     settings_area->setMinimumWidth(d_settings_widget->minimumSizeHint().width()
                                    + settings_area->verticalScrollBar()->sizeHint().width());
-    d_settings_dock = Create_Dock(QStringLiteral("Settings"), QStringLiteral("&Settings"), Qt::RightDockWidgetArea,
-                                  settings_area, view_menu);
+    d_settings_dock = Create_Dock(tr("Settings"), tr("&Settings"), Qt::RightDockWidgetArea, settings_area, view_menu);
 }
 
 void TPlotboard::Create_Central_Widget()
@@ -323,7 +325,7 @@ void TPlotboard::Create_Central_Widget()
     caption->setFixedHeight(caption->fontMetrics().height());
     layout->addWidget(caption);
 
-    QLabel* attribution = new QLabel(QStringLiteral("Plotboard - annotated picture reports"), central);
+    QLabel* attribution = new QLabel(tr("Plotboard - annotated picture reports"), central);
     QFont font(QStringLiteral("Helvetica"), 8);
     font.setItalic(true);
     attribution->setFont(font);
@@ -338,18 +340,18 @@ void TPlotboard::Create_Central_Widget()
 void TPlotboard::Create_Item_Menu()
 {
     d_item_menu = new QMenu(this);
-    d_action_edit_text = d_item_menu->addAction(QStringLiteral("&Edit Text"));
+    d_action_edit_text = d_item_menu->addAction(tr("&Edit Text"));
     QMenu* outline_menu = d_label_widget->Create_Outline_Menu(d_item_menu);
-    outline_menu->setTitle(QStringLiteral("&Outline"));
+    outline_menu->setTitle(tr("&Outline"));
     d_item_menu->addMenu(outline_menu);
     QMenu* status_menu = TItemFieldsEditor::Create_Status_Menu(d_item_menu, [this](TItemStatus status) {
         d_session->Set_Items_Status(d_session->Selected_Item_Ids(), status);
     });
-    status_menu->setTitle(QStringLiteral("S&tatus"));
+    status_menu->setTitle(tr("S&tatus"));
     d_item_menu->addMenu(status_menu);
-    d_action_add_pointer = d_item_menu->addAction(QStringLiteral("Add &Pointer"));
-    d_action_remove_pointer = d_item_menu->addAction(QStringLiteral("&Remove Pointer"));
-    d_action_delete_items = d_item_menu->addAction(QStringLiteral("&Delete"));
+    d_action_add_pointer = d_item_menu->addAction(tr("Add &Pointer"));
+    d_action_remove_pointer = d_item_menu->addAction(tr("&Remove Pointer"));
+    d_action_delete_items = d_item_menu->addAction(tr("&Delete"));
 }
 
 void TPlotboard::Create_Picture_Details()
@@ -462,20 +464,20 @@ void TPlotboard::Store_Settings()
     d_window_settings->Store();
 }
 
-QString TPlotboard::Counted(qint64 count, const QString& one, const QString& many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
 QString TPlotboard::Pages_Phrase(int count)
 {
-    return Counted(count, QStringLiteral("page"), QStringLiteral("pages"));
+    return count == 1 ? tr("1 page") : tr("%1 pages").arg(count);
+}
+
+QString TPlotboard::Items_Phrase(int count)
+{
+    return count == 1 ? tr("1 item") : tr("%1 items").arg(count);
 }
 
 void TPlotboard::Help_About()
 {
-    d_messages.Show(QStringLiteral("Help - About"), QStringLiteral("Plotboard - Version 3.0"), QString(),
-                    QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
+    d_messages.Show(tr("Help - About"), tr("Plotboard - Version 3.0"), QString(), QMessageBox::Information,
+                    QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TPlotboard::End_On_Termination()
@@ -520,9 +522,9 @@ void TPlotboard::Set_Document_Actions_Enabled(bool enabled)
 void TPlotboard::Show_Title()
 {
     const QString file_name = d_session->File_Name();
-    QString shown = file_name.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(file_name).fileName();
+    QString shown = file_name.isEmpty() ? tr("Untitled") : QFileInfo(file_name).fileName();
     if (d_session->Is_Read_Only())
-        shown += QStringLiteral(" [read-only]");
+        shown += tr(" [read-only]");
     setWindowTitle(shown + QStringLiteral("[*] - Plotboard"));
     setWindowModified(d_session->Is_Modified());
 }

@@ -136,8 +136,8 @@ private:
 
     // "1 page" or "12 pages", as those messages count pages.
     static QString Pages_Phrase(int count);
-    // "1 item" or "12 items", and so for other words.
-    static QString Counted(qint64 count, const QString& one, const QString& many);
+    // "1 item" or "12 items".
+    static QString Items_Phrase(int count);
 
     QAction* d_action_export_images = nullptr;
     QAction* d_action_export_pdf = nullptr;

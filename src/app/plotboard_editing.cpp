@@ -49,7 +49,7 @@ void TPlotboard::Remove_Item()
     if (ids.empty())
         return;
     d_session->Remove_Items(ids);
-    Show_Removed(Counted(int(ids.size()), QStringLiteral("item"), QStringLiteral("items")));
+    Show_Removed(Items_Phrase(int(ids.size())));
 }
 
 void TPlotboard::Change_Item_Value(int id, int value)
@@ -163,5 +163,5 @@ void TPlotboard::Remove_Pages(QList<int> page_ids)
 
 void TPlotboard::Show_Removed(const QString& what)
 {
-    d_messages.Show_Done(QStringLiteral("Removed %1. Undo with Ctrl+Z").arg(what));
+    d_messages.Show_Done(tr("Removed %1. Undo with Ctrl+Z").arg(what));
 }

@@ -38,21 +38,21 @@ TReportHeaderDialog::TReportHeaderDialog(QWidget* parent, Qt::WindowFlags flags)
 {
     resize(510, 163);
 
-    auto* settings_button = Make_Button(QStringLiteral("Report &Settings ..."), false, this);
-    auto* cancel_button = Make_Button(QStringLiteral("Cancel"), false, this);
-    auto* accept_button = Make_Button(QStringLiteral("Accept"), true, this);
+    auto* settings_button = Make_Button(tr("Report &Settings ..."), false, this);
+    auto* cancel_button = Make_Button(tr("Cancel"), false, this);
+    auto* accept_button = Make_Button(tr("Accept"), true, this);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Header 1 Text:"), this), 0, 0);
+    layout->addWidget(new QLabel(tr("Header 1 Text:"), this), 0, 0);
     layout->addWidget(d_header_1_edit, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Header 2 Text:"), this), 1, 0);
+    layout->addWidget(new QLabel(tr("Header 2 Text:"), this), 1, 0);
     layout->addWidget(d_header_2_edit, 1, 1);
     layout->addWidget(Make_Separator(this), 2, 0, 1, 2);
     layout->addWidget(settings_button, 3, 0, 1, 2, Qt::AlignLeft);
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0, 1, 2);
     layout->addLayout(Make_Button_Row(cancel_button, accept_button), 4, 0, 1, 2);
 
-    setWindowTitle(QStringLiteral("Report Header"));
+    setWindowTitle(tr("Report Header"));
 
     connect(accept_button, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,6 +4,7 @@
 #ifndef PLOTBOARD_ITEMDISPLAYFORMAT_H
 #define PLOTBOARD_ITEMDISPLAYFORMAT_H
 
+#include <QCoreApplication>
 #include <QString>
 
 inline QString Default_Item_Display_Format()
@@ -13,7 +14,7 @@ inline QString Default_Item_Display_Format()
 
 inline QString Fallback_Item_Display_Format()
 {
-    return QStringLiteral("Item [%1] %2");
+    return QCoreApplication::translate("TItemDisplayFormat", "Item [%1] %2");
 }
 
 #endif

@@ -29,8 +29,6 @@ namespace {
 const int Button_Size = 22;
 const int Value_Max_Length = 32;
 
-const QString Default_Format = Fallback_Item_Display_Format();
-
 QIcon Border_Icon(int border_type)
 {
     switch (border_type) {
@@ -61,7 +59,7 @@ TLabelWidget::TLabelWidget(QWidget* parent, Qt::WindowFlags flags)
       d_filter_bar(new TItemFilterBar(this)),
       d_add_item_button(new QToolButton(this)),
       d_remove_item_button(new QToolButton(this)),
-      d_entry_format(Default_Format)
+      d_entry_format(Fallback_Item_Display_Format())
 {
     d_item_list->setModel(d_shown_entries);
     Build_Layout();
@@ -435,8 +433,9 @@ void TLabelWidget::Fill_Border_Combo()
         const char* text;
         int border_type;
     } entries[] = {
-        {"No Border", Border_None}, {"Ellipse", Border_Ellipse}, {"Square", Border_Square},
-        {"House", Border_Triangle}, {"Diamond", Border_Diamond},
+        {QT_TR_NOOP("No Border"), Border_None},  {QT_TR_NOOP("Ellipse"), Border_Ellipse},
+        {QT_TR_NOOP("Square"), Border_Square},   {QT_TR_NOOP("House"), Border_Triangle},
+        {QT_TR_NOOP("Diamond"), Border_Diamond},
     };
     for (const auto& entry : entries)
         d_border_combo->insertItem(d_border_combo->count(), Border_Icon(entry.border_type), tr(entry.text),

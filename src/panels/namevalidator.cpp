@@ -27,8 +27,10 @@ bool Is_Storable_Text(const QString& text)
 
 } // namespace
 
-const QString TNameValidator::Refusal_Text =
-    QStringLiteral("This character cannot be stored in the document and was not taken.");
+QString TNameValidator::Refusal_Text()
+{
+    return tr("This character cannot be stored in the document and was not taken.");
+}
 
 TNameValidator::TNameValidator(QObject* parent) : QValidator(parent) {}
 
@@ -42,7 +44,7 @@ QValidator::State TNameValidator::validate(QString& input, int&) const
 void TNameValidator::Guard(QLineEdit* edit)
 {
     edit->setValidator(new TNameValidator(edit));
-    auto* note = new TRefusalNote(edit, Refusal_Text);
+    auto* note = new TRefusalNote(edit, Refusal_Text());
     QObject::connect(edit, &QLineEdit::inputRejected, note, [edit, note]() {
         if (edit->hasFocus())
             note->Show();

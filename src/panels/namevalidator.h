@@ -16,13 +16,13 @@ class TNameValidator : public QValidator
 
 public:
     // Why a typed character was refused; shown under the field.
-    static const QString Refusal_Text;
+    static QString Refusal_Text();
 
     explicit TNameValidator(QObject* parent = nullptr);
 
     State validate(QString& input, int& position) const override;
 
-    // Gives the field a validator of this class and shows Refusal_Text in a
+    // Gives the field a validator of this class and shows Refusal_Text() in a
     // note under the field whenever it refuses a key or a paste. A text set
     // by the program (a name read from a file) is left as it is.
     static void Guard(QLineEdit* edit);

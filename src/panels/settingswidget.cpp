@@ -67,9 +67,9 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
     d_track_item_check->setChecked(true);
     setWindowTitle(tr("Settings"));
     d_track_item_check->setText(tr("Track Selected Item"));
-    d_size_follows_picture_check->setText(QStringLiteral("Item Size Follows Picture"));
+    d_size_follows_picture_check->setText(tr("Item Size Follows Picture"));
     d_size_follows_picture_check->setToolTip(
-        QStringLiteral("New pages draw their items at the item size as seen with the page fitted to the window"));
+        tr("New pages draw their items at the item size as seen with the page fitted to the window"));
     d_item_display_format_edit->setText(Default_Item_Display_Format());
     Fill_Combos();
     Connect_Controls();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "document.h"
 
 namespace {
@@ -16,7 +18,7 @@ bool Same_Ids(const std::vector<TDataItem>& one, const std::vector<TDataItem>& o
 
 TAddItemCommand::TAddItemCommand(TDocument* document, int page_id, const TDataItem& item, int next_value,
                                  QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Add Item"), parent),
+    : QUndoCommand(QCoreApplication::translate("TAddItemCommand", "Add Item"), parent),
       d_document(document),
       d_page_id(page_id),
       d_item(item),
@@ -39,8 +41,9 @@ void TAddItemCommand::undo()
 
 TRemoveItemsCommand::TRemoveItemsCommand(TDocument* document, int page_id, const std::vector<int>& item_ids,
                                          QUndoCommand* parent)
-    : QUndoCommand(item_ids.size() == 1 ? QStringLiteral("Remove Item")
-                                        : QStringLiteral("Remove %1 Items").arg(item_ids.size()),
+    : QUndoCommand(item_ids.size() == 1
+                       ? QCoreApplication::translate("TRemoveItemsCommand", "Remove Item")
+                       : QCoreApplication::translate("TRemoveItemsCommand", "Remove %1 Items").arg(item_ids.size()),
                    parent),
       d_document(document),
       d_page_id(page_id)
@@ -137,7 +140,7 @@ bool TChangeItemsCommand::Has_None_Of(const TChangeItemsCommand& other) const
 
 TAddPageCommand::TAddPageCommand(TDocument* document, const TPagePicture& picture, const TPictureInfo& info,
                                  const QString& name, QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Add Page"), parent),
+    : QUndoCommand(QCoreApplication::translate("TAddPageCommand", "Add Page"), parent),
       d_document(document),
       d_picture(picture),
       d_info(info),
@@ -163,8 +166,9 @@ void TAddPageCommand::undo()
 }
 
 TRemovePagesCommand::TRemovePagesCommand(TDocument* document, const QList<int>& page_ids, QUndoCommand* parent)
-    : QUndoCommand(page_ids.size() == 1 ? QStringLiteral("Remove Page")
-                                        : QStringLiteral("Remove %1 Pages").arg(page_ids.size()),
+    : QUndoCommand(page_ids.size() == 1
+                       ? QCoreApplication::translate("TRemovePagesCommand", "Remove Page")
+                       : QCoreApplication::translate("TRemovePagesCommand", "Remove %1 Pages").arg(page_ids.size()),
                    parent),
       d_document(document),
       d_page_ids(page_ids)
@@ -190,7 +194,7 @@ void TRemovePagesCommand::undo()
 
 TSetPageImageCommand::TSetPageImageCommand(TDocument* document, int page_id, const TPagePicture& picture,
                                            const TPictureInfo& info, QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Set Page Picture"), parent),
+    : QUndoCommand(QCoreApplication::translate("TSetPageImageCommand", "Set Page Picture"), parent),
       d_document(document),
       d_page_id(page_id),
       d_old_picture(document->Data().Get_Page_Picture(page_id)),
@@ -212,7 +216,7 @@ void TSetPageImageCommand::undo()
 }
 
 TRenamePageCommand::TRenamePageCommand(TDocument* document, int page_id, const QString& name, QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Rename Page"), parent),
+    : QUndoCommand(QCoreApplication::translate("TRenamePageCommand", "Rename Page"), parent),
       d_document(document),
       d_page_id(page_id),
       d_old_name(document->Data().Get_Page_Name(page_id)),
@@ -244,7 +248,7 @@ bool TRenamePageCommand::mergeWith(const QUndoCommand* other)
 }
 
 TReorderPagesCommand::TReorderPagesCommand(TDocument* document, const QList<int>& page_ids, QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Move Page"), parent),
+    : QUndoCommand(QCoreApplication::translate("TReorderPagesCommand", "Move Page"), parent),
       d_document(document),
       d_old_order(document->Data().Get_Page_Ids()),
       d_new_order(page_ids)
@@ -270,7 +274,7 @@ void TReorderPagesCommand::Apply_Order(const QList<int>& page_ids)
 }
 
 TLabelSizeCommand::TLabelSizeCommand(TDocument* document, int size, QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Change Item Size"), parent),
+    : QUndoCommand(QCoreApplication::translate("TLabelSizeCommand", "Change Item Size"), parent),
       d_document(document),
       d_old_size(document->Get_Label_Size()),
       d_new_size(size)
@@ -299,7 +303,7 @@ bool TLabelSizeCommand::mergeWith(const QUndoCommand* other)
 }
 
 TLabelColorCommand::TLabelColorCommand(TDocument* document, const QColor& color, QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Change Item Colour"), parent),
+    : QUndoCommand(QCoreApplication::translate("TLabelColorCommand", "Change Item Colour"), parent),
       d_document(document),
       d_old_color(document->Get_Label_Color()),
       d_new_color(color)
@@ -317,7 +321,7 @@ void TLabelColorCommand::undo()
 
 THeaderLinesCommand::THeaderLinesCommand(TDocument* document, const QString& header_1, const QString& header_2,
                                          QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Change Report Header"), parent),
+    : QUndoCommand(QCoreApplication::translate("THeaderLinesCommand", "Change Report Header"), parent),
       d_document(document),
       d_old_lines{document->Get_Header_1(), document->Get_Header_2()},
       d_new_lines{header_1, header_2}
@@ -334,7 +338,7 @@ void THeaderLinesCommand::undo()
 }
 
 TReportFrameCommand::TReportFrameCommand(TDocument* document, const TReportFrame& frame, QUndoCommand* parent)
-    : QUndoCommand(QStringLiteral("Change Report Settings"), parent),
+    : QUndoCommand(QCoreApplication::translate("TReportFrameCommand", "Change Report Settings"), parent),
       d_document(document),
       d_old_frame(document->Get_Report_Frame()),
       d_new_frame(frame)

@@ -1,5 +1,6 @@
 #include "pictureimport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QList>
 #include <QMimeData>
@@ -58,7 +59,7 @@ TImportResult TPictureImport::Run(TDocumentSession& session, const std::vector<T
     progress.Wait_For(pages.Start(progress.Cancel_Flag()), &pages.Pages_Done());
     TImportResult result;
     result.cancelled = progress.Was_Cancelled();
-    auto* import = new QUndoCommand(QStringLiteral("Import"));
+    auto* import = new QUndoCommand(QCoreApplication::translate("TPictureImport", "Import"));
     TPlacing placing{session, import, first_into_shown_page, TUniquePageNames(session.Data()), -1, TPagePicture()};
     for (int part = 0; part < int(parts.size()); ++part)
         Add_Part(parts[std::size_t(part)], pages.Pages_Of(part), placing, result);
@@ -109,7 +110,8 @@ QString TPictureImport::Paste(TDocumentSession& session, const QMimeData& clipbo
         pasted = making.result();
     } else {
         const QImage image = qvariant_cast<QImage>(clipboard.imageData());
-        pasted.failure = image.isNull() ? QStringLiteral("not a readable image") : Pixel_Bound_Failure(image.size());
+        pasted.failure = image.isNull() ? QCoreApplication::translate("TPictureImport", "not a readable image")
+                                        : Pixel_Bound_Failure(image.size());
         if (pasted.failure.isEmpty())
             pasted.picture = Encode_In_Background(image);
     }
@@ -145,7 +147,8 @@ void TPictureImport::Add_Part(const TImportPart& part, const std::vector<TImport
         Add_Page(page, placing, into_shown);
         ++added;
         if (part.is_pdf && page.dpi < part.dpi)
-            result.lowered << QStringLiteral("%1 at %2 dpi").arg(page.name).arg(page.dpi);
+            result.lowered
+                << QCoreApplication::translate("TPictureImport", "%1 at %2 dpi").arg(page.name).arg(page.dpi);
     }
     result.pages_imported += added;
     if (added > 0)
