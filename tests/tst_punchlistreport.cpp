@@ -15,6 +15,7 @@
 #include "itemfixture.h"
 #include "pdfexport.h"
 #include "progress.h"
+#include "translations.h"
 
 class TPunchListReportTest : public QObject
 {
@@ -27,6 +28,7 @@ private slots:
     void Test_Report_Holds_The_Items_And_Pages_Its_Choice_Names();
     void Test_Long_Column_Texts_Wrap_And_Appear_Whole();
     void Test_Filter_That_Shows_No_Item_Writes_No_Report();
+    void Test_German_Report_Speaks_German();
 
 private:
     void Add_Page(const std::vector<TDataItem>& items);
@@ -213,6 +215,22 @@ void TPunchListReportTest::Test_Filter_That_Shows_No_Item_Writes_No_Report()
     QCOMPARE(result.failures.size(), 1);
     QVERIFY(result.failures.first().contains(QStringLiteral("filter")));
     QVERIFY(!QFile::exists(d_folder->filePath(QStringLiteral("report.pdf"))));
+}
+
+// The footer, the legend's headings and statuses and the summary's words
+// come in German with the program's German translation.
+void TPunchListReportTest::Test_German_Report_Speaks_German()
+{
+    const TTranslations german(QStringLiteral("de"));
+    Add_Punch_List(true);
+    QVERIFY(Export(Legend_Options(TPdfItems::Summary_Page)).failures.isEmpty());
+    const QStringList pages = Page_Texts();
+    QCOMPARE(pages.size(), 4);
+    const QString all = Squeezed(pages.join(QString()));
+    for (const char* word : {"Zusammenfassung", "Seite1von4", "Seite4von4", "ElementKategorieStatusVerantwortlich",
+                             "CrackedtileTilingOffenMeyer", "Gesamt5", "ScratcheddoorPaintGeprüftMeyer"})
+        QVERIFY2(all.contains(QString::fromUtf8(word)), word);
+    QVERIFY(!all.contains(QStringLiteral("Page1of4")));
 }
 
 QTEST_MAIN(TPunchListReportTest)

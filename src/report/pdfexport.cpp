@@ -31,7 +31,7 @@ QString Report_Title(const TPdfOptions& options, const QString& document_file_na
     if (!options.header_1.isEmpty())
         return options.header_1;
     const QString name = QFileInfo(document_file_name).fileName();
-    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+    return name.isEmpty() ? QCoreApplication::translate("TPdfExport", "Untitled") : name;
 }
 
 // With photo details every page has a title line, which a page without
@@ -142,8 +142,10 @@ QImage Jpeg_Stand_In()
 QString Too_Large(const TPdfReportSize& size)
 {
     const double tenths = std::ceil(double(size.Bytes()) * 10 / (1024.0 * 1024.0 * 1024.0));
-    return QStringLiteral("The report would take about %1 GiB with lossless pictures, more than the 2 GiB a PDF "
-                          "report can have. Choose Compact for PDF Pictures, or a lower PDF Resolution.")
+    return QCoreApplication::translate("TPdfExport",
+                                       "The report would take about %1 GiB with lossless pictures, more than the 2 "
+                                       "GiB a PDF report can have. Choose Compact for PDF Pictures, or a lower PDF "
+                                       "Resolution.")
         .arg(tenths / 10, 0, 'f', 1);
 }
 
@@ -223,7 +225,7 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     // A device or a pipe would be replaced by a regular file.
     const QFileInfo target(file_name);
     if (target.exists() && !target.isFile()) {
-        *failure = QStringLiteral("The name belongs to something other than a regular file.");
+        *failure = tr("The name belongs to something other than a regular file.");
         return false;
     }
     // The report is planned before the file is opened, so that a refused

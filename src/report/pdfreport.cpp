@@ -63,9 +63,11 @@ qint64 TCheckedOutput::writeData(const char* data, qint64 length)
     const qint64 written = d_target->write(data, length);
     if (written != length && d_failure.isEmpty())
         d_failure = qobject_cast<QFileDevice*>(d_target)
-                        ? QStringLiteral("Only part of the report reached the file, the disk may be full (%1).")
+                        ? QCoreApplication::translate(
+                              "TCheckedOutput", "Only part of the report reached the file, the disk may be full (%1).")
                               .arg(d_target->errorString())
-                        : QStringLiteral("The report cannot be made: %1. Choose a lower PDF Resolution.")
+                        : QCoreApplication::translate("TCheckedOutput",
+                                                      "The report cannot be made: %1. Choose a lower PDF Resolution.")
                               .arg(d_target->errorString());
     if (written > 0)
         d_trailer.Add(data, written);
@@ -75,8 +77,10 @@ qint64 TCheckedOutput::writeData(const char* data, qint64 length)
 QString TCheckedOutput::End_Failure() const
 {
     const QString damage = d_trailer.Failure();
-    return damage.isEmpty() ? damage
-                            : QStringLiteral("The report came out damaged, so it was not saved: %1.").arg(damage);
+    return damage.isEmpty()
+               ? damage
+               : QCoreApplication::translate("TCheckedOutput", "The report came out damaged, so it was not saved: %1.")
+                     .arg(damage);
 }
 
 TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title)
@@ -156,8 +160,7 @@ QString TPdfReport::Failure() const
         return d_output->Failure();
     if (d_output && d_ended)
         return d_output->End_Failure();
-    return d_painter.isActive() ? QStringLiteral("The report could not be completed.")
-                                : QStringLiteral("The report could not be started.");
+    return d_painter.isActive() ? tr("The report could not be completed.") : tr("The report could not be started.");
 }
 
 // Each item's text and cells broken into the lines of their columns in a
@@ -335,7 +338,7 @@ bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vec
 
 QString TPdfReport::Continued_Title(const QString& name) const
 {
-    const QString continued = QStringLiteral("(continued)");
+    const QString continued = tr("(continued)");
     return d_options.page_titles ? name + QChar(' ') + continued : continued;
 }
 
@@ -431,13 +434,13 @@ bool TPdfReport::Write_Cover_Page()
     title_font.setBold(true);
     Draw_Cover_Text(rest, title_font, cover.title);
     QStringList fields;
-    const std::pair<const char*, const QString*> named[] = {{"Project", &cover.project},
-                                                            {"Address", &cover.address},
-                                                            {"Inspector", &cover.inspector},
-                                                            {"Date", &cover.date}};
+    const std::pair<QString, const QString*> named[] = {{tr("Project"), &cover.project},
+                                                        {tr("Address"), &cover.address},
+                                                        {tr("Inspector"), &cover.inspector},
+                                                        {tr("Date"), &cover.date}};
     for (const auto& field : named)
         if (!field.second->isEmpty())
-            fields << QStringLiteral("%1: %2").arg(QString::fromLatin1(field.first), *field.second);
+            fields << tr("%1: %2").arg(field.first, *field.second);
     Draw_Cover_Text(rest, Report_Font(Cover_Points), fields.join(QChar('\n')));
     Draw_Cover_Text(rest, Report_Font(Cover_Points), cover.text);
     return true;
@@ -538,7 +541,7 @@ void TPdfReport::Draw_Page_Frame(const TPdfLayout& layout)
     d_painter.drawText(layout.Footer_Rect(), Qt::AlignLeft | Qt::AlignBottom, d_options.frame.footer);
     if (d_options.frame.page_numbers)
         d_painter.drawText(layout.Footer_Rect(), Qt::AlignRight | Qt::AlignBottom,
-                           QStringLiteral("Page %1 of %2").arg(d_page_number).arg(d_page_count));
+                           tr("Page %1 of %2").arg(d_page_number).arg(d_page_count));
 }
 
 void TPdfReport::Set_Legend_Columns(const TLegendColumns& columns)
