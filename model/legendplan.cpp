@@ -41,7 +41,7 @@ TPicturePlan TLegendPlan::Plan(const QSize& picture_size, int row_count, const T
         plan.pages.push_back(TLegendPage{QRect(), 1, 0, {}});
         return plan;
     }
-    if (d_heading_height == 0 && Goes_Beside(plan.shown_size))
+    if (Goes_Beside(plan.shown_size))
         Plan_Beside(plan, row_count, row_height);
     else
         Plan_Below(plan, picture_size, row_count, row_height);

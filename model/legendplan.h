@@ -9,7 +9,7 @@
 // whole legend onto its page. A continuation page fills its frame; the last
 // one holds at least three rows wherever rows can be moved back to it from
 // the page before. A legend with headings is a table that needs the width:
-// it goes below the picture in one column, its rows below the headings.
+// it takes one column, its rows below the headings.
 #ifndef PLOTBOARD_LEGENDPLAN_H
 #define PLOTBOARD_LEGENDPLAN_H
 

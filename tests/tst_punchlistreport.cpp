@@ -26,6 +26,7 @@ private slots:
 
     void Test_Report_Holds_The_Items_And_Pages_Its_Choice_Names_data();
     void Test_Report_Holds_The_Items_And_Pages_Its_Choice_Names();
+    void Test_Summary_Page_Follows_The_Cover_Page();
     void Test_Long_Column_Texts_Wrap_And_Appear_Whole();
     void Test_Filter_That_Shows_No_Item_Writes_No_Report();
     void Test_German_Report_Speaks_German();
@@ -159,8 +160,8 @@ void TPunchListReportTest::Test_Report_Holds_The_Items_And_Pages_Its_Choice_Name
         << QStringList{"NoCategory"};
 }
 
-// The summary's words are looked for on its first page alone, the others
-// on every page.
+// The words are looked for on every page; the summary page is the first,
+// with the counts and without the pages' items.
 void TPunchListReportTest::Test_Report_Holds_The_Items_And_Pages_Its_Choice_Names()
 {
     QFETCH(bool, with_fields);
@@ -187,6 +188,22 @@ void TPunchListReportTest::Test_Report_Holds_The_Items_And_Pages_Its_Choice_Name
     QCOMPARE(first.startsWith(QStringLiteral("Summary")), items == int(TPdfItems::Summary_Page));
     if (items == int(TPdfItems::Summary_Page))
         QVERIFY(first.contains(QStringLiteral("Total5")) && !first.contains(QStringLiteral("Crackedtile")));
+}
+
+void TPunchListReportTest::Test_Summary_Page_Follows_The_Cover_Page()
+{
+    Add_Punch_List(true);
+    TPdfOptions options = Legend_Options(TPdfItems::Summary_Page);
+    options.frame.cover.shown = true;
+    options.frame.cover.title = QStringLiteral("Handover inspection");
+    QVERIFY(Export(options).failures.isEmpty());
+    const QStringList pages = Page_Texts();
+    QCOMPARE(pages.size(), 5);
+    QVERIFY(Squeezed(pages.at(0)).startsWith(QStringLiteral("Handoverinspection")));
+    QVERIFY(Squeezed(pages.at(1)).startsWith(QStringLiteral("Summary")));
+    QVERIFY(Squeezed(pages.at(1)).contains(QStringLiteral("Page2of5")));
+    QVERIFY(Squeezed(pages.at(2)).contains(QStringLiteral("CrackedtileTilingOpenMeyer")));
+    QVERIFY(Squeezed(pages.at(4)).contains(QStringLiteral("Page5of5")));
 }
 
 // A name and a category longer than their columns take more lines of the
