@@ -5,9 +5,11 @@
 // header lines, rules and the "Page k of n" footer, the optional page title,
 // the page picture (stored losslessly, compact as JPEG, or a stand-in for a
 // photo's own JPEG) with its markers drawn over it as lines and text, and
-// the item legend, a table whose texts wrap onto as many lines as they need
-// and which runs on over pages of its own when it does not fit with the
-// picture. It writes a PDF file, or prints the same pages. It
+// the item legend, a table whose texts wrap onto as many lines as they need,
+// with the columns of category, status and responsible that the report's
+// items use, and which runs on over pages of its own when it does not fit
+// with the picture; a summary page may count the items first. It writes a
+// PDF file, or prints the same pages. It
 // needs no widget, so that the report can be painted on a worker thread; all
 // its calls then come from that one thread.
 
