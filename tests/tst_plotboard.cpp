@@ -787,7 +787,8 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
          "Settings_Visible",    "Page_Visible",         "Label_Floating",    "Settings_Floating",
          "Page_Floating",       "Label_Position",       "Settings_Position", "Page_Position",
          "Item_Colors",         "Item_Style",           "Status_Color_Open", "Status_Color_In_Progress",
-         "Status_Color_Done",   "Status_Color_Verified", "PDF_Items"});
+         "Status_Color_Done",   "Status_Color_Verified"});
+    expected << QStringLiteral("PDF_Items");
     expected.sort();
     QCOMPARE(keys, expected);
     QCOMPARE(settings.value(QStringLiteral("Label_Color")).toString(), QStringLiteral("#010203"));
