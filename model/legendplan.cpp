@@ -22,10 +22,12 @@ const int Fewest_Last_Page_Rows = 3;
 
 } // namespace
 
-TLegendPlan::TLegendPlan(const TPdfLayout& picture_layout, const TPdfLayout& continuation_layout, int row_height)
+TLegendPlan::TLegendPlan(const TPdfLayout& picture_layout, const TPdfLayout& continuation_layout, int row_height,
+                         int heading_height)
     : d_picture_layout(picture_layout),
       d_continuation_layout(continuation_layout),
       d_row_height(row_height),
+      d_heading_height(heading_height),
       d_gap(row_height / 2)
 {}
 
@@ -146,9 +148,12 @@ void TLegendPlan::Balance_Last_Page(TPicturePlan& plan, int row_count, const TRo
 }
 
 // As many columns as keep every row one row tall, and one for any other
-// legend.
+// legend. A legend with headings is a table whose own columns need the
+// width, so it takes one.
 int TLegendPlan::Columns_For(int width, int row_count, const TRow_Height& row_height) const
 {
+    if (d_heading_height > 0)
+        return 1;
     for (int columns = Most_Columns; columns > 1; --columns) {
         const int column_width = Column_Width(width, columns);
         if (column_width < Narrowest_Column_Rows * d_row_height)
@@ -188,7 +193,7 @@ TLegendPage TLegendPlan::Flow(const QRect& area, int first, int limit, int row_c
 }
 
 // Rows [first, last) down columns of the given height from the area's top,
-// each column after the one before.
+// below the headings, each column after the one before.
 TLegendPage TLegendPlan::Flow_Columns(const QRect& area, int height, int columns, int first, int last,
                                       const TRow_Height& row_height, bool must_hold_a_row) const
 {
@@ -198,13 +203,14 @@ TLegendPage TLegendPlan::Flow_Columns(const QRect& area, int height, int columns
     page.columns = columns;
     const int column_width = Column_Width(area.width(), columns);
     const int bottom = area.top() + height;
+    const int rows_top = area.top() + d_heading_height;
     int column = 0;
-    int top = area.top();
+    int top = rows_top;
     for (int row = first; row < last; ++row) {
         const int row_tall = row_height(row, column_width);
-        if (top + row_tall > bottom && top > area.top()) {
+        if (top + row_tall > bottom && top > rows_top) {
             ++column;
-            top = area.top();
+            top = rows_top;
         }
         const bool fits = column < columns && top + row_tall <= bottom;
         if (!fits && !(must_hold_a_row && page.rows.empty()))

@@ -8,7 +8,8 @@
 // and shrinks, down to 70 % of the frame's width, only when that brings the
 // whole legend onto its page. A continuation page fills its frame; the last
 // one holds at least three rows wherever rows can be moved back to it from
-// the page before.
+// the page before. A legend with headings is a table that needs the width:
+// it takes one column, its rows below the headings.
 #ifndef PLOTBOARD_LEGENDPLAN_H
 #define PLOTBOARD_LEGENDPLAN_H
 
@@ -47,8 +48,10 @@ public:
 
     // The frames of the picture page and of a continuation page; a row is
     // at least row_height tall, and half of it parts the picture from the
-    // legend and the columns from each other.
-    TLegendPlan(const TPdfLayout& picture_layout, const TPdfLayout& continuation_layout, int row_height);
+    // legend and the columns from each other. With headings, the rows
+    // start heading_height below the legend's top, where the headings go.
+    TLegendPlan(const TPdfLayout& picture_layout, const TPdfLayout& continuation_layout, int row_height,
+                int heading_height = 0);
 
     TPicturePlan Plan(const QSize& picture_size, int row_count, const TRow_Height& row_height) const;
 
@@ -72,6 +75,7 @@ private:
     const TPdfLayout& d_picture_layout;
     const TPdfLayout& d_continuation_layout;
     int d_row_height;
+    int d_heading_height;
     int d_gap;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "itemfilter.h"
 #include "reportframe.h"
 
 // How the report pages are turned: upright, on their side, or each as its
@@ -44,6 +45,16 @@ enum class TPdfPictures
     Original = 2
 };
 
+// Which items the report holds: all of them; those that the item list's
+// filter shows, on the pages that have any of them; or all of them after a
+// first page that counts them by status and by category.
+enum class TPdfItems
+{
+    All = 0,
+    As_Filtered = 1,
+    Summary_Page = 2
+};
+
 struct TPdfOptions
 {
     TPdfOrientation orientation = TPdfOrientation::Portrait;
@@ -54,6 +65,9 @@ struct TPdfOptions
     // taken; pages then have a title line also without page titles.
     bool photo_details = false;
     TPdfPictures pictures = TPdfPictures::Lossless;
+    TPdfItems items = TPdfItems::All;
+    // The item list's filter, which As_Filtered applies on every page.
+    TItemFilter filter;
     QString header_1;
     QString header_2;
     // The logo, footer, page numbers and cover page, which the document holds.

@@ -113,7 +113,7 @@ void TPlotboardTest::Test_Close_Writes_All_Keys_Before_The_Question()
 
     QVERIFY(QFile::exists(copy_name));
     QSettings settings(copy_name, QSettings::IniFormat);
-    QCOMPARE(settings.childKeys().size(), 31);
+    QCOMPARE(settings.childKeys().size(), 32);
     QCOMPARE(settings.value("Mainwindow_Position").toPoint(), window.pos());
     QCOMPARE(settings.value("Mainwindow_Size").toSize(), window.size());
     QCOMPARE(settings.value("Working_Path").toString(), QDir(d_folder->path()).absolutePath());

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,6 +26,8 @@
 #include "document.h"
 #include "exportcommands.h"
 #include "filesizelimit.h"
+#include "itemfilterbar.h"
+#include "labelwidget.h"
 #include "markerpainter.h"
 #include "pagewidget.h"
 #include "pdfexport.h"
@@ -80,6 +83,7 @@ private slots:
     void Test_Export_Command_Writes_The_Report_data();
     void Test_Export_Command_Writes_The_Report();
     void Test_Panel_Choices_Reach_The_Report();
+    void Test_Report_Of_Filtered_Items_Takes_The_Item_Lists_Filter();
     void Test_Rejected_Header_Dialog_Writes_Nothing();
     void Test_Accepted_Header_Is_The_Documents_Though_The_File_Dialog_Is_Cancelled();
     void Test_Failed_Export_Shows_Why_And_Leaves_The_Shown_Page();
@@ -1137,6 +1141,33 @@ void TPlotboardTest::Test_Panel_Choices_Reach_The_Report()
         QVERIFY2(texts.first().contains(text), qPrintable(texts.first()));
     QCOMPARE(Pdf_Page_Sizes(Pdf_Path(), 1).value(0).toSize(), Default_Paper_Size().transposed().toSize());
     QCOMPARE(Pdf_Images(Pdf_Path()).value(0).encoding, QStringLiteral("jpeg"));
+}
+
+// The filter typed above the item list applies on every page, and a page
+// without an item it shows is left out.
+void TPlotboardTest::Test_Report_Of_Filtered_Items_Takes_The_Item_Lists_Filter()
+{
+    d_window = std::make_unique<TPlotboard>();
+    for (const int page_id :
+         {Add_Photo_Page(d_window->d_data, QSize(900, 600), 2), Add_Photo_Page(d_window->d_data, QSize(600, 900), 1)})
+        d_window->d_page_widget->Add_Page_Entry(page_id);
+    d_window->d_action_export_pdf->setEnabled(true);
+    d_window->d_settings_widget->Set_Pdf_Legend(TPdfLegend::Below_Picture);
+    d_window->d_settings_widget->Set_Pdf_Items(TPdfItems::As_Filtered);
+    d_window->d_label_widget->findChild<TItemFilterBar*>()->findChild<QLineEdit*>()->setText(QStringLiteral("valve 2"));
+    QTRY_COMPARE(d_window->d_label_widget->Filter().Query(), QStringLiteral("valve 2"));
+
+    TModalScript script;
+    script.Answer_Dialog<TReportHeaderDialog>([](TReportHeaderDialog* dialog) { dialog->accept(); });
+    script.Choose_File(Pdf_Path());
+    d_window->d_action_export_pdf->trigger();
+
+    QCOMPARE(script.Remaining_Steps(), 0);
+    QCOMPARE(script.Unexpected_Dialogs(), 0);
+    const QStringList texts = Pdf_Page_Texts(Pdf_Path());
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(QStringLiteral("Valve 2")) && !texts.first().contains(QStringLiteral("Valve 1")),
+             qPrintable(texts.first()));
 }
 
 void TPlotboardTest::Test_Rejected_Header_Dialog_Writes_Nothing()

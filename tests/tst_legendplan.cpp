@@ -19,6 +19,8 @@ class TLegendPlanTest : public QObject
 private slots:
     void Test_Plan_Places_Picture_Columns_And_Pages_data();
     void Test_Plan_Places_Picture_Columns_And_Pages();
+    void Test_Legend_With_Headings_Goes_Below_In_One_Column_Under_Them_data();
+    void Test_Legend_With_Headings_Goes_Below_In_One_Column_Under_Them();
 };
 
 namespace {
@@ -128,6 +130,53 @@ void TLegendPlanTest::Test_Plan_Places_Picture_Columns_And_Pages()
         column_lefts << row.left();
     }
     QCOMPARE(column_lefts.size(), text_widths.isEmpty() ? 0 : columns);
+}
+
+void TLegendPlanTest::Test_Legend_With_Headings_Goes_Below_In_One_Column_Under_Them_data()
+{
+    QTest::addColumn<QRect>("page");
+    QTest::addColumn<QSize>("picture_size");
+    QTest::addColumn<QVector<int>>("text_widths");
+    QTest::addColumn<int>("page_count");
+
+    const QRect portrait(QPoint(0, 0), QPoint(999, 1999));
+    const QRect landscape(QPoint(0, 0), QPoint(1999, 999));
+    // Rows that would take three columns without headings.
+    QTest::newRow("short rows") << portrait << QSize(817, 400) << QVector<int>(10, 100) << 1;
+    QTest::newRow("a tall picture on a wide page, the table beside it")
+        << landscape << QSize(600, 1200) << QVector<int>(10, 100) << 1;
+    QTest::newRow("rows that go on") << portrait << QSize(817, 1200) << QVector<int>(80, 600) << 3;
+}
+
+// Every page's rows start below the headings' band at the top of its
+// legend, down one column beside the picture or below it.
+void TLegendPlanTest::Test_Legend_With_Headings_Goes_Below_In_One_Column_Under_Them()
+{
+    QFETCH(QRect, page);
+    QFETCH(QSize, picture_size);
+    QFETCH(QVector<int>, text_widths);
+    QFETCH(int, page_count);
+
+    const int heading_height = 30;
+    const TPdfLayout layout = Layout_Of(page);
+    const auto row_height = [&text_widths](int row, int width) { return Wrapped_Height(text_widths.at(row), width); };
+    const TPicturePlan plan =
+        TLegendPlan(layout, layout, Row_Height, heading_height).Plan(picture_size, text_widths.size(), row_height);
+
+    QCOMPARE(int(plan.pages.size()), page_count);
+    int placed = 0;
+    for (const TLegendPage& legend : plan.pages) {
+        QCOMPARE(legend.columns, 1);
+        QCOMPARE(legend.rows.front().top(), legend.area.top() + heading_height);
+        for (const QRect& row : legend.rows) {
+            QCOMPARE(row.left(), legend.area.left());
+            QVERIFY(row.bottom() <= layout.Frame().bottom());
+        }
+        placed += int(legend.rows.size());
+    }
+    QCOMPARE(placed, text_widths.size());
+    for (const QRect& row : plan.pages.front().rows)
+        QVERIFY(!row.intersects(plan.picture));
 }
 
 QTEST_GUILESS_MAIN(TLegendPlanTest)

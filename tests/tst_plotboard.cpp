@@ -760,6 +760,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
         window->d_settings_widget->Set_Pdf_Page_Titles(true);
         window->d_settings_widget->Set_Pdf_Photo_Details(true);
         window->d_settings_widget->Set_Pdf_Pictures(TPdfPictures(1));
+        window->d_settings_widget->Set_Pdf_Items(TPdfItems::Summary_Page);
         window->d_settings_widget->Set_Track_Item(false);
         window->d_settings_widget->Marker_Look()->Set_Item_Colors(TItemColors::By_Status);
         window->d_settings_widget->Marker_Look()->Set_Item_Shape(TItemShape::Badge);
@@ -787,6 +788,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
          "Page_Floating",       "Label_Position",       "Settings_Position", "Page_Position",
          "Item_Colors",         "Item_Style",           "Status_Color_Open", "Status_Color_In_Progress",
          "Status_Color_Done",   "Status_Color_Verified", "Item_Size_Follows_Picture"});
+    expected << QStringLiteral("PDF_Items");
     expected.sort();
     QCOMPARE(keys, expected);
     QCOMPARE(settings.value(QStringLiteral("Label_Color")).toString(), QStringLiteral("#010203"));
@@ -796,6 +798,7 @@ void TPlotboardTest::Test_Settings_Are_Written_And_Read_Back()
     QCOMPARE(settings.value(QStringLiteral("Settings_Floating")).toBool(), true);
     QCOMPARE(settings.value(QStringLiteral("Item_Colors")).toInt(), 1);
     QCOMPARE(settings.value(QStringLiteral("Item_Style")).toInt(), 1);
+    QCOMPARE(settings.value(QStringLiteral("PDF_Items")).toInt(), int(TPdfItems::Summary_Page));
     QCOMPARE(settings.value(QStringLiteral("Status_Color_Open")).toString(), QStringLiteral("#d32f2f"));
     QCOMPARE(settings.value(QStringLiteral("Status_Color_Done")).toString(), QStringLiteral("#040506"));
 

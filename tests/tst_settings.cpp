@@ -68,6 +68,7 @@ QVariantMap Values(const TSettings& settings)
             {"PDF_Page_Titles", settings.Get_Pdf_Page_Titles()},
             {"PDF_Photo_Details", settings.Get_Pdf_Photo_Details()},
             {"PDF_Pictures", int(settings.Get_Pdf_Pictures())},
+            {"PDF_Items", int(settings.Get_Pdf_Items())},
             {"Label_Visible", settings.Get_Label_Visible()},
             {"Settings_Visible", settings.Get_Settings_Visible()},
             {"Page_Visible", settings.Get_Page_Visible()},
@@ -101,6 +102,7 @@ void Set_Values(TSettings& settings, const QVariantMap& values)
     settings.Set_Pdf_Page_Titles(values["PDF_Page_Titles"].toBool());
     settings.Set_Pdf_Photo_Details(values["PDF_Photo_Details"].toBool());
     settings.Set_Pdf_Pictures(TPdfPictures(values["PDF_Pictures"].toInt()));
+    settings.Set_Pdf_Items(TPdfItems(values["PDF_Items"].toInt()));
     settings.Set_Label_Visible(values["Label_Visible"].toBool());
     settings.Set_Settings_Visible(values["Settings_Visible"].toBool());
     settings.Set_Page_Visible(values["Page_Visible"].toBool());
@@ -135,6 +137,7 @@ QVariantMap Example_Values()
             {"PDF_Page_Titles", true},
             {"PDF_Photo_Details", true},
             {"PDF_Pictures", 1},
+            {"PDF_Items", 2},
             {"Label_Visible", true},
             {"Settings_Visible", true},
             {"Page_Visible", false},
@@ -165,6 +168,7 @@ const QByteArray example_file = "[General]\n"
                                 "Mainwindow_Position=@Point(120 90)\n"
                                 "Mainwindow_Size=@Size(792 480)\n"
                                 "PDF_Import_DPI=300\n"
+                                "PDF_Items=2\n"
                                 "PDF_Legend=1\n"
                                 "PDF_Orientation=2\n"
                                 "PDF_Page_Titles=true\n"
@@ -241,6 +245,7 @@ void TSettingsTest::Test_First_Start_Makes_The_Folder_And_Reads_The_Defaults()
                                   {"PDF_Page_Titles", false},
                                   {"PDF_Photo_Details", false},
                                   {"PDF_Pictures", 0},
+                                  {"PDF_Items", 0},
                                   {"Label_Visible", true},
                                   {"Settings_Visible", true},
                                   {"Page_Visible", true},
@@ -342,6 +347,10 @@ void TSettingsTest::Test_Stored_Text_Is_Read_As_A_Usable_Value_data()
     row("pictures original", "PDF_Pictures", "2", 2);
     row("pictures beyond", "PDF_Pictures", "3", 0);
     row("pictures a size", "PDF_Pictures", "@Size(1 1)", 0);
+    row("items as filtered", "PDF_Items", "1", 1);
+    row("items summary page", "PDF_Items", "2", 2);
+    row("items beyond", "PDF_Items", "3", 0);
+    row("items a word", "PDF_Items", "open", 0);
 
     // The page titles and photo details switches take true, false, 1 and 0
     // alone.

@@ -154,9 +154,9 @@ void TestSettingsWidget::Test_Panel_Starts_With_Its_Controls()
     QStringList labels;
     for (const QLabel* label : d_panel->findChildren<QLabel*>())
         labels << label->text();
-    QCOMPARE(labels,
-             QStringList({"Item Colors:", "Item Style:", "Item Display Format:", "Item Color:", "Item Size:",
-                          "PDF Orientation", "PDF Resolution", "Item Label", "PDF Item Legend", "PDF Pictures"}));
+    QCOMPARE(labels, QStringList({"Item Colors:", "Item Style:", "Item Display Format:", "Item Color:", "Item Size:",
+                                  "PDF Orientation", "PDF Resolution", "Item Label", "PDF Item Legend", "PDF Pictures",
+                                  "PDF Items"}));
     QCOMPARE(d_format_edit->text(), QString("Item[%1]"));
     QCOMPARE(d_format_edit->alignment(), Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(d_panel->Get_Item_Display_Format(), QString("Item[%1]"));

@@ -27,6 +27,21 @@
     </message>
 </context>
 <context>
+    <name>TCheckedOutput</name>
+    <message>
+        <source>Only part of the report reached the file, the disk may be full (%1).</source>
+        <translation>Nur ein Teil des Berichts hat die Datei erreicht, der Datenträger ist vielleicht voll (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be made: %1. Choose a lower PDF Resolution.</source>
+        <translation>Der Bericht kann nicht erstellt werden: %1. Wählen Sie eine niedrigere PDF Resolution.</translation>
+    </message>
+    <message>
+        <source>The report came out damaged, so it was not saved: %1.</source>
+        <translation>Der Bericht ist beschädigt und wurde deshalb nicht gespeichert: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TCopyPositionAction</name>
     <message>
         <source>Copy &amp;Position</source>
@@ -811,6 +826,41 @@
     </message>
 </context>
 <context>
+    <name>TLegendTable</name>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Responsible</source>
+        <translation>Verantwortlich</translation>
+    </message>
+</context>
+<context>
     <name>TMarkerLookControls</name>
     <message>
         <source>One Color</source>
@@ -955,6 +1005,99 @@
     <message>
         <source>Page %1</source>
         <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfExport</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>The report would take about %1 GiB with lossless pictures, more than the 2 GiB a PDF report can have. Choose Compact for PDF Pictures, or a lower PDF Resolution.</source>
+        <translation>Der Bericht würde mit verlustfreien Bildern etwa %1 GiB belegen, mehr als die 2 GiB, die ein PDF-Bericht haben kann. Wählen Sie Compact für PDF Pictures oder eine niedrigere PDF Resolution.</translation>
+    </message>
+    <message>
+        <source>The name belongs to something other than a regular file.</source>
+        <translation>Der Name gehört zu etwas anderem als einer gewöhnlichen Datei.</translation>
+    </message>
+    <message>
+        <source>The document has no pages.</source>
+        <translation>Das Dokument hat keine Seiten.</translation>
+    </message>
+    <message>
+        <source>No page has an item that the item list&apos;s filter shows. Choose All for PDF Items, or change the filter.</source>
+        <translation>Keine Seite hat ein Element, das der Filter der Elementliste zeigt. Wählen Sie All für PDF Items, oder ändern Sie den Filter.</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfReport</name>
+    <message>
+        <source>The report could not be completed.</source>
+        <translation>Der Bericht konnte nicht fertiggestellt werden.</translation>
+    </message>
+    <message>
+        <source>The report could not be started.</source>
+        <translation>Der Bericht konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>(continued)</source>
+        <translation>(Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Elemente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weitere</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2043,26 @@
     <message>
         <source>Original</source>
         <translation>Original</translation>
+    </message>
+    <message>
+        <source>All items, only those the item list&apos;s filter shows, or all after a page that counts them by status and by category</source>
+        <translation>Alle Elemente, nur die vom Filter der Elementliste gezeigten, oder alle nach einer Seite, die sie nach Status und Kategorie zählt</translation>
+    </message>
+    <message>
+        <source>PDF Items</source>
+        <translation>PDF-Elemente</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>As Filtered</source>
+        <translation>Wie gefiltert</translation>
+    </message>
+    <message>
+        <source>Summary Page</source>
+        <translation>Übersichtsseite</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,21 @@
     </message>
 </context>
 <context>
+    <name>TCheckedOutput</name>
+    <message>
+        <source>Only part of the report reached the file, the disk may be full (%1).</source>
+        <translation>Seule une partie du rapport a atteint le fichier, le disque est peut-être plein (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be made: %1. Choose a lower PDF Resolution.</source>
+        <translation>Le rapport ne peut pas être créé&#xa0;: %1. Choisissez une PDF Resolution plus basse.</translation>
+    </message>
+    <message>
+        <source>The report came out damaged, so it was not saved: %1.</source>
+        <translation>Le rapport est endommagé, il n’a donc pas été enregistré&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TCopyPositionAction</name>
     <message>
         <source>Copy &amp;Position</source>
@@ -811,6 +826,41 @@
     </message>
 </context>
 <context>
+    <name>TLegendTable</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Responsible</source>
+        <translation>Responsable</translation>
+    </message>
+</context>
+<context>
     <name>TMarkerLookControls</name>
     <message>
         <source>One Color</source>
@@ -955,6 +1005,99 @@
     <message>
         <source>Page %1</source>
         <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfExport</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>The report would take about %1 GiB with lossless pictures, more than the 2 GiB a PDF report can have. Choose Compact for PDF Pictures, or a lower PDF Resolution.</source>
+        <translation>Le rapport occuperait environ %1 Gio avec des images sans perte, plus que les 2 Gio qu’un rapport PDF peut avoir. Choisissez Compact pour PDF Pictures, ou une PDF Resolution plus basse.</translation>
+    </message>
+    <message>
+        <source>The name belongs to something other than a regular file.</source>
+        <translation>Le nom appartient à autre chose qu’un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The document has no pages.</source>
+        <translation>Le document n’a pas de pages.</translation>
+    </message>
+    <message>
+        <source>No page has an item that the item list&apos;s filter shows. Choose All for PDF Items, or change the filter.</source>
+        <translation>Aucune page n’a d’élément que le filtre de la liste des éléments affiche. Choisissez All pour PDF Items, ou modifiez le filtre.</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfReport</name>
+    <message>
+        <source>The report could not be completed.</source>
+        <translation>Le rapport n’a pas pu être achevé.</translation>
+    </message>
+    <message>
+        <source>The report could not be started.</source>
+        <translation>Le rapport n’a pas pu être commencé.</translation>
+    </message>
+    <message>
+        <source>(continued)</source>
+        <translation>(suite)</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Synthèse</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Sans catégorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Éléments</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n de plus</numerusform>
+            <numerusform>%n de plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2043,26 @@
     <message>
         <source>Original</source>
         <translation>Original</translation>
+    </message>
+    <message>
+        <source>All items, only those the item list&apos;s filter shows, or all after a page that counts them by status and by category</source>
+        <translation>Tous les éléments, seulement ceux que montre le filtre de la liste des éléments, ou tous après une page qui les compte par statut et par catégorie</translation>
+    </message>
+    <message>
+        <source>PDF Items</source>
+        <translation>Éléments du PDF</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>As Filtered</source>
+        <translation>Comme filtrés</translation>
+    </message>
+    <message>
+        <source>Summary Page</source>
+        <translation>Page de synthèse</translation>
     </message>
 </context>
 <context>

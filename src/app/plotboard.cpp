@@ -369,7 +369,8 @@ void TPlotboard::Make_Connections()
         new TDocumentView(*d_session, *d_display_widget, *d_label_widget, *d_page_widget, *d_settings_widget, this);
     d_recent = new TRecentMenu(d_recent_menu, d_settings, this);
     d_document_commands = new TDocumentCommands(this, *d_session, d_settings, d_messages, *d_recent, this);
-    d_export_commands = new TExportCommands(this, *d_session, d_settings, d_messages, *d_settings_widget, this);
+    d_export_commands =
+        new TExportCommands(this, *d_session, d_settings, d_messages, *d_settings_widget, *d_label_widget, this);
     d_import_commands = new TImportCommands(this, *d_session, d_settings, d_messages, this);
     d_renumber_command = new TRenumberCommand(this, *d_session, d_messages, this);
     statusBar()->insertPermanentWidget(0, new TItemCountLabel(*d_session, *d_label_widget, statusBar()));

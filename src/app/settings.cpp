@@ -29,6 +29,7 @@ const QString pdf_legend_key = QStringLiteral("PDF_Legend");
 const QString pdf_page_titles_key = QStringLiteral("PDF_Page_Titles");
 const QString pdf_photo_details_key = QStringLiteral("PDF_Photo_Details");
 const QString pdf_pictures_key = QStringLiteral("PDF_Pictures");
+const QString pdf_items_key = QStringLiteral("PDF_Items");
 const QString label_visible_key = QStringLiteral("Label_Visible");
 const QString settings_visible_key = QStringLiteral("Settings_Visible");
 const QString page_visible_key = QStringLiteral("Page_Visible");
@@ -384,6 +385,21 @@ TPdfPictures TSettings::Get_Pdf_Pictures() const
 void TSettings::Set_Pdf_Pictures(TPdfPictures pictures)
 {
     d_file.setValue(pdf_pictures_key, static_cast<int>(pictures));
+}
+
+// A code of no choice means all items.
+TPdfItems TSettings::Get_Pdf_Items() const
+{
+    const int code = Read_Int(d_file, pdf_items_key, int(TPdfItems::All));
+    for (const TPdfItems items : {TPdfItems::As_Filtered, TPdfItems::Summary_Page})
+        if (code == int(items))
+            return items;
+    return TPdfItems::All;
+}
+
+void TSettings::Set_Pdf_Items(TPdfItems items)
+{
+    d_file.setValue(pdf_items_key, static_cast<int>(items));
 }
 
 bool TSettings::Get_Label_Visible() const

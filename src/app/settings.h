@@ -78,6 +78,8 @@ public:
     void Set_Pdf_Photo_Details(bool details);
     TPdfPictures Get_Pdf_Pictures() const;
     void Set_Pdf_Pictures(TPdfPictures pictures);
+    TPdfItems Get_Pdf_Items() const;
+    void Set_Pdf_Items(TPdfItems items);
 
     // The three panels' docks: shown or not, floating or docked, and where
     // a floating one was.

@@ -81,6 +81,7 @@ void TWindowSettings::Apply() const
     panel->Set_Pdf_Page_Titles(d_settings.Get_Pdf_Page_Titles());
     panel->Set_Pdf_Photo_Details(d_settings.Get_Pdf_Photo_Details());
     panel->Set_Pdf_Pictures(d_settings.Get_Pdf_Pictures());
+    panel->Set_Pdf_Items(d_settings.Get_Pdf_Items());
     d_parts.label_widget->Set_Border_Type(d_settings.Get_Border_Type());
 
     d_parts.label_dock->setVisible(d_settings.Get_Label_Visible());
@@ -139,6 +140,7 @@ void TWindowSettings::Store() const
     d_settings.Set_Pdf_Page_Titles(panel->Get_Pdf_Page_Titles());
     d_settings.Set_Pdf_Photo_Details(panel->Get_Pdf_Photo_Details());
     d_settings.Set_Pdf_Pictures(panel->Get_Pdf_Pictures());
+    d_settings.Set_Pdf_Items(panel->Get_Pdf_Items());
     d_settings.Set_Border_Type(d_parts.label_widget->Get_Border_Type());
     d_settings.Set_Label_Visible(d_parts.label_dock->isVisible());
     d_settings.Set_Settings_Visible(d_parts.settings_dock->isVisible());

@@ -57,7 +57,8 @@ TSettingsWidget::TSettingsWidget(QWidget* parent, Qt::WindowFlags flags)
       d_pdf_page_titles_check(new QCheckBox(tr("PDF Page Titles"), this)),
       d_pdf_pictures_combo(new QComboBox(this)),
       d_pdf_photo_details_check(new QCheckBox(tr("PDF Photo Details"), this)),
-      d_size_follows_picture_check(new QCheckBox(this))
+      d_size_follows_picture_check(new QCheckBox(this)),
+      d_pdf_items_combo(new QComboBox(this))
 {
     // Its signal carries the label kind, also to a spy or a queued connection.
     qRegisterMetaType<TItemLabel>();
@@ -226,6 +227,16 @@ void TSettingsWidget::Set_Pdf_Pictures(TPdfPictures pictures)
     Select_Data(d_pdf_pictures_combo, static_cast<int>(pictures));
 }
 
+TPdfItems TSettingsWidget::Get_Pdf_Items() const
+{
+    return static_cast<TPdfItems>(d_pdf_items_combo->currentData().toInt());
+}
+
+void TSettingsWidget::Set_Pdf_Items(TPdfItems items)
+{
+    Select_Data(d_pdf_items_combo, static_cast<int>(items));
+}
+
 void TSettingsWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -285,14 +296,14 @@ void TSettingsWidget::Build_Layout()
     layout->addWidget(new QLabel(tr("Item Label"), this), 6, 0);
     layout->addWidget(d_item_label_combo, 7, 0, 1, 2);
     Add_Pdf_Report_Controls(layout, 8);
-    layout->addWidget(Make_Separator(this), 12, 0, 1, 2);
-    layout->addWidget(d_track_item_check, 13, 0, 1, 2);
-    layout->addWidget(d_size_follows_picture_check, 14, 0, 1, 2);
-    layout->addWidget(d_marker_look, 15, 0, 1, 2);
-    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 16, 0, 1, 2);
+    layout->addWidget(Make_Separator(this), 13, 0, 1, 2);
+    layout->addWidget(d_track_item_check, 14, 0, 1, 2);
+    layout->addWidget(d_size_follows_picture_check, 15, 0, 1, 2);
+    layout->addWidget(d_marker_look, 16, 0, 1, 2);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 17, 0, 1, 2);
 }
 
-// The report's content choices, four rows from first_row on.
+// The report's content choices, five rows from first_row on.
 void TSettingsWidget::Add_Pdf_Report_Controls(QGridLayout* layout, int first_row)
 {
     // The panel keeps the width its older rows need.
@@ -305,6 +316,12 @@ void TSettingsWidget::Add_Pdf_Report_Controls(QGridLayout* layout, int first_row
     layout->addWidget(d_pdf_pictures_combo, first_row + 2, 1);
     d_pdf_photo_details_check->setToolTip(tr("Tell in each page's title line when and where its photo was taken"));
     layout->addWidget(d_pdf_photo_details_check, first_row + 3, 0, 1, 2);
+    d_pdf_items_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    d_pdf_items_combo->setMinimumContentsLength(4);
+    d_pdf_items_combo->setToolTip(tr("All items, only those the item list's filter shows, or all after a page "
+                                     "that counts them by status and by category"));
+    layout->addWidget(new QLabel(tr("PDF Items"), this), first_row + 4, 0);
+    layout->addWidget(d_pdf_items_combo, first_row + 4, 1);
 }
 
 void TSettingsWidget::Fill_Combos()
@@ -323,6 +340,9 @@ void TSettingsWidget::Fill_Combos()
     d_pdf_pictures_combo->addItem(tr("Lossless"), int(TPdfPictures::Lossless));
     d_pdf_pictures_combo->addItem(tr("Compact"), int(TPdfPictures::Compact));
     d_pdf_pictures_combo->addItem(tr("Original"), int(TPdfPictures::Original));
+    d_pdf_items_combo->addItem(tr("All"), int(TPdfItems::All));
+    d_pdf_items_combo->addItem(tr("As Filtered"), int(TPdfItems::As_Filtered));
+    d_pdf_items_combo->addItem(tr("Summary Page"), int(TPdfItems::Summary_Page));
 }
 
 void TSettingsWidget::Connect_Controls()

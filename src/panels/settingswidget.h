@@ -1,7 +1,7 @@
 // The settings panel: the presentation settings of the item markers (entry
 // format, colour, size, tracking of the selected item) and of the PDF report
 // (page orientation, resolution code, what the markers show of a text, item
-// legend, page titles, photo details, picture storage). It keeps each value in its control
+// legend, page titles, photo details, picture storage, which items). It keeps each value in its control
 // and reports the user's changes of the marker settings by signals.
 #ifndef SETTINGSWIDGET_H
 #define SETTINGSWIDGET_H
@@ -60,6 +60,8 @@ public:
     void Set_Pdf_Photo_Details(bool details);
     TPdfPictures Get_Pdf_Pictures() const;
     void Set_Pdf_Pictures(TPdfPictures pictures);
+    TPdfItems Get_Pdf_Items() const;
+    void Set_Pdf_Items(TPdfItems items);
     // The rows of the markers' colours by status and their style.
     TMarkerLookControls* Marker_Look() const;
 
@@ -100,6 +102,7 @@ private:
     QComboBox* d_pdf_pictures_combo;
     QCheckBox* d_pdf_photo_details_check;
     QCheckBox* d_size_follows_picture_check;
+    QComboBox* d_pdf_items_combo;
 };
 
 #endif // SETTINGSWIDGET_H

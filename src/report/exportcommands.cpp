@@ -13,6 +13,7 @@
 #include "flowprogress.h"
 #include "imageexport.h"
 #include "itemlistexport.h"
+#include "labelwidget.h"
 #include "markerlookcontrols.h"
 #include "pdfexport.h"
 #include "reportheaderdialog.h"
@@ -32,13 +33,15 @@ QString Pages_Phrase(int count)
 } // namespace
 
 TExportCommands::TExportCommands(QMainWindow* window, TDocumentSession& session, TSettings& settings,
-                                 TWindowMessages& messages, const TSettingsWidget& panel, QObject* parent)
+                                 TWindowMessages& messages, const TSettingsWidget& panel, const TLabelWidget& items,
+                                 QObject* parent)
     : QObject(parent),
       d_window(window),
       d_session(session),
       d_settings(settings),
       d_messages(messages),
-      d_panel(panel)
+      d_panel(panel),
+      d_items(items)
 {
     connect(&d_session.Document(), &TDocument::Header_Lines_Changed, this, &TExportCommands::Show_Header_Lines);
 }
@@ -263,6 +266,8 @@ TPdfOptions TExportCommands::Report_Options() const
     options.page_titles = d_panel.Get_Pdf_Page_Titles();
     options.photo_details = d_panel.Get_Pdf_Photo_Details();
     options.pictures = d_panel.Get_Pdf_Pictures();
+    options.items = d_panel.Get_Pdf_Items();
+    options.filter = d_items.Filter();
     options.frame = d_session.Document().Get_Report_Frame();
     return options;
 }

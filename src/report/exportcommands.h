@@ -19,6 +19,7 @@ class QMainWindow;
 class QPrinter;
 struct TExportResult;
 class TDocumentSession;
+class TLabelWidget;
 class TReportHeaderDialog;
 class TSettings;
 class TSettingsWidget;
@@ -30,9 +31,10 @@ class TExportCommands : public QObject
 
 public:
     // The settings panel holds the report's choices and what markers show
-    // of a text, which are the user's and no part of the document.
+    // of a text, which are the user's and no part of the document; the item
+    // list holds the filter that a report of the filtered items applies.
     TExportCommands(QMainWindow* window, TDocumentSession& session, TSettings& settings, TWindowMessages& messages,
-                    const TSettingsWidget& panel, QObject* parent);
+                    const TSettingsWidget& panel, const TLabelWidget& items, QObject* parent);
 
     void Export_Images();
     void Export_Pdf();
@@ -66,6 +68,7 @@ private:
     TSettings& d_settings;
     TWindowMessages& d_messages;
     const TSettingsWidget& d_panel;
+    const TLabelWidget& d_items;
     // Made once there are header lines to show, or the first report.
     TReportHeaderDialog* d_header_dialog = nullptr;
 };

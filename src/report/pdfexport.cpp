@@ -13,12 +13,14 @@
 #include "data.h"
 #include "document.h"
 #include "jpegframe.h"
+#include "legendtable.h"
 #include "pagerenderer.h"
 #include "pdfjpegs.h"
 #include "pdfreport.h"
 #include "pdfreportsize.h"
 #include "progress.h"
 #include "reportmemory.h"
+#include "reportsummary.h"
 #include "reportthread.h"
 
 namespace {
@@ -29,7 +31,7 @@ QString Report_Title(const TPdfOptions& options, const QString& document_file_na
     if (!options.header_1.isEmpty())
         return options.header_1;
     const QString name = QFileInfo(document_file_name).fileName();
-    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+    return name.isEmpty() ? QCoreApplication::translate("TPdfExport", "Untitled") : name;
 }
 
 // With photo details every page has a title line, which a page without
@@ -57,7 +59,7 @@ std::vector<TLegendRow> Legend_Rows(const TPageItem& page)
 {
     std::vector<TLegendRow> rows;
     for (const TDataItem& item : Items_In_Value_Order(page.data_items))
-        rows.push_back({item.value, item.border_type, item.text});
+        rows.push_back(TLegendTable::Row_Of(item));
     return rows;
 }
 
@@ -140,8 +142,10 @@ QImage Jpeg_Stand_In()
 QString Too_Large(const TPdfReportSize& size)
 {
     const double tenths = std::ceil(double(size.Bytes()) * 10 / (1024.0 * 1024.0 * 1024.0));
-    return QStringLiteral("The report would take about %1 GiB with lossless pictures, more than the 2 GiB a PDF "
-                          "report can have. Choose Compact for PDF Pictures, or a lower PDF Resolution.")
+    return QCoreApplication::translate("TPdfExport",
+                                       "The report would take about %1 GiB with lossless pictures, more than the 2 "
+                                       "GiB a PDF report can have. Choose Compact for PDF Pictures, or a lower PDF "
+                                       "Resolution.")
         .arg(tenths / 10, 0, 'f', 1);
 }
 
@@ -153,19 +157,35 @@ TPdfExport::TPdfExport(const TDocument& document, const TMarkerStyle& style, con
       d_style(style),
       d_options(options),
       d_title(Report_Title(options, document_file_name))
-{}
+{
+    if (options.items != TPdfItems::As_Filtered)
+        return;
+    for (const int page_id : document.Data().Get_Page_Ids()) {
+        TPageItem page = *document.Data().Get_Page(page_id);
+        page.data_items.clear();
+        page.item_indexes.clear();
+        for (const TDataItem& item : document.Data().Get_Page(page_id)->data_items)
+            if (options.filter.Accepts(item)) {
+                page.item_indexes.emplace(item.id, page.data_items.size());
+                page.data_items.push_back(item);
+            }
+        d_filtered_pages.emplace(page_id, std::move(page));
+    }
+}
 
 // A report finished as the user cancelled is written all the same.
 TExportResult TPdfExport::Run(const QString& file_name, const QList<int>& page_ids, TProgress& progress) const
 {
     TExportResult result;
-    if (page_ids.isEmpty()) {
-        result.failures << QStringLiteral("The document has no pages.");
+    const QList<int> report_page_ids = Report_Page_Ids(page_ids);
+    const QString no_report = No_Report_Failure(page_ids, report_page_ids);
+    if (!no_report.isEmpty()) {
+        result.failures << no_report;
         return result;
     }
     QString failure;
-    if (Write(file_name, page_ids, progress, &failure, &result))
-        result.pages_written = page_ids.size();
+    if (Write(file_name, report_page_ids, progress, &failure, &result))
+        result.pages_written = report_page_ids.size();
     else if (progress.Was_Cancelled())
         result.cancelled = true;
     else
@@ -179,15 +199,17 @@ TExportResult TPdfExport::Print(QPrinter& printer, const QList<int>& page_ids, T
 {
     Q_ASSERT_X(d_options.pictures != TPdfPictures::Original, "TPdfExport::Print", "a printer takes no JPEG bytes");
     TExportResult result;
-    if (page_ids.isEmpty()) {
-        result.failures << QStringLiteral("The document has no pages.");
+    const QList<int> report_page_ids = Report_Page_Ids(page_ids);
+    const QString no_report = No_Report_Failure(page_ids, report_page_ids);
+    if (!no_report.isEmpty()) {
+        result.failures << no_report;
         return result;
     }
     TPdfReport report(printer, d_options, d_style, d_title);
     TPdfReportSize size(d_style.Marker_Size());
-    const std::vector<QSize> picture_sizes = Plan_Report(report, page_ids, &size, &result);
-    if (Paint_Pages(report, page_ids, picture_sizes, progress, nullptr))
-        result.pages_written = page_ids.size();
+    const std::vector<QSize> picture_sizes = Plan_Report(report, report_page_ids, &size, &result);
+    if (Paint_Pages(report, report_page_ids, picture_sizes, progress, nullptr))
+        result.pages_written = report_page_ids.size();
     else if (progress.Was_Cancelled())
         result.cancelled = true;
     else
@@ -203,7 +225,7 @@ bool TPdfExport::Write(const QString& file_name, const QList<int>& page_ids, TPr
     // A device or a pipe would be replaced by a regular file.
     const QFileInfo target(file_name);
     if (target.exists() && !target.isFile()) {
-        *failure = QStringLiteral("The name belongs to something other than a regular file.");
+        *failure = tr("The name belongs to something other than a regular file.");
         return false;
     }
     // The report is planned before the file is opened, so that a refused
@@ -282,10 +304,20 @@ bool TPdfExport::Paint_Pages(TPdfReport& report, const QList<int>& page_ids, con
 // Every page is measured before the first is painted, since the report's
 // thread paints with the writer that measures: the size each page's picture
 // takes on its report page, the report's page count, as a legend may run on
-// over several report pages, and the bytes those pages take.
+// over several report pages, and the bytes those pages take. The legend's
+// columns are those that any item of the report uses.
 std::vector<QSize> TPdfExport::Plan_Report(TPdfReport& report, const QList<int>& page_ids, TPdfReportSize* size,
                                            TExportResult* left_out) const
 {
+    TLegendColumns columns;
+    TReportSummary summary;
+    for (const int page_id : page_ids) {
+        columns = TLegendTable::Columns_Used(Page(page_id).data_items, columns);
+        summary.Add_Items(Page(page_id).data_items);
+    }
+    report.Set_Legend_Columns(columns);
+    if (d_options.items == TPdfItems::Summary_Page)
+        report.Set_Summary(summary);
     std::vector<QSize> picture_sizes;
     int page_count = 0;
     for (int index = 0; index < page_ids.size(); ++index) {
@@ -364,8 +396,32 @@ TPdfExport::TPreparedPage TPdfExport::Prepare_Page(int page_id, const QSize& pic
     return prepared;
 }
 
+QList<int> TPdfExport::Report_Page_Ids(const QList<int>& page_ids) const
+{
+    if (d_options.items != TPdfItems::As_Filtered)
+        return page_ids;
+    QList<int> shown;
+    for (const int page_id : page_ids)
+        if (!Page(page_id).data_items.empty())
+            shown << page_id;
+    return shown;
+}
+
+QString TPdfExport::No_Report_Failure(const QList<int>& page_ids, const QList<int>& report_page_ids) const
+{
+    if (page_ids.isEmpty())
+        return tr("The document has no pages.");
+    if (report_page_ids.isEmpty())
+        return tr("No page has an item that the item list's filter shows. Choose All for PDF Items, or change "
+                  "the filter.");
+    return QString();
+}
+
 const TPageItem& TPdfExport::Page(int page_id) const
 {
+    const auto filtered = d_filtered_pages.find(page_id);
+    if (filtered != d_filtered_pages.end())
+        return filtered->second;
     const TPageItem* page = d_document.Data().Get_Page(page_id);
     Q_ASSERT_X(page != nullptr, "TPdfExport::Page", "every listed page is in the document");
     return *page;

@@ -13,17 +13,21 @@
 // PDF must; a compact report is held in memory until its pictures are
 // stored at the report's JPEG quality, a report of original pictures until
 // its photos' own JPEGs take their places. A failed or cancelled export leaves
-// the target as it was.
+// the target as it was. A report of the items the filter shows leaves out
+// the others, and the pages without any.
 
+#include <unordered_map>
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
 
+#include "data.h"
 #include "exportresult.h"
 #include "markerstyle.h"
 #include "pdfoptions.h"
@@ -35,11 +39,12 @@ class TPdfReport;
 class TPageRenderer;
 class TPdfReportSize;
 class TProgress;
-struct TPageItem;
 struct TPageMeasure;
 
 class TPdfExport
 {
+    Q_DECLARE_TR_FUNCTIONS(TPdfExport)
+
 public:
     // The open document's file name gives the report its title when the
     // first header line is empty.
@@ -83,12 +88,19 @@ private:
     };
     // For a PDF, the pictures that go as JPEG are made ready for it.
     TPreparedPage Prepare_Page(int page_id, const QSize& picture_size, bool to_pdf) const;
+    // The pages given that the report holds.
+    QList<int> Report_Page_Ids(const QList<int>& page_ids) const;
+    // Why there is no report of the pages given, or nothing.
+    QString No_Report_Failure(const QList<int>& page_ids, const QList<int>& report_page_ids) const;
+    // The page as the report shows it, with the items the report holds.
     const TPageItem& Page(int page_id) const;
 
     const TDocument& d_document;
     const TMarkerStyle d_style;
     const TPdfOptions d_options;
     const QString d_title;
+    // A report of the items the filter shows: each page with those items.
+    std::unordered_map<int, TPageItem> d_filtered_pages;
 };
 
 #endif

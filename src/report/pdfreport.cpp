@@ -63,9 +63,11 @@ qint64 TCheckedOutput::writeData(const char* data, qint64 length)
     const qint64 written = d_target->write(data, length);
     if (written != length && d_failure.isEmpty())
         d_failure = qobject_cast<QFileDevice*>(d_target)
-                        ? QStringLiteral("Only part of the report reached the file, the disk may be full (%1).")
+                        ? QCoreApplication::translate(
+                              "TCheckedOutput", "Only part of the report reached the file, the disk may be full (%1).")
                               .arg(d_target->errorString())
-                        : QStringLiteral("The report cannot be made: %1. Choose a lower PDF Resolution.")
+                        : QCoreApplication::translate("TCheckedOutput",
+                                                      "The report cannot be made: %1. Choose a lower PDF Resolution.")
                               .arg(d_target->errorString());
     if (written > 0)
         d_trailer.Add(data, written);
@@ -75,8 +77,10 @@ qint64 TCheckedOutput::writeData(const char* data, qint64 length)
 QString TCheckedOutput::End_Failure() const
 {
     const QString damage = d_trailer.Failure();
-    return damage.isEmpty() ? damage
-                            : QStringLiteral("The report came out damaged, so it was not saved: %1.").arg(damage);
+    return damage.isEmpty()
+               ? damage
+               : QCoreApplication::translate("TCheckedOutput", "The report came out damaged, so it was not saved: %1.")
+                     .arg(damage);
 }
 
 TPdfReport::TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title)
@@ -124,10 +128,13 @@ TPageMeasure TPdfReport::Measure_Page(const QSize& page_size, const QString& nam
     return {int(plan.pages.size()), QSize(qMax(plan.shown_size.width(), 1), qMax(plan.shown_size.height(), 1))};
 }
 
-// The cover page, when there is one, comes before the first page.
+// The cover page and the summary page, when there are, come before the
+// first page.
 bool TPdfReport::Write_Page(const TReportPage& page)
 {
     if (d_page_number == 0 && d_options.frame.cover.shown && !Write_Cover_Page())
+        return false;
+    if (d_summary && d_page_number == (d_options.frame.cover.shown ? 1 : 0) && !Write_Summary_Page())
         return false;
     const std::vector<TLegendBlock> blocks = Legend_Blocks(page.legend, Orientation_For(page.size));
     const TPicturePlan plan = Plan_Page(page.size, page.name, blocks);
@@ -153,35 +160,61 @@ QString TPdfReport::Failure() const
         return d_output->Failure();
     if (d_output && d_ended)
         return d_output->End_Failure();
-    return d_painter.isActive() ? QStringLiteral("The report could not be completed.")
-                                : QStringLiteral("The report could not be started.");
+    return d_painter.isActive() ? tr("The report could not be completed.") : tr("The report could not be started.");
 }
 
-// Each item's text broken into the lines of the text column of a legend in
-// one column. A text taller than a page's whole legend is cut between lines
-// into pieces that each fill at most one, so that no line is lost.
+// Each item's text and cells broken into the lines of their columns in a
+// legend of one column. A row taller than a page's whole legend is cut
+// between lines into pieces that each fill at most one, so that no line is
+// lost.
 std::vector<TLegendBlock> TPdfReport::Legend_Blocks(const std::vector<TLegendRow>& legend,
                                                     QPageLayout::Orientation orientation) const
 {
     const TPdfLayout& layout = Layout(orientation, 1);
-    const int width = Legend_Text_Width(layout.Frame().width());
-    const int room = layout.Frame().height();
+    const std::vector<int> widths = Cell_Widths(layout.Frame().width());
+    const int most_lines = Most_Block_Lines(layout.Frame().height() - Heading_Height());
     std::vector<TLegendBlock> blocks;
     for (const TLegendRow& row : legend) {
-        const QString text = row.text.simplified();
-        int start = 0;
-        int lines = 0;
-        for (const TTextSpan& span : Text_Spans(text, Legend_Points, width)) {
-            if (lines > 0 && Lines_Height(lines + 1) > room) {
-                blocks.push_back({row.value, row.border_type, text.mid(start, span.start - start).trimmed()});
-                start = span.start;
-                lines = 0;
-            }
-            ++lines;
+        const QStringList texts = QStringList{row.text.simplified()} + d_table.Cells(row);
+        std::vector<QStringList> pieces;
+        int count = 1;
+        for (int index = 0; index < texts.size(); ++index) {
+            pieces.push_back(Text_Pieces(texts.at(index), widths.at(std::size_t(index)), most_lines));
+            count = qMax(count, pieces.back().size());
         }
-        blocks.push_back({row.value, row.border_type, text.mid(start).trimmed()});
+        for (int piece = 0; piece < count; ++piece) {
+            TLegendBlock block{row.value, row.border_type, pieces.front().value(piece), QStringList()};
+            for (std::size_t index = 1; index < pieces.size(); ++index)
+                block.cells << pieces.at(index).value(piece);
+            blocks.push_back(block);
+        }
     }
     return blocks;
+}
+
+// The text cut between lines into pieces of at most most_lines lines; an
+// empty text is one empty piece.
+QStringList TPdfReport::Text_Pieces(const QString& text, int width, int most_lines) const
+{
+    const std::vector<TTextSpan> spans = Text_Spans(text, Legend_Points, width);
+    QStringList pieces;
+    for (std::size_t line = 0; line < spans.size(); line += std::size_t(most_lines)) {
+        const std::size_t next = line + std::size_t(most_lines);
+        const int start = spans.at(line).start;
+        pieces << (next < spans.size() ? text.mid(start, spans.at(next).start - start) : text.mid(start)).trimmed();
+    }
+    if (pieces.isEmpty())
+        pieces << QString();
+    return pieces;
+}
+
+// The most lines of the legend's font that fit in the room, and at least one.
+int TPdfReport::Most_Block_Lines(int room) const
+{
+    int lines = 1;
+    while (Lines_Height(lines + 1) <= room)
+        ++lines;
+    return lines;
 }
 
 // Breaks at the ends of words, and inside a word longer than a whole line.
@@ -223,8 +256,23 @@ int TPdfReport::Legend_Text_Width(int column_width) const
     return column_width - row_height - row_height / 8;
 }
 
+// The text's room, or the widths of the text and the further columns.
+std::vector<int> TPdfReport::Cell_Widths(int column_width) const
+{
+    const int room = Legend_Text_Width(column_width);
+    return d_table.Has_Columns() ? d_table.Widths(room, Legend_Row_Height() / 8) : std::vector<int>{room};
+}
+
+// A line of the headings and a padding, when the legend has headings.
+int TPdfReport::Heading_Height() const
+{
+    if (!d_table.Has_Columns())
+        return 0;
+    return QFontMetrics(Report_Font(Legend_Points), d_device).height() + Legend_Row_Height() / 8;
+}
+
 // The heights of the blocks are measured once for each column width that
-// the plan tries.
+// the plan tries; a block is as tall as its tallest cell.
 TPicturePlan TPdfReport::Plan_Page(const QSize& page_size, const QString& name,
                                    const std::vector<TLegendBlock>& blocks) const
 {
@@ -232,14 +280,22 @@ TPicturePlan TPdfReport::Plan_Page(const QSize& page_size, const QString& name,
     std::map<int, std::vector<int>> heights;
     const auto row_height = [&](int row, int width) {
         std::vector<int>& of_width = heights[width];
-        if (of_width.empty())
-            for (const TLegendBlock& block : blocks)
-                of_width.push_back(
-                    Lines_Height(int(Text_Spans(block.text, Legend_Points, Legend_Text_Width(width)).size())));
+        if (of_width.empty()) {
+            const std::vector<int> widths = Cell_Widths(width);
+            for (const TLegendBlock& block : blocks) {
+                int lines = int(Text_Spans(block.text, Legend_Points, widths.front()).size());
+                for (int index = 0; index < block.cells.size(); ++index)
+                    lines = qMax(lines,
+                                 int(Text_Spans(block.cells.at(index), Legend_Points, widths.at(std::size_t(index) + 1))
+                                         .size()));
+                of_width.push_back(Lines_Height(lines));
+            }
+        }
         return of_width.at(std::size_t(row));
     };
     const TLegendPlan plan(Layout(orientation, d_options.page_titles ? Title_Lines(orientation, name) : 0),
-                           Layout(orientation, Title_Lines(orientation, Continued_Title(name))), Legend_Row_Height());
+                           Layout(orientation, Title_Lines(orientation, Continued_Title(name))), Legend_Row_Height(),
+                           Heading_Height());
     return plan.Plan(page_size, int(blocks.size()), row_height);
 }
 
@@ -282,7 +338,7 @@ bool TPdfReport::Write_Continuation_Page(const TReportPage& page, const std::vec
 
 QString TPdfReport::Continued_Title(const QString& name) const
 {
-    const QString continued = QStringLiteral("(continued)");
+    const QString continued = tr("(continued)");
     return d_options.page_titles ? name + QChar(' ') + continued : continued;
 }
 
@@ -378,16 +434,75 @@ bool TPdfReport::Write_Cover_Page()
     title_font.setBold(true);
     Draw_Cover_Text(rest, title_font, cover.title);
     QStringList fields;
-    const std::pair<const char*, const QString*> named[] = {{"Project", &cover.project},
-                                                            {"Address", &cover.address},
-                                                            {"Inspector", &cover.inspector},
-                                                            {"Date", &cover.date}};
+    const std::pair<QString, const QString*> named[] = {{tr("Project"), &cover.project},
+                                                        {tr("Address"), &cover.address},
+                                                        {tr("Inspector"), &cover.inspector},
+                                                        {tr("Date"), &cover.date}};
     for (const auto& field : named)
         if (!field.second->isEmpty())
-            fields << QStringLiteral("%1: %2").arg(QString::fromLatin1(field.first), *field.second);
+            fields << tr("%1: %2").arg(field.first, *field.second);
     Draw_Cover_Text(rest, Report_Font(Cover_Points), fields.join(QChar('\n')));
     Draw_Cover_Text(rest, Report_Font(Cover_Points), cover.text);
     return true;
+}
+
+// The summary's title, then the counts by status and by category, each a
+// table under its heading, in a portrait page's frame.
+bool TPdfReport::Write_Summary_Page()
+{
+    if (!Start_Page(QPageLayout::Portrait))
+        return false;
+    const TPdfLayout& layout = Layout(QPageLayout::Portrait, 0);
+    Draw_Page_Frame(layout);
+    QRect rest = layout.Frame();
+    d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
+    QFont title_font = Report_Font(Cover_Title_Points);
+    title_font.setBold(true);
+    Draw_Cover_Text(rest, title_font, tr("Summary"));
+    std::vector<std::pair<QString, int>> statuses;
+    for (int status = 0; status < item_status_count; ++status)
+        statuses.emplace_back(TLegendTable::Status_Text(TItemStatus(status)), d_summary->Count(TItemStatus(status)));
+    statuses.emplace_back(tr("Total"), d_summary->Total());
+    Draw_Count_Table(rest, tr("Status"), statuses);
+    std::vector<std::pair<QString, int>> categories = d_summary->Categories();
+    for (std::pair<QString, int>& category : categories)
+        if (category.first.isEmpty())
+            category.first = tr("No Category");
+    Draw_Count_Table(rest, tr("Category"), categories);
+    return true;
+}
+
+// The heading over the names and their counts, a line each, from the
+// room's top; rows past the room's end are summed up in its last line, so
+// that no count is lost.
+void TPdfReport::Draw_Count_Table(QRect& room, const QString& heading,
+                                  const std::vector<std::pair<QString, int>>& counts)
+{
+    const QFont font = Report_Font(Cover_Points);
+    QFont heading_font = font;
+    heading_font.setBold(true);
+    const int line = QFontMetrics(font, d_device).height() * 3 / 2;
+    const int count_right = room.left() + room.width() / 2;
+    const int lines = qMax(1, room.height() / line - 2);
+    const auto draw_line = [&](const QString& name, const QString& count) {
+        const QRect band(room.left(), room.top(), count_right - room.left(), line);
+        d_painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, name);
+        d_painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, count);
+        room.setTop(room.top() + line);
+    };
+    d_painter.setFont(heading_font);
+    draw_line(heading, tr("Items"));
+    d_painter.setFont(font);
+    const int shown = int(counts.size()) > lines ? lines - 1 : int(counts.size());
+    for (int index = 0; index < shown; ++index)
+        draw_line(counts.at(std::size_t(index)).first, QString::number(counts.at(std::size_t(index)).second));
+    if (shown < int(counts.size())) {
+        int rest = 0;
+        for (std::size_t index = std::size_t(shown); index < counts.size(); ++index)
+            rest += counts.at(index).second;
+        draw_line(tr("%n more", nullptr, int(counts.size()) - shown), QString::number(rest));
+    }
+    room.setTop(room.top() + line);
 }
 
 // The text at the top of the room, which then starts a line below it.
@@ -426,12 +541,22 @@ void TPdfReport::Draw_Page_Frame(const TPdfLayout& layout)
     d_painter.drawText(layout.Footer_Rect(), Qt::AlignLeft | Qt::AlignBottom, d_options.frame.footer);
     if (d_options.frame.page_numbers)
         d_painter.drawText(layout.Footer_Rect(), Qt::AlignRight | Qt::AlignBottom,
-                           QStringLiteral("Page %1 of %2").arg(d_page_number).arg(d_page_count));
+                           tr("Page %1 of %2").arg(d_page_number).arg(d_page_count));
+}
+
+void TPdfReport::Set_Legend_Columns(const TLegendColumns& columns)
+{
+    d_table = TLegendTable(columns);
+}
+
+void TPdfReport::Set_Summary(const TReportSummary& summary)
+{
+    d_summary = summary;
 }
 
 void TPdfReport::Set_Page_Count(int page_count)
 {
-    d_page_count = page_count + (d_options.frame.cover.shown ? 1 : 0);
+    d_page_count = page_count + (d_options.frame.cover.shown ? 1 : 0) + (d_summary ? 1 : 0);
 }
 
 // The first line breaks at the end of a word; the rest is elided with "…"
@@ -483,7 +608,8 @@ void TPdfReport::Draw_Jpeg_Stand_In(const QRect& target, const TReportPage& page
 }
 
 // Each row as the plan places it: the marker as on the page, then the
-// item's text wrapped in the rest of its column.
+// item's text wrapped in the rest of its column, or in its own column before
+// the further ones, whose headings top the legend.
 void TPdfReport::Draw_Legend(const std::vector<TLegendBlock>& blocks, const TLegendPage& legend)
 {
     const int row_height = Legend_Row_Height();
@@ -495,11 +621,56 @@ void TPdfReport::Draw_Legend(const std::vector<TLegendBlock>& blocks, const TLeg
         Draw_Legend_Marker(QRectF(row.left() + padding, row.top() + padding, marker_side, marker_side), block);
         d_painter.setPen(QPen(QColor(0, 0, 0, 255)));
         d_painter.setFont(Report_Font(Legend_Points));
-        const QRect text_rect(QPoint(row.left() + row_height + padding, row.top()), row.bottomRight());
+        const int text_left = row.left() + row_height + padding;
+        if (d_table.Has_Columns()) {
+            Draw_Legend_Cells(row, QStringList{block.text} + block.cells, text_left);
+            if (row.top() == legend.area.top() + Heading_Height())
+                Draw_Legend_Headings(row);
+            continue;
+        }
+        const QRect text_rect(QPoint(text_left, row.top()), row.bottomRight());
         // The lines are broken here as they were measured.
         d_painter.drawText(text_rect, Qt::AlignLeft | Qt::AlignVCenter,
                            Text_Lines(block.text, Legend_Text_Width(row.width())).join(QChar('\n')));
     }
+}
+
+// The texts side by side from text_left on, each broken as it was measured.
+void TPdfReport::Draw_Legend_Cells(const QRect& row, const QStringList& texts, int text_left)
+{
+    const int padding = Legend_Row_Height() / 8;
+    const std::vector<int> widths = Cell_Widths(row.width());
+    int left = text_left;
+    for (int index = 0; index < texts.size(); ++index) {
+        const int width = widths.at(std::size_t(index));
+        d_painter.drawText(QRect(left, row.top(), width, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                           Text_Lines(texts.at(index), width).join(QChar('\n')));
+        left += width + padding;
+    }
+}
+
+// The headings above the legend's first row: the item's over its marker and
+// text, each further one over its column.
+void TPdfReport::Draw_Legend_Headings(const QRect& row)
+{
+    const int row_height = Legend_Row_Height();
+    const int padding = row_height / 8;
+    const int height = Heading_Height();
+    const std::vector<int> widths = Cell_Widths(row.width());
+    const QStringList headings = d_table.Headings();
+    QFont font = Report_Font(Legend_Points);
+    font.setBold(true);
+    d_painter.setFont(font);
+    int left = row.left() + padding;
+    int width = row_height + widths.front();
+    for (int index = 0; index < headings.size(); ++index) {
+        d_painter.drawText(QRect(left, row.top() - height, width, height), Qt::AlignLeft | Qt::AlignTop,
+                           headings.at(index));
+        left += width + padding;
+        if (std::size_t(index) + 1 < widths.size())
+            width = widths.at(std::size_t(index) + 1);
+    }
+    d_painter.setFont(Report_Font(Legend_Points));
 }
 
 // The item's number in its outline, as a marker of the page shows it, scaled

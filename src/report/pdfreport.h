@@ -5,15 +5,19 @@
 // header lines, rules and the "Page k of n" footer, the optional page title,
 // the page picture (stored losslessly, compact as JPEG, or a stand-in for a
 // photo's own JPEG) with its markers drawn over it as lines and text, and
-// the item legend, a table whose texts wrap onto as many lines as they need
-// and which runs on over pages of its own when it does not fit with the
-// picture. It writes a PDF file, or prints the same pages. It
+// the item legend, a table whose texts wrap onto as many lines as they need,
+// with the columns of category, status and responsible that the report's
+// items use, and which runs on over pages of its own when it does not fit
+// with the picture; a summary page may count the items first. It writes a
+// PDF file, or prints the same pages. It
 // needs no widget, so that the report can be painted on a worker thread; all
 // its calls then come from that one thread.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
@@ -27,12 +31,14 @@
 #include <QStringList>
 
 #include "legendplan.h"
+#include "legendtable.h"
 #include "markerpainter.h"
 #include "markerstyle.h"
 #include "pagerenderer.h"
 #include "pdflayout.h"
 #include "pdfoptions.h"
 #include "pdftrailercheck.h"
+#include "reportsummary.h"
 
 // Passes the report's bytes on to the output device and keeps the reason of
 // the first write that the device did not take whole; once the last byte is
@@ -56,22 +62,16 @@ private:
     TPdfTrailerCheck d_trailer;
 };
 
-// One row of a page's item legend.
-struct TLegendRow
-{
-    int value = 0;
-    int border_type = 0;
-    QString text;
-};
-
 // A legend row as a report page shows it: the item's marker beside its
-// text. A text longer than a page's whole legend goes on in further blocks
-// of the same item on the pages after.
+// text and the texts of the legend's further columns. A text longer than a
+// page's whole legend goes on in further blocks of the same item on the
+// pages after.
 struct TLegendBlock
 {
     int value = 0;
     int border_type = 0;
     QString text;
+    QStringList cells;
 };
 
 // A document page as the report draws it.
@@ -106,6 +106,8 @@ struct TPageMeasure
 
 class TPdfReport
 {
+    Q_DECLARE_TR_FUNCTIONS(TPdfReport)
+
 public:
     // The legend's markers are drawn in the style.
     TPdfReport(QIODevice* device, const TPdfOptions& options, const TMarkerStyle& style, const QString& title);
@@ -117,7 +119,13 @@ public:
     // What a document page of this size, name and legend takes on the
     // report.
     TPageMeasure Measure_Page(const QSize& page_size, const QString& name, const std::vector<TLegendRow>& legend) const;
-    // The pages of the document's pages; a cover page adds one.
+    // The columns beside the items' texts, for every page measured or
+    // written after.
+    void Set_Legend_Columns(const TLegendColumns& columns);
+    // A summary page goes first, after the cover page if there is one.
+    void Set_Summary(const TReportSummary& summary);
+    // The pages of the document's pages; a cover page and a summary page
+    // add one each.
     void Set_Page_Count(int page_count);
     // The page with its legend; false when the writer cannot start a page.
     bool Write_Page(const TReportPage& page);
@@ -142,6 +150,10 @@ private:
     QStringList Text_Lines(const QString& text, int width) const;
     int Lines_Height(int lines) const;
     int Legend_Text_Width(int column_width) const;
+    std::vector<int> Cell_Widths(int column_width) const;
+    int Heading_Height() const;
+    int Most_Block_Lines(int room) const;
+    QStringList Text_Pieces(const QString& text, int width, int most_lines) const;
     TPicturePlan Plan_Page(const QSize& page_size, const QString& name, const std::vector<TLegendBlock>& blocks) const;
     bool Write_Picture_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks, const TPicturePlan& plan);
     bool Write_Continuation_Page(const TReportPage& page, const std::vector<TLegendBlock>& blocks,
@@ -154,6 +166,8 @@ private:
     int Legend_Row_Height() const;
     bool Start_Page(QPageLayout::Orientation orientation);
     bool Write_Cover_Page();
+    bool Write_Summary_Page();
+    void Draw_Count_Table(QRect& room, const QString& heading, const std::vector<std::pair<QString, int>>& counts);
     void Draw_Cover_Text(QRect& room, const QFont& font, const QString& text);
     void Draw_Page_Frame(const TPdfLayout& layout);
     void Draw_Title(const TPdfLayout& layout, const QString& title);
@@ -162,6 +176,8 @@ private:
     void Draw_Jpeg_Stand_In(const QRect& target, const TReportPage& page);
     void Draw_Legend(const std::vector<TLegendBlock>& blocks, const TLegendPage& legend);
     void Draw_Legend_Marker(const QRectF& square, const TLegendBlock& block);
+    void Draw_Legend_Cells(const QRect& row, const QStringList& texts, int text_left);
+    void Draw_Legend_Headings(const QRect& row);
 
     // A PDF's output and writer; a printer has neither.
     std::unique_ptr<TCheckedOutput> d_output;
@@ -171,6 +187,8 @@ private:
     QPainter d_painter;
     TPdfOptions d_options;
     const TMarkerPainter d_marker_painter;
+    TLegendTable d_table;
+    std::optional<TReportSummary> d_summary;
     QPageSize d_paper;
     // The frame's logo, null without one.
     QImage d_logo;
