@@ -28,6 +28,7 @@ private slots:
     void Test_Report_Holds_The_Items_And_Pages_Its_Choice_Names();
     void Test_Summary_Page_Follows_The_Cover_Page();
     void Test_Long_Column_Texts_Wrap_And_Appear_Whole();
+    void Test_Line_Breaks_Of_A_Text_Stay_In_The_Legend();
     void Test_Filter_That_Shows_No_Item_Writes_No_Report();
     void Test_German_Report_Speaks_German();
 
@@ -221,6 +222,27 @@ void TPunchListReportTest::Test_Long_Column_Texts_Wrap_And_Appear_Whole()
     for (const QString& word : words)
         QCOMPARE(all.count(word), 2);
     QVERIFY(all.indexOf(QStringLiteral("trade39")) < all.indexOf(QStringLiteral("Loosesocket")));
+}
+
+// Each line of an item's text starts a line of its own in the legend.
+void TPunchListReportTest::Test_Line_Breaks_Of_A_Text_Stay_In_The_Legend()
+{
+    Add_Page({Finding(1, QStringLiteral("Water damage in the kitchen\nurgent: 200 \u20ac"), QString(), QString(),
+                      QString())});
+    QVERIFY(Export(Legend_Options(TPdfItems::All)).failures.isEmpty());
+    const QStringList lines = Page_Texts().join(QString()).split(QChar('\n'));
+    const auto line_of = [&lines](const QString& words) {
+        for (int index = 0; index < lines.size(); ++index)
+            if (lines.at(index).contains(words))
+                return index;
+        return -1;
+    };
+    const int first = line_of(QStringLiteral("Water damage in the kitchen"));
+    QVERIFY(first >= 0);
+    // pdftotext may put a blank line between lines of the report's text.
+    const int second = line_of(QStringLiteral("urgent: 200 \u20ac"));
+    QVERIFY(second > first && second <= first + 2);
+    QVERIFY(!lines.at(first).contains(QStringLiteral("urgent")));
 }
 
 void TPunchListReportTest::Test_Filter_That_Shows_No_Item_Writes_No_Report()

@@ -18,6 +18,16 @@
 
 namespace {
 
+// Blanks run together within each line of an item's text, and its line
+// breaks stay, as the separator at which QTextLayout breaks a line.
+QString Legend_Text(const QString& text)
+{
+    QStringList lines = text.split(QChar('\n'));
+    for (QString& line : lines)
+        line = line.simplified();
+    return lines.join(QChar(QChar::LineSeparator));
+}
+
 QFont Report_Font(int point_size)
 {
     return QFont(QStringLiteral("Helvetica"), point_size, QFont::Normal, false);
@@ -175,7 +185,7 @@ std::vector<TLegendBlock> TPdfReport::Legend_Blocks(const std::vector<TLegendRow
     const int most_lines = Most_Block_Lines(layout.Frame().height() - Heading_Height());
     std::vector<TLegendBlock> blocks;
     for (const TLegendRow& row : legend) {
-        const QStringList texts = QStringList{row.text.simplified()} + d_table.Cells(row);
+        const QStringList texts = QStringList{Legend_Text(row.text)} + d_table.Cells(row);
         std::vector<QStringList> pieces;
         int count = 1;
         for (int index = 0; index < texts.size(); ++index) {
