@@ -1,5 +1,7 @@
 #include "itemfieldsxml.h"
 
+#include <QCoreApplication>
+
 #include "data.h"
 #include "documentfields.h"
 #include "itemstatus.h"
@@ -55,6 +57,6 @@ void Read_Item_Fields(const TXmlFile& xml, const QDomElement& element, TDataItem
         return;
     QPointF point;
     if (!Position_From_Text(xml.Read_Text(pointer, true), &point))
-        throw TXmlFileException(QStringLiteral("XML Item pointer invalid"), 1);
+        throw TXmlFileException(QCoreApplication::translate("TItemFieldsXml", "XML Item pointer invalid"), 1);
     item->pointer = point;
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -335,7 +336,7 @@ void Write_Edited(const QByteArray& pdf, std::vector<TEdit> edits, QIODevice* ou
 
 QString Too_Large_Failure()
 {
-    return QStringLiteral("The report would be larger than 2 GiB.");
+    return QCoreApplication::translate("TPdfJpegs", "The report would be larger than 2 GiB.");
 }
 
 // False with the reason when the PDF is not as Qt writes it or the JPEGs do
@@ -373,7 +374,9 @@ bool Replace_Pdf_Jpegs(const QByteArray& pdf, const std::vector<QByteArray>& jpe
     QString reason;
     if (Edit_Pdf_Jpegs(pdf, jpegs, output, &reason))
         return true;
-    *failure = reason.isEmpty() ? Too_Large_Failure()
-                                : QStringLiteral("The report's pictures could not be stored: %1.").arg(reason);
+    *failure =
+        reason.isEmpty()
+            ? Too_Large_Failure()
+            : QCoreApplication::translate("TPdfJpegs", "The report's pictures could not be stored: %1.").arg(reason);
     return false;
 }

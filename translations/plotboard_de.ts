@@ -674,6 +674,13 @@
     </message>
 </context>
 <context>
+    <name>TItemFieldsXml</name>
+    <message>
+        <source>XML Item pointer invalid</source>
+        <translation>XML: ungültiger Zeiger eines Elements</translation>
+    </message>
+</context>
+<context>
     <name>TItemFilter</name>
     <message>
         <source>All</source>
@@ -1028,6 +1035,17 @@
     <message>
         <source>No page has an item that the item list&apos;s filter shows. Choose All for PDF Items, or change the filter.</source>
         <translation>Keine Seite hat ein Element, das der Filter der Elementliste zeigt. Wählen Sie All für PDF Items, oder ändern Sie den Filter.</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfJpegs</name>
+    <message>
+        <source>The report would be larger than 2 GiB.</source>
+        <translation>Der Bericht wäre größer als 2 GiB.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s pictures could not be stored: %1.</source>
+        <translation>Die Bilder des Berichts konnten nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

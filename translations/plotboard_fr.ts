@@ -674,6 +674,13 @@
     </message>
 </context>
 <context>
+    <name>TItemFieldsXml</name>
+    <message>
+        <source>XML Item pointer invalid</source>
+        <translation>XML&#xa0;: pointeur d’un élément non valide</translation>
+    </message>
+</context>
+<context>
     <name>TItemFilter</name>
     <message>
         <source>All</source>
@@ -1028,6 +1035,17 @@
     <message>
         <source>No page has an item that the item list&apos;s filter shows. Choose All for PDF Items, or change the filter.</source>
         <translation>Aucune page n’a d’élément que le filtre de la liste des éléments affiche. Choisissez All pour PDF Items, ou modifiez le filtre.</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfJpegs</name>
+    <message>
+        <source>The report would be larger than 2 GiB.</source>
+        <translation>Le rapport dépasserait 2 Gio.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s pictures could not be stored: %1.</source>
+        <translation>Les images du rapport n’ont pas pu être enregistrées&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
