@@ -21,17 +21,6 @@ QStringList Names(int first, int last)
     return names;
 }
 
-// The texts of the menu's file entries, as the user sees them when it opens.
-QStringList Entries(QMenu* menu)
-{
-    emit menu->aboutToShow();
-    QStringList entries;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
-            entries << action->text();
-    return entries;
-}
-
 QAction* Entry(QMenu* menu, int index)
 {
     emit menu->aboutToShow();
@@ -122,7 +111,7 @@ void TPlotboardTest::Test_Opened_And_Saved_Documents_Come_First_In_Menu_And_Sett
     const QString first = Save_Document(QStringLiteral("first.plotsheet"));
     const QString second = Save_Document(QStringLiteral("a & b.plotsheet"));
     QVERIFY(!first.isEmpty() && !second.isEmpty());
-    QCOMPARE(Entries(d_window->d_recent_menu),
+    QCOMPARE(Menu_Entries(d_window->d_recent_menu),
              QStringList({"&1 " + QString(second).replace("&", "&&"), "&2 " + first, "&Clear List"}));
 
     TModalScript script;
@@ -133,7 +122,7 @@ void TPlotboardTest::Test_Opened_And_Saved_Documents_Come_First_In_Menu_And_Sett
 
     // A new window starts with the stored list; its entries open the file.
     d_window = std::make_unique<TPlotboard>();
-    QCOMPARE(Entries(d_window->d_recent_menu).size(), 3);
+    QCOMPARE(Menu_Entries(d_window->d_recent_menu).size(), 3);
     Entry(d_window->d_recent_menu, 1)->trigger();
     QCOMPARE(d_window->d_session->File_Name(), second);
     QCOMPARE(Settings().value(QStringLiteral("Recent_Files")).toStringList(), QStringList({second, first}));
@@ -156,7 +145,7 @@ void TPlotboardTest::Test_Missing_File_Is_Taken_Off_With_A_Message()
     QVERIFY(box.informative_text.contains(gone + QStringLiteral(" no longer exists")));
     QCOMPARE(box.icon, QMessageBox::Warning);
     QVERIFY(d_window->d_session->File_Name().isEmpty());
-    QCOMPARE(Entries(d_window->d_recent_menu), QStringList({"&1 " + kept, "&Clear List"}));
+    QCOMPARE(Menu_Entries(d_window->d_recent_menu), QStringList({"&1 " + kept, "&Clear List"}));
     QCOMPARE(Settings().value(QStringLiteral("Recent_Files")).toStringList(), QStringList({kept}));
 }
 
@@ -166,7 +155,7 @@ void TPlotboardTest::Test_Clear_List_Empties_Menu_And_Settings()
     QVERIFY(Entry(d_window->d_recent_menu, 2)->isEnabled());
     Entry(d_window->d_recent_menu, 2)->trigger();
 
-    QCOMPARE(Entries(d_window->d_recent_menu), QStringList({"&Clear List"}));
+    QCOMPARE(Menu_Entries(d_window->d_recent_menu), QStringList({"&Clear List"}));
     QVERIFY(!Entry(d_window->d_recent_menu, 1)->isEnabled());
     QVERIFY(Settings().value(QStringLiteral("Recent_Files")).toStringList().isEmpty());
 }

@@ -28,8 +28,8 @@
 #include "pdfsource.h"
 #include "pictureinfo.h"
 #include "plotboard.h"
-#include "reindexdialog.h"
 #include "recentmenu.h"
+#include "reindexdialog.h"
 #include "translations.h"
 #include "windowtest.h"
 
@@ -76,17 +76,6 @@ QStringList Faults_Of_Messages(const QDomDocument& ts)
         }
     }
     return faults;
-}
-
-// The texts of the menu's entries, as the user sees them when it opens.
-QStringList Entries(QMenu* menu)
-{
-    emit menu->aboutToShow();
-    QStringList entries;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
-            entries << action->text();
-    return entries;
 }
 
 // The key of a menu text: the character after its single "&", in lower
@@ -236,7 +225,7 @@ void TPlotboardTest::Test_Window_Model_And_Qt_Speak_The_Language()
 
     const auto window = std::make_unique<TPlotboard>();
     QCOMPARE(window->d_action_undo->text(), undo);
-    QCOMPARE(Entries(window->d_recent_menu).last(), clear_list);
+    QCOMPARE(Menu_Entries(window->d_recent_menu).last(), clear_list);
     TModalScript script;
     TBoxSeen box;
     script.Answer_Box(QMessageBox::Ok, &box);

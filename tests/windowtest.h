@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QLayoutItem>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
@@ -285,6 +286,17 @@ T* Child_With_Tool_Tip(QWidget* parent, const QString& tool_tip)
         if (child->toolTip() == tool_tip)
             return child;
     return nullptr;
+}
+
+// The texts of the menu's entries, as the user sees them when it opens.
+inline QStringList Menu_Entries(QMenu* menu)
+{
+    emit menu->aboutToShow();
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            entries << action->text();
+    return entries;
 }
 
 // Clicks the list's entry in the row, with the modifier keys held.
