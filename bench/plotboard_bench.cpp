@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -46,6 +48,18 @@ int Thread_Count(int argc, char* argv[])
     return inherited > 0 ? inherited : Usable_Processors();
 }
 
+// The benchmark's pages place their markers for the item size in picture
+// pixels, as its goals count them: with the size following the picture, a
+// page of 12 MP shown at actual size would show each marker ten times as
+// large, and the flows would time other work.
+bool Keep_Absolute_Marker_Size(const QString& home)
+{
+    if (!QDir(home).mkpath(QStringLiteral(".plotboard")))
+        return false;
+    QFile settings(home + QStringLiteral("/.plotboard/Settings.ini"));
+    return settings.open(QIODevice::WriteOnly) && settings.write("[General]\nItem_Size_Follows_Picture=false\n") > 0;
+}
+
 int Run_Benchmark(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -72,6 +86,10 @@ int main(int argc, char* argv[])
     }
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    if (!Keep_Absolute_Marker_Size(home.path())) {
+        std::fprintf(stderr, "plotboard_bench: cannot write the settings file\n");
+        return 1;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const int threads = Thread_Count(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
