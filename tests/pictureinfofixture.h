@@ -17,7 +17,9 @@ Q_DECLARE_METATYPE(TPictureInfo)
 inline QString Described(const TPictureInfo& info)
 {
     QStringList lines;
-    lines << QStringLiteral("taken %1 (time spec %2)").arg(info.taken.toString(Qt::ISODate)).arg(info.taken.timeSpec());
+    lines << QStringLiteral("taken %1 (clock kind %2: local, UTC or an offset)")
+                 .arg(info.taken.toString(Qt::ISODate))
+                 .arg(info.taken.timeSpec());
     lines << (info.place ? QStringLiteral("place %1, %2")
                                .arg(info.place->latitude, 0, 'f', 7)
                                .arg(info.place->longitude, 0, 'f', 7)

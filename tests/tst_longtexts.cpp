@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,6 +15,7 @@
 #include "documentbytes.h"
 #include "documentfields.h"
 #include "documentfile.h"
+#include "documentroundtrip.h"
 #include "legacyfile.h"
 
 namespace {
@@ -220,18 +220,12 @@ void TLongTextsTest::Test_Saved_Item_Text_Of_Lines_Up_To_The_Bound_Reads_Back_Wh
     QVERIFY(saved.Data().Insert_Item(page_id, 0, item));
     QTemporaryDir folder;
     const QString file_name = folder.filePath(QStringLiteral("lines.plotsheet"));
-    QSaveFile save_file(file_name);
     QString error;
-    QVERIFY(save_file.open(QIODevice::WriteOnly));
-    QVERIFY2(TDocumentFile::Write(saved, save_file, &error), qPrintable(error));
-    QVERIFY(save_file.commit());
+    QVERIFY2(Write_Document_File(saved, file_name, &error), qPrintable(error));
 
-    QFile file(file_name);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     TDocument read;
-    bool past_settings = false;
     QStringList warnings;
-    QVERIFY2(TDocumentFile::Read(file, read, &past_settings, &error, &warnings), qPrintable(error));
+    QVERIFY2(Read_Document_File(file_name, read, &error, &warnings), qPrintable(error));
     const TPageItem* page = read.Data().Get_Page(read.Data().Get_Page_Ids().value(0));
     QVERIFY(page != nullptr && page->data_items.size() == 1);
     QCOMPARE(page->data_items.front().text, text);

@@ -6,14 +6,13 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
-#include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "document.h"
 #include "documentfile.h"
+#include "documentroundtrip.h"
 #include "markerscale.h"
 #include "pagepicture.h"
 #include "pagerenderer.h"
@@ -131,16 +130,10 @@ void TMarkerScaleTest::Test_Saved_Scale_Reads_Back_And_A_Page_Without_It_Is_Abso
 
     QTemporaryDir folder;
     const QString file_name = folder.filePath(QStringLiteral("scaled.plotsheet"));
-    QSaveFile save_file(file_name);
     QString error;
-    QVERIFY(save_file.open(QIODevice::WriteOnly));
-    QVERIFY2(TDocumentFile::Write(saved, save_file, &error), qPrintable(error));
-    QVERIFY(save_file.commit());
-    QFile file(file_name);
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(Write_Document_File(saved, file_name, &error), qPrintable(error));
     TDocument read;
-    bool past_settings = false;
-    QVERIFY2(TDocumentFile::Read(file, read, &past_settings, &error, nullptr), qPrintable(error));
+    QVERIFY2(Read_Document_File(file_name, read, &error), qPrintable(error));
 
     const QList<int> page_ids = read.Data().Get_Page_Ids();
     QCOMPARE(read.Data().Get_Page(page_ids.at(0))->marker_scale, 2.345);

@@ -1,12 +1,11 @@
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "document.h"
 #include "documentfile.h"
+#include "documentroundtrip.h"
 #include "reportframe.h"
 
 // The report's frame as the document file keeps it: written into the first
@@ -93,16 +92,12 @@ void TReportFrameTest::Test_Frame_Round_Trips_Through_The_Document_File()
     }
     written.Set_Report_Frame(frame);
     const QString file_name = d_folder.filePath(QStringLiteral("frame.plotsheet"));
-    QSaveFile save(file_name);
     QString error;
-    QVERIFY(save.open(QIODevice::WriteOnly) && TDocumentFile::Write(written, save, &error) && save.commit());
+    QVERIFY(Write_Document_File(written, file_name, &error));
 
     TDocument read;
-    QFile file(file_name);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    bool past_settings = false;
     QStringList warnings;
-    QVERIFY(TDocumentFile::Read(file, read, &past_settings, &error, &warnings));
+    QVERIFY(Read_Document_File(file_name, read, &error, &warnings));
     QCOMPARE(warnings, QStringList());
     QVERIFY(read.Get_Report_Frame() == frame);
     QCOMPARE(read.Data().Get_Page(read.Data().Get_Page_Ids().at(0))->data_items.size(), std::size_t(1));
